@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Reads the load address typed into the options box for the exported program file.
+namespace exportaddress {
+
+// `text` is hexadecimal without prefix, in either case; empty text or any other character
+// gives no address. Digits beyond the fourth from the right fall off the 16-bit value.
+std::optional<std::uint16_t> ParseExportAddress(std::string_view text);
+
+}  // namespace exportaddress
