@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/CharSet.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// Turns a character set into the files the editor saves, and lays a loaded file over it.
+namespace charsetexport {
+
+// A program file the machine's LOAD puts at `loadAddress`: the address, low byte first,
+// then the set.
+std::vector<std::uint8_t> BuildCharSetPrg(std::uint16_t loadAddress, const charset::Bytes& set);
+
+// The set as an array `ChrSet` in C, one line of eight decimal row bytes per character,
+// with CR LF line ends.
+std::string BuildCSource(const charset::Bytes& set);
+
+// A file shorter than a set replaces only as many bytes as it has; one longer is cut off.
+void OverlayFilePrefix(charset::Bytes& set, std::span<const std::uint8_t> file);
+
+}  // namespace charsetexport
