@@ -1,0 +1,68 @@
+#include "core/ScreenFile.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace screen {
+
+namespace {
+
+// Colour memory starts at 0x0800 and screen memory 1 KiB later at 0x0C00; the bytes
+// between the two 1000-byte blocks are padding.
+constexpr std::uint16_t PrgLoadAddress = 0x0800;
+constexpr std::size_t MemoryBlock = 1024;
+
+void Append(std::vector<std::uint8_t>& file, const Codes& codes)
+{
+    file.insert(file.end(), codes.begin(), codes.end());
+}
+
+// Copies the front of `source` into `codes` and returns what is left of it.
+std::span<const std::uint8_t> FillFrom(Codes& codes, std::span<const std::uint8_t> source)
+{
+    const std::size_t count = std::min(source.size(), codes.size());
+    std::copy_n(source.begin(), count, codes.begin());
+    return source.subspan(count);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> BuildScreenFile(const ScreenData& screen)
+{
+    std::vector<std::uint8_t> file;
+    file.reserve(1 + 2 * std::size_t{CellCount});
+    file.push_back(screen.BackColor);
+    Append(file, screen.ColorCodes);
+    Append(file, screen.ScreenCodes);
+    return file;
+}
+
+void OverlayScreenFile(ScreenData& screen, std::span<const std::uint8_t> file)
+{
+    if (file.empty())
+        return;
+    screen.BackColor = file.front();
+    const std::span<const std::uint8_t> afterColors = FillFrom(screen.ColorCodes, file.subspan(1));
+    FillFrom(screen.ScreenCodes, afterColors);
+}
+
+std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& screen)
+{
+    std::vector<std::uint8_t> file;
+    file.reserve(2 + MemoryBlock + CellCount);
+    file.push_back(static_cast<std::uint8_t>(PrgLoadAddress & 0xFFu));
+    file.push_back(static_cast<std::uint8_t>(PrgLoadAddress >> 8));
+    Append(file, screen.ColorCodes);
+    file.resize(file.size() + MemoryBlock - CellCount, 0);
+    Append(file, screen.ScreenCodes);
+    return file;
+}
+
+int CellIndex(int column, int row) { return row * ColumnCount + column; }
+
+Cell ClampedCell(int x, int y)
+{
+    return {std::clamp(x, 0, PictureWidth - 1) / CellPixels, std::clamp(y, 0, PictureHeight - 1) / CellPixels};
+}
+
+}  // namespace screen

@@ -1,0 +1,201 @@
+#include "core/ScreenFile.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+// Colour codes, screen codes and the background come from separate ranges, so a block
+// written in the wrong place shows; none of them is 0, the padding's value.
+screen::ScreenData VariedScreen()
+{
+    screen::ScreenData data;
+    data.BackColor = 0x71;
+    for (int i = 0; i < screen::CellCount; ++i) {
+        data.ColorCodes[std::size_t(i)] = std::uint8_t(1 + i % 99);
+        data.ScreenCodes[std::size_t(i)] = std::uint8_t(128 + i % 128);
+    }
+    return data;
+}
+
+screen::ScreenData RandomScreen()
+{
+    std::mt19937 generator(4711);
+    std::uniform_int_distribution<int> byte(0, 255);
+    screen::ScreenData data;
+    data.BackColor = std::uint8_t(byte(generator));
+    for (int i = 0; i < screen::CellCount; ++i) {
+        data.ColorCodes[std::size_t(i)] = std::uint8_t(byte(generator));
+        data.ScreenCodes[std::size_t(i)] = std::uint8_t(byte(generator));
+    }
+    return data;
+}
+
+QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+QByteArray AsBytes(const screen::Codes& codes)
+{
+    return QByteArray(reinterpret_cast<const char*>(codes.data()), qsizetype(codes.size()));
+}
+
+}  // namespace
+
+// Checks the screen's saved files, loading files of any length, and mapping picture points to cells.
+class ScreenFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screenFileRoundTrip();
+    void screenFileLayout();
+    void screenPrgLayout();
+    void overlayFillsAsFarAsTheFileReaches_data();
+    void overlayFillsAsFarAsTheFileReaches();
+    void cellIndexIsRowMajor_data();
+    void cellIndexIsRowMajor();
+    void clampedCell_data();
+    void clampedCell();
+};
+
+void ScreenFileTest::screenFileRoundTrip()
+{
+    const screen::ScreenData saved = RandomScreen();
+    screen::ScreenData loaded = VariedScreen();
+
+    screen::OverlayScreenFile(loaded, screen::BuildScreenFile(saved));
+
+    QCOMPARE(int(loaded.BackColor), int(saved.BackColor));
+    QCOMPARE(AsBytes(loaded.ColorCodes), AsBytes(saved.ColorCodes));
+    QCOMPARE(AsBytes(loaded.ScreenCodes), AsBytes(saved.ScreenCodes));
+}
+
+void ScreenFileTest::screenFileLayout()
+{
+    const screen::ScreenData data = VariedScreen();
+    const QByteArray file = AsBytes(screen::BuildScreenFile(data));
+
+    QCOMPARE(file.size(), 2001);
+    QCOMPARE(int(std::uint8_t(file.at(0))), int(data.BackColor));
+    QCOMPARE(file.mid(1, 1000), AsBytes(data.ColorCodes));
+    QCOMPARE(file.mid(1001), AsBytes(data.ScreenCodes));
+}
+
+void ScreenFileTest::screenPrgLayout()
+{
+    const screen::ScreenData data = VariedScreen();
+    const QByteArray prg = AsBytes(screen::BuildScreenPrg(data));
+
+    QCOMPARE(prg.size(), 2026);
+    QCOMPARE(prg.left(2).toHex(), QByteArray("0008"));
+    QCOMPARE(prg.mid(2, 1000), AsBytes(data.ColorCodes));
+    QCOMPARE(prg.mid(1002, 24), QByteArray(24, '\0'));
+    QCOMPARE(prg.mid(1026), AsBytes(data.ScreenCodes));
+    QVERIFY(!prg.contains(char(data.BackColor)));
+}
+
+void ScreenFileTest::overlayFillsAsFarAsTheFileReaches_data()
+{
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<bool>("backColorRead");
+    QTest::addColumn<int>("colorCodesRead");
+    QTest::addColumn<int>("screenCodesRead");
+
+    QTest::newRow("empty") << 0 << false << 0 << 0;
+    QTest::newRow("background only") << 1 << true << 0 << 0;
+    QTest::newRow("500 bytes") << 500 << true << 499 << 0;
+    QTest::newRow("colour codes complete") << 1001 << true << 1000 << 0;
+    QTest::newRow("one screen code") << 1002 << true << 1000 << 1;
+    QTest::newRow("1500 bytes") << 1500 << true << 1000 << 499;
+    QTest::newRow("one byte short") << 2000 << true << 1000 << 999;
+    QTest::newRow("whole file") << 2001 << true << 1000 << 1000;
+    QTest::newRow("3000 bytes") << 3000 << true << 1000 << 1000;
+}
+
+void ScreenFileTest::overlayFillsAsFarAsTheFileReaches()
+{
+    QFETCH(int, fileSize);
+    QFETCH(bool, backColorRead);
+    QFETCH(int, colorCodesRead);
+    QFETCH(int, screenCodesRead);
+
+    // 0xFF never occurs in the file, and neighbouring file bytes differ, so every kept
+    // code and every code read from the wrong offset shows.
+    std::vector<std::uint8_t> file(std::size_t(fileSize), 0);
+    for (std::size_t i = 0; i < file.size(); ++i)
+        file[i] = std::uint8_t(i % 251);
+    screen::ScreenData data;
+    data.BackColor = 0xFF;
+    data.ColorCodes.fill(0xFF);
+    data.ScreenCodes.fill(0xFF);
+
+    screen::OverlayScreenFile(data, file);
+
+    QCOMPARE(int(data.BackColor), backColorRead ? int(file[0]) : 0xFF);
+    for (std::size_t k = 0; k < std::size_t(screen::CellCount); ++k) {
+        QCOMPARE(int(data.ColorCodes[k]), int(k) < colorCodesRead ? int(file[1 + k]) : 0xFF);
+        QCOMPARE(int(data.ScreenCodes[k]), int(k) < screenCodesRead ? int(file[1001 + k]) : 0xFF);
+    }
+}
+
+void ScreenFileTest::cellIndexIsRowMajor_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("top left") << 0 << 0 << 0;
+    QTest::newRow("top right") << 39 << 0 << 39;
+    QTest::newRow("second row") << 0 << 1 << 40;
+    QTest::newRow("middle") << 7 << 12 << 487;
+    QTest::newRow("bottom right") << 39 << 24 << 999;
+}
+
+void ScreenFileTest::cellIndexIsRowMajor()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, index);
+
+    QCOMPARE(screen::CellIndex(column, row), index);
+}
+
+void ScreenFileTest::clampedCell_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("above left") << -5 << -5 << 0 << 0;
+    QTest::newRow("origin") << 0 << 0 << 0 << 0;
+    QTest::newRow("last pixel of first cell") << 15 << 15 << 0 << 0;
+    QTest::newRow("first pixel of next column") << 16 << 15 << 1 << 0;
+    QTest::newRow("first pixel of next row") << 15 << 16 << 0 << 1;
+    QTest::newRow("last pixel") << 639 << 399 << 39 << 24;
+    QTest::newRow("just past the picture") << 640 << 400 << 39 << 24;
+    QTest::newRow("far right, just above") << 100000 << -1 << 39 << 0;
+    QTest::newRow("far left, inside vertically") << -100000 << 200 << 0 << 12;
+    QTest::newRow("int extremes") << INT_MIN << INT_MAX << 0 << 24;
+}
+
+void ScreenFileTest::clampedCell()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, column);
+    QFETCH(int, row);
+
+    const screen::Cell cell = screen::ClampedCell(x, y);
+    QCOMPARE(cell.Column, column);
+    QCOMPARE(cell.Row, row);
+}
+
+QTEST_APPLESS_MAIN(ScreenFileTest)
+#include "ScreenFileTest.moc"
