@@ -1,0 +1,27 @@
+#include "Application.h"
+
+#include "Color.h"
+#include "Designer.h"
+#include "Main.h"
+#include "Options.h"
+#include "Preview.h"
+
+void CreateForms()
+{
+    MainForm = new TMainForm;
+    OptionsForm = new TOptionsForm(MainForm);
+    TiledForm = new TTiledForm(MainForm);
+    DesignerForm = new TDesignerForm(MainForm);
+    ColorForm = new TColorForm(DesignerForm);
+}
+
+void DestroyForms()
+{
+    // The other four are children of the main window.
+    delete MainForm;
+    MainForm = nullptr;
+    OptionsForm = nullptr;
+    TiledForm = nullptr;
+    DesignerForm = nullptr;
+    ColorForm = nullptr;
+}

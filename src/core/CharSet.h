@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The shape of a hi-res character set: 256 characters of 8 rows, one byte per row,
+// bit 7 the leftmost pixel, a set bit an ink pixel.
+namespace charset {
+
+inline constexpr int RowsPerChar = 8;
+inline constexpr int CharCount = 256;
+inline constexpr std::size_t SetSize = std::size_t{RowsPerChar} * CharCount;
+
+using Rows = std::array<std::uint8_t, RowsPerChar>;
+using Bytes = std::array<std::uint8_t, SetSize>;
+
+// Whether pixel `column` (0 = leftmost) of a row byte is ink.
+constexpr bool IsInk(std::uint8_t row, int column) { return (row >> (7 - column)) & 1; }
+
+// The mask of the pixel in `column`.
+constexpr std::uint8_t ColumnMask(int column) { return static_cast<std::uint8_t>(0x80u >> column); }
+
+}  // namespace charset

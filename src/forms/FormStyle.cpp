@@ -1,0 +1,89 @@
+#include "forms/FormStyle.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace formstyle {
+
+namespace {
+
+QFont WindowFont()
+{
+    // A small sans serif that every Debian desktop has; sized in pixels so the
+    // layout keeps its proportions whatever the screen's dots per inch.
+    QFont font("DejaVu Sans");
+    font.setPixelSize(11);
+    return font;
+}
+
+}  // namespace
+
+void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int clientHeight)
+{
+    window->setFont(WindowFont());
+    window->setWindowTitle(title);
+    window->setFixedSize(clientWidth, clientHeight);
+    window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
+                            Qt::WindowTitleHint) &
+                           ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+}
+
+QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight)
+{
+    window->setFont(WindowFont());
+    auto* client = new QWidget(window);
+    client->setFixedSize(clientWidth, clientHeight);
+    window->setCentralWidget(client);
+    window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowCloseButtonHint) &
+                           ~Qt::WindowMaximizeButtonHint);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
+}
+
+void Place(QWidget* widget, int x, int y, int width, int height) { widget->setGeometry(x, y, width, height); }
+
+QLabel* Label(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* RightAlignedLabel(QWidget* parent, const QString& text, int right, int y, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->adjustSize();
+    Place(label, right - width, y, width, label->height());
+    return label;
+}
+
+QFrame* FramePanel(QWidget* parent, Border border, int x, int y, int width, int height)
+{
+    auto* frame = new QFrame(parent);
+    if (border == Border::Sunken) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(2);
+    } else {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+    }
+    Place(frame, x, y, width, height);
+    return frame;
+}
+
+QFrame* TopRule(QWidget* parent, int width)
+{
+    auto* rule = new QFrame(parent);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Place(rule, 0, 0, width, 2);
+    return rule;
+}
+
+}  // namespace formstyle

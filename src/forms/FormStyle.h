@@ -1,0 +1,32 @@
+#pragma once
+
+class QFrame;
+class QLabel;
+class QMainWindow;
+class QString;
+class QWidget;
+
+// What every window of the program shares in look and placement: the font, fixed
+// client sizes, framed panels, top rules and labels placed by their left and top.
+namespace formstyle {
+
+// Gives a window the program's font and a fixed client area below its menu bar.
+void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int clientHeight);
+// Builds the fixed client area of a main window and returns it as the parent for controls.
+QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight);
+
+void Place(QWidget* widget, int x, int y, int width, int height);
+
+// A label sized to its text, so that no desktop font clips it.
+QLabel* Label(QWidget* parent, const QString& text, int x, int y);
+// A label whose text keeps its right edge at `right` as it changes.
+QLabel* RightAlignedLabel(QWidget* parent, const QString& text, int right, int y, int width);
+
+enum class Border { Sunken, Single };
+// A frame whose inside starts right after its border, for pictures to sit in.
+QFrame* FramePanel(QWidget* parent, Border border, int x, int y, int width, int height);
+
+// A rule along the top edge of a window's client area, under the menu bar.
+QFrame* TopRule(QWidget* parent, int width);
+
+}  // namespace formstyle

@@ -1,0 +1,129 @@
+#include "forms/MainFormUi.h"
+
+#include "forms/FormStyle.h"
+
+#include <QMenuBar>
+#include <QPainter>
+
+using namespace formstyle;
+
+namespace {
+
+// The clear button's glyph: an 8 x 8 black diagonal cross on a transparent ground.
+QIcon ClearGlyph()
+{
+    QImage glyph(8, 8, QImage::Format_ARGB32);
+    glyph.fill(Qt::transparent);
+    for (int i = 0; i < 8; ++i) {
+        glyph.setPixel(i, i, qRgb(0, 0, 0));
+        glyph.setPixel(7 - i, i, qRgb(0, 0, 0));
+    }
+    return QIcon(QPixmap::fromImage(glyph));
+}
+
+Picture* PictureIn(QFrame* frame, int width, int height)
+{
+    auto* picture = new Picture(width, height, frame);
+    picture->move(frame->contentsRect().topLeft());
+    return picture;
+}
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu* Submenu(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(name);
+    return menu;
+}
+
+}  // namespace
+
+void MainFormUi::SetUpUi(QMainWindow* window)
+{
+    QWidget* client = SetUpMainWindow(window, 428, 292);
+
+    Bevel1 = TopRule(client, 428);
+    Label1 = Label(client, "Current character", 8, 8);
+    Label2 = Label(client, "Character set", 160, 8);
+    Label5 = Label(client, "Selected:", 352, 8);
+    EditedLabel = RightAlignedLabel(client, "0", 420, 8, 40);
+
+    InkImage = new Picture(2, 2, client);
+    InkImage->move(144, 10);
+    InkImage->hide();
+    BackImage = new Picture(2, 2, client);
+    BackImage->move(152, 18);
+    BackImage->hide();
+
+    ClearSpeedButton = new QToolButton(client);
+    Place(ClearSpeedButton, 116, 7, 24, 15);
+    ClearSpeedButton->setAutoRaise(true);
+    ClearSpeedButton->setIcon(ClearGlyph());
+    ClearSpeedButton->setIconSize({8, 8});
+    ClearSpeedButton->setToolTip("Clear current image");
+    ClearSpeedButton->setFocusPolicy(Qt::NoFocus);
+
+    Panel1 = FramePanel(client, Border::Sunken, 8, 24, 132, 132);
+    ZoomedImage = PictureIn(Panel1, 128, 128);
+    Panel2 = FramePanel(client, Border::Sunken, 160, 24, 260, 260);
+    ChrsetImage = PictureIn(Panel2, 256, 256);
+
+    GroupBox1 = new QGroupBox("Colors", client);
+    Place(GroupBox1, 8, 160, 132, 57);
+    InkColorPanel = new ColorPanel(ColorPanel::Border::Sunken, GroupBox1);
+    Place(InkColorPanel, 16, 16, 41, 33);
+    InkColorPanel->SetColor(clBlack);
+    InkColorPanel->setToolTip("Ink color");
+    BackColorPanel = new ColorPanel(ColorPanel::Border::Sunken, GroupBox1);
+    Place(BackColorPanel, 72, 16, 41, 33);
+    BackColorPanel->SetColor(clWhite);
+    BackColorPanel->setToolTip("Background color");
+
+    Button1 = new QPushButton("Tiled preview", client);
+    Place(Button1, 8, 224, 129, 25);
+    Button2 = new QPushButton("Screen designer", client);
+    Place(Button2, 8, 256, 129, 25);
+    QWidget::setTabOrder(Button1, Button2);
+    Button1->setFocus();
+
+    QMenuBar* bar = window->menuBar();
+    File1 = bar->addMenu("&File");
+    New = Item(File1, "New", "&New");
+    File1->addSeparator();
+    Open = Item(File1, "Open", "&Open...", QKeySequence("Ctrl+O"));
+    Save = Item(File1, "Save", "&Save", QKeySequence("Ctrl+S"));
+    SaveAs = Item(File1, "SaveAs", "Save &as...");
+    Export = Submenu(File1, "Export", "&Export");
+    File1->addMenu(Export);
+    Prgfile1 = Item(Export, "Prgfile1", "&Prg file");
+    Csource1 = Item(Export, "Csource1", "&C source");
+    File1->addSeparator();
+    Exit = Item(File1, "Exit", "E&xit", QKeySequence("Alt+F4"));
+
+    Image1 = bar->addMenu("&Image");
+    Inverse1 = Item(Image1, "Inverse1", "&Inverse image", QKeySequence("Ctrl+I"));
+    FlipX1 = Item(Image1, "FlipX1", "Flip &X", QKeySequence("Ctrl+X"));
+    FlipY1 = Item(Image1, "FlipY1", "Flip &Y", QKeySequence("Ctrl+Y"));
+    Shiftleft1 = Submenu(Image1, "Shiftleft1", "&Shift");
+    Image1->addMenu(Shiftleft1);
+    Up1 = Item(Shiftleft1, "Up1", "&Up");
+    Down1 = Item(Shiftleft1, "Down1", "&Down");
+    Left1 = Item(Shiftleft1, "Left1", "&Left");
+    Right1 = Item(Shiftleft1, "Right1", "&Right");
+    Rotate1 = Submenu(Image1, "Rotate1", "&Rotate");
+    Image1->addMenu(Rotate1);
+    Left2 = Item(Rotate1, "Left2", "&Left");
+    Right2 = Item(Rotate1, "Right2", "&Right");
+    Image1->addSeparator();
+    Options1 = Item(Image1, "Options1", "&Options...");
+
+    Help1 = bar->addMenu("&Help");
+    About1 = Item(Help1, "About1", "&About...");
+}

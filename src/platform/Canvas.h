@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/TColor.h"
+
+#include <QImage>
+
+// A picture that keeps what is drawn into it, with the drawing rules the windows
+// rely on: rectangles leave out their right and bottom edge, lines leave out their
+// end point, and pictures are copied opaquely and clipped to the target.
+class Canvas {
+public:
+    enum class BrushStyle { Solid, Clear };
+
+    Canvas(int width, int height);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const QImage& image() const { return image_; }
+
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    // Fills a whole picture; used for fresh pictures and by benchmarks as the
+    // physical reference.
+    void Fill(TColor color);
+
+    // Copies all of `source` with its top-left corner at (x, y).
+    void Draw(int x, int y, const Canvas& source);
+
+    // Copies the rectangle [sx1, sx2) x [sy1, sy2) of `source` onto the equally sized
+    // rectangle starting at (dx, dy).
+    void CopyRect(int dx, int dy, const Canvas& source, int sx1, int sy1, int sx2, int sy2);
+
+    // Draws one 8 x 8 character with every pixel a 2 x 2 block, ink where a row bit
+    // is set; the same pixels as stamping a 2 x 2 swatch per character pixel.
+    void DrawCharCell(int x, int y, const std::uint8_t rows[8], TColor ink, TColor background);
+
+    TColor PenColor() const { return pen_; }
+    void SetPenColor(TColor color) { pen_ = color; }
+    TColor BrushColor() const { return brush_; }
+    void SetBrushColor(TColor color) { brush_ = color; }
+    void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
+
+    // Outline with the pen, inside with the brush, covering x1..x2-1 by y1..y2-1.
+    void Rectangle(int x1, int y1, int x2, int y2);
+
+    void MoveTo(int x, int y);
+    // A one-pixel pen line from the current position to (x, y), without (x, y).
+    void LineTo(int x, int y);
+
+private:
+    bool Contains(int x, int y) const;
+    void FillSpan(int x1, int x2, int y, TColor color);
+    void PlotUnchecked(int x, int y, QRgb rgb);
+
+    QImage image_;
+    TColor pen_ = clBlack;
+    TColor brush_ = clWhite;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+QRgb ToQRgb(TColor color);
+TColor FromQRgb(QRgb rgb);

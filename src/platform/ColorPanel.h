@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/TColor.h"
+
+#include <QFrame>
+
+// A framed, clickable patch of one colour that carries an integer tag, as the
+// colour controls and palette swatches need.
+class ColorPanel : public QFrame {
+    Q_OBJECT
+public:
+    enum class Border { Sunken, Single };
+
+    ColorPanel(Border border, QWidget* parent = nullptr);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TColor color_ = clBlack;
+    int tag_ = 0;
+};

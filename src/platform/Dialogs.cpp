@@ -1,0 +1,117 @@
+#include "platform/Dialogs.h"
+
+#include "platform/Canvas.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// "*.chr" becomes "*.[cC][hH][rR]" and "*.*" becomes "*": a Linux folder holds
+// "FONT.CHR" and names without any dot, and both must show.
+QString LinuxPattern(const QString& pattern)
+{
+    if (pattern == "*.*")
+        return "*";
+    QString result;
+    for (const QChar c : pattern)
+        result += c.isLetter() ? QString("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+    return result;
+}
+
+QString LinuxPatterns(const QString& patterns)
+{
+    QStringList result;
+    for (const QString& pattern : patterns.split(';'))
+        result << LinuxPattern(pattern.trimmed());
+    return result.join(' ');
+}
+
+QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+TColor FromQColor(const QColor& color)
+{
+    return RGB(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+               static_cast<std::uint8_t>(color.blue()));
+}
+
+class QtDialogs final : public Dialogs {
+public:
+    bool Confirm(QWidget* parent, const QString& text) override
+    {
+        return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+
+    void Inform(QWidget* parent, const QString& text) override
+    {
+        QMessageBox::information(parent, "Information", text);
+    }
+
+    void Error(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                        parent);
+        box.exec();
+    }
+
+    std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& spec) override
+    {
+        return RunFileDialog(parent, spec, QFileDialog::AcceptOpen, "Open");
+    }
+
+    std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& spec) override
+    {
+        return RunFileDialog(parent, spec, QFileDialog::AcceptSave, "Save As");
+    }
+
+    std::optional<TColor> PickColor(QWidget* parent, TColor initial) override
+    {
+        const QColor chosen =
+            QColorDialog::getColor(ToQColor(initial), parent, "Color", QColorDialog::DontUseNativeDialog);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return FromQColor(chosen);
+    }
+
+private:
+    static std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSpec& spec,
+                                                QFileDialog::AcceptMode mode, const QString& title)
+    {
+        // Qt's own dialog on every desktop, so typed names and filters behave the same
+        // everywhere; no question before replacing, no check that a typed name exists.
+        QFileDialog dialog(parent, title);
+        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                          QFileDialog::HideNameFilterDetails);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(QtNameFilters(spec.filter));
+        dialog.setDefaultSuffix(spec.defaultExt);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+};
+
+std::unique_ptr<Dialogs>& Installed()
+{
+    static std::unique_ptr<Dialogs> dialogs = std::make_unique<QtDialogs>();
+    return dialogs;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << QString("%1 (%2)").arg(parts[i], LinuxPatterns(parts[i + 1]));
+    return filters;
+}
+
+Dialogs& CurrentDialogs() { return *Installed(); }
+
+void InstallDialogs(std::unique_ptr<Dialogs> dialogs) { Installed() = std::move(dialogs); }

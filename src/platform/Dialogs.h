@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/TColor.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// What a file dialog is set up with: the filter as "description|pattern|..." pairs
+// and the extension a typed name without one receives.
+struct FileDialogSpec {
+    QString filter;
+    QString defaultExt;
+};
+
+// Every question, notice and dialog the windows show goes through this one
+// interface, so that tests answer them instead of a person.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Yes/No confirmation box; true for Yes.
+    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+    virtual void Inform(QWidget* parent, const QString& text) = 0;
+    // The error box: caption the program's name, an error icon and OK.
+    virtual void Error(QWidget* parent, const QString& text) = 0;
+    // Chosen path, or nothing when cancelled.
+    virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& spec) = 0;
+    // Chosen colour, or nothing when cancelled; opens at `initial`.
+    virtual std::optional<TColor> PickColor(QWidget* parent, TColor initial) = 0;
+};
+
+// The dialogs in use; the real Qt ones unless a test installed its own.
+Dialogs& CurrentDialogs();
+void InstallDialogs(std::unique_ptr<Dialogs> dialogs);
+
+// The Qt name filters and the pattern list of a "description|pattern|..." filter;
+// patterns match case-insensitively, as file names on the machines we write for do.
+QStringList QtNameFilters(const QString& filter);

@@ -1,0 +1,8 @@
+#include "platform/ErrorBox.h"
+
+#include "platform/Dialogs.h"
+
+void ShowErrorBox(QWidget* parent, const IoError& error)
+{
+    CurrentDialogs().Error(parent, IoErrorText(error.code()) + ".");
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+// A failed file step, carrying the code whose text the user sees.
+class IoError : public std::runtime_error {
+public:
+    explicit IoError(int code);
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+namespace ioerror {
+inline constexpr int FileNotFound = 2;
+inline constexpr int InvalidFilename = 3;
+inline constexpr int TooManyOpenFiles = 4;
+inline constexpr int AccessDenied = 5;
+inline constexpr int ReadBeyondEnd = 100;
+inline constexpr int DiskFull = 101;
+}  // namespace ioerror
+
+// "File not found", "Disk full", ... or "I/O error <code>".
+QString IoErrorText(int code);
+
+// The error code the user is shown for a failed system call's errno.
+int IoErrorCodeFromErrno(int errnoValue);
+
+// Reads at most `maxBytes` from the start of the file, opened for reading only.
+// Throws IoError; a shorter file is no error.
+std::vector<std::uint8_t> ReadFilePrefix(const QString& path, std::size_t maxBytes);
+
+// Replaces the file with `bytes` only once all of them are safely on disk: they go
+// to a temporary file in the same folder that is renamed over the target. Throws
+// IoError and leaves an existing file and no temporary behind on failure.
+void WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes);

@@ -1,0 +1,44 @@
+#include "platform/Picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+Picture::Picture(int width, int height, QWidget* parent) : QWidget(parent), canvas_(width, height)
+{
+    setFixedSize(width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Canvas& Picture::canvas()
+{
+    update();
+    return canvas_;
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    // No smoothing: at any display scale each picture pixel stays a sharp block.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), canvas_.image());
+}
+
+static QPoint PixelOf(const QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+void Picture::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = PixelOf(event);
+    emit mouseDown(event->button(), p.x(), p.y());
+}
+
+void Picture::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = PixelOf(event);
+    emit mouseMove(p.x(), p.y());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QWidget>
+
+// A control that shows a Canvas and reports mouse presses and moves in the
+// canvas's own pixels. What is drawn stays in the canvas; painting only shows it.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(int width, int height, QWidget* parent = nullptr);
+
+    // Drawing through this reference schedules the control to show the result.
+    Canvas& canvas();
+    const Canvas& canvas() const { return canvas_; }
+
+signals:
+    void mouseDown(Qt::MouseButton button, int x, int y);
+    void mouseMove(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Canvas canvas_;
+};

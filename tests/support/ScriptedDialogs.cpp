@@ -1,0 +1,62 @@
+#include "ScriptedDialogs.h"
+
+#include <QTest>
+
+ScriptedDialogs& ScriptedDialogs::Install()
+{
+    auto dialogs = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs& installed = *dialogs;
+    InstallDialogs(std::move(dialogs));
+    return installed;
+}
+
+bool ScriptedDialogs::Confirm(QWidget*, const QString& text)
+{
+    confirmations << text;
+    if (confirmAnswers.empty()) {
+        QTest::qFail(qPrintable("unexpected question: " + text), __FILE__, __LINE__);
+        return false;
+    }
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedDialogs::Inform(QWidget*, const QString& text) { informations << text; }
+
+void ScriptedDialogs::Error(QWidget*, const QString& text) { errors << text; }
+
+std::optional<QString> ScriptedDialogs::NextFileAnswer()
+{
+    if (fileAnswers.empty()) {
+        QTest::qFail("unexpected file dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    std::optional<QString> answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const FileDialogSpec& spec)
+{
+    openDialogs << spec;
+    return NextFileAnswer();
+}
+
+std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const FileDialogSpec& spec)
+{
+    saveDialogs << spec;
+    return NextFileAnswer();
+}
+
+std::optional<TColor> ScriptedDialogs::PickColor(QWidget*, TColor initial)
+{
+    colorDialogStarts << initial;
+    if (colorAnswers.empty()) {
+        QTest::qFail("unexpected colour dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<TColor> answer = colorAnswers.front();
+    colorAnswers.pop_front();
+    return answer;
+}

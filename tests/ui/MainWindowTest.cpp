@@ -1,0 +1,199 @@
+// Start-up, drawing and closing of the main window.
+#include "Forms.h"
+#include "Main.h"
+
+#include <QApplication>
+#include <QTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    static bool AllPixels(const Canvas& canvas, TColor color)
+    {
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (canvas.Pixel(x, y) != color)
+                    return false;
+        return true;
+    }
+
+    static void SelectCharacter(int index)
+    {
+        CurrentIndex = index;
+        MainForm->DrawCurrentChar();
+    }
+
+private slots:
+    void startsEmptyAndSaved()
+    {
+        FormsFixture forms;
+        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - Untitled"));
+        QCOMPARE(MainForm->EditedLabel->text(), QString("0"));
+        QVERIFY(Saved);
+        QCOMPARE(ExportAddress, QString("2000"));
+        QVERIFY(AllPixels(MainForm->ZoomedImage->canvas(), clWhite));
+        QVERIFY(AllPixels(MainForm->ChrsetImage->canvas(), clWhite));
+        QCOMPARE(MainForm->InkColorPanel->Color(), clBlack);
+        QCOMPARE(MainForm->BackColorPanel->Color(), clWhite);
+        QCOMPARE(QApplication::focusWidget(), MainForm->Button1);
+    }
+
+    void layoutMatchesTheFormTable()
+    {
+        FormsFixture forms;
+        QCOMPARE(MainForm->centralWidget()->size(), QSize(428, 292));
+        QCOMPARE(MainForm->ZoomedImage->mapTo(MainForm->centralWidget(), QPoint(0, 0)), QPoint(10, 26));
+        QCOMPARE(MainForm->ChrsetImage->mapTo(MainForm->centralWidget(), QPoint(0, 0)), QPoint(162, 26));
+        QCOMPARE(MainForm->EditedLabel->geometry().right() + 1, 420);
+        QVERIFY(!(MainForm->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(MainForm->Exit->shortcut(), QKeySequence("Alt+F4"));
+        QCOMPARE(MainForm->FlipY1->shortcut(), QKeySequence("Ctrl+Y"));
+    }
+
+    void gridLeavesTheRightAndBottomEdge_data()
+    {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<TColor>("expected");
+        QTest::newRow("top row, not the last pixel") << QPoint(126, 0) << clGridGrey;
+        QTest::newRow("top right corner") << QPoint(127, 0) << clBlack;
+        QTest::newRow("left column, not the last pixel") << QPoint(0, 126) << clGridGrey;
+        QTest::newRow("bottom left corner") << QPoint(0, 127) << clBlack;
+        QTest::newRow("inside a block") << QPoint(8, 8) << clBlack;
+        QTest::newRow("block's own top row") << QPoint(40, 16) << clGridGrey;
+        QTest::newRow("block's right edge") << QPoint(31, 20) << clBlack;
+    }
+
+    void gridLeavesTheRightAndBottomEdge()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(TColor, expected);
+        FormsFixture forms;
+        CharSet.fill(0xFF);
+        ShowGrid = true;
+        MainForm->DrawCurrentChar();
+        QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(pixel.x(), pixel.y()), expected);
+    }
+
+    void switchingTheGridOffRemovesIt()
+    {
+        FormsFixture forms;
+        ShowGrid = true;
+        MainForm->DrawCurrentChar();
+        ShowGrid = false;
+        MainForm->DrawCurrentChar();
+        QVERIFY(AllPixels(MainForm->ZoomedImage->canvas(), clWhite));
+    }
+
+    void topLeftPixelFillsItsBlock()
+    {
+        FormsFixture forms;
+        CharSet[0] = 0x80;
+        MainForm->DrawCurrentChar();
+        const Canvas& zoomed = MainForm->ZoomedImage->canvas();
+        QCOMPARE(zoomed.Pixel(0, 0), clBlack);
+        QCOMPARE(zoomed.Pixel(15, 15), clBlack);
+        QCOMPARE(zoomed.Pixel(16, 15), clWhite);
+        QCOMPARE(zoomed.Pixel(15, 16), clWhite);
+    }
+
+    void cellsSitOnTheSheet_data()
+    {
+        QTest::addColumn<int>("character");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("0") << 0 << QPoint(0, 0);
+        QTest::newRow("16 starts row two") << 16 << QPoint(0, 16);
+        QTest::newRow("255 bottom right") << 255 << QPoint(240, 240);
+    }
+
+    void cellsSitOnTheSheet()
+    {
+        QFETCH(int, character);
+        QFETCH(QPoint, topLeft);
+        FormsFixture forms;
+        // Only the top-left and bottom-right pixels of the character are ink.
+        CharSet[8 * character] = 0x80;
+        CharSet[8 * character + 7] = 0x01;
+        SelectCharacter(character);
+        const Canvas& sheet = MainForm->ChrsetImage->canvas();
+        const int x = topLeft.x();
+        const int y = topLeft.y();
+        QCOMPARE(sheet.Pixel(x, y), clBlack);
+        QCOMPARE(sheet.Pixel(x + 1, y + 1), clBlack);
+        QCOMPARE(sheet.Pixel(x + 2, y), clWhite);
+        QCOMPARE(sheet.Pixel(x + 14, y + 14), clBlack);
+        QCOMPARE(sheet.Pixel(x + 15, y + 15), clBlack);
+        QCOMPARE(sheet.Pixel(x + 13, y + 15), clWhite);
+        MainForm->DrawCharSet();
+        QCOMPARE(sheet.Pixel(x + 15, y + 15), clBlack);
+        QCOMPARE(sheet.Pixel(x + 13, y + 15), clWhite);
+    }
+
+    void cancelledColourChangesNothing()
+    {
+        FormsFixture forms;
+        forms.dialogs.colorAnswers = {std::nullopt};
+        QTest::mouseClick(MainForm->InkColorPanel, Qt::LeftButton);
+        QCOMPARE(forms.dialogs.colorDialogStarts.size(), 1);
+        QCOMPARE(MainForm->InkColorPanel->Color(), clBlack);
+        QVERIFY(AllPixels(MainForm->ChrsetImage->canvas(), clWhite));
+    }
+
+    void oneColourForBothMakesEveryCellSolid()
+    {
+        FormsFixture forms;
+        CharSet[100] = 0x5A;
+        forms.dialogs.colorAnswers = {clRed};
+        QTest::mouseClick(MainForm->InkColorPanel, Qt::LeftButton);
+        QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(0, 0), clWhite);
+        forms.dialogs.colorAnswers = {clRed};
+        QTest::mouseClick(MainForm->BackColorPanel, Qt::LeftButton);
+        // The shared dialog opened at the colour the ink panel accepted.
+        QCOMPARE(forms.dialogs.colorDialogStarts, (QList<TColor>{clBlack, clRed}));
+        QVERIFY(AllPixels(MainForm->ChrsetImage->canvas(), clRed));
+        QVERIFY(AllPixels(MainForm->ZoomedImage->canvas(), clRed));
+        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - Untitled"));
+    }
+
+    void closingAsksOnlyWithUnsavedWork_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("saved closes at once") << true << false << false << true;
+        QTest::newRow("unsaved, Yes closes") << false << true << true << true;
+        QTest::newRow("unsaved, No stays") << false << false << true << false;
+    }
+
+    void closingAsksOnlyWithUnsavedWork()
+    {
+        QFETCH(bool, saved);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        FormsFixture forms;
+        Saved = saved;
+        MainForm->UpdateCaption();
+        const QString title = MainForm->windowTitle();
+        forms.dialogs.confirmAnswers = {answer};
+        MainForm->Exit->trigger();
+        QCOMPARE(forms.dialogs.confirmations.size(), asked ? 1 : 0);
+        if (asked)
+            QCOMPARE(forms.dialogs.confirmations.first(),
+                     QString("Current work is not saved. Do you realy want to quit?"));
+        QCOMPARE(MainForm->isVisible(), !closed);
+        QCOMPARE(MainForm->windowTitle(), title);
+    }
+
+    void aboutNamesTheProgram()
+    {
+        FormsFixture forms;
+        MainForm->About1->trigger();
+        QCOMPARE(forms.dialogs.informations.size(), 1);
+        QVERIFY(forms.dialogs.informations.first().startsWith("Mosaikon V2.0\r\n\r\nCoded by: "));
+        QVERIFY(forms.dialogs.informations.first().contains("\r\n\r\nHomepage: "));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
