@@ -27,34 +27,34 @@ std::span<const std::uint8_t> FillFrom(Codes& codes, std::span<const std::uint8_
 
 }  // namespace
 
-std::vector<std::uint8_t> BuildScreenFile(const ScreenData& screen)
+std::vector<std::uint8_t> BuildScreenFile(const ScreenData& data)
 {
     std::vector<std::uint8_t> file;
     file.reserve(1 + 2 * std::size_t{CellCount});
-    file.push_back(screen.BackColor);
-    Append(file, screen.ColorCodes);
-    Append(file, screen.ScreenCodes);
+    file.push_back(data.BackColor);
+    Append(file, data.ColorCodes);
+    Append(file, data.ScreenCodes);
     return file;
 }
 
-void OverlayScreenFile(ScreenData& screen, std::span<const std::uint8_t> file)
+void OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file)
 {
     if (file.empty())
         return;
-    screen.BackColor = file.front();
-    const std::span<const std::uint8_t> afterColors = FillFrom(screen.ColorCodes, file.subspan(1));
-    FillFrom(screen.ScreenCodes, afterColors);
+    data.BackColor = file.front();
+    const std::span<const std::uint8_t> afterColors = FillFrom(data.ColorCodes, file.subspan(1));
+    FillFrom(data.ScreenCodes, afterColors);
 }
 
-std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& screen)
+std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data)
 {
     std::vector<std::uint8_t> file;
     file.reserve(2 + MemoryBlock + CellCount);
     file.push_back(static_cast<std::uint8_t>(PrgLoadAddress & 0xFFu));
     file.push_back(static_cast<std::uint8_t>(PrgLoadAddress >> 8));
-    Append(file, screen.ColorCodes);
+    Append(file, data.ColorCodes);
     file.resize(file.size() + MemoryBlock - CellCount, 0);
-    Append(file, screen.ScreenCodes);
+    Append(file, data.ScreenCodes);
     return file;
 }
 

@@ -34,15 +34,15 @@ struct Cell {
 
 // The editor's own screen file: the background colour, then the colour codes, then the
 // screen codes.
-std::vector<std::uint8_t> BuildScreenFile(const ScreenData& screen);
+std::vector<std::uint8_t> BuildScreenFile(const ScreenData& data);
 
-// Lays a screen file over `screen` as far as the file reaches, so a short file keeps the
+// Lays a screen file over `data` as far as the file reaches, so a short file keeps the
 // rest of the screen; bytes past a whole file are ignored.
-void OverlayScreenFile(ScreenData& screen, std::span<const std::uint8_t> file);
+void OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file);
 
 // A program file that loads the colour codes and screen codes straight into the machine's
 // colour and screen memory; the background is a register, so it is not part of it.
-std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& screen);
+std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data);
 
 int CellIndex(int column, int row);
 
