@@ -1,0 +1,150 @@
+# Helpers for end-to-end runs: a private Xvfb with openbox, the program under
+# test, waiting for windows by name, real input through xdotool, and a cleanup that
+# leaves no process behind, pass or fail. Sourced by the test_*.sh scripts.
+set -euo pipefail
+
+PROGRAM=${1:?usage: $0 path/to/mosaikon}
+E2E_TMP=$(mktemp -d)
+E2E_PIDS=()
+APP_PID=
+
+e2e_cleanup() {
+    local pid
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+        import -window root "${E2E_SHOT_ON_FAIL:-/tmp/mosaikon-e2e-failure.png}" 2>/dev/null &&
+            echo "screenshot: ${E2E_SHOT_ON_FAIL:-/tmp/mosaikon-e2e-failure.png}" >&2
+    fi
+    exit 1
+}
+
+# Starts Xvfb on a free display and openbox on it; exits 77 (skip) without Xvfb.
+start_x() {
+    local tool
+    for tool in Xvfb openbox xdotool; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
+    local number
+    for number in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$number"
+        local _
+        for _ in $(seq 100); do
+            xdotool getmouselocation >/dev/null 2>&1 && break
+            sleep 0.05
+        done
+        if xdotool getmouselocation >/dev/null 2>&1; then
+            openbox >"$E2E_TMP/openbox.log" 2>&1 &
+            E2E_PIDS+=($!)
+            sleep 0.3
+            return 0
+        fi
+        kill "${E2E_PIDS[-1]}" 2>/dev/null || true
+    done
+    fail "no X display could be started"
+}
+
+# Starts the program with the working folder given (default: the temporary folder).
+start_app() {
+    (cd "${1:-$E2E_TMP}" && exec "$PROGRAM") >"$E2E_TMP/app.log" 2>&1 &
+    APP_PID=$!
+}
+
+# wait_window <exact title regex> [seconds]: prints the id of the visible window.
+wait_window() {
+    local pattern=$1 seconds=${2:-10} id
+    local deadline=$((SECONDS + seconds))
+    while [ $SECONDS -lt $deadline ]; do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no window named '$pattern' within ${seconds}s"
+}
+
+# wait_gone <title regex> [seconds]
+wait_gone() {
+    local pattern=$1 seconds=${2:-10}
+    local deadline=$((SECONDS + seconds))
+    while [ $SECONDS -lt $deadline ]; do
+        xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "window '$pattern' still shown after ${seconds}s"
+}
+
+window_title() { xdotool getwindowname "$1"; }
+
+# wait_title <window id> <expected title> [seconds]
+wait_title() {
+    local id=$1 expected=$2 seconds=${3:-10}
+    local deadline=$((SECONDS + seconds))
+    while [ $SECONDS -lt $deadline ]; do
+        [ "$(window_title "$id")" = "$expected" ] && return 0
+        sleep 0.1
+    done
+    fail "title is '$(window_title "$id")', expected '$expected'"
+}
+
+# The screen position of the window's client area (below the frame), as X Y.
+client_origin() {
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    x=$X y=$Y
+    echo "$x $y"
+}
+
+# click_client <window id> <x> <y> [button]: a real click at client coordinates,
+# counted from the top-left of the client area of a Qt window including its menu bar.
+click_client() {
+    local id=$1 x=$2 y=$3 button=${4:-1} ox oy
+    read -r ox oy < <(client_origin "$id")
+    xdotool mousemove --sync $((ox + x)) $((oy + y)) click "$button"
+    sleep 0.15
+}
+
+key_to() {
+    local id=$1
+    shift
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers "$@"
+    sleep 0.15
+}
+
+# wait_exit <seconds>: the program ended on its own.
+wait_exit() {
+    local seconds=${1:-10}
+    local deadline=$((SECONDS + seconds))
+    while [ $SECONDS -lt $deadline ]; do
+        kill -0 "$APP_PID" 2>/dev/null || { APP_PID=; return 0; }
+        sleep 0.1
+    done
+    fail "the program still runs after ${seconds}s"
+}
+
+# wait_file <path> <size> [seconds]
+wait_file() {
+    local path=$1 size=$2 seconds=${3:-10}
+    local deadline=$((SECONDS + seconds))
+    while [ $SECONDS -lt $deadline ]; do
+        [ -f "$path" ] && [ "$(stat -c %s "$path")" = "$size" ] && return 0
+        sleep 0.1
+    done
+    fail "$path is missing or not $size bytes"
+}
+
+# hex_of <file> <offset> <count>: the bytes as lower-case hex pairs separated by blanks.
+hex_of() { od -An -tx1 -v -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
