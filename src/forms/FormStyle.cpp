@@ -1,10 +1,15 @@
 #include "forms/FormStyle.h"
 
+#include "platform/Picture.h"
+
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace formstyle {
 
@@ -84,6 +89,30 @@ QFrame* TopRule(QWidget* parent, int width)
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Place(rule, 0, 0, width, 2);
     return rule;
+}
+
+Picture* PictureIn(QFrame* frame, int width, int height)
+{
+    auto* picture = new Picture(width, height, frame);
+    picture->move(frame->contentsRect().topLeft());
+    return picture;
+}
+
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }
 
 }  // namespace formstyle

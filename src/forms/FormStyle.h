@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QKeySequence>
+
+class Picture;
+class QAction;
 class QFrame;
 class QLabel;
 class QMainWindow;
+class QMenu;
 class QString;
 class QWidget;
 
@@ -28,5 +33,14 @@ QFrame* FramePanel(QWidget* parent, Border border, int x, int y, int width, int 
 
 // A rule along the top edge of a window's client area, under the menu bar.
 QFrame* TopRule(QWidget* parent, int width);
+
+// A picture placed right inside a frame's border.
+Picture* PictureIn(QFrame* frame, int width, int height);
+
+// A menu command with its layout name, so tests and tools find it by name.
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
+
+// Puts a window in the middle of the screen it is shown on.
+void CenterOnScreen(QWidget* window);
 
 }  // namespace formstyle

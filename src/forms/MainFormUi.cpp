@@ -21,21 +21,6 @@ QIcon ClearGlyph()
     return QIcon(QPixmap::fromImage(glyph));
 }
 
-Picture* PictureIn(QFrame* frame, int width, int height)
-{
-    auto* picture = new Picture(width, height, frame);
-    picture->move(frame->contentsRect().topLeft());
-    return picture;
-}
-
-QAction* Item(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    return action;
-}
-
 QMenu* Submenu(QWidget* parent, const char* name, const QString& caption)
 {
     auto* menu = new QMenu(caption, parent);
@@ -95,35 +80,35 @@ void MainFormUi::SetUpUi(QMainWindow* window)
 
     QMenuBar* bar = window->menuBar();
     File1 = bar->addMenu("&File");
-    New = Item(File1, "New", "&New");
+    New = MenuItem(File1, "New", "&New");
     File1->addSeparator();
-    Open = Item(File1, "Open", "&Open...", QKeySequence("Ctrl+O"));
-    Save = Item(File1, "Save", "&Save", QKeySequence("Ctrl+S"));
-    SaveAs = Item(File1, "SaveAs", "Save &as...");
+    Open = MenuItem(File1, "Open", "&Open...", QKeySequence("Ctrl+O"));
+    Save = MenuItem(File1, "Save", "&Save", QKeySequence("Ctrl+S"));
+    SaveAs = MenuItem(File1, "SaveAs", "Save &as...");
     Export = Submenu(File1, "Export", "&Export");
     File1->addMenu(Export);
-    Prgfile1 = Item(Export, "Prgfile1", "&Prg file");
-    Csource1 = Item(Export, "Csource1", "&C source");
+    Prgfile1 = MenuItem(Export, "Prgfile1", "&Prg file");
+    Csource1 = MenuItem(Export, "Csource1", "&C source");
     File1->addSeparator();
-    Exit = Item(File1, "Exit", "E&xit", QKeySequence("Alt+F4"));
+    Exit = MenuItem(File1, "Exit", "E&xit", QKeySequence("Alt+F4"));
 
     Image1 = bar->addMenu("&Image");
-    Inverse1 = Item(Image1, "Inverse1", "&Inverse image", QKeySequence("Ctrl+I"));
-    FlipX1 = Item(Image1, "FlipX1", "Flip &X", QKeySequence("Ctrl+X"));
-    FlipY1 = Item(Image1, "FlipY1", "Flip &Y", QKeySequence("Ctrl+Y"));
+    Inverse1 = MenuItem(Image1, "Inverse1", "&Inverse image", QKeySequence("Ctrl+I"));
+    FlipX1 = MenuItem(Image1, "FlipX1", "Flip &X", QKeySequence("Ctrl+X"));
+    FlipY1 = MenuItem(Image1, "FlipY1", "Flip &Y", QKeySequence("Ctrl+Y"));
     Shiftleft1 = Submenu(Image1, "Shiftleft1", "&Shift");
     Image1->addMenu(Shiftleft1);
-    Up1 = Item(Shiftleft1, "Up1", "&Up");
-    Down1 = Item(Shiftleft1, "Down1", "&Down");
-    Left1 = Item(Shiftleft1, "Left1", "&Left");
-    Right1 = Item(Shiftleft1, "Right1", "&Right");
+    Up1 = MenuItem(Shiftleft1, "Up1", "&Up");
+    Down1 = MenuItem(Shiftleft1, "Down1", "&Down");
+    Left1 = MenuItem(Shiftleft1, "Left1", "&Left");
+    Right1 = MenuItem(Shiftleft1, "Right1", "&Right");
     Rotate1 = Submenu(Image1, "Rotate1", "&Rotate");
     Image1->addMenu(Rotate1);
-    Left2 = Item(Rotate1, "Left2", "&Left");
-    Right2 = Item(Rotate1, "Right2", "&Right");
+    Left2 = MenuItem(Rotate1, "Left2", "&Left");
+    Right2 = MenuItem(Rotate1, "Right2", "&Right");
     Image1->addSeparator();
-    Options1 = Item(Image1, "Options1", "&Options...");
+    Options1 = MenuItem(Image1, "Options1", "&Options...");
 
     Help1 = bar->addMenu("&Help");
-    About1 = Item(Help1, "About1", "&About...");
+    About1 = MenuItem(Help1, "About1", "&About...");
 }
