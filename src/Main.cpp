@@ -50,6 +50,8 @@ TMainForm::TMainForm()
     connect(Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
     connect(InkColorPanel, &ColorPanel::clicked, this, &TMainForm::InkColorPanelClick);
     connect(BackColorPanel, &ColorPanel::clicked, this, &TMainForm::BackColorPanelClick);
+    ConnectEditing();
+    ConnectFiles();
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -42,6 +42,27 @@ public:
     void InkColorPanelClick();
     void BackColorPanelClick();
 
+public:
+    // Pixel editing, picking a character and the whole-character commands.
+    void ZoomedImageMouseDown(Qt::MouseButton button, int x, int y);
+    void ChrsetImageMouseDown(Qt::MouseButton button, int x, int y);
+    void Inverse1Click();
+    void FlipX1Click();
+    void FlipY1Click();
+    void Up1Click();
+    void Down1Click();
+    void Left1Click();
+    void Right1Click();
+    void Left2Click();
+    void Right2Click();
+    void ClearSpeedButtonClick();
+
+    // The character set file commands.
+    void NewClick();
+    void OpenClick();
+    void SaveClick();
+    void SaveAsClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -49,6 +70,15 @@ protected:
 private:
     bool FormClose();
     void PickPanelColor(ColorPanel* panel);
+
+    void ConnectEditing();
+    void CommitEditChar();
+    void TransformEditChar(charset::Rows (*rule)(const charset::Rows&));
+
+    void ConnectFiles();
+    void SelectFirstCharacter();
+    void TakeDocument(const QString& path);
+    void WriteCharSetFile(const QString& path);
 
     bool shownOnce_ = false;
     TColor lastAcceptedColor_ = clBlack;

@@ -1,0 +1,91 @@
+// The character set file commands: a .chr file is the set's 2048 bytes and nothing else.
+#include "Main.h"
+
+#include "core/CharSetExport.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileIO.h"
+
+#include <QFileInfo>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+const FileDialogSpec OpenDialog{"Character set (*.chr)|*.CHR|All files (*.*)|*.*", ""};
+const FileDialogSpec SaveDialog{"Character set (*.chr)|*.chr|All files (*.*)|*.*", "chr"};
+
+}  // namespace
+
+void TMainForm::ConnectFiles()
+{
+    connect(New, &QAction::triggered, this, &TMainForm::NewClick);
+    connect(Open, &QAction::triggered, this, &TMainForm::OpenClick);
+    connect(Save, &QAction::triggered, this, &TMainForm::SaveClick);
+    connect(SaveAs, &QAction::triggered, this, &TMainForm::SaveAsClick);
+}
+
+void TMainForm::NewClick()
+{
+    // Clearing loses every character, so it asks even when the set is saved.
+    if (!CurrentDialogs().Confirm(this, "Do you realy want to clear all data?"))
+        return;
+    EditChar.fill(0);
+    CharSet.fill(0);
+    SelectFirstCharacter();
+    DrawCurrentChar();
+    DrawCharSet();
+}
+
+void TMainForm::OpenClick()
+{
+    if (!Saved && !CurrentDialogs().Confirm(this, "Current work is not saved. Continue?"))
+        return;
+    const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog);
+    if (!path)
+        return;
+    // The whole read comes first, so a file that fails half way leaves the set alone.
+    std::vector<std::uint8_t> file;
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(*path, charset::SetSize); }))
+        return;
+    charsetexport::OverlayFilePrefix(CharSet, file);
+    SelectFirstCharacter();
+    DrawCharSet();
+    DrawCurrentChar();
+    TakeDocument(*path);
+}
+
+void TMainForm::SaveClick()
+{
+    if (DocPath.isEmpty())
+        SaveAsClick();
+    else
+        WriteCharSetFile(DocPath);
+}
+
+void TMainForm::SaveAsClick()
+{
+    if (const std::optional<QString> path = CurrentDialogs().SaveFile(this, SaveDialog))
+        WriteCharSetFile(*path);
+}
+
+void TMainForm::SelectFirstCharacter()
+{
+    CurrentIndex = 0;
+    EditedLabel->setText("0");
+}
+
+void TMainForm::TakeDocument(const QString& path)
+{
+    DocName = QFileInfo(path).fileName();
+    DocPath = path;
+    Saved = true;
+    UpdateCaption();
+}
+
+void TMainForm::WriteCharSetFile(const QString& path)
+{
+    if (RunFileCommand(this, [&] { WriteFileAtomically(path, CharSet); }))
+        TakeDocument(path);
+}

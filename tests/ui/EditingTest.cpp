@@ -1,0 +1,329 @@
+// Drawing with the mouse in the zoomed view, picking characters on the sheet, and the
+// whole-character commands of the Image menu and the clear button.
+#include "Forms.h"
+#include "Main.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+const QString UntitledTitle = "Mosaikon V2.0 - Untitled";
+
+// A click at an exact point; QTest takes (0, 0) for "the middle of the widget", so
+// that point goes as the same press and release built by hand.
+void ClickAt(QWidget* widget, Qt::MouseButton button, QPoint point)
+{
+    if (!point.isNull()) {
+        QTest::mouseClick(widget, button, {}, point);
+        return;
+    }
+    const QPointF global = widget->mapToGlobal(QPointF(point));
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, button, button, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+QPoint ZoomedPoint(int row, int column) { return {16 * column + 5, 16 * row + 5}; }
+
+QPoint SheetPoint(int character) { return {(character % 16) * 16 + 3, (character / 16) * 16 + 3}; }
+
+// Top-left corner of character pixel (column, row) on the sheet.
+TColor SheetPixel(int character, int row, int column)
+{
+    return MainForm->ChrsetImage->canvas().Pixel((character % 16) * 16 + 2 * column,
+                                                  (character / 16) * 16 + 2 * row);
+}
+
+void PickOnSheet(int character, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(MainForm->ChrsetImage, button, {}, SheetPoint(character));
+}
+
+// One letter per gesture on pixel (0, 0): L, R, M click a button; D is the second
+// click of a left double-click, which Qt delivers as a double-click event.
+void Gesture(const QString& letters)
+{
+    QWidget* view = MainForm->ZoomedImage;
+    const QPoint at = ZoomedPoint(0, 0);
+    for (const QChar letter : letters) {
+        switch (letter.toLatin1()) {
+        case 'L': QTest::mouseClick(view, Qt::LeftButton, {}, at); break;
+        case 'R': QTest::mouseClick(view, Qt::RightButton, {}, at); break;
+        case 'M': QTest::mouseClick(view, Qt::MiddleButton, {}, at); break;
+        case 'D':
+            QTest::mouseDClick(view, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, at);
+            break;
+        default: QFAIL("unknown gesture letter");
+        }
+    }
+}
+
+QByteArray CharacterBytes(int character)
+{
+    return QByteArray(reinterpret_cast<const char*>(&CharSet[8 * character]), 8);
+}
+
+QByteArray EditCharBytes() { return QByteArray(reinterpret_cast<const char*>(EditChar.data()), 8); }
+
+void SetCharacter(int character, const QByteArray& rows)
+{
+    std::copy(rows.begin(), rows.end(), CharSet.begin() + 8 * character);
+}
+
+// Every byte a different value, so a write to the wrong place shows.
+void FillWithPattern()
+{
+    for (std::size_t i = 0; i < CharSet.size(); ++i)
+        CharSet[i] = static_cast<std::uint8_t>(i * 37 + 11);
+}
+
+void RunCommand(const QString& command)
+{
+    if (command == "ClearSpeedButton") {
+        QTest::mouseClick(MainForm->ClearSpeedButton, Qt::LeftButton);
+        return;
+    }
+    QAction* action = MainForm->findChild<QAction*>(command);
+    QVERIFY2(action, qPrintable(command));
+    action->trigger();
+}
+
+}  // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pressesDrawByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("gestures");
+        QTest::addColumn<int>("after");
+        QTest::newRow("mode 0, left sets") << 0 << 0x00 << "L" << 0x80;
+        QTest::newRow("mode 0, right clears") << 0 << 0xFF << "R" << 0x7F;
+        QTest::newRow("mode 0, left then right") << 0 << 0x00 << "LR" << 0x00;
+        QTest::newRow("mode 0, two lefts stay set") << 0 << 0x00 << "LL" << 0x80;
+        QTest::newRow("mode 0, left on a set pixel") << 0 << 0x80 << "L" << 0x80;
+        QTest::newRow("mode 0, middle changes nothing") << 0 << 0x81 << "M" << 0x81;
+        QTest::newRow("mode 1, left inverts a clear pixel") << 1 << 0x01 << "L" << 0x81;
+        QTest::newRow("mode 1, left inverts a set pixel") << 1 << 0x81 << "L" << 0x01;
+        QTest::newRow("mode 1, double-click restores") << 1 << 0x00 << "LD" << 0x00;
+        QTest::newRow("mode 1, right changes nothing") << 1 << 0x80 << "R" << 0x80;
+        QTest::newRow("mode 1, middle changes nothing") << 1 << 0x00 << "M" << 0x00;
+    }
+
+    void pressesDrawByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, before);
+        QFETCH(QString, gestures);
+        QFETCH(int, after);
+        FormsFixture forms;
+        const int character = 65;
+        CharSet[8 * character] = static_cast<std::uint8_t>(before);
+        PickOnSheet(character);
+        DrawMode = mode;
+
+        Gesture(gestures);
+
+        QCOMPARE(int(EditChar[0]), after);
+        QCOMPARE(int(CharSet[8 * character]), after);
+        const TColor expected = (after & 0x80) ? clBlack : clWhite;
+        QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(0, 0), expected);
+        QCOMPARE(SheetPixel(character, 0, 0), expected);
+        QVERIFY(!Saved);
+        QCOMPARE(MainForm->windowTitle(), UntitledTitle + " *");
+    }
+
+    void pressPicksRowAndColumn_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("top left") << QPoint(0, 0) << 0 << 0x80;
+        QTest::newRow("bottom right corner") << QPoint(127, 127) << 7 << 0x01;
+        QTest::newRow("last column of a block, next row") << QPoint(15, 16) << 1 << 0x80;
+        QTest::newRow("first column of the second block") << QPoint(16, 15) << 0 << 0x40;
+    }
+
+    void pressPicksRowAndColumn()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(int, row);
+        QFETCH(int, mask);
+        FormsFixture forms;
+        ClickAt(MainForm->ZoomedImage, Qt::LeftButton, press);
+        QByteArray expected(8, '\0');
+        expected[row] = static_cast<char>(mask);
+        QCOMPARE(CharacterBytes(0), expected);
+        const int column = 7 - qCountTrailingZeroBits(static_cast<quint32>(mask));
+        QCOMPARE(SheetPixel(0, row, column), clBlack);
+    }
+
+    void draggingPaintsOnlyThePressedPixel()
+    {
+        FormsFixture forms;
+        QWidget* view = MainForm->ZoomedImage;
+        QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(0, 0));
+        for (int column = 1; column < 8; ++column)
+            QTest::mouseMove(view, ZoomedPoint(column, column));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, ZoomedPoint(7, 7));
+        QCOMPARE(CharacterBytes(0), QByteArray::fromHex("8000000000000000"));
+    }
+
+    void pressReportedOffTheViewChangesNothing_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::newRow("right of it") << QPoint(128, 10);
+        QTest::newRow("below it") << QPoint(10, 128);
+        QTest::newRow("left of it") << QPoint(-1, 10);
+        QTest::newRow("above it, far") << QPoint(40, -200);
+    }
+
+    void pressReportedOffTheViewChangesNothing()
+    {
+        QFETCH(QPoint, press);
+        FormsFixture forms;
+        FillWithPattern();
+        PickOnSheet(0);
+        const charset::Bytes before = CharSet;
+        const charset::Rows editBefore = EditChar;
+        // Qt reports a second button to the widget that holds the capture, wherever
+        // the pointer is.
+        QTest::mousePress(MainForm->ZoomedImage, Qt::LeftButton, {}, ZoomedPoint(0, 0));
+        QTest::mousePress(MainForm->ZoomedImage, Qt::RightButton, {}, press);
+        QTest::mouseRelease(MainForm->ZoomedImage, Qt::RightButton, {}, press);
+        QTest::mouseRelease(MainForm->ZoomedImage, Qt::LeftButton, {}, press);
+        charset::Bytes expected = before;
+        expected[0] |= 0x80;
+        QVERIFY(CharSet == expected);
+        QCOMPARE(int(EditChar[0]), editBefore[0] | 0x80);
+    }
+
+    void sheetPressPicksCharacter_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("character");
+        QTest::newRow("(0,0)") << QPoint(0, 0) << Qt::LeftButton << 0;
+        QTest::newRow("(16,0)") << QPoint(16, 0) << Qt::LeftButton << 1;
+        QTest::newRow("(0,16)") << QPoint(0, 16) << Qt::LeftButton << 16;
+        QTest::newRow("(250,20) right button") << QPoint(250, 20) << Qt::RightButton << 31;
+        QTest::newRow("(255,255) middle button") << QPoint(255, 255) << Qt::MiddleButton << 255;
+        QTest::newRow("just left of the sheet wraps back") << QPoint(-1, 0) << Qt::LeftButton << 255;
+        QTest::newRow("above and left of the sheet") << QPoint(-1, -1) << Qt::LeftButton << 239;
+        QTest::newRow("right of the sheet") << QPoint(256, 0) << Qt::LeftButton << 16;
+        QTest::newRow("below the sheet") << QPoint(0, 256) << Qt::LeftButton << 0;
+    }
+
+    void sheetPressPicksCharacter()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, character);
+        FormsFixture forms;
+        FillWithPattern();
+        MainForm->DrawCharSet();
+        MainForm->DrawCurrentChar();
+
+        ClickAt(MainForm->ChrsetImage, button, press);
+
+        QCOMPARE(CurrentIndex, character);
+        QCOMPARE(MainForm->EditedLabel->text(), QString::number(character));
+        QCOMPARE(EditCharBytes(), CharacterBytes(character));
+        const bool topLeftInk = CharSet[8 * character] & 0x80;
+        QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(0, 0), topLeftInk ? clBlack : clWhite);
+        QVERIFY(Saved);
+        QCOMPARE(MainForm->windowTitle(), UntitledTitle);
+    }
+
+    void pickingKeepsUnsavedWork()
+    {
+        FormsFixture forms;
+        Gesture("L");
+        PickOnSheet(200);
+        QCOMPARE(CurrentIndex, 200);
+        QVERIFY(!Saved);
+        QCOMPARE(MainForm->windowTitle(), UntitledTitle + " *");
+        QCOMPARE(int(CharSet[0]), 0x80);
+    }
+
+    void commandsChangeOnlyTheSelectedCharacter_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray letterF = QByteArray::fromHex("FC8080F880808000");
+        QTest::newRow("Inverse image") << "Inverse1" << letterF << QByteArray::fromHex("037F7F077F7F7FFF");
+        QTest::newRow("Flip X") << "FlipX1" << letterF << QByteArray::fromHex("3F01011F01010100");
+        QTest::newRow("Flip Y") << "FlipY1" << letterF << QByteArray::fromHex("00808080F88080FC");
+        QTest::newRow("Shift Up") << "Up1" << letterF << QByteArray::fromHex("8080F880808000FC");
+        QTest::newRow("Shift Down") << "Down1" << letterF << QByteArray::fromHex("00FC8080F8808080");
+        QTest::newRow("Shift Left") << "Left1" << letterF << QByteArray::fromHex("F90101F101010100");
+        QTest::newRow("Shift Right") << "Right1" << letterF << QByteArray::fromHex("7E40407C40404000");
+        QTest::newRow("Rotate Left") << "Left2" << letterF << QByteArray::fromHex("00008090909090FE");
+        QTest::newRow("Rotate Right") << "Right2" << letterF << QByteArray::fromHex("7F09090909010000");
+        QTest::newRow("Clear button") << "ClearSpeedButton" << letterF << QByteArray(8, '\0');
+        QTest::newRow("Clear of an empty character") << "ClearSpeedButton" << QByteArray(8, '\0')
+                                                     << QByteArray(8, '\0');
+        QTest::newRow("Flip X of a symmetric character")
+            << "FlipX1" << QByteArray::fromHex("8142241818244281") << QByteArray::fromHex("8142241818244281");
+        QTest::newRow("Shift Left of all ink") << "Left1" << QByteArray(8, '\xFF') << QByteArray(8, '\xFF');
+    }
+
+    void commandsChangeOnlyTheSelectedCharacter()
+    {
+        QFETCH(QString, command);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        FormsFixture forms;
+        FillWithPattern();
+        SetCharacter(255, before);
+        PickOnSheet(255);
+        const charset::Bytes setBefore = CharSet;
+
+        RunCommand(command);
+
+        QCOMPARE(CharacterBytes(255), after);
+        QCOMPARE(EditCharBytes(), after);
+        QVERIFY(std::equal(CharSet.begin(), CharSet.begin() + 2040, setBefore.begin()));
+        QCOMPARE(CurrentIndex, 255);
+        QCOMPARE(MainForm->EditedLabel->text(), QString("255"));
+        for (int row = 0; row < 8; ++row) {
+            const TColor expected = (static_cast<std::uint8_t>(after[row]) & 0x80) ? clBlack : clWhite;
+            QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(0, 16 * row), expected);
+            QCOMPARE(SheetPixel(255, row, 0), expected);
+        }
+        QVERIFY(!Saved);
+        QCOMPARE(MainForm->windowTitle(), UntitledTitle + " *");
+    }
+
+    void shortcutsRunTheirCommands_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("Ctrl+I") << QKeySequence("Ctrl+I") << QByteArray::fromHex("037F7F077F7F7FFF");
+        QTest::newRow("Ctrl+X") << QKeySequence("Ctrl+X") << QByteArray::fromHex("3F01011F01010100");
+        QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y") << QByteArray::fromHex("00808080F88080FC");
+    }
+
+    void shortcutsRunTheirCommands()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QByteArray, after);
+        FormsFixture forms;
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        SetCharacter(0, QByteArray::fromHex("FC8080F880808000"));
+        MainForm->DrawCurrentChar();
+        QTest::keySequence(MainForm, keys);
+        QCOMPARE(CharacterBytes(0), after);
+    }
+};
+
+QTEST_MAIN(EditingTest)
+#include "EditingTest.moc"
