@@ -26,10 +26,11 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display and openbox on it; exits 77 (skip) without Xvfb.
+# start_x [tool...]: starts Xvfb on a free display and openbox on it; exits 77 (skip)
+# when Xvfb or another tool the run needs is missing.
 start_x() {
     local tool
-    for tool in Xvfb openbox xdotool; do
+    for tool in Xvfb openbox xdotool xwininfo "$@"; do
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
     done
     local number
@@ -100,11 +101,16 @@ wait_title() {
 }
 
 # The screen position of the window's client area (below the frame), as X Y.
+# xwininfo, because xdotool's geometry adds the frame's offset a second time.
 client_origin() {
-    local x y
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    x=$X y=$Y
-    echo "$x $y"
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'
+}
+
+# menu_bar_height <window id> <height of the client area below the menu bar>
+menu_bar_height() {
+    local height
+    height=$(xwininfo -id "$1" | awk '/^ *Height:/ {print $NF}')
+    echo $((height - $2))
 }
 
 # click_client <window id> <x> <y> [button]: a real click at client coordinates,
@@ -116,12 +122,50 @@ click_client() {
     sleep 0.15
 }
 
+# move_client <window id> <x> <y>: the pointer moves there without a click.
+move_client() {
+    local id=$1 x=$2 y=$3 ox oy
+    read -r ox oy < <(client_origin "$id")
+    xdotool mousemove --sync $((ox + x)) $((oy + y))
+    sleep 0.1
+}
+
 key_to() {
     local id=$1
     shift
     xdotool windowactivate --sync "$id" 2>/dev/null || true
     xdotool key --clearmodifiers "$@"
     sleep 0.15
+}
+
+# answer_file_dialog <title> <path>: types the full path into the file name box of
+# Qt's file dialog, which has the focus, and accepts it. Give names that start unlike the
+# folder's other files: Return would take the completer's proposal instead.
+answer_file_dialog() {
+    local dialog
+    dialog=$(wait_window "^$1\$")
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool type --delay 5 "$2"
+    xdotool key Return
+    wait_gone "^$1\$"
+}
+
+# shot_window <window id> <png>: the client area, menu bar included, as the user sees it.
+shot_window() { import -window "$1" "$2" || fail "no screenshot of window $1"; }
+
+# pixel_of <png> <x> <y>: the pixel's colour as #RRGGBB.
+pixel_of() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+
+# menu_to <window id> <access key...>: opens a menu of the menu bar with Alt and the
+# first access key, then walks down with the others.
+menu_to() {
+    local id=$1 first=$2 key
+    shift 2
+    key_to "$id" "alt+$first"
+    for key in "$@"; do
+        xdotool key "$key"
+        sleep 0.15
+    done
 }
 
 # wait_exit <seconds>: the program ended on its own.
