@@ -6,6 +6,9 @@
 #include "Options.h"
 #include "Preview.h"
 
+#include <QApplication>
+#include <QIcon>
+
 void CreateForms()
 {
     MainForm = new TMainForm;
@@ -24,4 +27,12 @@ void DestroyForms()
     TiledForm = nullptr;
     DesignerForm = nullptr;
     ColorForm = nullptr;
+}
+
+void StartEditor()
+{
+    QApplication::setApplicationName("mosaikon");
+    QApplication::setWindowIcon(QIcon(":/mosaikon.png"));
+    CreateForms();
+    MainForm->show();
 }

@@ -4,3 +4,7 @@
 // main window first, then the options, the preview, the designer and the picker.
 void CreateForms();
 void DestroyForms();
+
+// Starts the editor as the program does: names the application, gives it its
+// icon, creates the windows and shows the main one. The caller runs the loop.
+void StartEditor();
