@@ -1,0 +1,59 @@
+// Mosaikon's benchmark: the real windows drawing into their real pictures, and the
+// real start-up, each figure a ratio to a reference timed alongside it.
+#include "Application.h"
+#include "ChildLauncher.h"
+#include "FigureReporter.h"
+#include "Main.h"
+#include "StartupBenchmarks.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+const std::vector<Figure> Figures = {
+    {"sheet_ratio", "SheetDrawCharSet", "SheetFill", Measure::Time, 3},
+    {"zoom_ratio", "ZoomDrawCurrentChar", "ZoomFill", Measure::Time, 4},
+    {"startup_ratio", "StartEditor", "StartBareWindow", Measure::Time, 1.5},
+    {"rss_ratio", "StartEditor", "StartBareWindow", Measure::PeakRss, 1.3},
+};
+
+// Repetitions in random order put ours and its reference side by side over the
+// same stretch of a noisy machine; the command line may still override these.
+std::vector<char*> WithDefaultFlags(int argc, char* argv[])
+{
+    static char repetitions[] = "--benchmark_repetitions=15";
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    static char minTime[] = "--benchmark_min_time=0.05";
+    std::vector<char*> args{argv[0], repetitions, interleaving, minTime};
+    args.insert(args.end(), argv + 1, argv + argc);
+    args.push_back(nullptr);
+    return args;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // The start-up programs inherit the platform, so both sides of those figures run
+    // on the same one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChildLauncher launcher;
+    RunStartupsThrough(launcher);
+    QApplication app(argc, argv);
+    CreateForms();
+    MainForm->show();
+    QCoreApplication::processEvents();
+
+    std::vector<char*> args = WithDefaultFlags(argc, argv);
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    FigureReporter reporter(Figures);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    DestroyForms();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "FigureReporter.h"
+
+#include <cstdio>
+#include <utility>
+
+FigureReporter::FigureReporter(std::vector<Figure> figures) : figures_(std::move(figures)) {}
+
+bool FigureReporter::ReportContext(const Context&)
+{
+    std::fprintf(stderr, "Measuring; every figure is timed beside its reference, repeated and interleaved...\n");
+    return true;
+}
+
+void FigureReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" || run.error_occurred)
+            continue;
+        const auto rss = run.counters.find(PeakRssCounter);
+        const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        medians_[run.run_name.function_name] = {seconds, rss == run.counters.end() ? 0.0 : rss->second.value};
+    }
+}
+
+double FigureReporter::ValueOf(const Median& median, Measure measure)
+{
+    return measure == Measure::Time ? median.seconds : median.peakRssKib;
+}
+
+std::string FigureReporter::Shown(double value, Measure measure)
+{
+    char text[32];
+    if (measure == Measure::PeakRss)
+        std::snprintf(text, sizeof text, "%.1f MiB", value / 1024.0);
+    else if (value >= 1e-3)
+        std::snprintf(text, sizeof text, "%.1f ms", value * 1e3);
+    else
+        std::snprintf(text, sizeof text, "%.1f us", value * 1e6);
+    return text;
+}
+
+void FigureReporter::Finalize()
+{
+    std::vector<std::pair<std::string, double>> ratios;
+    std::printf("%-20s %12s %12s %7s %8s\n", "figure", "ours", "reference", "ratio", "target");
+    for (const Figure& figure : figures_) {
+        const auto ours = medians_.find(figure.ours);
+        const auto reference = medians_.find(figure.reference);
+        // A filter or a failed run leaves a figure without one of its two sides.
+        if (ours == medians_.end() || reference == medians_.end())
+            continue;
+        const double oursValue = ValueOf(ours->second, figure.measure);
+        const double referenceValue = ValueOf(reference->second, figure.measure);
+        const double ratio = oursValue / referenceValue;
+        std::printf("%-20s %12s %12s %7.2f %5s%.1f%s\n", figure.name.c_str(), Shown(oursValue, figure.measure).c_str(),
+                    Shown(referenceValue, figure.measure).c_str(), ratio, "<= ", figure.target,
+                    ratio <= figure.target ? "" : "  missed");
+        ratios.emplace_back(figure.name, ratio);
+    }
+    std::printf("\n");
+    for (const auto& [name, ratio] : ratios)
+        std::printf("%s: %.2f\n", name.c_str(), ratio);
+    std::fflush(stdout);
+}
