@@ -1,12 +1,82 @@
 #pragma once
 
-#include <QMainWindow>
+#include "core/ScreenFile.h"
+#include "core/TColor.h"
+#include "forms/DesignerFormUi.h"
 
-// The screen designer: a 40 x 25 text screen laid out from the current set.
-class TDesignerForm : public QMainWindow {
+#include <QMainWindow>
+#include <QPoint>
+
+// What DrawImage was last rendered with. A TColor never has its top byte set, so
+// the empty entry matches no ink.
+struct CellCacheEntry {
+    int Code = -1;
+    TColor Ink = 0xFFFFFFFFu;
+
+    bool operator==(const CellCacheEntry&) const = default;
+};
+
+// The designer's model: the screen proper and the state of its editing tools. It
+// lives as long as the program, so the designer shows the screen as it was left.
+struct DesignerModel {
+    screen::ScreenData Screen{.BackColor = 113, .ColorCodes = {}, .ScreenCodes = {}};
+    int CharColor = 0;
+    int LeftChar = 0;
+    int RightChar = 32;
+    int KeySet = 0;
+    int CursorX = 0;
+    int CursorY = 0;
+    // Pixel origin of the cell outlined last.
+    QPoint HoverCell{0, 0};
+    CellCacheEntry CellCache;
+};
+
+extern DesignerModel Designer;
+
+// The screen designer: lays out a 40 x 25 text screen from the current set in the
+// machine's colours, and saves, opens and exports it.
+class TDesignerForm : public QMainWindow, public DesignerFormUi {
     Q_OBJECT
 public:
     explicit TDesignerForm(QWidget* parent);
+
+    void DrawCell(int column, int row, int code);
+    void RedrawScreen();
+    void FormShow();
+    void ScreenImageMouseMove(int x, int y);
+
+    void ShowLeftChar(int code);
+    void ShowRightChar(int code);
+    void ShowKeySet(int keySet);
+    void PlaceChar(int code);
+
+    void KeySetImageMouseDown(Qt::MouseButton button, int x);
+    void LeftSpeedButtonClick();
+    void RightSpeedButtonClick();
+    void ScreenImageMouseDown(Qt::MouseButton button);
+    void FormKeyDown(int key);
+    void ChrColorPanelClick();
+    void BackColorPanelClick();
+    void ClearScreenSpeedButtonClick();
+    void SpeedButton1Click();
+    void Close1Click();
+    void About1Click();
+
+    void Open1Click();
+    void Save1Click();
+    void Exportasprg1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    void ShowKeySetCaption();
+    void ClearScreen(std::uint8_t fill);
+    void SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
+
+    bool shownOnce_ = false;
 };
 
 extern TDesignerForm* DesignerForm;

@@ -1,0 +1,38 @@
+// The designer's screen files: .scr save and open, and the .prg export.
+#include "Designer.h"
+
+#include "core/Palette.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileIO.h"
+
+namespace {
+
+constexpr std::size_t ScreenFileSize = 1 + 2 * std::size_t{screen::CellCount};
+
+}  // namespace
+
+void TDesignerForm::Open1Click()
+{
+    const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog);
+    if (!path)
+        return;
+    std::vector<std::uint8_t> file;
+    // The screen changes only once the whole read succeeded.
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(*path, ScreenFileSize); }))
+        return;
+    screen::OverlayScreenFile(Designer.Screen, file);
+    BackColorPanel->SetColor(palette::PaletteColor(Designer.Screen.BackColor));
+    RedrawScreen();
+}
+
+void TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)
+{
+    const std::optional<QString> path = CurrentDialogs().SaveFile(this, dialog);
+    if (path)
+        RunFileCommand(this, [&] { WriteFileAtomically(*path, bytes); });
+}
+
+void TDesignerForm::Save1Click() { SaveBytes(SaveDialog, screen::BuildScreenFile(Designer.Screen)); }
+
+void TDesignerForm::Exportasprg1Click() { SaveBytes(ExportSaveDialog, screen::BuildScreenPrg(Designer.Screen)); }

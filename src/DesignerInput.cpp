@@ -1,0 +1,126 @@
+// What the user does in the designer: choosing and placing characters with the
+// mouse and F1..F8, picking colours, clearing the screen.
+#include "Designer.h"
+
+#include "Color.h"
+#include "Main.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int KeySetCount = 32;
+constexpr int CharsPerKeySet = 8;
+
+std::size_t CursorCell() { return std::size_t(screen::CellIndex(Designer.CursorX, Designer.CursorY)); }
+
+std::uint8_t LowByte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
+
+// Shows the picker on `index`; the chosen index, or -1 when cancelled.
+int PickColor(int index)
+{
+    PickedColorIndex = index;
+    ShowModal(ColorForm);
+    return PickedColorIndex;
+}
+
+}  // namespace
+
+void TDesignerForm::KeySetImageMouseDown(Qt::MouseButton button, int x)
+{
+    const int code = Designer.KeySet * CharsPerKeySet + x / 16;
+    if (button == Qt::LeftButton) {
+        Designer.LeftChar = code;
+        ShowLeftChar(code);
+    } else if (button == Qt::RightButton) {
+        Designer.RightChar = code;
+        ShowRightChar(code);
+    }
+}
+
+void TDesignerForm::ShowKeySetCaption()
+{
+    KeyGroupBox->setTitle(QString("Keyboard [%1]").arg(Designer.KeySet));
+    ShowKeySet(Designer.KeySet);
+}
+
+void TDesignerForm::LeftSpeedButtonClick()
+{
+    if (Designer.KeySet > 0)
+        --Designer.KeySet;
+    ShowKeySetCaption();
+}
+
+void TDesignerForm::RightSpeedButtonClick()
+{
+    if (Designer.KeySet < KeySetCount - 1)
+        ++Designer.KeySet;
+    ShowKeySetCaption();
+}
+
+void TDesignerForm::ScreenImageMouseDown(Qt::MouseButton button)
+{
+    // The click's own position is not used: the cell is the one the last move entered.
+    if (button == Qt::LeftButton)
+        PlaceChar(Designer.LeftChar);
+    else if (button == Qt::RightButton)
+        PlaceChar(Designer.RightChar);
+}
+
+void TDesignerForm::PlaceChar(int code)
+{
+    const std::size_t i = CursorCell();
+    Designer.Screen.ScreenCodes[i] = LowByte(code);
+    Designer.Screen.ColorCodes[i] = LowByte(Designer.CharColor);
+    DrawCell(Designer.CursorX, Designer.CursorY, Designer.Screen.ScreenCodes[i]);
+}
+
+void TDesignerForm::FormKeyDown(int key)
+{
+    const std::size_t i = CursorCell();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F8)
+        Designer.Screen.ScreenCodes[i] = LowByte(Designer.KeySet * CharsPerKeySet + (key - Qt::Key_F1));
+    Designer.Screen.ColorCodes[i] = LowByte(Designer.CharColor);
+    DrawCell(Designer.CursorX, Designer.CursorY, Designer.Screen.ScreenCodes[i]);
+}
+
+void TDesignerForm::keyPressEvent(QKeyEvent* event)
+{
+    // Modifiers make no difference; Alt+F4 never arrives here, it is Close designer's.
+    FormKeyDown(event->key());
+}
+
+void TDesignerForm::ChrColorPanelClick()
+{
+    if (PickColor(Designer.CharColor) == -1)
+        return;
+    Designer.CharColor = PickedColorIndex;
+    ChrColorPanel->SetColor(PickedColor);
+}
+
+void TDesignerForm::BackColorPanelClick()
+{
+    if (PickColor(Designer.Screen.BackColor) == -1)
+        return;
+    Designer.Screen.BackColor = LowByte(PickedColorIndex);
+    BackColorPanel->SetColor(PickedColor);
+    RedrawScreen();
+}
+
+void TDesignerForm::ClearScreen(std::uint8_t fill)
+{
+    if (!CurrentDialogs().Confirm(this, "Are you sure?"))
+        return;
+    Designer.CellCache = {};
+    for (int row = 0; row < screen::RowCount; ++row)
+        for (int column = 0; column < screen::ColumnCount; ++column) {
+            Designer.Screen.ScreenCodes[std::size_t(screen::CellIndex(column, row))] = fill;
+            DrawCell(column, row, fill);
+        }
+}
+
+void TDesignerForm::ClearScreenSpeedButtonClick() { ClearScreen(32); }
+
+void TDesignerForm::SpeedButton1Click() { ClearScreen(0); }
