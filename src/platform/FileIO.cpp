@@ -133,6 +133,10 @@ std::vector<std::uint8_t> ReadFilePrefix(const QString& path, std::size_t maxByt
 void WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes)
 {
     const QByteArray target = NativePath(path);
+    // Writing in place fails on a file the user may not write to; renaming over it
+    // would not, so such a file is refused here instead of silently replaced.
+    if (::access(target.constData(), W_OK) != 0 && errno != ENOENT)
+        ThrowErrno();
     QByteArray temporary = target + ".XXXXXX";
     FileHandle file(::mkstemp(temporary.data()));
     if (file.fd() < 0)
