@@ -1,0 +1,453 @@
+// New, Open, Save and Save as of .chr files, with real files on real file systems,
+// including a full and a read-only one.
+#include "Forms.h"
+#include "Main.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+#include <unistd.h>
+
+namespace {
+
+const QString OpenFilter = "Character set (*.chr)|*.CHR|All files (*.*)|*.*";
+const QString SaveFilter = "Character set (*.chr)|*.chr|All files (*.*)|*.*";
+
+QByteArray SetBytes() { return QByteArray(reinterpret_cast<const char*>(CharSet.data()), CharSet.size()); }
+
+QByteArray Pattern(qsizetype size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(i * 37 + seed);
+    return bytes;
+}
+
+void LoadIntoEditor(const QByteArray& bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), CharSet.begin());
+    MainForm->DrawCharSet();
+    MainForm->DrawCurrentChar();
+}
+
+void Select(int character)
+{
+    CurrentIndex = character;
+    MainForm->EditedLabel->setText(QString::number(character));
+    MainForm->DrawCurrentChar();
+}
+
+void SetDocument(const QString& name, const QString& path, bool saved)
+{
+    DocName = name;
+    DocPath = path;
+    Saved = saved;
+    MainForm->UpdateCaption();
+}
+
+// A set of the given pattern with character 65 selected, named after a file.
+void StartWithWork(int seed, bool saved)
+{
+    LoadIntoEditor(Pattern(2048, seed));
+    Select(65);
+    SetDocument("mine.chr", "/somewhere/mine.chr", saved);
+}
+
+// What the user sees of the editor beyond the set's bytes.
+QStringList EditorState()
+{
+    return {DocName,
+            DocPath,
+            Saved ? "saved" : "unsaved",
+            MainForm->windowTitle(),
+            QString::number(CurrentIndex),
+            MainForm->EditedLabel->text(),
+            QByteArray(reinterpret_cast<const char*>(EditChar.data()), 8).toHex()};
+}
+
+bool SheetShowsCharSet()
+{
+    const Canvas& sheet = MainForm->ChrsetImage->canvas();
+    for (int c = 0; c < charset::CharCount; ++c)
+        for (int r = 0; r < 8; ++r)
+            for (int k = 0; k < 8; ++k) {
+                const TColor expected = charset::IsInk(CharSet[8 * c + r], k) ? clBlack : clWhite;
+                if (sheet.Pixel((c % 16) * 16 + 2 * k, (c / 16) * 16 + 2 * r) != expected)
+                    return false;
+            }
+    return true;
+}
+
+// A tmpfs mounted over a folder for one test, so that a full or read-only disk is a
+// real file system; mounting needs root.
+class ScratchMount {
+public:
+    ScratchMount(const QString& folder, const QString& options) : folder_(folder)
+    {
+        if (::geteuid() != 0)
+            problem_ = "mounting a tmpfs needs root";
+        else if (!Run({"-t", "tmpfs", "-o", options, "tmpfs", folder}))
+            problem_ = "mount -t tmpfs failed: " + output_;
+    }
+    ~ScratchMount()
+    {
+        if (problem_.isEmpty())
+            QProcess::execute("umount", {folder_});
+    }
+    ScratchMount(const ScratchMount&) = delete;
+    ScratchMount& operator=(const ScratchMount&) = delete;
+
+    // Empty when the mount is in place.
+    const QString& problem() const { return problem_; }
+
+    bool MakeReadOnly() { return Run({"-o", "remount,ro", folder_}); }
+
+private:
+    bool Run(const QStringList& arguments)
+    {
+        QProcess mount;
+        mount.setProcessChannelMode(QProcess::MergedChannels);
+        mount.start("mount", arguments);
+        const bool ok = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit &&
+                        mount.exitCode() == 0;
+        output_ = QString::fromLocal8Bit(mount.readAll()).trimmed();
+        return ok;
+    }
+
+    QString folder_;
+    QString problem_;
+    QString output_;
+};
+
+// Writes until the file system refuses another byte.
+void FillUp(const QString& path)
+{
+    QFile filler(path);
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+enum class Trouble { ReadOnlyMount, FullDisk, FolderWithoutWriteAccess, ReadOnlyFile, MissingFolder };
+
+}  // namespace
+
+class CharSetFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveThenOpenGivesTheSetBack()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("font.chr");
+        QVERIFY(WriteWholeFile(path, "an older, shorter file"));
+        FormsFixture forms;
+        LoadIntoEditor(Pattern(2048, 5));
+        Select(65);
+        Saved = false;
+        forms.dialogs.fileAnswers = {path};
+
+        MainForm->Save->trigger();
+
+        QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.saveDialogs.first().filter, SaveFilter);
+        QCOMPARE(forms.dialogs.saveDialogs.first().defaultExt, QString("chr"));
+        QCOMPARE(ReadWholeFile(path), Pattern(2048, 5));
+        QCOMPARE(EditorState().mid(0, 4), (QStringList{"font.chr", path, "saved", "Mosaikon V2.0 - font.chr"}));
+        QVERIFY(forms.dialogs.confirmations.isEmpty());
+
+        LoadIntoEditor(QByteArray(2048, '\0'));
+        forms.dialogs.fileAnswers = {path};
+        MainForm->Open->trigger();
+
+        QCOMPARE(forms.dialogs.openDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.openDialogs.first().filter, OpenFilter);
+        QCOMPARE(forms.dialogs.openDialogs.first().defaultExt, QString());
+        QCOMPARE(SetBytes(), Pattern(2048, 5));
+        QCOMPARE(CurrentIndex, 0);
+        QCOMPARE(MainForm->EditedLabel->text(), QString("0"));
+        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - font.chr"));
+        QVERIFY(forms.dialogs.confirmations.isEmpty());
+    }
+
+    void openLaysTheFileOverTheSet_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("half a set") << 1024;
+        QTest::newRow("one byte short") << 2047;
+        QTest::newRow("a whole set") << 2048;
+        QTest::newRow("twice a set") << 4096;
+    }
+
+    void openLaysTheFileOverTheSet()
+    {
+        QFETCH(int, size);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Other.CHR");
+        const QByteArray file = Pattern(size, 200);
+        QVERIFY(WriteWholeFile(path, file));
+        FormsFixture forms;
+        const QByteArray previous(2048, '\xAA');
+        LoadIntoEditor(previous);
+        Select(65);
+        forms.dialogs.fileAnswers = {path};
+
+        MainForm->Open->trigger();
+
+        const int loaded = std::min(size, 2048);
+        QCOMPARE(SetBytes(), file.left(loaded) + previous.mid(loaded));
+        QCOMPARE(EditorState(), (QStringList{"Other.CHR", path, "saved", "Mosaikon V2.0 - Other.CHR", "0", "0",
+                                             SetBytes().left(8).toHex()}));
+        QVERIFY(SheetShowsCharSet());
+        QVERIFY(forms.dialogs.errors.isEmpty());
+    }
+
+    void openThatStopsChangesNothing_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("unsaved work, answered No") << false << false << 0;
+        QTest::newRow("dialog cancelled") << true << true << 1;
+    }
+
+    void openThatStopsChangesNothing()
+    {
+        QFETCH(bool, saved);
+        QFETCH(bool, answer);
+        QFETCH(int, dialogs);
+        FormsFixture forms;
+        StartWithWork(9, saved);
+        const QStringList before = EditorState();
+        if (!saved)
+            forms.dialogs.confirmAnswers = {answer};
+        forms.dialogs.fileAnswers = {std::nullopt};
+
+        MainForm->Open->trigger();
+
+        QCOMPARE(forms.dialogs.confirmations,
+                 saved ? QStringList() : QStringList{"Current work is not saved. Continue?"});
+        QCOMPARE(forms.dialogs.openDialogs.size(), dialogs);
+        QCOMPARE(SetBytes(), Pattern(2048, 9));
+        QCOMPARE(EditorState(), before);
+    }
+
+    void openFilterListsCharacterSetsInAnyCase()
+    {
+        QTemporaryDir folder;
+        for (const char* name : {"font.chr", "FONT.CHR", "Mixed.Chr", "notes.txt", "README"})
+            QVERIFY(WriteWholeFile(folder.filePath(name), "x"));
+        FormsFixture forms;
+        forms.dialogs.fileAnswers = {std::nullopt};
+        MainForm->Open->trigger();
+
+        const QStringList filters = QtNameFilters(forms.dialogs.openDialogs.first().filter);
+        QCOMPARE(filters.size(), 2);
+        QVERIFY(filters[0].startsWith("Character set (*.chr) "));
+        QVERIFY(filters[1].startsWith("All files (*.*) "));
+        // The file dialog matches the patterns in parentheses, case-sensitively on Linux.
+        const auto listed = [&](const QString& filter) {
+            const QString patterns = QRegularExpression(R"(\(([^()]*)\)$)").match(filter).captured(1);
+            return QDir(folder.path())
+                .entryList(patterns.split(' '), QDir::Files | QDir::CaseSensitive, QDir::Name);
+        };
+        QCOMPARE(listed(filters[0]), (QStringList{"FONT.CHR", "Mixed.Chr", "font.chr"}));
+        QCOMPARE(listed(filters[1]), (QStringList{"FONT.CHR", "Mixed.Chr", "README", "font.chr", "notes.txt"}));
+    }
+
+    void newAsksThenClearsButKeepsTheDocument_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("saved, Yes") << true << true;
+        QTest::newRow("unsaved, Yes") << false << true;
+        QTest::newRow("unsaved, No") << false << false;
+    }
+
+    void newAsksThenClearsButKeepsTheDocument()
+    {
+        QFETCH(bool, saved);
+        QFETCH(bool, answer);
+        FormsFixture forms;
+        StartWithWork(3, saved);
+        const QStringList before = EditorState();
+        forms.dialogs.confirmAnswers = {answer};
+
+        MainForm->New->trigger();
+
+        QCOMPARE(forms.dialogs.confirmations, QStringList{"Do you realy want to clear all data?"});
+        if (!answer) {
+            QCOMPARE(SetBytes(), Pattern(2048, 3));
+            QCOMPARE(EditorState(), before);
+            return;
+        }
+        QCOMPARE(SetBytes(), QByteArray(2048, '\0'));
+        QCOMPARE(EditorState(), (before.mid(0, 4) + QStringList{"0", "0", "0000000000000000"}));
+        QVERIFY(SheetShowsCharSet());
+    }
+
+    void saveAfterNewWritesTheLastFileWithoutDialog()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("font.chr");
+        QVERIFY(WriteWholeFile(path, Pattern(2048, 1)));
+        FormsFixture forms;
+        forms.dialogs.fileAnswers = {path};
+        MainForm->Open->trigger();
+        forms.dialogs.confirmAnswers = {true};
+        MainForm->New->trigger();
+
+        MainForm->Save->trigger();
+
+        QCOMPARE(forms.dialogs.saveDialogs.size(), 0);
+        QCOMPARE(ReadWholeFile(path), QByteArray(2048, '\0'));
+        QCOMPARE(EditorState().mid(0, 4), (QStringList{"font.chr", path, "saved", "Mosaikon V2.0 - font.chr"}));
+    }
+
+    void cancelledSaveAsChangesNothing()
+    {
+        QTemporaryDir folder;
+        FormsFixture forms;
+        Saved = false;
+        MainForm->UpdateCaption();
+        const QStringList before = EditorState();
+        forms.dialogs.fileAnswers = {std::nullopt};
+        MainForm->SaveAs->trigger();
+        QCOMPARE(EditorState(), before);
+        QVERIFY(Entries(folder.path()).isEmpty());
+    }
+
+    void readOnlyFileOpens()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("rom.chr");
+        QVERIFY(WriteWholeFile(path, Pattern(2048, 77)));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        FormsFixture forms;
+        forms.dialogs.fileAnswers = {path};
+        MainForm->Open->trigger();
+        QCOMPARE(forms.dialogs.errors, QStringList());
+        QCOMPARE(SetBytes(), Pattern(2048, 77));
+        QCOMPARE(DocName, QString("rom.chr"));
+    }
+
+    void failedOpenChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no such file") << "missing.chr" << "File not found.";
+        // Opening a folder succeeds; only the read fails.
+        QTest::newRow("a folder, unreadable as a file") << "folder.chr" << "File access denied.";
+        QTest::newRow("a file used as a folder") << "plain.chr/font.chr" << "Invalid filename.";
+    }
+
+    void failedOpenChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("folder.chr"));
+        QVERIFY(WriteWholeFile(folder.filePath("plain.chr"), "x"));
+        FormsFixture forms;
+        StartWithWork(9, false);
+        const QStringList before = EditorState();
+        forms.dialogs.confirmAnswers = {true};
+        forms.dialogs.fileAnswers = {folder.filePath(name)};
+
+        MainForm->Open->trigger();
+
+        QCOMPARE(forms.dialogs.errors, QStringList{error});
+        QCOMPARE(SetBytes(), Pattern(2048, 9));
+        QCOMPARE(EditorState(), before);
+    }
+
+    void failedSaveKeepsTheOldFileAndTheDocument_data()
+    {
+        QTest::addColumn<Trouble>("trouble");
+        QTest::addColumn<bool>("viaSaveAs");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("read-only mount, Save") << Trouble::ReadOnlyMount << false << "File access denied.";
+        QTest::newRow("read-only mount, Save as") << Trouble::ReadOnlyMount << true << "File access denied.";
+        QTest::newRow("full disk, Save") << Trouble::FullDisk << false << "Disk full.";
+        QTest::newRow("full disk, Save as") << Trouble::FullDisk << true << "Disk full.";
+        QTest::newRow("folder without write access") << Trouble::FolderWithoutWriteAccess << false
+                                                     << "File access denied.";
+        QTest::newRow("read-only file") << Trouble::ReadOnlyFile << false << "File access denied.";
+        QTest::newRow("missing folder, Save as") << Trouble::MissingFolder << true << "File not found.";
+    }
+
+    void failedSaveKeepsTheOldFileAndTheDocument()
+    {
+        QFETCH(Trouble, trouble);
+        QFETCH(bool, viaSaveAs);
+        QFETCH(QString, error);
+        QTemporaryDir scratch;
+        const QString folder = scratch.filePath("disk");
+        QVERIFY(QDir(scratch.path()).mkdir("disk"));
+        const bool root = ::geteuid() == 0;
+        const bool mounted = trouble == Trouble::ReadOnlyMount || trouble == Trouble::FullDisk;
+        const bool needsPermissions =
+            trouble == Trouble::FolderWithoutWriteAccess || trouble == Trouble::ReadOnlyFile;
+        if (needsPermissions && root)
+            QSKIP("root writes regardless of permissions; the read-only mount cases cover this as root");
+        std::optional<ScratchMount> mount;
+        if (mounted) {
+            mount.emplace(folder, "size=16k");
+            if (!mount->problem().isEmpty())
+                QSKIP(qPrintable("needs a scratch tmpfs: " + mount->problem()));
+        }
+
+        const QString target = trouble == Trouble::MissingFolder ? folder + "/gone/font.chr" : folder + "/font.chr";
+        const QByteArray old = Pattern(2048, 99);
+        if (trouble != Trouble::MissingFolder)
+            QVERIFY(WriteWholeFile(target, old));
+        switch (trouble) {
+        case Trouble::ReadOnlyMount: QVERIFY2(mount->MakeReadOnly(), "remount read-only failed"); break;
+        case Trouble::FullDisk: FillUp(folder + "/filler"); break;
+        case Trouble::FolderWithoutWriteAccess:
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            break;
+        case Trouble::ReadOnlyFile: QVERIFY(QFile::setPermissions(target, QFile::ReadOwner)); break;
+        case Trouble::MissingFolder: break;
+        }
+        const QStringList entries = Entries(folder);
+
+        FormsFixture forms;
+        LoadIntoEditor(Pattern(2048, 5));
+        if (viaSaveAs) {
+            SetDocument("Untitled", "", false);
+            forms.dialogs.fileAnswers = {target};
+        } else {
+            SetDocument("font.chr", target, false);
+        }
+        const QStringList before = EditorState();
+
+        (viaSaveAs ? MainForm->SaveAs : MainForm->Save)->trigger();
+
+        QCOMPARE(forms.dialogs.errors, QStringList{error});
+        QCOMPARE(EditorState(), before);
+        QCOMPARE(Entries(folder), entries);
+        if (trouble != Trouble::MissingFolder)
+            QCOMPARE(ReadWholeFile(target), old);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_MAIN(CharSetFilesTest)
+#include "CharSetFilesTest.moc"
