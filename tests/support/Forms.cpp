@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Application.h"
+#include "Designer.h"
 #include "Main.h"
 
 #include <QTest>
@@ -9,9 +10,13 @@ FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
 {
     DrawMode = 0;
     ShowGrid = false;
+    // The program starts the designer's model once; each test starts it afresh.
+    Designer = DesignerModel{};
     CreateForms();
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    // Activation comes late on some platforms and would take it from a window the test opens.
+    QVERIFY(QTest::qWaitForWindowActive(MainForm));
 }
 
 FormsFixture::~FormsFixture() { DestroyForms(); }

@@ -1,0 +1,220 @@
+// The colour picker: which index and colour each way of closing hands back, where the
+// keyboard focus sits at each showing, and that a swatch's tag alone names its colour.
+#include "Color.h"
+#include "Forms.h"
+#include "Main.h"
+#include "core/Palette.h"
+#include "platform/Modal.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr TColor Hex(std::uint32_t rrggbb)
+{
+    return RGB(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
+}
+
+ColorPanel* SwatchOf(int index)
+{
+    for (ColorPanel* swatch : ColorForm->Swatches)
+        if (swatch->Tag() == index)
+            return swatch;
+    return nullptr;
+}
+
+void KeyToFocus(Qt::Key key)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, key);
+}
+
+// Clicks the swatch whose top-left corner is at `position` in the dialog.
+void ClickSwatchAt(const QPoint& position)
+{
+    auto* swatch = qobject_cast<ColorPanel*>(ColorForm->childAt(position));
+    QVERIFY(swatch);
+    QCOMPARE(swatch->geometry(), QRect(position, QSize(20, 20)));
+    QTest::mouseClick(swatch, Qt::LeftButton);
+}
+
+// One user step in the picker: "swatch N", "at X,Y", "ok", "cancel", "esc", "enter",
+// "tab" or "close box".
+void Perform(const QString& step)
+{
+    if (step.startsWith("at ")) {
+        const QStringList xy = step.mid(3).split(',');
+        ClickSwatchAt(QPoint(xy[0].toInt(), xy[1].toInt()));
+    } else if (step.startsWith("swatch ")) {
+        ColorPanel* swatch = SwatchOf(step.mid(7).toInt());
+        QVERIFY(swatch);
+        QTest::mouseClick(swatch, Qt::LeftButton);
+    } else if (step == "ok") {
+        QTest::mouseClick(ColorForm->OkButton, Qt::LeftButton);
+    } else if (step == "cancel") {
+        QTest::mouseClick(ColorForm->CancelButton, Qt::LeftButton);
+    } else if (step == "esc") {
+        KeyToFocus(Qt::Key_Escape);
+    } else if (step == "enter") {
+        KeyToFocus(Qt::Key_Return);
+    } else if (step == "tab") {
+        KeyToFocus(Qt::Key_Tab);
+    } else if (step == "close box") {
+        // What the title bar's close box does: the window system asks the window to close.
+        ColorForm->windowHandle()->close();
+    } else {
+        QFAIL(qPrintable("unknown step " + step));
+    }
+}
+
+// Opens the picker on `entryIndex` as the designer does and performs `steps` once it
+// is active; the steps are expected to close it.
+void RunPicker(int entryIndex, const QStringList& steps)
+{
+    PickedColorIndex = entryIndex;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, ColorForm, [&] {
+        [&] {
+            QTRY_COMPARE(QApplication::activeWindow(), ColorForm);
+            for (const QString& step : steps)
+                Perform(step);
+        }();
+        stayedOpen = ColorForm->isVisible();
+        ColorForm->hide();
+    });
+    ShowModal(ColorForm);
+    QVERIFY2(!stayedOpen, "the steps left the picker open");
+}
+
+}  // namespace
+
+class ColorPickerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingHandsBackTheChoice_data()
+    {
+        QTest::addColumn<int>("entryIndex");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("expectedIndex");
+        QTest::addColumn<TColor>("expectedColor");
+
+        const TColor unused = 0;
+        QTest::newRow("Ok at once keeps the entry") << 113 << QStringList{"ok"} << 113 << Hex(0xFCFCFC);
+        QTest::newRow("the last click counts") << 0 << QStringList{"swatch 5", "swatch 40", "ok"} << 40
+                                               << Hex(0x844804);
+        QTest::newRow("click then Cancel") << 0 << QStringList{"swatch 40", "cancel"} << -1 << unused;
+        QTest::newRow("click then Esc") << 0 << QStringList{"swatch 40", "esc"} << -1 << unused;
+        QTest::newRow("close box keeps the click") << 0 << QStringList{"swatch 77", "close box"} << 77
+                                                   << Hex(0x5470AC);
+        QTest::newRow("close box at once keeps the entry") << 40 << QStringList{"close box"} << 40 << Hex(0x844804);
+        QTest::newRow("Enter at the first showing is Cancel") << 0 << QStringList{"swatch 40", "enter"} << -1
+                                                              << unused;
+        QTest::newRow("Tab leads from Cancel to Ok") << 0 << QStringList{"swatch 9", "tab", "enter"} << 9
+                                                     << Hex(0x281400);
+        QTest::newRow("13 although 6 and 14 look alike") << 0 << QStringList{"swatch 13", "ok"} << 13
+                                                         << Hex(0x000040);
+        QTest::newRow("1 although it is black like 0") << 0 << QStringList{"swatch 1", "ok"} << 1 << Hex(0x000000);
+        QTest::newRow("flash bit shows the colour without it") << 200 << QStringList{"ok"} << 200 << Hex(0xB47008);
+    }
+
+    void closingHandsBackTheChoice()
+    {
+        QFETCH(int, entryIndex);
+        QFETCH(QStringList, steps);
+        QFETCH(int, expectedIndex);
+        QFETCH(TColor, expectedColor);
+        FormsFixture forms;
+        RunPicker(entryIndex, steps);
+        QCOMPARE(PickedColorIndex, expectedIndex);
+        if (expectedIndex != -1) {
+            QCOMPARE(PickedColor, expectedColor);
+            QCOMPARE(ColorForm->SelectedColorPanel->Color(), expectedColor);
+        }
+    }
+
+    void focusComesBackAtTheNextShowing_data()
+    {
+        QTest::addColumn<QStringList>("firstSteps");
+        QTest::addColumn<int>("secondEntry");
+        QTest::addColumn<QStringList>("secondSteps");
+        QTest::addColumn<int>("expectedIndex");
+        QTest::addColumn<TColor>("expectedColor");
+
+        QTest::newRow("after a click on Ok, Enter is Ok")
+            << QStringList{"ok"} << 0 << QStringList{"swatch 9", "enter"} << 9 << Hex(0x281400);
+        QTest::newRow("after a click on Cancel, Enter is Cancel")
+            << QStringList{"cancel"} << 0 << QStringList{"swatch 9", "enter"} << -1 << TColor{0};
+        QTest::newRow("a cancelled click is forgotten")
+            << QStringList{"swatch 77", "cancel"} << 40 << QStringList{"ok"} << 40 << Hex(0x844804);
+    }
+
+    void focusComesBackAtTheNextShowing()
+    {
+        QFETCH(QStringList, firstSteps);
+        QFETCH(int, secondEntry);
+        QFETCH(QStringList, secondSteps);
+        QFETCH(int, expectedIndex);
+        QFETCH(TColor, expectedColor);
+        FormsFixture forms;
+        RunPicker(0, firstSteps);
+        RunPicker(secondEntry, secondSteps);
+        QCOMPARE(PickedColorIndex, expectedIndex);
+        if (expectedIndex != -1)
+            QCOMPARE(PickedColor, expectedColor);
+    }
+
+    void swatchAtAPositionReturnsItsIndex_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<int>("expectedIndex");
+        QTest::newRow("first") << QPoint(8, 24) << 0;
+        QTest::newRow("end of the first row") << QPoint(368, 24) << 15;
+        QTest::newRow("start of the second row") << QPoint(8, 48) << 16;
+        QTest::newRow("tenth of the first row") << QPoint(224, 24) << 9;
+        QTest::newRow("last") << QPoint(368, 192) << 127;
+    }
+
+    void swatchAtAPositionReturnsItsIndex()
+    {
+        QFETCH(QPoint, position);
+        QFETCH(int, expectedIndex);
+        FormsFixture forms;
+        RunPicker(0, {QString("at %1,%2").arg(position.x()).arg(position.y()), "ok"});
+        QCOMPARE(PickedColorIndex, expectedIndex);
+        QCOMPARE(PickedColor, palette::PaletteColor(expectedIndex));
+    }
+
+    void panelsAreNamedInCreationOrder()
+    {
+        FormsFixture forms;
+        const auto tagOf = [](const char* name) { return ColorForm->findChild<ColorPanel*>(name)->Tag(); };
+        QCOMPARE(tagOf("Panel1"), 0);
+        QCOMPARE(tagOf("Panel9"), 8);
+        QCOMPARE(tagOf("Panel10"), 15);
+        QCOMPARE(tagOf("Panel11"), 9);
+        QCOMPARE(tagOf("Panel16"), 14);
+        QCOMPARE(tagOf("Panel17"), 16);
+        QCOMPARE(tagOf("Panel128"), 127);
+    }
+
+    void layoutMatchesTheFormTable()
+    {
+        FormsFixture forms;
+        QCOMPARE(ColorForm->windowTitle(), QString("Color"));
+        QCOMPARE(ColorForm->size(), QSize(395, 265));
+        QCOMPARE(ColorForm->pos(), QPoint(206, 163));
+        QCOMPARE(ColorForm->OkButton->geometry(), QRect(232, 232, 75, 25));
+        QCOMPARE(ColorForm->CancelButton->geometry(), QRect(312, 232, 75, 25));
+        QCOMPARE(ColorForm->SelectedColorPanel->geometry(), QRect(8, 232, 89, 25));
+        QCOMPARE(ColorForm->OkButton->text(), QString("Ok"));
+        QCOMPARE(ColorForm->CancelButton->text(), QString("Cancel"));
+    }
+};
+
+QTEST_MAIN(ColorPickerTest)
+#include "ColorPickerTest.moc"
