@@ -32,9 +32,14 @@ std::optional<QString> ScriptedDialogs::NextFileAnswer()
         QTest::qFail("unexpected file dialog", __FILE__, __LINE__);
         return std::nullopt;
     }
-    std::optional<QString> answer = fileAnswers.front();
+    // Copying the path out before popping keeps GCC's optimiser from seeing an
+    // optional<QString> it believes uninitialised.
+    const bool cancelled = !fileAnswers.front().has_value();
+    const QString path = cancelled ? QString() : *fileAnswers.front();
     fileAnswers.pop_front();
-    return answer;
+    if (cancelled)
+        return std::nullopt;
+    return path;
 }
 
 std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const FileDialogSpec& spec)
