@@ -113,12 +113,21 @@ menu_bar_height() {
     echo $((height - $2))
 }
 
+# pointer_to <x> <y>: moves the pointer to the screen position and waits until it is
+# there; xdotool's --sync would wait in vain when it is there already.
+pointer_to() {
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$X $Y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
 # click_client <window id> <x> <y> [button]: a real click at client coordinates,
 # counted from the top-left of the client area of a Qt window including its menu bar.
 click_client() {
     local id=$1 x=$2 y=$3 button=${4:-1} ox oy
     read -r ox oy < <(client_origin "$id")
-    xdotool mousemove --sync $((ox + x)) $((oy + y)) click "$button"
+    pointer_to $((ox + x)) $((oy + y))
+    xdotool click "$button"
     sleep 0.15
 }
 
@@ -126,7 +135,7 @@ click_client() {
 move_client() {
     local id=$1 x=$2 y=$3 ox oy
     read -r ox oy < <(client_origin "$id")
-    xdotool mousemove --sync $((ox + x)) $((oy + y))
+    pointer_to $((ox + x)) $((oy + y))
     sleep 0.1
 }
 

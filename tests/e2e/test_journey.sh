@@ -92,4 +92,97 @@ wait_file "$E2E_TMP/high.prg" 2050
     fail "high.prg starts $(hex_of "$E2E_TMP/high.prg" 0 4)"
 wait_title "$main" "Mosaikon V2.0 - font.chr"
 
+# --- 5. The screen designer -------------------------------------------------------------
+click_client "$main" 72 $((main_bar + 268))
+designer=$(wait_window '^Screen designer$')
+designer_bar=$(menu_bar_height "$designer" 516)
+# The screen picture starts at (10, 10) inside its frame; the bottom row of controls
+# sits in group boxes at y = 416.
+cell_x() { echo $((10 + 16 * $1 + ${2:-8})); }
+cell_y() { echo $((designer_bar + 10 + 16 * $1 + ${2:-8})); }
+to_cell() { move_client "$designer" "$(cell_x "$1")" "$(cell_y "$2")"; }
+# pick_color <panel x> <palette index>: through the colour picker's swatch and Ok.
+pick_color() {
+    click_client "$designer" "$1" $((designer_bar + 416 + 24 + 16))
+    local picker
+    picker=$(wait_window '^Color$')
+    click_client "$picker" $((8 + 24 * ($2 % 16) + 10)) $((24 + 24 * ($2 / 16) + 10))
+    click_client "$picker" $((232 + 37)) $((232 + 12))
+    wait_gone '^Color$'
+}
+pick_color 40 50
+to_cell 2 1
+click_client "$designer" "$(cell_x 2)" "$(cell_y 1)" 1
+to_cell 3 1
+click_client "$designer" "$(cell_x 3)" "$(cell_y 1)" 3
+to_cell 4 1
+key_to "$designer" F2
+to_cell 5 1
+key_to "$designer" F8
+# The second character of keyboard set 0 for the left button, then set 2 for the keys.
+click_client "$designer" $((128 + 10 + 16 + 8)) $((designer_bar + 416 + 42 + 8))
+to_cell 6 1
+click_client "$designer" "$(cell_x 6)" "$(cell_y 1)" 1
+click_client "$designer" $((128 + 168 + 10)) $((designer_bar + 416 + 40 + 10))
+click_client "$designer" $((128 + 168 + 10)) $((designer_bar + 416 + 40 + 10))
+to_cell 7 1
+key_to "$designer" F2
+pick_color 88 71
+
+shot_window "$designer" "$E2E_TMP/screen.png"
+expect_screen() {
+    local got
+    got=$(pixel_of "$E2E_TMP/screen.png" "$(cell_x "$1" "$3")" "$(cell_y "$2" "$4")")
+    [ "$got" = "$5" ] || fail "cell ($1, $2) at ($3, $4) is $got, expected $5"
+}
+# Character 0 (fe fd ff ...) in palette colour 50 on background 71; the top-left cell
+# keeps colour 0.
+expect_screen 2 1 0 0 "#942424"
+expect_screen 2 1 14 0 "#989410"
+expect_screen 2 1 15 1 "#989410"
+expect_screen 2 1 13 0 "#942424"
+expect_screen 3 1 8 8 "#989410"
+expect_screen 0 0 0 0 "#000000"
+expect_screen 0 0 14 0 "#989410"
+
+key_to "$designer" ctrl+s
+answer_file_dialog "Save As" "$E2E_TMP/layout"
+wait_file "$E2E_TMP/layout.scr" 2001
+expect_bytes() {
+    local got
+    got=$(hex_of "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$(basename "$1") at $2: $got, expected $4"
+}
+expect_bytes "$E2E_TMP/layout.scr" 0 1 "47"
+expect_bytes "$E2E_TMP/layout.scr" $((1 + 41)) 8 "00 32 32 32 32 32 32 00"
+expect_bytes "$E2E_TMP/layout.scr" $((1001 + 41)) 8 "00 00 20 01 07 01 11 00"
+
+menu_to "$designer" f e
+answer_file_dialog "Save As" "$E2E_TMP/picture"
+wait_file "$E2E_TMP/picture.prg" 2026
+expect_bytes "$E2E_TMP/picture.prg" 0 2 "00 08"
+cmp -s <(tail -c +3 "$E2E_TMP/picture.prg" | head -c 1000) <(tail -c +2 "$E2E_TMP/layout.scr" | head -c 1000) ||
+    fail "picture.prg does not hold the colour codes"
+cmp -s <(tail -c +1003 "$E2E_TMP/picture.prg" | head -c 24) <(head -c 24 /dev/zero) ||
+    fail "picture.prg has no 24 zero bytes between the blocks"
+cmp -s <(tail -c +1027 "$E2E_TMP/picture.prg") <(tail -c +1002 "$E2E_TMP/layout.scr") ||
+    fail "picture.prg does not hold the character codes"
+
+# --- 6. Close the designer, draw, and quit: No keeps the window, Yes ends the program --
+key_to "$designer" alt+F4
+wait_gone '^Screen designer$'
+click_pixel 4 4
+wait_title "$main" "Mosaikon V2.0 - font.chr *"
+key_to "$main" alt+F4
+box=$(wait_window '^Confirm$')
+key_to "$box" n
+wait_gone '^Confirm$'
+kill -0 "$APP_PID" 2>/dev/null || fail "the program ended on No"
+wait_title "$main" "Mosaikon V2.0 - font.chr *"
+key_to "$main" alt+F4
+box=$(wait_window '^Confirm$')
+key_to "$box" y
+wait_exit 10
+cmp -s "$E2E_TMP/font.chr" "$E2E_TMP/expected.chr" || fail "quitting wrote font.chr"
+
 echo PASS
