@@ -106,10 +106,15 @@ client_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}'
 }
 
+# The size of the window's client area, as WIDTH HEIGHT.
+window_size() {
+    xwininfo -id "$1" | awk '/^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print w, h}'
+}
+
 # menu_bar_height <window id> <height of the client area below the menu bar>
 menu_bar_height() {
-    local height
-    height=$(xwininfo -id "$1" | awk '/^ *Height:/ {print $NF}')
+    local width height
+    read -r width height < <(window_size "$1")
     echo $((height - $2))
 }
 
@@ -161,6 +166,16 @@ answer_file_dialog() {
 
 # shot_window <window id> <png>: the client area, menu bar included, as the user sees it.
 shot_window() { import -window "$1" "$2" || fail "no screenshot of window $1"; }
+
+# shot_framed <window id> <png>: the window with the frame the window manager drew.
+shot_framed() {
+    local ox oy width height left right top bottom
+    read -r ox oy < <(client_origin "$1")
+    read -r width height < <(window_size "$1")
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    import -window root -crop "$((width + left + right))x$((height + top + bottom))+$((ox - left))+$((oy - top))" \
+        +repage "$2" || fail "no screenshot of window $1"
+}
 
 # pixel_of <png> <x> <y>: the pixel's colour as #RRGGBB.
 pixel_of() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }

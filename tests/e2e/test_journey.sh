@@ -3,21 +3,15 @@
 # the set, export it twice, lay out and save a screen in the designer, and quit
 # with the question about unsaved work.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/controls.sh"
 
 start_x import convert
 start_app
-main=$(wait_window '^Mosaikon V2\.0 - ')
+wait_main
+main=$MAIN
 
 # --- 1. Start -----------------------------------------------------------------------
 wait_title "$main" "Mosaikon V2.0 - Untitled"
-main_bar=$(menu_bar_height "$main" 292)
-
-# The zoomed view starts at (10, 26) of the client area below the menu bar and the
-# sheet at (162, 26), each inside a 2-pixel sunken frame.
-zoom_x() { echo $((10 + 16 * $1 + ${2:-8})); }
-zoom_y() { echo $((main_bar + 26 + 16 * $1 + ${2:-8})); }
-click_pixel() { click_client "$main" "$(zoom_x "$1")" "$(zoom_y "$2")" "${3:-1}"; }
-pick_char() { click_client "$main" $((162 + 16 * ($1 % 16) + 8)) $((main_bar + 26 + 16 * ($1 / 16) + 8)); }
 
 # --- 2. Draw, transform, pick another character and draw ------------------------------
 click_pixel 0 0
@@ -41,9 +35,9 @@ expect_pixel "zoomed view" "$(zoom_x 7 15)" "$(zoom_y 0 15)" "#FFFFFF"
 expect_pixel "zoomed view" "$(zoom_x 6 15)" "$(zoom_y 0 0)" "#000000"
 expect_pixel "zoomed view" "$(zoom_x 7 0)" "$(zoom_y 1 0)" "#000000"
 expect_pixel "zoomed view" "$(zoom_x 6 8)" "$(zoom_y 1 8)" "#FFFFFF"
-expect_pixel "sheet" $((162 + 14)) $((main_bar + 26)) "#FFFFFF"
-expect_pixel "sheet" $((162 + 13)) $((main_bar + 26)) "#000000"
-expect_pixel "sheet" $((162 + 14)) $((main_bar + 26 + 2)) "#000000"
+expect_pixel "sheet" $((162 + 14)) $((MAIN_BAR + 26)) "#FFFFFF"
+expect_pixel "sheet" $((162 + 13)) $((MAIN_BAR + 26)) "#000000"
+expect_pixel "sheet" $((162 + 14)) $((MAIN_BAR + 26 + 2)) "#000000"
 
 pick_char 17
 click_pixel 3 2
@@ -93,41 +87,20 @@ wait_file "$E2E_TMP/high.prg" 2050
 wait_title "$main" "Mosaikon V2.0 - font.chr"
 
 # --- 5. The screen designer -------------------------------------------------------------
-click_client "$main" 72 $((main_bar + 268))
-designer=$(wait_window '^Screen designer$')
-designer_bar=$(menu_bar_height "$designer" 516)
-# The screen picture starts at (10, 10) inside its frame; the bottom row of controls
-# sits in group boxes at y = 416.
-cell_x() { echo $((10 + 16 * $1 + ${2:-8})); }
-cell_y() { echo $((designer_bar + 10 + 16 * $1 + ${2:-8})); }
-to_cell() { move_client "$designer" "$(cell_x "$1")" "$(cell_y "$2")"; }
-# pick_color <panel x> <palette index>: through the colour picker's swatch and Ok.
-pick_color() {
-    click_client "$designer" "$1" $((designer_bar + 416 + 24 + 16))
-    local picker
-    picker=$(wait_window '^Color$')
-    click_client "$picker" $((8 + 24 * ($2 % 16) + 10)) $((24 + 24 * ($2 / 16) + 10))
-    click_client "$picker" $((232 + 37)) $((232 + 12))
-    wait_gone '^Color$'
-}
-pick_color 40 50
-to_cell 2 1
-click_client "$designer" "$(cell_x 2)" "$(cell_y 1)" 1
-to_cell 3 1
-click_client "$designer" "$(cell_x 3)" "$(cell_y 1)" 3
-to_cell 4 1
-key_to "$designer" F2
-to_cell 5 1
-key_to "$designer" F8
+open_designer
+designer=$DESIGNER
+pick_color "$CHAR_COLOR_PANEL" 50
+click_cell 2 1 1
+click_cell 3 1 3
+key_cell 4 1 F2
+key_cell 5 1 F8
 # The second character of keyboard set 0 for the left button, then set 2 for the keys.
-click_client "$designer" $((128 + 10 + 16 + 8)) $((designer_bar + 416 + 42 + 8))
-to_cell 6 1
-click_client "$designer" "$(cell_x 6)" "$(cell_y 1)" 1
-click_client "$designer" $((128 + 168 + 10)) $((designer_bar + 416 + 40 + 10))
-click_client "$designer" $((128 + 168 + 10)) $((designer_bar + 416 + 40 + 10))
-to_cell 7 1
-key_to "$designer" F2
-pick_color 88 71
+left_from_key_set 1
+click_cell 6 1 1
+next_key_set
+next_key_set
+key_cell 7 1 F2
+pick_color "$BACK_COLOR_PANEL" 71
 
 shot_window "$designer" "$E2E_TMP/screen.png"
 expect_screen() {
