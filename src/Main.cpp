@@ -52,6 +52,7 @@ TMainForm::TMainForm()
     connect(BackColorPanel, &ColorPanel::clicked, this, &TMainForm::BackColorPanelClick);
     ConnectEditing();
     ConnectFiles();
+    ConnectExports();
 }
 
 void TMainForm::showEvent(QShowEvent* event)

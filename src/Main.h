@@ -63,6 +63,10 @@ public:
     void SaveClick();
     void SaveAsClick();
 
+    // The exports of the set.
+    void Prgfile1Click();
+    void Csource1Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +83,8 @@ private:
     void SelectFirstCharacter();
     void TakeDocument(const QString& path);
     void WriteCharSetFile(const QString& path);
+
+    void ConnectExports();
 
     bool shownOnce_ = false;
     TColor lastAcceptedColor_ = clBlack;
