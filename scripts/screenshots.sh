@@ -62,7 +62,7 @@ move_client "$DESIGNER" "$(cell_x 20)" "$(cell_y 18)"
 shot_framed "$DESIGNER" "$OUT/designer.png"
 
 open_picker "$CHAR_COLOR_PANEL"
-click_client "$PICKER" $((8 + 24 * 2 + 10)) $((24 + 24 * 6 + 10))
+click_swatch 98
 shot_framed "$PICKER" "$OUT/color.png"
 key_to "$PICKER" Escape
 wait_gone '^Color$'

@@ -1,35 +1,42 @@
 # Where the controls of the main window and the screen designer sit in their client
-# areas, and the few gestures that use them. Sourced after lib.sh.
+# areas, and the few gestures that use them. Sourced after lib.sh. Positions are those
+# of the layout, multiplied by SCALE when the program runs with QT_SCALE_FACTOR.
+
+SCALE=${SCALE:-1}
 
 # wait_main: waits for the main window; sets MAIN (its id) and MAIN_BAR (the height of
 # its menu bar, above the 428 x 292 client area of the layout).
 wait_main() {
     MAIN=$(wait_window '^Mosaikon V2\.0 - ')
-    MAIN_BAR=$(menu_bar_height "$MAIN" 292)
+    MAIN_BAR=$(menu_bar_height "$MAIN" $((SCALE * 292)))
 }
 
 # zoom_x <column> [offset], zoom_y <row> [offset]: a point of a character pixel in the
 # zoomed view, which starts at (10, 26) inside its sunken frame; the centre by default.
-zoom_x() { echo $((10 + 16 * $1 + ${2:-8})); }
-zoom_y() { echo $((MAIN_BAR + 26 + 16 * $1 + ${2:-8})); }
+zoom_x() { echo $((SCALE * (10 + 16 * $1 + ${2:-8}))); }
+zoom_y() { echo $((MAIN_BAR + SCALE * (26 + 16 * $1 + ${2:-8}))); }
 
 # click_pixel <column> <row> [button]
 click_pixel() { click_client "$MAIN" "$(zoom_x "$1")" "$(zoom_y "$2")" "${3:-1}"; }
 
 # pick_char <code>: a click on the character's cell of the sheet, which starts at (162, 26).
-pick_char() { click_client "$MAIN" $((162 + 16 * ($1 % 16) + 8)) $((MAIN_BAR + 26 + 16 * ($1 / 16) + 8)); }
+pick_char() { click_client "$MAIN" "$(sheet_x "$1")" "$(sheet_y "$1")"; }
+
+# sheet_x <code> [offset], sheet_y <code> [offset]: a point of the character's cell.
+sheet_x() { echo $((SCALE * (162 + 16 * ($1 % 16) + ${2:-8}))); }
+sheet_y() { echo $((MAIN_BAR + SCALE * (26 + 16 * ($1 / 16) + ${2:-8}))); }
 
 # open_designer: the "Screen designer" button; sets DESIGNER and DESIGNER_BAR.
 open_designer() {
-    click_client "$MAIN" 72 $((MAIN_BAR + 268))
+    click_client "$MAIN" $((SCALE * 72)) $((MAIN_BAR + SCALE * 268))
     DESIGNER=$(wait_window '^Screen designer$')
-    DESIGNER_BAR=$(menu_bar_height "$DESIGNER" 516)
+    DESIGNER_BAR=$(menu_bar_height "$DESIGNER" $((SCALE * 516)))
 }
 
 # cell_x <column> [offset], cell_y <row> [offset]: a point of a cell of the designer's
 # screen picture, which starts at (10, 10) inside its sunken frame.
-cell_x() { echo $((10 + 16 * $1 + ${2:-8})); }
-cell_y() { echo $((DESIGNER_BAR + 10 + 16 * $1 + ${2:-8})); }
+cell_x() { echo $((SCALE * (10 + 16 * $1 + ${2:-8}))); }
+cell_y() { echo $((DESIGNER_BAR + SCALE * (10 + 16 * $1 + ${2:-8}))); }
 
 # to_cell <column> <row>: the pointer enters the cell, which makes it the one that
 # clicks and keys act on.
@@ -53,20 +60,23 @@ BACK_COLOR_PANEL=88
 
 # open_picker <panel x>: sets PICKER, the colour picker opened from that panel.
 open_picker() {
-    click_client "$DESIGNER" "$1" $((DESIGNER_BAR + 416 + 24 + 16))
+    click_client "$DESIGNER" $((SCALE * $1)) $((DESIGNER_BAR + SCALE * (416 + 24 + 16)))
     PICKER=$(wait_window '^Color$')
 }
+
+# click_swatch <palette index>: the picker's swatches run in 16 hues by 8 luminances.
+click_swatch() { click_client "$PICKER" $((SCALE * (8 + 24 * ($1 % 16) + 10))) $((SCALE * (24 + 24 * ($1 / 16) + 10))); }
 
 # pick_color <panel x> <palette index>: the swatch of the index, then Ok.
 pick_color() {
     open_picker "$1"
-    click_client "$PICKER" $((8 + 24 * ($2 % 16) + 10)) $((24 + 24 * ($2 / 16) + 10))
-    click_client "$PICKER" $((232 + 37)) $((232 + 12))
+    click_swatch "$2"
+    click_client "$PICKER" $((SCALE * (232 + 37))) $((SCALE * (232 + 12)))
     wait_gone '^Color$'
 }
 
 # left_from_key_set <position>: the left button takes that character of the keyboard set.
-left_from_key_set() { click_client "$DESIGNER" $((128 + 10 + 16 * $1 + 8)) $((DESIGNER_BAR + 416 + 42 + 8)); }
+left_from_key_set() { click_client "$DESIGNER" $((SCALE * (128 + 10 + 16 * $1 + 8))) $((DESIGNER_BAR + SCALE * (416 + 42 + 8))); }
 
 # next_key_set: the right arrow of the "Keyboard" group.
-next_key_set() { click_client "$DESIGNER" $((128 + 168 + 10)) $((DESIGNER_BAR + 416 + 40 + 10)); }
+next_key_set() { click_client "$DESIGNER" $((SCALE * (128 + 168 + 10))) $((DESIGNER_BAR + SCALE * (416 + 40 + 10))); }

@@ -26,8 +26,9 @@ fail() {
     exit 1
 }
 
-# start_x [tool...]: starts Xvfb on a free display and openbox on it; exits 77 (skip)
-# when Xvfb or another tool the run needs is missing.
+# start_x [tool...]: starts Xvfb on a free display (of the size E2E_SCREEN, 1280 x 1024
+# by default) and openbox on it; exits 77 (skip) when Xvfb or another tool the run
+# needs is missing.
 start_x() {
     local tool
     for tool in Xvfb openbox xdotool xwininfo "$@"; do
@@ -36,7 +37,7 @@ start_x() {
     local number
     for number in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$number" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
         E2E_PIDS+=($!)
         export DISPLAY=":$number"
         local _

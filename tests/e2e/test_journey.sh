@@ -35,9 +35,9 @@ expect_pixel "zoomed view" "$(zoom_x 7 15)" "$(zoom_y 0 15)" "#FFFFFF"
 expect_pixel "zoomed view" "$(zoom_x 6 15)" "$(zoom_y 0 0)" "#000000"
 expect_pixel "zoomed view" "$(zoom_x 7 0)" "$(zoom_y 1 0)" "#000000"
 expect_pixel "zoomed view" "$(zoom_x 6 8)" "$(zoom_y 1 8)" "#FFFFFF"
-expect_pixel "sheet" $((162 + 14)) $((MAIN_BAR + 26)) "#FFFFFF"
-expect_pixel "sheet" $((162 + 13)) $((MAIN_BAR + 26)) "#000000"
-expect_pixel "sheet" $((162 + 14)) $((MAIN_BAR + 26 + 2)) "#000000"
+expect_pixel "sheet" "$(sheet_x 0 14)" "$(sheet_y 0 0)" "#FFFFFF"
+expect_pixel "sheet" "$(sheet_x 0 13)" "$(sheet_y 0 0)" "#000000"
+expect_pixel "sheet" "$(sheet_x 0 14)" "$(sheet_y 0 2)" "#000000"
 
 pick_char 17
 click_pixel 3 2
