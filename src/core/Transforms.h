@@ -3,7 +3,7 @@
 #include "core/CharSet.h"
 
 // The whole-character edits of the editor's transform buttons; each returns the changed
-// character and leaves its argument alone, so the caller can keep the old one for undo.
+// character and leaves its argument alone, so every new row comes from the old rows only.
 namespace transforms {
 
 charset::Rows Inverse(const charset::Rows& rows);

@@ -4,5 +4,5 @@
 
 void ShowErrorBox(QWidget* parent, const IoError& error)
 {
-    CurrentDialogs().Error(parent, IoErrorText(error.code()) + ".");
+    CurrentDialogs().Error(parent, error.text() + ".");
 }

@@ -3,11 +3,16 @@
 #include <QFile>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-IoError::IoError(int code) : std::runtime_error(IoErrorText(code).toStdString()), code_(code) {}
+IoError::IoError(int code) : IoError(code, IoErrorText(code)) {}
+
+IoError::IoError(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text)
+{
+}
 
 QString IoErrorText(int code)
 {
@@ -22,7 +27,10 @@ QString IoErrorText(int code)
     }
 }
 
-int IoErrorCodeFromErrno(int errnoValue)
+namespace {
+
+// The code of the error table that an errno stands for, if any.
+std::optional<int> TableCodeOfErrno(int errnoValue)
 {
     switch (errnoValue) {
     case ENOENT: return ioerror::FileNotFound;
@@ -36,13 +44,11 @@ int IoErrorCodeFromErrno(int errnoValue)
     case EISDIR: return ioerror::AccessDenied;
     case ENOSPC:
     case EDQUOT: return ioerror::DiskFull;
-    default: return errnoValue;
+    default: return std::nullopt;
     }
 }
 
-namespace {
-
-[[noreturn]] void ThrowErrno() { throw IoError(IoErrorCodeFromErrno(errno)); }
+[[noreturn]] void ThrowErrno() { throw IoError::FromErrno(errno); }
 
 QByteArray NativePath(const QString& path)
 {
@@ -106,6 +112,13 @@ void TakeOverPermissions(int fd, const QByteArray& target)
 }
 
 }  // namespace
+
+IoError IoError::FromErrno(int errnoValue)
+{
+    if (const std::optional<int> code = TableCodeOfErrno(errnoValue))
+        return IoError(*code);
+    return IoError(errnoValue, QString("I/O error %1").arg(errnoValue));
+}
 
 std::vector<std::uint8_t> ReadFilePrefix(const QString& path, std::size_t maxBytes)
 {

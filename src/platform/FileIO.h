@@ -11,10 +11,18 @@
 class IoError : public std::runtime_error {
 public:
     explicit IoError(int code);
+    // A failed system call; an errno without a text of its own keeps its number,
+    // even where that number equals one of the codes above (EIO is 5).
+    static IoError FromErrno(int errnoValue);
+
     int code() const { return code_; }
+    const QString& text() const { return text_; }
 
 private:
+    IoError(int code, const QString& text);
+
     int code_;
+    QString text_;
 };
 
 namespace ioerror {
@@ -28,9 +36,6 @@ inline constexpr int DiskFull = 101;
 
 // "File not found", "Disk full", ... or "I/O error <code>".
 QString IoErrorText(int code);
-
-// The error code the user is shown for a failed system call's errno.
-int IoErrorCodeFromErrno(int errnoValue);
 
 // Reads at most `maxBytes` from the start of the file, opened for reading only.
 // Throws IoError; a shorter file is no error.

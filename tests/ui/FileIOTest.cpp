@@ -49,13 +49,14 @@ private slots:
         QTest::newRow("EDQUOT") << EDQUOT << "Disk full";
         QTest::newRow("ELOOP") << ELOOP << QString("I/O error %1").arg(ELOOP);
         QTest::newRow("EFBIG") << EFBIG << QString("I/O error %1").arg(EFBIG);
+        QTest::newRow("EIO is not access denied") << EIO << QString("I/O error %1").arg(EIO);
     }
 
     void errnoBecomesTheUsersText()
     {
         QFETCH(int, errnoValue);
         QFETCH(QString, text);
-        QCOMPARE(IoErrorText(IoErrorCodeFromErrno(errnoValue)), text);
+        QCOMPARE(IoError::FromErrno(errnoValue).text(), text);
     }
 
     void readFailuresName_data()
