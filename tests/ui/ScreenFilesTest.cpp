@@ -1,0 +1,264 @@
+// The designer's files with real files: .scr save and open, short and long files, the
+// .prg export, colour codes with the flash bit, a missing file and cancelled dialogs.
+#include "Designer.h"
+#include "Forms.h"
+#include "Main.h"
+#include "TestFiles.h"
+#include "core/Palette.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+const QString ScreenFilter = "Screen files (*.scr)|*.scr|All files (*.*)|*.*";
+const QString PrgFilter = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
+
+constexpr TColor Hex(std::uint32_t rrggbb)
+{
+    return RGB(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
+}
+
+void OpenDesigner()
+{
+    DesignerForm->show();
+    DesignerForm->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), DesignerForm);
+}
+
+// Every character solid, so each cell shows nothing but its colour.
+void SolidCharacters() { CharSet.fill(0xFF); }
+
+TColor CellColor(int i)
+{
+    return DesignerForm->ScreenImage->canvas().Pixel(16 * (i % screen::ColumnCount) + 5,
+                                                     16 * (i / screen::ColumnCount) + 5);
+}
+
+// A screen whose three parts hold values none of the test files use.
+void FillModel()
+{
+    Designer.Screen.BackColor = 7;
+    Designer.Screen.ColorCodes.fill(3);
+    Designer.Screen.ScreenCodes.fill(2);
+}
+
+QByteArray FileOfSize(qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(100 + i % 27);
+    return bytes;
+}
+
+QByteArray Codes(const screen::Codes& codes)
+{
+    return QByteArray(reinterpret_cast<const char*>(codes.data()), qsizetype(codes.size()));
+}
+
+QByteArray ModelBytes()
+{
+    return char(Designer.Screen.BackColor) + Codes(Designer.Screen.ColorCodes) + Codes(Designer.Screen.ScreenCodes);
+}
+
+// How a file was closed since the watch began. A file opened for writing reports
+// IN_CLOSE_WRITE even when nothing was written, so this tells the access apart even
+// for root, whom file permissions do not stop.
+class CloseWatch {
+public:
+    explicit CloseWatch(const QString& path) : fd_(inotify_init1(IN_NONBLOCK))
+    {
+        inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE);
+    }
+    ~CloseWatch() { ::close(fd_); }
+    CloseWatch(const CloseWatch&) = delete;
+    CloseWatch& operator=(const CloseWatch&) = delete;
+
+    std::uint32_t Events() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        std::uint32_t events = 0;
+        for (ssize_t length; (length = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                events |= event->mask;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return events;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+class ScreenFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedScreenOpensAgain()
+    {
+        FormsFixture forms;
+        SolidCharacters();
+        for (int i = 0; i < screen::CellCount; ++i) {
+            Designer.Screen.ColorCodes[std::size_t(i)] = std::uint8_t(i * 7);
+            Designer.Screen.ScreenCodes[std::size_t(i)] = std::uint8_t(i * 13 + 1);
+        }
+        OpenDesigner();
+        const QByteArray saved = ModelBytes();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("screen.scr");
+        forms.dialogs.fileAnswers = {path};
+        DesignerForm->Save1->trigger();
+        QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.saveDialogs[0].filter, ScreenFilter);
+        QCOMPARE(forms.dialogs.saveDialogs[0].defaultExt, QString("scr"));
+        QCOMPARE(ReadWholeFile(path).size(), 2001);
+        QCOMPARE(ReadWholeFile(path), saved);
+
+        FillModel();
+        forms.dialogs.fileAnswers = {path};
+        DesignerForm->Open1->trigger();
+        QCOMPARE(forms.dialogs.openDialogs[0].filter, ScreenFilter);
+        QCOMPARE(forms.dialogs.openDialogs[0].defaultExt, QString("scr"));
+        QCOMPARE(ModelBytes(), saved);
+        // The panel now shows the palette's colour of 113, not the pure white it started with.
+        QCOMPARE(DesignerForm->BackColorPanel->Color(), Hex(0xFCFCFC));
+        for (const int i : {0, 1, 500, 999})
+            QCOMPARE(CellColor(i), palette::PaletteColor(Designer.Screen.ColorCodes[std::size_t(i)]));
+        QVERIFY(forms.dialogs.errors.isEmpty());
+    }
+
+    void exportLoadsColoursThenScreenAt0800()
+    {
+        FormsFixture forms;
+        Designer.Screen.BackColor = 99;
+        Designer.Screen.ColorCodes.fill(0x11);
+        Designer.Screen.ScreenCodes.fill(0x22);
+        OpenDesigner();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("screen.prg");
+        forms.dialogs.fileAnswers = {path};
+        DesignerForm->Exportasprg1->trigger();
+        QCOMPARE(forms.dialogs.saveDialogs[0].filter, PrgFilter);
+        QCOMPARE(forms.dialogs.saveDialogs[0].defaultExt, QString("prg"));
+        const QByteArray file = ReadWholeFile(path);
+        QCOMPARE(file.size(), 2026);
+        QCOMPARE(file.left(2), QByteArray("\x00\x08", 2));
+        QCOMPARE(file.mid(2, 1000), QByteArray(1000, 0x11));
+        QCOMPARE(file.mid(1002, 24), QByteArray(24, 0));
+        QCOMPARE(file.mid(1026), QByteArray(1000, 0x22));
+        QVERIFY(!file.contains(char(99)));
+    }
+
+    void openFillsAsFarAsTheFileReaches_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("500 bytes") << 500;
+        QTest::newRow("1500 bytes") << 1500;
+        QTest::newRow("3000 bytes") << 3000;
+    }
+
+    void openFillsAsFarAsTheFileReaches()
+    {
+        QFETCH(int, size);
+        FormsFixture forms;
+        SolidCharacters();
+        FillModel();
+        OpenDesigner();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("short.scr");
+        const QByteArray file = FileOfSize(size);
+        QVERIFY(WriteWholeFile(path, file));
+        QByteArray expected = ModelBytes();
+        expected.replace(0, std::min(size, 2001), file.left(2001));
+
+        forms.dialogs.fileAnswers = {path};
+        DesignerForm->Open1->trigger();
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        QCOMPARE(ModelBytes(), expected);
+        QCOMPARE(DesignerForm->BackColorPanel->Color(), palette::PaletteColor(Designer.Screen.BackColor));
+        for (const int i : {0, 498, 499, 999})
+            QCOMPARE(CellColor(i), palette::PaletteColor(Designer.Screen.ColorCodes[std::size_t(i)]));
+    }
+
+    void aFlashBitColourDrawsWithoutItAndIsKept()
+    {
+        FormsFixture forms;
+        SolidCharacters();
+        OpenDesigner();
+        QTemporaryDir dir;
+        QByteArray file = FileOfSize(2001);
+        file[0] = char(200);
+        file[1] = char(200);
+        QVERIFY(WriteWholeFile(dir.filePath("flash.scr"), file));
+        forms.dialogs.fileAnswers = {dir.filePath("flash.scr")};
+        DesignerForm->Open1->trigger();
+        QCOMPARE(CellColor(0), Hex(0xB47008));
+        QCOMPARE(DesignerForm->BackColorPanel->Color(), Hex(0xB47008));
+
+        forms.dialogs.fileAnswers = {dir.filePath("again.scr")};
+        DesignerForm->Save1->trigger();
+        QCOMPARE(ReadWholeFile(dir.filePath("again.scr")), file);
+    }
+
+    void aMissingFileChangesNothing()
+    {
+        FormsFixture forms;
+        SolidCharacters();
+        FillModel();
+        OpenDesigner();
+        const QByteArray before = ModelBytes();
+        const QImage picture = DesignerForm->ScreenImage->canvas().image().copy();
+        QTemporaryDir dir;
+        forms.dialogs.fileAnswers = {dir.filePath("nothing.scr")};
+        DesignerForm->Open1->trigger();
+        QCOMPARE(forms.dialogs.errors, QStringList{"File not found."});
+        QCOMPARE(ModelBytes(), before);
+        QCOMPARE(DesignerForm->BackColorPanel->Color(), clWhite);
+        QCOMPARE(DesignerForm->ScreenImage->canvas().image(), picture);
+    }
+
+    void aReadOnlyFileOpens()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("locked.scr");
+        const QByteArray file = FileOfSize(2001);
+        QVERIFY(WriteWholeFile(path, file));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const CloseWatch watch(path);
+        forms.dialogs.fileAnswers = {path};
+        DesignerForm->Open1->trigger();
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        QCOMPARE(ModelBytes(), file);
+        QCOMPARE(watch.Events(), std::uint32_t{IN_CLOSE_NOWRITE});
+    }
+
+    void cancelledDialogsDoNothing()
+    {
+        FormsFixture forms;
+        FillModel();
+        OpenDesigner();
+        const QByteArray before = ModelBytes();
+        forms.dialogs.fileAnswers = {std::nullopt, std::nullopt, std::nullopt};
+        DesignerForm->Open1->trigger();
+        DesignerForm->Save1->trigger();
+        DesignerForm->Exportasprg1->trigger();
+        QCOMPARE(forms.dialogs.openDialogs.size() + forms.dialogs.saveDialogs.size(), 3);
+        QCOMPARE(ModelBytes(), before);
+        QCOMPARE(DesignerForm->BackColorPanel->Color(), clWhite);
+        QVERIFY(forms.dialogs.errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(ScreenFilesTest)
+#include "ScreenFilesTest.moc"
