@@ -17,9 +17,10 @@ namespace {
 
 QFont WindowFont()
 {
-    // A small sans serif that every Debian desktop has; sized in pixels so the
-    // layout keeps its proportions whatever the screen's dots per inch.
-    QFont font("DejaVu Sans");
+    // The layouts were measured for a narrow 8-point sans serif; Liberation Sans has
+    // those widths (the scripts install it), and pixel sizing keeps the proportions
+    // whatever the screen's dots per inch.
+    QFont font("Liberation Sans");
     font.setPixelSize(11);
     return font;
 }
