@@ -209,6 +209,17 @@ private slots:
         QCOMPARE(DrawMode, 1);
     }
 
+    void arrowKeysPickTheDrawMode()
+    {
+        FormsFixture forms;
+        ShowOptions();
+        OptionsForm->DrawModeRadioButton1->setFocus();
+        QTest::keyClick(OptionsForm->DrawModeRadioButton1, Qt::Key_Down);
+        QCOMPARE(DrawMode, 1);
+        QTest::keyClick(OptionsForm->DrawModeRadioButton2, Qt::Key_Up);
+        QCOMPARE(DrawMode, 0);
+    }
+
     void gridTickRedrawsTheZoomedViewAtOnce()
     {
         FormsFixture forms;
