@@ -243,7 +243,7 @@ private slots:
             RunExport(command);
         }
 
-        QCOMPARE(forms.dialogs.errors, QStringList{IoErrorText(IoErrorCodeFromErrno(EFBIG)) + "."});
+        QCOMPARE(forms.dialogs.errors, QStringList{IoError::FromErrno(EFBIG).text() + "."});
         QVERIFY(forms.dialogs.informations.isEmpty());
         QCOMPARE(Contents(path), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old"});
