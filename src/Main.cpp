@@ -4,12 +4,11 @@
 #include "Designer.h"
 #include "Options.h"
 #include "Preview.h"
+#include "forms/FormStyle.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 charset::Bytes CharSet{};
 charset::Rows EditChar{};
@@ -28,15 +27,6 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 const QString CaptionPrefix = "Mosaikon V2.0 - ";
-
-void CenterOnScreen(QWidget* window)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}
 
 }  // namespace
 
@@ -63,7 +53,7 @@ void TMainForm::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    CenterOnScreen(this);
+    formstyle::CenterOnScreen(this);
     FormShow();
 }
 
