@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-
-QRgb ToQRgb(TColor color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
+#include <utility>
 
 TColor FromQRgb(QRgb rgb)
 {
@@ -25,6 +24,37 @@ bool Canvas::Contains(int x, int y) const
 void Canvas::PlotUnchecked(int x, int y, QRgb rgb)
 {
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
+}
+
+QRgb* Canvas::Pixels() { return reinterpret_cast<QRgb*>(image_.bits()); }
+
+qsizetype Canvas::Stride() const { return image_.bytesPerLine() / qsizetype(sizeof(QRgb)); }
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2, QRgb rgb)
+{
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, width());
+    y2 = std::min(y2, height());
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    // Down one column of eight pixels at a time, then single columns: the blocks and
+    // lines the windows draw are narrow, and setting up a fill for every short row
+    // would cost more than the row.
+    const qsizetype stride = Stride();
+    QRgb* const top = Pixels() + y1 * stride;
+    const QRgb eight[8] = {rgb, rgb, rgb, rgb, rgb, rgb, rgb, rgb};
+    int x = x1;
+    for (; x + 8 <= x2; x += 8) {
+        QRgb* pixel = top + x;
+        for (int y = y1; y < y2; ++y, pixel += stride)
+            std::memcpy(pixel, eight, sizeof eight);
+    }
+    for (; x < x2; ++x) {
+        QRgb* pixel = top + x;
+        for (int y = y1; y < y2; ++y, pixel += stride)
+            *pixel = rgb;
+    }
 }
 
 TColor Canvas::Pixel(int x, int y) const
@@ -60,11 +90,13 @@ void Canvas::CopyRect(int dx, int dy, const Canvas& source, int sx1, int sy1, in
     if (copyWidth <= 0 || copyHeight <= 0)
         return;
     const auto bytes = static_cast<std::size_t>(copyWidth) * sizeof(QRgb);
-    for (int row = 0; row < copyHeight; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(sy1 + clipTop + row));
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(dy + clipTop + row));
-        std::memmove(to + dx + clipLeft, from + sx1 + clipLeft, bytes);
-    }
+    const qsizetype fromStride = source.Stride();
+    const qsizetype toStride = Stride();
+    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constBits()) +
+                       (sy1 + clipTop) * fromStride + sx1 + clipLeft;
+    QRgb* to = Pixels() + (dy + clipTop) * toStride + dx + clipLeft;
+    for (int row = 0; row < copyHeight; ++row, from += fromStride, to += toStride)
+        std::memmove(to, from, bytes);
 }
 
 void Canvas::DrawCharCell(int x, int y, const std::uint8_t rows[8], TColor ink, TColor background)
@@ -75,27 +107,28 @@ void Canvas::DrawCharCell(int x, int y, const std::uint8_t rows[8], TColor ink, 
         Draw(x, y, cell);
         return;
     }
-    const QRgb colors[2] = {ToQRgb(background), ToQRgb(ink)};
-    for (int r = 0; r < 8; ++r) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y + 2 * r)) + x;
-        for (int k = 0; k < 8; ++k) {
-            const QRgb rgb = colors[(rows[r] >> (7 - k)) & 1];
-            line[2 * k] = rgb;
-            line[2 * k + 1] = rgb;
+    const auto& patterns = PatternsFor(ToQRgb(ink), ToQRgb(background)).pixels;
+    const qsizetype stride = Stride();
+    QRgb* line = Pixels() + y * stride + x;
+    for (int r = 0; r < 8; ++r, line += 2 * stride) {
+        const int bits = rows[r];
+        for (QRgb* target : {line, line + stride}) {
+            std::memcpy(target, patterns[bits >> 4].data(), sizeof patterns[0]);
+            std::memcpy(target + 8, patterns[bits & 15].data(), sizeof patterns[0]);
         }
-        std::memcpy(image_.scanLine(y + 2 * r + 1) + x * sizeof(QRgb), line, 16 * sizeof(QRgb));
     }
 }
 
-void Canvas::FillSpan(int x1, int x2, int y, TColor color)
+const Canvas::CellPatterns& Canvas::PatternsFor(QRgb ink, QRgb background)
 {
-    if (y < 0 || y >= height())
-        return;
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, width());
-    const QRgb rgb = ToQRgb(color);
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(line + std::min(x1, x2), line + x2, rgb);
+    if (patterns_.ink == ink && patterns_.background == background)
+        return patterns_;
+    patterns_.ink = ink;
+    patterns_.background = background;
+    for (int bits = 0; bits < 16; ++bits)
+        for (int k = 0; k < 4; ++k)
+            patterns_.pixels[bits][2 * k] = patterns_.pixels[bits][2 * k + 1] = (bits >> (3 - k)) & 1 ? ink : background;
+    return patterns_;
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
@@ -106,15 +139,19 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     if (x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    if (brushStyle_ == BrushStyle::Solid)
-        for (int y = y1 + 1; y < y2 - 1; ++y)
-            FillSpan(x1 + 1, x2 - 1, y, brush_);
-    FillSpan(x1, x2, y1, pen_);
-    FillSpan(x1, x2, y2 - 1, pen_);
-    for (int y = y1; y < y2; ++y) {
-        SetPixel(x1, y, pen_);
-        SetPixel(x2 - 1, y, pen_);
+    const QRgb pen = ToQRgb(pen_);
+    const QRgb brush = ToQRgb(brush_);
+    if (brushStyle_ == BrushStyle::Solid && pen == brush) {
+        // An outline in the brush's own colour is just part of one fill.
+        FillRect(x1, y1, x2, y2, pen);
+        return;
     }
+    if (brushStyle_ == BrushStyle::Solid)
+        FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, brush);
+    FillRect(x1, y1, x2, y1 + 1, pen);
+    FillRect(x1, y2 - 1, x2, y2, pen);
+    FillRect(x1, y1, x1 + 1, y2, pen);
+    FillRect(x2 - 1, y1, x2, y2, pen);
 }
 
 void Canvas::MoveTo(int x, int y)
@@ -123,8 +160,23 @@ void Canvas::MoveTo(int x, int y)
     penY_ = y;
 }
 
+namespace {
+
+// The pixels from a towards b on one axis, b left out, as a half-open range.
+std::pair<int, int> SpanTowards(int a, int b) { return a <= b ? std::pair(a, b) : std::pair(b + 1, a + 1); }
+
+}  // namespace
+
 void Canvas::LineTo(int x, int y)
 {
+    // Straight lines, such as the grid's, are a fill of the pixels Bresenham would visit.
+    if (y == penY_ || x == penX_) {
+        const auto [left, right] = y == penY_ ? SpanTowards(penX_, x) : std::pair(x, x + 1);
+        const auto [top, bottom] = y == penY_ ? std::pair(y, y + 1) : SpanTowards(penY_, y);
+        FillRect(left, top, right, bottom, ToQRgb(pen_));
+        MoveTo(x, y);
+        return;
+    }
     // Bresenham over the whole line, stopping one step short of the end point.
     int cx = penX_;
     int cy = penY_;

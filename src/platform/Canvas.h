@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <array>
+
 // A picture that keeps what is drawn into it, with the drawing rules the windows
 // rely on: rectangles leave out their right and bottom edge, lines leave out their
 // end point, and pictures are copied opaquely and clipped to the target.
@@ -50,8 +52,23 @@ public:
 
 private:
     bool Contains(int x, int y) const;
-    void FillSpan(int x1, int x2, int y, TColor color);
     void PlotUnchecked(int x, int y, QRgb rgb);
+    // Drawing detaches the image once per call and then walks its rows by pointer;
+    // asking the image for each row would detach it again every time.
+    QRgb* Pixels();
+    qsizetype Stride() const;
+    // Fills [x1, x2) x [y1, y2), clipped to the picture; an inverted range is empty.
+    void FillRect(int x1, int y1, int x2, int y2, QRgb rgb);
+
+    // For each pattern of four character pixels, the eight picture pixels it becomes
+    // at double width: a cell row is then two copies, not sixteen choices. Kept for
+    // the colours last drawn in, as a whole sheet is drawn in the same two.
+    struct CellPatterns {
+        QRgb ink = 0;
+        QRgb background = 0;
+        std::array<std::array<QRgb, 8>, 16> pixels{};
+    };
+    const CellPatterns& PatternsFor(QRgb ink, QRgb background);
 
     QImage image_;
     TColor pen_ = clBlack;
@@ -59,7 +76,9 @@ private:
     BrushStyle brushStyle_ = BrushStyle::Solid;
     int penX_ = 0;
     int penY_ = 0;
+    // Made for no colours yet: a QRgb from ToQRgb is never transparent.
+    CellPatterns patterns_;
 };
 
-QRgb ToQRgb(TColor color);
+inline QRgb ToQRgb(TColor color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
 TColor FromQRgb(QRgb rgb);
