@@ -8,12 +8,16 @@ namespace {
 constexpr int ZoomedBlock = 16;
 constexpr int CellSize = 16;
 
+// The sheet is stamped in the swatches' colours; reading one must not schedule it
+// to be repainted.
+TColor SwatchColor(const Picture* swatch) { return swatch->canvas().Pixel(0, 0); }
+
 }  // namespace
 
 void TMainForm::DrawCharSet()
 {
-    const TColor ink = InkImage->canvas().Pixel(0, 0);
-    const TColor background = BackImage->canvas().Pixel(0, 0);
+    const TColor ink = SwatchColor(InkImage);
+    const TColor background = SwatchColor(BackImage);
     Canvas& sheet = ChrsetImage->canvas();
     for (int c = 0; c < charset::CharCount; ++c)
         sheet.DrawCharCell((c % 16) * CellSize, (c / 16) * CellSize, &CharSet[charset::RowsPerChar * c], ink,
@@ -27,8 +31,7 @@ void TMainForm::DrawCurrentChar()
     const TColor background = BackColorPanel->Color();
 
     ChrsetImage->canvas().DrawCharCell((CurrentIndex % 16) * CellSize, (CurrentIndex / 16) * CellSize,
-                                       EditChar.data(), InkImage->canvas().Pixel(0, 0),
-                                       BackImage->canvas().Pixel(0, 0));
+                                       EditChar.data(), SwatchColor(InkImage), SwatchColor(BackImage));
 
     Canvas& zoomed = ZoomedImage->canvas();
     zoomed.SetBrushStyle(Canvas::BrushStyle::Solid);
