@@ -36,8 +36,9 @@ click_cell 11 2 1
 # The outline follows the pointer; it sits on the cell entered last.
 to_cell 20 20
 shot_window "$DESIGNER" "$E2E_TMP/outline.png"
-[ "$(pixel_of "$E2E_TMP/outline.png" "$(cell_x 20 0)" "$(cell_y 20 0)")" = "#FF0000" ] || fail "no red outline on cell (20, 20)"
-[ "$(pixel_of "$E2E_TMP/outline.png" "$(cell_x 20 8)" "$(cell_y 20 8)")" = "#FFFFFF" ] || fail "the outline filled cell (20, 20)"
+outline_pixel() { pixel_of "$E2E_TMP/outline.png" "$(cell_x 20 "$1")" "$(cell_y 20 "$1")"; }
+[ "$(outline_pixel 0)" = "#FF0000" ] || fail "no red outline on cell (20, 20)"
+[ "$(outline_pixel 8)" = "#FFFFFF" ] || fail "the outline filled cell (20, 20)"
 
 # Alt+F4 closes the designer; the next opening shows the screen and the keyboard set as left.
 key_to "$DESIGNER" alt+F4

@@ -53,7 +53,8 @@ bool AllPixels(const Canvas& canvas, TColor color)
 // pixel right of it, the picture of the character that SetTopLeftPixelOnly leaves.
 bool CellShows(int column, int row, TColor ink, TColor background)
 {
-    return ScreenPixel(16 * column + 1, 16 * row + 1) == ink && ScreenPixel(16 * column + 2, 16 * row + 1) == background;
+    return ScreenPixel(16 * column + 1, 16 * row + 1) == ink &&
+           ScreenPixel(16 * column + 2, 16 * row + 1) == background;
 }
 
 void SetTopLeftPixelOnly(int code)
