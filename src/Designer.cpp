@@ -3,7 +3,6 @@
 #include "forms/FormStyle.h"
 #include "platform/Dialogs.h"
 
-#include <QKeyEvent>
 #include <QShowEvent>
 
 DesignerModel Designer;
