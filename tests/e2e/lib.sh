@@ -30,30 +30,51 @@ fail() {
 # by default) and openbox on it; exits 77 (skip) when Xvfb or another tool the run
 # needs is missing.
 start_x() {
-    local tool
-    for tool in Xvfb openbox xdotool xwininfo "$@"; do
+    local tool number
+    for tool in Xvfb openbox xdotool xwininfo xprop "$@"; do
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
     done
-    local number
     for number in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-        Xvfb ":$number" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        # -noreset: a server that resets when its last client leaves refuses the next
+        # one for a moment, and the probes below are such clients.
+        Xvfb ":$number" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
         E2E_PIDS+=($!)
         export DISPLAY=":$number"
-        local _
-        for _ in $(seq 100); do
-            xdotool getmouselocation >/dev/null 2>&1 && break
-            sleep 0.05
-        done
-        if xdotool getmouselocation >/dev/null 2>&1; then
+        if x_server_ours "$number" "$!"; then
             openbox >"$E2E_TMP/openbox.log" 2>&1 &
             E2E_PIDS+=($!)
-            sleep 0.3
+            wait_window_manager
             return 0
         fi
         kill "${E2E_PIDS[-1]}" 2>/dev/null || true
     done
     fail "no X display could be started"
+}
+
+# x_server_ours <display number> <Xvfb's pid>: the server answers and the display's lock
+# names our Xvfb; a run started at the same moment may have taken the number first.
+x_server_ours() {
+    local _
+    for _ in $(seq 100); do
+        kill -0 "$2" 2>/dev/null || return 1
+        if [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$2" ] &&
+            xdotool getmouselocation >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# Openbox announces itself on the root window once it manages windows.
+wait_window_manager() {
+    local _
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
 # Starts the program with the working folder given (default: the temporary folder).
