@@ -48,10 +48,6 @@ QToolButton* TextButton(QWidget* parent, const QString& caption, int y)
 {
     QToolButton* button = SpeedButton(parent, 72, y, 89, 25);
     button->setText(caption);
-    // The window's font is wider than the one the button's width was chosen for.
-    QFont narrow = button->font();
-    narrow.setFamily("DejaVu Sans Condensed");
-    button->setFont(narrow);
     return button;
 }
 
