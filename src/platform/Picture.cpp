@@ -11,14 +11,15 @@ Picture::Picture(int width, int height, QWidget* parent) : QWidget(parent), canv
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-Canvas& Picture::canvas()
+void Picture::ScheduleRepaint()
 {
     update();
-    return canvas_;
+    repaintScheduled_ = true;
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
+    repaintScheduled_ = false;
     // No smoothing: at any display scale each picture pixel stays a sharp block.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -12,7 +12,14 @@ public:
     Picture(int width, int height, QWidget* parent = nullptr);
 
     // Drawing through this reference schedules the control to show the result.
-    Canvas& canvas();
+    // Asking Qt for a repaint walks up to the window; a redraw of a thousand cells
+    // asks once, and the one repaint shows all of it.
+    Canvas& canvas()
+    {
+        if (!repaintScheduled_)
+            ScheduleRepaint();
+        return canvas_;
+    }
     const Canvas& canvas() const { return canvas_; }
 
 signals:
@@ -25,5 +32,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void ScheduleRepaint();
+
     Canvas canvas_;
+    // Set until the next paint; a hidden picture is painted in full when shown.
+    bool repaintScheduled_ = false;
 };
