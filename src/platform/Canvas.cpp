@@ -11,7 +11,9 @@ TColor FromQRgb(QRgb rgb)
                static_cast<std::uint8_t>(qBlue(rgb)));
 }
 
-Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
+Canvas::Canvas(int width, int height)
+    : image_(width, height, QImage::Format_RGB32), width_(width), height_(height),
+      stride_(image_.bytesPerLine() / qsizetype(sizeof(QRgb)))
 {
     Fill(clWhite);
 }
@@ -27,8 +29,6 @@ void Canvas::PlotUnchecked(int x, int y, QRgb rgb)
 }
 
 QRgb* Canvas::Pixels() { return reinterpret_cast<QRgb*>(image_.bits()); }
-
-qsizetype Canvas::Stride() const { return image_.bytesPerLine() / qsizetype(sizeof(QRgb)); }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2, QRgb rgb)
 {
@@ -72,10 +72,21 @@ void Canvas::SetPixel(int x, int y, TColor color)
 
 void Canvas::Fill(TColor color) { image_.fill(ToQRgb(color)); }
 
-void Canvas::Draw(int x, int y, const Canvas& source)
+namespace {
+
+// Pieces of a fixed size are copied inline, where a library call for each of the
+// short rows of a cell would cost more than the copying; only for pixels that do
+// not overlap.
+void CopyPixels(QRgb* to, const QRgb* from, int count)
 {
-    CopyRect(x, y, source, 0, 0, source.width(), source.height());
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        std::memcpy(to + i, from + i, 16 * sizeof(QRgb));
+    for (; i < count; ++i)
+        to[i] = from[i];
 }
+
+}  // namespace
 
 void Canvas::CopyRect(int dx, int dy, const Canvas& source, int sx1, int sy1, int sx2, int sy2)
 {
@@ -95,8 +106,13 @@ void Canvas::CopyRect(int dx, int dy, const Canvas& source, int sx1, int sy1, in
     const auto* from = reinterpret_cast<const QRgb*>(source.image_.constBits()) +
                        (sy1 + clipTop) * fromStride + sx1 + clipLeft;
     QRgb* to = Pixels() + (dy + clipTop) * toStride + dx + clipLeft;
-    for (int row = 0; row < copyHeight; ++row, from += fromStride, to += toStride)
-        std::memmove(to, from, bytes);
+    for (int row = 0; row < copyHeight; ++row, from += fromStride, to += toStride) {
+        // Within one picture the rows may overlap.
+        if (&source == this)
+            std::memmove(to, from, bytes);
+        else
+            CopyPixels(to, from, copyWidth);
+    }
 }
 
 void Canvas::DrawCharCell(int x, int y, const std::uint8_t rows[8], TColor ink, TColor background)

@@ -15,8 +15,8 @@ public:
 
     Canvas(int width, int height);
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
     const QImage& image() const { return image_; }
 
     TColor Pixel(int x, int y) const;
@@ -27,7 +27,7 @@ public:
     void Fill(TColor color);
 
     // Copies all of `source` with its top-left corner at (x, y).
-    void Draw(int x, int y, const Canvas& source);
+    void Draw(int x, int y, const Canvas& source) { CopyRect(x, y, source, 0, 0, source.width(), source.height()); }
 
     // Copies the rectangle [sx1, sx2) x [sy1, sy2) of `source` onto the equally sized
     // rectangle starting at (dx, dy).
@@ -56,7 +56,7 @@ private:
     // Drawing detaches the image once per call and then walks its rows by pointer;
     // asking the image for each row would detach it again every time.
     QRgb* Pixels();
-    qsizetype Stride() const;
+    qsizetype Stride() const { return stride_; }
     // Fills [x1, x2) x [y1, y2), clipped to the picture; an inverted range is empty.
     void FillRect(int x1, int y1, int x2, int y2, QRgb rgb);
 
@@ -71,6 +71,11 @@ private:
     const CellPatterns& PatternsFor(QRgb ink, QRgb background);
 
     QImage image_;
+    // The image never changes its size; keeping it here saves drawing a call into Qt
+    // for each number, which a thousand small copies would feel.
+    int width_;
+    int height_;
+    qsizetype stride_;
     TColor pen_ = clBlack;
     TColor brush_ = clWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;
