@@ -2,6 +2,7 @@
 // real start-up, each figure a ratio to a reference timed alongside it.
 #include "Application.h"
 #include "ChildLauncher.h"
+#include "Designer.h"
 #include "FigureReporter.h"
 #include "Main.h"
 #include "StartupBenchmarks.h"
@@ -17,6 +18,8 @@ namespace {
 const std::vector<Figure> Figures = {
     {"sheet_ratio", "SheetDrawCharSet", "SheetFill", Measure::Time, 3},
     {"zoom_ratio", "ZoomDrawCurrentChar", "ZoomFill", Measure::Time, 4},
+    {"screen_ratio", "ScreenRedrawRandom", "ScreenFill", Measure::Time, 6},
+    {"screen_cached_ratio", "ScreenRedrawCleared", "ScreenFill", Measure::Time, 2},
     {"startup_ratio", "StartEditor", "StartBareWindow", Measure::Time, 1.5},
     {"rss_ratio", "StartEditor", "StartBareWindow", Measure::PeakRss, 1.3},
 };
@@ -45,7 +48,9 @@ int main(int argc, char* argv[])
     RunStartupsThrough(launcher);
     QApplication app(argc, argv);
     CreateForms();
+    // Shown, as when the user works in them, so drawing schedules their repaints.
     MainForm->show();
+    DesignerForm->show();
     QCoreApplication::processEvents();
 
     std::vector<char*> args = WithDefaultFlags(argc, argv);

@@ -1,6 +1,8 @@
 // The drawing routines of the windows, each beside filling a picture of the same
 // size with one colour: the fastest anything can cover those pixels.
+#include "Designer.h"
 #include "Main.h"
+#include "core/ScreenFile.h"
 #include "platform/Canvas.h"
 
 #include <benchmark/benchmark.h>
@@ -54,9 +56,40 @@ void ZoomDrawCurrentChar(benchmark::State& state)
 
 void ZoomFill(benchmark::State& state) { FillPicture(state, 128, 128); }
 
+void RedrawDesignerScreen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        DesignerForm->RedrawScreen();
+        benchmark::ClobberMemory();
+    }
+}
+
+// Random codes in random colours: hardly two neighbours share a rendering.
+void ScreenRedrawRandom(benchmark::State& state)
+{
+    Randomize(CharSet);
+    Randomize(Designer.Screen.ScreenCodes);
+    Randomize(Designer.Screen.ColorCodes);
+    RedrawDesignerScreen(state);
+}
+
+// A screen cleared to spaces in one colour: every cell after the first is a copy.
+void ScreenRedrawCleared(benchmark::State& state)
+{
+    Randomize(CharSet);
+    Designer.Screen.ScreenCodes.fill(32);
+    Designer.Screen.ColorCodes.fill(0);
+    RedrawDesignerScreen(state);
+}
+
+void ScreenFill(benchmark::State& state) { FillPicture(state, screen::PictureWidth, screen::PictureHeight); }
+
 }  // namespace
 
 BENCHMARK(SheetDrawCharSet);
 BENCHMARK(SheetFill);
 BENCHMARK(ZoomDrawCurrentChar);
 BENCHMARK(ZoomFill);
+BENCHMARK(ScreenRedrawRandom);
+BENCHMARK(ScreenRedrawCleared);
+BENCHMARK(ScreenFill);
