@@ -58,7 +58,7 @@ x_server_ours() {
     local _
     for _ in $(seq 100); do
         kill -0 "$2" 2>/dev/null || return 1
-        if [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$2" ] &&
+        if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$2" ] &&
             xdotool getmouselocation >/dev/null 2>&1; then
             return 0
         fi
