@@ -22,10 +22,10 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build <folder> [cmake options...]: configures once and builds with every core.
+# build <folder> <target or "all"> [cmake options...]: configures and builds with every core.
 build() {
-    local folder=$1
-    shift
+    local folder=$1 target=$2
+    shift 2
     cmake -S "$ROOT" -B "$ROOT/$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$ROOT/$folder" -j"$(nproc)"
+    cmake --build "$ROOT/$folder" -j"$(nproc)" --target "$target"
 }

@@ -8,7 +8,7 @@ source "$(dirname "$0")/common.sh"
 
 if [ $# -eq 0 ]; then
     ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth openbox xdotool x11-utils imagemagick
-    build build
+    build build mosaikon
     set -- "$ROOT/build/src/mosaikon"
 fi
 source "$ROOT/tests/e2e/lib.sh" "$1"
