@@ -13,24 +13,35 @@ extern char** environ;
 
 namespace {
 
+// Times the run up to the program's first line, which it writes once its window is
+// shown, and takes its peak memory from its whole life.
 ChildRun RunAndWait(const char* program)
 {
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    int shown[2];
+    if (pipe(shown) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, shown[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, shown[0]);
+    posix_spawn_file_actions_addclose(&actions, shown[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* const argv[] = {const_cast<char*>(program), nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, program, &quiet, nullptr, argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&quiet);
+    const bool spawned = posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(shown[1]);
+    char first = 0;
+    const bool saidShown = spawned && read(shown[0], &first, 1) == 1;
+    const std::chrono::duration<double> untilShown = std::chrono::steady_clock::now() - start;
+    close(shown[0]);
     int status = 0;
     rusage usage{};
     if (!spawned || wait4(pid, &status, 0, &usage) != pid)
         return {};
-    const std::chrono::duration<double> lifetime = std::chrono::steady_clock::now() - start;
-    return {lifetime.count(), usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0};
+    return {untilShown.count(), usage.ru_maxrss, saidShown && WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
 bool ReadAll(int fd, void* data, std::size_t size)

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// One run of a start-up program: how long it lived, the most memory it held, and
-// whether it ended as it should.
+// One run of a start-up program: how long it took to show its window, the most
+// memory it held, and whether it ended as it should.
 struct ChildRun {
     double seconds = 0;
     long peakRssKib = 0;
@@ -22,7 +22,7 @@ public:
     ChildLauncher(const ChildLauncher&) = delete;
     ChildLauncher& operator=(const ChildLauncher&) = delete;
 
-    // Runs the program at `path` with its output discarded and waits for its end.
+    // Runs the program at `path`, its errors discarded, and waits for its end.
     ChildRun Run(const std::string& path);
 
 private:

@@ -4,8 +4,10 @@
 #include <QEvent>
 #include <QWidget>
 
-// Ends the event loop as soon as the first window has been painted, so that a
-// start-up run lasts exactly until the user would see a window. It watches the
+#include <unistd.h>
+
+// Once the first window has been painted, says so on standard output and ends the
+// event loop: the benchmark times a start-up run up to that line. It watches the
 // whole application, so it is installed before any window exists.
 class QuitOnFirstPaint : public QObject {
 public:
@@ -15,10 +17,20 @@ public:
     {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Paint && widget != nullptr && widget->isWindow()) {
-            // Queued, so the painting under way and its flush still finish first.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            // Queued, so the painting under way and its flush finish first.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &Shown, Qt::QueuedConnection);
             QCoreApplication::instance()->removeEventFilter(this);
         }
         return false;
+    }
+
+private:
+    static void Shown()
+    {
+        static const char line[] = "shown\n";
+        if (write(STDOUT_FILENO, line, sizeof line - 1) < 0)
+            QCoreApplication::exit(1);
+        else
+            QCoreApplication::quit();
     }
 };
