@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -41,11 +42,16 @@ std::vector<char*> WithDefaultFlags(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    // The start-up programs inherit the platform, so both sides of those figures run
-    // on the same one.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Both start-up programs run on the display when there is one, as users start the
+    // editor: a real platform's own start is part of any program's, and leaving it out
+    // would overstate the editor's share. The launcher keeps the environment it is
+    // forked with; the drawing needs no display.
+    const char* const startupPlatform = qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb";
+    qputenv("QT_QPA_PLATFORM", startupPlatform);
     ChildLauncher launcher;
     RunStartupsThrough(launcher);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::printf("Start-up is measured on the %s platform.\n", startupPlatform);
     QApplication app(argc, argv);
     CreateForms();
     // Shown, as when the user works in them, so drawing schedules their repaints.
