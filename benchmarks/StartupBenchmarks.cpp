@@ -1,6 +1,6 @@
-// Whole runs of a program from its start until its first window is painted and
-// its loop has quit: the editor's start beside a bare Qt program's, each run a
-// child process so that its peak resident memory is its own.
+// Runs of a program from its start until its first window is shown: the editor's
+// start beside a bare Qt program's, each run a child process so that its peak
+// resident memory is its own.
 #include "StartupBenchmarks.h"
 
 #include "ChildLauncher.h"
@@ -20,7 +20,7 @@ void TimeStartup(benchmark::State& state, const char* program)
     for (auto _ : state) {
         const ChildRun run = Launcher->Run(program);
         if (!run.succeeded) {
-            state.SkipWithError("the start-up program did not run to its end");
+            state.SkipWithError("the start-up program did not show its window and end cleanly");
             break;
         }
         state.SetIterationTime(run.seconds);
