@@ -5,12 +5,15 @@
 #include "Main.h"
 #include "Options.h"
 #include "Preview.h"
+#include "forms/FormStyle.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 void CreateForms()
 {
+    formstyle::UseProgramFont();
     MainForm = new TMainForm;
     OptionsForm = new TOptionsForm(MainForm);
     TiledForm = new TTiledForm(MainForm);
@@ -32,7 +35,8 @@ void DestroyForms()
 void StartEditor()
 {
     QApplication::setApplicationName("mosaikon");
-    QApplication::setWindowIcon(QIcon(":/mosaikon.png"));
+    // Naming the format spares probing every image plugin at start-up.
+    QApplication::setWindowIcon(QIcon(QPixmap(":/mosaikon.png", "PNG")));
     CreateForms();
     MainForm->show();
 }

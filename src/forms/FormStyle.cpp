@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,23 +14,19 @@
 
 namespace formstyle {
 
-namespace {
-
-QFont WindowFont()
+void UseProgramFont()
 {
     // The layouts were measured for a narrow 8-point sans serif; Liberation Sans has
     // those widths (the scripts install it), and pixel sizing keeps the proportions
-    // whatever the screen's dots per inch.
+    // whatever the screen's dots per inch. Set for the whole application, menus,
+    // boxes and dialogs share it, and start-up loads one font face, not two.
     QFont font("Liberation Sans");
     font.setPixelSize(11);
-    return font;
+    QApplication::setFont(font);
 }
-
-}  // namespace
 
 void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int clientHeight)
 {
-    window->setFont(WindowFont());
     window->setWindowTitle(title);
     window->setFixedSize(clientWidth, clientHeight);
     window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
@@ -39,7 +36,6 @@ void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int cli
 
 QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight)
 {
-    window->setFont(WindowFont());
     auto* client = new QWidget(window);
     client->setFixedSize(clientWidth, clientHeight);
     window->setCentralWidget(client);

@@ -15,7 +15,10 @@ class QWidget;
 // client sizes, framed panels, top rules and labels placed by their left and top.
 namespace formstyle {
 
-// Gives a window the program's font and a fixed client area below its menu bar.
+// Makes the program's font the font of every window and box.
+void UseProgramFont();
+
+// Gives a window its title and a fixed client area.
 void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int clientHeight);
 // Builds the fixed client area of a main window and returns it as the parent for controls.
 QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight);
