@@ -47,10 +47,4 @@ const std::array<PaletteEntry, PaletteSize> Palette = {{
     {0x00, 0xFF, 0xE0}, {0xD8, 0xEC, 0xFC}, {0xBC, 0xC0, 0xFC}, {0xBA, 0xFF, 0x90},
 }};
 
-TColor PaletteColor(int index)
-{
-    const PaletteEntry& entry = Palette[static_cast<std::size_t>(index & (PaletteSize - 1))];
-    return RGB(entry[0], entry[1], entry[2]);
-}
-
 }  // namespace palette

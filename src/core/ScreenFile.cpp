@@ -58,8 +58,6 @@ std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data)
     return file;
 }
 
-int CellIndex(int column, int row) { return row * ColumnCount + column; }
-
 Cell ClampedCell(int x, int y)
 {
     return {std::clamp(x, 0, PictureWidth - 1) / CellPixels, std::clamp(y, 0, PictureHeight - 1) / CellPixels};

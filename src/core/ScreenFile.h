@@ -44,7 +44,7 @@ void OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file);
 // colour and screen memory; the background is a register, so it is not part of it.
 std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data);
 
-int CellIndex(int column, int row);
+inline int CellIndex(int column, int row) { return row * ColumnCount + column; }
 
 // The cell under a point of the picture; a point outside counts as the nearest cell, so a
 // drag that leaves the picture keeps painting along its edge.

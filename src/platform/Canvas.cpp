@@ -115,6 +115,17 @@ void Canvas::CopyRect(int dx, int dy, const Canvas& source, int sx1, int sy1, in
     }
 }
 
+void Canvas::DrawInside(int x, int y, const Canvas& source)
+{
+    const qsizetype fromStride = source.Stride();
+    const qsizetype toStride = Stride();
+    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constBits());
+    QRgb* to = Pixels() + y * toStride + x;
+    const int width = source.width_;
+    for (int row = 0; row < source.height_; ++row, from += fromStride, to += toStride)
+        CopyPixels(to, from, width);
+}
+
 void Canvas::DrawCharCell(int x, int y, const std::uint8_t rows[8], TColor ink, TColor background)
 {
     if (x < 0 || y < 0 || x + 16 > width() || y + 16 > height()) {

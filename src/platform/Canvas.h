@@ -27,7 +27,14 @@ public:
     void Fill(TColor color);
 
     // Copies all of `source` with its top-left corner at (x, y).
-    void Draw(int x, int y, const Canvas& source) { CopyRect(x, y, source, 0, 0, source.width(), source.height()); }
+    void Draw(int x, int y, const Canvas& source)
+    {
+        // A screen redraw copies a thousand cells that all lie inside; they skip clipping.
+        if (&source != this && x >= 0 && y >= 0 && x <= width_ - source.width_ && y <= height_ - source.height_)
+            DrawInside(x, y, source);
+        else
+            CopyRect(x, y, source, 0, 0, source.width(), source.height());
+    }
 
     // Copies the rectangle [sx1, sx2) x [sy1, sy2) of `source` onto the equally sized
     // rectangle starting at (dx, dy).
@@ -52,6 +59,7 @@ public:
 
 private:
     bool Contains(int x, int y) const;
+    void DrawInside(int x, int y, const Canvas& source);
     void PlotUnchecked(int x, int y, QRgb rgb);
     // Drawing detaches the image once per call and then walks its rows by pointer;
     // asking the image for each row would detach it again every time.
