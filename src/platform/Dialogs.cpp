@@ -57,14 +57,14 @@ public:
         box.exec();
     }
 
-    std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& spec) override
+    std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& setup) override
     {
-        return RunFileDialog(parent, spec, QFileDialog::AcceptOpen, "Open");
+        return RunFileDialog(parent, setup, QFileDialog::AcceptOpen, "Open");
     }
 
-    std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& spec) override
+    std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& setup) override
     {
-        return RunFileDialog(parent, spec, QFileDialog::AcceptSave, "Save As");
+        return RunFileDialog(parent, setup, QFileDialog::AcceptSave, "Save As");
     }
 
     std::optional<TColor> PickColor(QWidget* parent, TColor initial) override
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    static std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSpec& spec,
+    static std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSpec& setup,
                                                 QFileDialog::AcceptMode mode, const QString& title)
     {
         // Qt's own dialog on every desktop, so typed names and filters behave the same
@@ -87,8 +87,8 @@ private:
                           QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setNameFilters(QtNameFilters(spec.filter));
-        dialog.setDefaultSuffix(spec.defaultExt);
+        dialog.setNameFilters(QtNameFilters(setup.filter));
+        dialog.setDefaultSuffix(setup.defaultExt);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().first();

@@ -28,8 +28,8 @@ public:
     // The error box: caption the program's name, an error icon and OK.
     virtual void Error(QWidget* parent, const QString& text) = 0;
     // Chosen path, or nothing when cancelled.
-    virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& spec) = 0;
-    virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& setup) = 0;
+    virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& setup) = 0;
     // Chosen colour, or nothing when cancelled; opens at `initial`.
     virtual std::optional<TColor> PickColor(QWidget* parent, TColor initial) = 0;
 };

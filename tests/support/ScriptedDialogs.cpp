@@ -42,15 +42,15 @@ std::optional<QString> ScriptedDialogs::NextFileAnswer()
     return path;
 }
 
-std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const FileDialogSpec& spec)
+std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const FileDialogSpec& setup)
 {
-    openDialogs << spec;
+    openDialogs << setup;
     return NextFileAnswer();
 }
 
-std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const FileDialogSpec& spec)
+std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const FileDialogSpec& setup)
 {
-    saveDialogs << spec;
+    saveDialogs << setup;
     return NextFileAnswer();
 }
 

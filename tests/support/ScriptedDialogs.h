@@ -28,8 +28,8 @@ public:
     bool Confirm(QWidget* parent, const QString& text) override;
     void Inform(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
-    std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& spec) override;
-    std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& spec) override;
+    std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& setup) override;
+    std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& setup) override;
     std::optional<TColor> PickColor(QWidget* parent, TColor initial) override;
 
 private:
