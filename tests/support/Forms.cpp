@@ -4,6 +4,7 @@
 #include "Designer.h"
 #include "Main.h"
 
+#include <QApplication>
 #include <QTest>
 
 FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
@@ -20,3 +21,12 @@ FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
 }
 
 FormsFixture::~FormsFixture() { DestroyForms(); }
+
+QByteArray SetBytes() { return QByteArray(reinterpret_cast<const char*>(CharSet.data()), CharSet.size()); }
+
+void OpenDesigner()
+{
+    DesignerForm->show();
+    DesignerForm->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), DesignerForm);
+}

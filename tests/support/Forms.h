@@ -14,3 +14,10 @@ public:
 
     ScriptedDialogs& dialogs;
 };
+
+// The character set as bytes, to compare with files and expectations.
+QByteArray SetBytes();
+
+// Shows the designer as the main window's button does, without its modal loop, and
+// waits until it has the keyboard.
+void OpenDesigner();

@@ -20,8 +20,6 @@ namespace {
 const QString OpenFilter = "Character set (*.chr)|*.CHR|All files (*.*)|*.*";
 const QString SaveFilter = "Character set (*.chr)|*.chr|All files (*.*)|*.*";
 
-QByteArray SetBytes() { return QByteArray(reinterpret_cast<const char*>(CharSet.data()), CharSet.size()); }
-
 QByteArray Pattern(qsizetype size, int seed)
 {
     QByteArray bytes(size, '\0');

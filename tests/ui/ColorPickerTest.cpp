@@ -1,6 +1,7 @@
 // The colour picker: which index and colour each way of closing hands back, where the
 // keyboard focus sits at each showing, and that a swatch's tag alone names its colour.
 #include "Color.h"
+#include "Colors.h"
 #include "Forms.h"
 #include "Main.h"
 #include "core/Palette.h"
@@ -12,11 +13,6 @@
 #include <QWindow>
 
 namespace {
-
-constexpr TColor Hex(std::uint32_t rrggbb)
-{
-    return RGB(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
-}
 
 ColorPanel* SwatchOf(int index)
 {

@@ -3,6 +3,7 @@
 // sets, colour picks, clearing, and what a reopening shows.
 #include "Color.h"
 #include "Designer.h"
+#include "Colors.h"
 #include "Forms.h"
 #include "Main.h"
 #include "core/Palette.h"
@@ -13,19 +14,7 @@
 
 namespace {
 
-constexpr TColor Hex(std::uint32_t rrggbb)
-{
-    return RGB(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
-}
-
 std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
-
-void OpenDesigner()
-{
-    DesignerForm->show();
-    DesignerForm->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), DesignerForm);
-}
 
 // A real mouse move to the middle of a cell of the screen picture. Qt drops a move to
 // where the pointer already is, and an earlier test may have left it there, so the

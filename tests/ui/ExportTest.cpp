@@ -1,11 +1,11 @@
 // Exporting the set as a program file and as C source from the File menu.
 #include "Forms.h"
 #include "Main.h"
+#include "TestFiles.h"
 #include "core/CharSetExport.h"
 #include "platform/FileIO.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,23 +17,6 @@ namespace {
 
 const QString WrongAddress = "Wrong save address. Check it in the options!";
 const QString Exported = "C source has been exported.";
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteContents(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray SetBytes() { return QByteArray(reinterpret_cast<const char*>(CharSet.data()), CharSet.size()); }
 
 // Every byte differs from its neighbours, so a shifted or partial copy shows.
 void FillVariedSet()
@@ -102,7 +85,7 @@ private slots:
 
         RunExport("Prgfile1");
 
-        const QByteArray file = Contents(path);
+        const QByteArray file = ReadWholeFile(path);
         QCOMPARE(file.size(), 2050);
         QCOMPARE(file.left(2), loadAddress);
         QCOMPARE(file.mid(2), SetBytes());
@@ -164,7 +147,7 @@ private slots:
 
         RunExport("Csource1");
 
-        QCOMPARE(Contents(path), QByteArray::fromStdString(charsetexport::BuildCSource(CharSet)));
+        QCOMPARE(ReadWholeFile(path), QByteArray::fromStdString(charsetexport::BuildCSource(CharSet)));
         QCOMPARE(forms.dialogs.informations, QStringList{Exported});
         QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
         QCOMPARE(forms.dialogs.saveDialogs.first().filter, QString("C sources (*.c)|*.c|All files (*.*)|*.*"));
@@ -179,12 +162,12 @@ private slots:
         FormsFixture forms;
         QTemporaryDir folder;
         const QString path = folder.filePath("old");
-        WriteContents(path, QByteArray(5000, 'x'));
+        QVERIFY(WriteWholeFile(path, QByteArray(5000, 'x')));
         forms.dialogs.fileAnswers = {path};
 
         RunExport(command);
 
-        QVERIFY(!Contents(path).contains('x'));
+        QVERIFY(!ReadWholeFile(path).contains('x'));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old"});
     }
 
@@ -235,7 +218,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("old");
         const QByteArray old("the previous contents");
-        WriteContents(path, old);
+        QVERIFY(WriteWholeFile(path, old));
         forms.dialogs.fileAnswers = {path};
 
         {
@@ -245,7 +228,7 @@ private slots:
 
         QCOMPARE(forms.dialogs.errors, QStringList{IoError::FromErrno(EFBIG).text() + "."});
         QVERIFY(forms.dialogs.informations.isEmpty());
-        QCOMPARE(Contents(path), old);
+        QCOMPARE(ReadWholeFile(path), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old"});
     }
 };

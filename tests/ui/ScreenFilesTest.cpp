@@ -1,12 +1,12 @@
 // The designer's files with real files: .scr save and open, short and long files, the
 // .prg export, colour codes with the flash bit, a missing file and cancelled dialogs.
 #include "Designer.h"
+#include "Colors.h"
 #include "Forms.h"
 #include "Main.h"
 #include "TestFiles.h"
 #include "core/Palette.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,18 +18,6 @@ namespace {
 
 const QString ScreenFilter = "Screen files (*.scr)|*.scr|All files (*.*)|*.*";
 const QString PrgFilter = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
-
-constexpr TColor Hex(std::uint32_t rrggbb)
-{
-    return RGB(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
-}
-
-void OpenDesigner()
-{
-    DesignerForm->show();
-    DesignerForm->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), DesignerForm);
-}
 
 // Every character solid, so each cell shows nothing but its colour.
 void SolidCharacters() { CharSet.fill(0xFF); }
