@@ -57,10 +57,7 @@ bool ReadAll(int fd, void* data, std::size_t size)
     return true;
 }
 
-bool WriteAll(int fd, const void* data, std::size_t size)
-{
-    return write(fd, data, size) == ssize_t(size);
-}
+bool WriteAll(int fd, const void* data, std::size_t size) { return write(fd, data, size) == ssize_t(size); }
 
 }  // namespace
 

@@ -82,15 +82,12 @@ void TColorForm::closeEvent(QCloseEvent* event)
 void TColorForm::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        CancelButton->click();
-        break;
+    case Qt::Key_Escape: CancelButton->click(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Ok is the default, for when neither button has the focus.
         (focusWidget() == CancelButton ? CancelButton : OkButton)->click();
         break;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }

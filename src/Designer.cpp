@@ -59,6 +59,7 @@ void TDesignerForm::Close1Click() { close(); }
 
 void TDesignerForm::About1Click()
 {
-    CurrentDialogs().Inform(this, "Screen Designer V1.0\r\n\r\nCoded by: the Mosaikon team\r\n\r\n"
-                                  "Homepage: https://mosaikon.example.org");
+    CurrentDialogs().Inform(this,
+                            "Screen Designer V1.0\r\n\r\nCoded by: the Mosaikon team\r\n\r\n"
+                            "Homepage: https://mosaikon.example.org");
 }

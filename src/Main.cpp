@@ -83,10 +83,7 @@ void TMainForm::UpdateSwatches()
     BackImage->canvas().Fill(BackColorPanel->Color());
 }
 
-void TMainForm::UpdateCaption()
-{
-    setWindowTitle(CaptionPrefix + DocName + (Saved ? "" : " *"));
-}
+void TMainForm::UpdateCaption() { setWindowTitle(CaptionPrefix + DocName + (Saved ? "" : " *")); }
 
 bool TMainForm::FormClose()
 {
@@ -105,8 +102,9 @@ void TMainForm::ExitClick() { close(); }
 
 void TMainForm::About1Click()
 {
-    CurrentDialogs().Inform(this, "Mosaikon V2.0\r\n\r\nCoded by: the Mosaikon team\r\n\r\n"
-                                  "Homepage: https://mosaikon.example.org");
+    CurrentDialogs().Inform(this,
+                            "Mosaikon V2.0\r\n\r\nCoded by: the Mosaikon team\r\n\r\n"
+                            "Homepage: https://mosaikon.example.org");
 }
 
 void TMainForm::Options1Click() { ShowModal(OptionsForm); }

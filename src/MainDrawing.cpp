@@ -30,8 +30,8 @@ void TMainForm::DrawCurrentChar()
     const TColor ink = InkColorPanel->Color();
     const TColor background = BackColorPanel->Color();
 
-    ChrsetImage->canvas().DrawCharCell((CurrentIndex % 16) * CellSize, (CurrentIndex / 16) * CellSize,
-                                       EditChar.data(), SwatchColor(InkImage), SwatchColor(BackImage));
+    ChrsetImage->canvas().DrawCharCell((CurrentIndex % 16) * CellSize, (CurrentIndex / 16) * CellSize, EditChar.data(),
+                                       SwatchColor(InkImage), SwatchColor(BackImage));
 
     Canvas& zoomed = ZoomedImage->canvas();
     zoomed.SetBrushStyle(Canvas::BrushStyle::Solid);

@@ -36,10 +36,7 @@ std::optional<QChar> TypedCharacter(const QKeyEvent& event)
     return event.text().front();
 }
 
-bool IsAddressCharacter(QChar c)
-{
-    return c == u'\b' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
-}
+bool IsAddressCharacter(QChar c) { return c == u'\b' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); }
 
 }  // namespace
 

@@ -29,9 +29,9 @@ void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int cli
 {
     window->setWindowTitle(title);
     window->setFixedSize(clientWidth, clientHeight);
-    window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
-                            Qt::WindowTitleHint) &
-                           ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+    window->setWindowFlags(
+        (window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
+        ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
 }
 
 QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight)
@@ -40,8 +40,7 @@ QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight)
     client->setFixedSize(clientWidth, clientHeight);
     window->setCentralWidget(client);
     window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                            Qt::WindowCloseButtonHint) &
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) &
                            ~Qt::WindowMaximizeButtonHint);
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     return client;

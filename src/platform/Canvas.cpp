@@ -18,15 +18,9 @@ Canvas::Canvas(int width, int height)
     Fill(clWhite);
 }
 
-bool Canvas::Contains(int x, int y) const
-{
-    return x >= 0 && y >= 0 && x < width() && y < height();
-}
+bool Canvas::Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
 
-void Canvas::PlotUnchecked(int x, int y, QRgb rgb)
-{
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb;
-}
+void Canvas::PlotUnchecked(int x, int y, QRgb rgb) { reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = rgb; }
 
 QRgb* Canvas::Pixels() { return reinterpret_cast<QRgb*>(image_.bits()); }
 
@@ -103,8 +97,8 @@ void Canvas::CopyRect(int dx, int dy, const Canvas& source, int sx1, int sy1, in
     const auto bytes = static_cast<std::size_t>(copyWidth) * sizeof(QRgb);
     const qsizetype fromStride = source.Stride();
     const qsizetype toStride = Stride();
-    const auto* from = reinterpret_cast<const QRgb*>(source.image_.constBits()) +
-                       (sy1 + clipTop) * fromStride + sx1 + clipLeft;
+    const auto* from =
+        reinterpret_cast<const QRgb*>(source.image_.constBits()) + (sy1 + clipTop) * fromStride + sx1 + clipLeft;
     QRgb* to = Pixels() + (dy + clipTop) * toStride + dx + clipLeft;
     for (int row = 0; row < copyHeight; ++row, from += fromStride, to += toStride) {
         // Within one picture the rows may overlap.
@@ -154,7 +148,8 @@ const Canvas::CellPatterns& Canvas::PatternsFor(QRgb ink, QRgb background)
     patterns_.background = background;
     for (int bits = 0; bits < 16; ++bits)
         for (int k = 0; k < 4; ++k)
-            patterns_.pixels[bits][2 * k] = patterns_.pixels[bits][2 * k + 1] = (bits >> (3 - k)) & 1 ? ink : background;
+            patterns_.pixels[bits][2 * k] = patterns_.pixels[bits][2 * k + 1] =
+                (bits >> (3 - k)) & 1 ? ink : background;
     return patterns_;
 }
 

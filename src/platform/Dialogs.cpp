@@ -41,8 +41,7 @@ class QtDialogs final : public Dialogs {
 public:
     bool Confirm(QWidget* parent, const QString& text) override
     {
-        return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+        return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
 
     void Inform(QWidget* parent, const QString& text) override
@@ -52,8 +51,7 @@ public:
 
     void Error(QWidget* parent, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                        parent);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
         box.exec();
     }
 

@@ -2,7 +2,4 @@
 
 #include "platform/Dialogs.h"
 
-void ShowErrorBox(QWidget* parent, const IoError& error)
-{
-    CurrentDialogs().Error(parent, error.text() + ".");
-}
+void ShowErrorBox(QWidget* parent, const IoError& error) { CurrentDialogs().Error(parent, error.text() + "."); }

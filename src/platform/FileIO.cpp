@@ -3,16 +3,14 @@
 #include <QFile>
 
 #include <cerrno>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 IoError::IoError(int code) : IoError(code, IoErrorText(code)) {}
 
-IoError::IoError(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text)
-{
-}
+IoError::IoError(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}
 
 QString IoErrorText(int code)
 {
@@ -98,7 +96,7 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes)
 // keeps its own.
 void TakeOverPermissions(int fd, const QByteArray& target)
 {
-    struct stat existing{};
+    struct stat existing {};
     mode_t mode;
     if (::stat(target.constData(), &existing) == 0) {
         mode = existing.st_mode & 07777;

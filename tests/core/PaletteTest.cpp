@@ -110,7 +110,8 @@ void PaletteTest::everyHueBrightensWithLuminance()
     for (int hue = 1; hue < palette::HueCount; ++hue)
         for (int luminance = 1; luminance < palette::PaletteSize / palette::HueCount; ++luminance) {
             const int index = luminance * palette::HueCount + hue;
-            QVERIFY2(Brightness(palette::PaletteColor(index)) > Brightness(palette::PaletteColor(index - palette::HueCount)),
+            QVERIFY2(Brightness(palette::PaletteColor(index)) >
+                         Brightness(palette::PaletteColor(index - palette::HueCount)),
                      qPrintable(QString::number(index)));
         }
 }

@@ -113,8 +113,7 @@ private:
         QProcess mount;
         mount.setProcessChannelMode(QProcess::MergedChannels);
         mount.start("mount", arguments);
-        const bool ok = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit &&
-                        mount.exitCode() == 0;
+        const bool ok = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
         output_ = QString::fromLocal8Bit(mount.readAll()).trimmed();
         return ok;
     }
@@ -130,10 +129,8 @@ void FillUp(const QString& path)
     QFile filler(path);
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(1024, 'x');
-    while (filler.write(block) == block.size()) {
-    }
-    while (filler.write("x", 1) == 1) {
-    }
+    while (filler.write(block) == block.size()) {}
+    while (filler.write("x", 1) == 1) {}
 }
 
 QStringList Entries(const QString& folder)
@@ -210,8 +207,9 @@ private slots:
 
         const int loaded = std::min(size, 2048);
         QCOMPARE(SetBytes(), file.left(loaded) + previous.mid(loaded));
-        QCOMPARE(EditorState(), (QStringList{"Other.CHR", path, "saved", "Mosaikon V2.0 - Other.CHR", "0", "0",
-                                             SetBytes().left(8).toHex()}));
+        QCOMPARE(EditorState(),
+                 (QStringList{"Other.CHR", path, "saved", "Mosaikon V2.0 - Other.CHR", "0", "0",
+                              SetBytes().left(8).toHex()}));
         QVERIFY(SheetShowsCharSet());
         QVERIFY(forms.dialogs.errors.isEmpty());
     }
@@ -262,8 +260,7 @@ private slots:
         // The file dialog matches the patterns in parentheses, case-sensitively on Linux.
         const auto listed = [&](const QString& filter) {
             const QString patterns = QRegularExpression(R"(\(([^()]*)\)$)").match(filter).captured(1);
-            return QDir(folder.path())
-                .entryList(patterns.split(' '), QDir::Files | QDir::CaseSensitive, QDir::Name);
+            return QDir(folder.path()).entryList(patterns.split(' '), QDir::Files | QDir::CaseSensitive, QDir::Name);
         };
         QCOMPARE(listed(filters[0]), (QStringList{"FONT.CHR", "Mixed.Chr", "font.chr"}));
         QCOMPARE(listed(filters[1]), (QStringList{"FONT.CHR", "Mixed.Chr", "README", "font.chr", "notes.txt"}));
@@ -349,10 +346,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no such file") << "missing.chr" << "File not found.";
+        QTest::newRow("no such file") << "missing.chr"
+                                      << "File not found.";
         // Opening a folder succeeds; only the read fails.
-        QTest::newRow("a folder, unreadable as a file") << "folder.chr" << "File access denied.";
-        QTest::newRow("a file used as a folder") << "plain.chr/font.chr" << "Invalid filename.";
+        QTest::newRow("a folder, unreadable as a file") << "folder.chr"
+                                                        << "File access denied.";
+        QTest::newRow("a file used as a folder") << "plain.chr/font.chr"
+                                                 << "Invalid filename.";
     }
 
     void failedOpenChangesNothing()
@@ -384,8 +384,8 @@ private slots:
         QTest::newRow("read-only mount, Save as") << Trouble::ReadOnlyMount << true << "File access denied.";
         QTest::newRow("full disk, Save") << Trouble::FullDisk << false << "Disk full.";
         QTest::newRow("full disk, Save as") << Trouble::FullDisk << true << "Disk full.";
-        QTest::newRow("folder without write access") << Trouble::FolderWithoutWriteAccess << false
-                                                     << "File access denied.";
+        QTest::newRow("folder without write access")
+            << Trouble::FolderWithoutWriteAccess << false << "File access denied.";
         QTest::newRow("read-only file") << Trouble::ReadOnlyFile << false << "File access denied.";
         QTest::newRow("missing folder, Save as") << Trouble::MissingFolder << true << "File not found.";
     }
@@ -400,8 +400,7 @@ private slots:
         QVERIFY(QDir(scratch.path()).mkdir("disk"));
         const bool root = ::geteuid() == 0;
         const bool mounted = trouble == Trouble::ReadOnlyMount || trouble == Trouble::FullDisk;
-        const bool needsPermissions =
-            trouble == Trouble::FolderWithoutWriteAccess || trouble == Trouble::ReadOnlyFile;
+        const bool needsPermissions = trouble == Trouble::FolderWithoutWriteAccess || trouble == Trouble::ReadOnlyFile;
         if (needsPermissions && root)
             QSKIP("root writes regardless of permissions; the read-only mount cases cover this as root");
         std::optional<ScratchMount> mount;

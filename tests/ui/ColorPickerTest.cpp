@@ -101,19 +101,16 @@ private slots:
 
         const TColor unused = 0;
         QTest::newRow("Ok at once keeps the entry") << 113 << QStringList{"ok"} << 113 << Hex(0xFCFCFC);
-        QTest::newRow("the last click counts") << 0 << QStringList{"swatch 5", "swatch 40", "ok"} << 40
-                                               << Hex(0x844804);
+        QTest::newRow("the last click counts")
+            << 0 << QStringList{"swatch 5", "swatch 40", "ok"} << 40 << Hex(0x844804);
         QTest::newRow("click then Cancel") << 0 << QStringList{"swatch 40", "cancel"} << -1 << unused;
         QTest::newRow("click then Esc") << 0 << QStringList{"swatch 40", "esc"} << -1 << unused;
-        QTest::newRow("close box keeps the click") << 0 << QStringList{"swatch 77", "close box"} << 77
-                                                   << Hex(0x5470AC);
+        QTest::newRow("close box keeps the click") << 0 << QStringList{"swatch 77", "close box"} << 77 << Hex(0x5470AC);
         QTest::newRow("close box at once keeps the entry") << 40 << QStringList{"close box"} << 40 << Hex(0x844804);
-        QTest::newRow("Enter at the first showing is Cancel") << 0 << QStringList{"swatch 40", "enter"} << -1
-                                                              << unused;
-        QTest::newRow("Tab leads from Cancel to Ok") << 0 << QStringList{"swatch 9", "tab", "enter"} << 9
-                                                     << Hex(0x281400);
-        QTest::newRow("13 although 6 and 14 look alike") << 0 << QStringList{"swatch 13", "ok"} << 13
-                                                         << Hex(0x000040);
+        QTest::newRow("Enter at the first showing is Cancel") << 0 << QStringList{"swatch 40", "enter"} << -1 << unused;
+        QTest::newRow("Tab leads from Cancel to Ok")
+            << 0 << QStringList{"swatch 9", "tab", "enter"} << 9 << Hex(0x281400);
+        QTest::newRow("13 although 6 and 14 look alike") << 0 << QStringList{"swatch 13", "ok"} << 13 << Hex(0x000040);
         QTest::newRow("1 although it is black like 0") << 0 << QStringList{"swatch 1", "ok"} << 1 << Hex(0x000000);
         QTest::newRow("flash bit shows the colour without it") << 200 << QStringList{"ok"} << 200 << Hex(0xB47008);
     }

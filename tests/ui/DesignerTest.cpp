@@ -2,8 +2,8 @@
 // texts that follow the mouse, placing characters with the mouse and F1..F8, keyboard
 // sets, colour picks, clearing, and what a reopening shows.
 #include "Color.h"
-#include "Designer.h"
 #include "Colors.h"
+#include "Designer.h"
 #include "Forms.h"
 #include "Main.h"
 #include "core/Palette.h"
@@ -43,7 +43,7 @@ bool AllPixels(const Canvas& canvas, TColor color)
 bool CellShows(int column, int row, TColor ink, TColor background)
 {
     return ScreenPixel(16 * column + 1, 16 * row + 1) == ink &&
-           ScreenPixel(16 * column + 2, 16 * row + 1) == background;
+        ScreenPixel(16 * column + 2, 16 * row + 1) == background;
 }
 
 void SetTopLeftPixelOnly(int code)
@@ -406,10 +406,10 @@ private slots:
         const Canvas& sheet = MainForm->ChrsetImage->canvas();
         const auto cellX = [](int code) { return (code % 16) * 16; };
         const auto cellY = [](int code) { return (code / 16) * 16; };
-        QVERIFY(SameRegion(DesignerForm->LeftImage->canvas(), 0, 0, sheet, cellX(expectedLeft), cellY(expectedLeft),
+        QVERIFY(SameRegion(DesignerForm->LeftImage->canvas(), 0, 0, sheet, cellX(expectedLeft), cellY(expectedLeft), 16,
+                           16));
+        QVERIFY(SameRegion(DesignerForm->RightImage->canvas(), 0, 0, sheet, cellX(expectedRight), cellY(expectedRight),
                            16, 16));
-        QVERIFY(SameRegion(DesignerForm->RightImage->canvas(), 0, 0, sheet, cellX(expectedRight),
-                           cellY(expectedRight), 16, 16));
     }
 
     void clearingFillsEveryCellAfterYes_data()
@@ -436,8 +436,7 @@ private slots:
         SetTopLeftPixelOnly(65);
         OpenDesigner();
         forms.dialogs.confirmAnswers = {answer};
-        QTest::mouseClick(withZero ? DesignerForm->SpeedButton1 : DesignerForm->ClearScreenSpeedButton,
-                          Qt::LeftButton);
+        QTest::mouseClick(withZero ? DesignerForm->SpeedButton1 : DesignerForm->ClearScreenSpeedButton, Qt::LeftButton);
         QCOMPARE(forms.dialogs.confirmations, QStringList{"Are you sure?"});
         const int fill = withZero ? 0 : 32;
         for (const int i : {0, 1, 16, 500, 999}) {
@@ -543,8 +542,8 @@ private slots:
         QVERIFY(CellShows(0, 0, clBlack, clBlack));
         QCOMPARE(DesignerForm->KeyGroupBox->title(), QString("Keyboard [1]"));
         QCOMPARE(StatusTexts()[0], QString("X: 5    Y: 5"));
-        QVERIFY(SameRegion(DesignerForm->KeySetImage->canvas(), 0, 0, MainForm->ChrsetImage->canvas(), 128, 0, 128,
-                           16));
+        QVERIFY(
+            SameRegion(DesignerForm->KeySetImage->canvas(), 0, 0, MainForm->ChrsetImage->canvas(), 128, 0, 128, 16));
         QCOMPARE(QPoint(Designer.CursorX, Designer.CursorY), QPoint(5, 5));
     }
 

@@ -33,8 +33,7 @@ QPoint SheetPoint(int character) { return {(character % 16) * 16 + 3, (character
 // Top-left corner of character pixel (column, row) on the sheet.
 TColor SheetPixel(int character, int row, int column)
 {
-    return MainForm->ChrsetImage->canvas().Pixel((character % 16) * 16 + 2 * column,
-                                                  (character / 16) * 16 + 2 * row);
+    return MainForm->ChrsetImage->canvas().Pixel((character % 16) * 16 + 2 * column, (character / 16) * 16 + 2 * row);
 }
 
 void PickOnSheet(int character, Qt::MouseButton button = Qt::LeftButton)
@@ -269,8 +268,8 @@ private slots:
         QTest::newRow("Rotate Left") << "Left2" << letterF << QByteArray::fromHex("00008090909090FE");
         QTest::newRow("Rotate Right") << "Right2" << letterF << QByteArray::fromHex("7F09090909010000");
         QTest::newRow("Clear button") << "ClearSpeedButton" << letterF << QByteArray(8, '\0');
-        QTest::newRow("Clear of an empty character") << "ClearSpeedButton" << QByteArray(8, '\0')
-                                                     << QByteArray(8, '\0');
+        QTest::newRow("Clear of an empty character")
+            << "ClearSpeedButton" << QByteArray(8, '\0') << QByteArray(8, '\0');
         QTest::newRow("Flip X of a symmetric character")
             << "FlipX1" << QByteArray::fromHex("8142241818244281") << QByteArray::fromHex("8142241818244281");
         QTest::newRow("Shift Left of all ink") << "Left1" << QByteArray(8, '\xFF') << QByteArray(8, '\xFF');

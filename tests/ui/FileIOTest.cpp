@@ -119,7 +119,7 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
         WriteFileAtomically(path, Bytes("new contents"));
         QCOMPARE(ReadWholeFile(path), QByteArray("new contents"));
-        struct stat info{};
+        struct stat info {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
     }
@@ -130,7 +130,7 @@ private slots:
         const mode_t previous = ::umask(022);
         WriteFileAtomically(folder.filePath("fresh"), Bytes("x"));
         ::umask(previous);
-        struct stat info{};
+        struct stat info {};
         QVERIFY(::stat(QFile::encodeName(folder.filePath("fresh")).constData(), &info) == 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0644));
     }

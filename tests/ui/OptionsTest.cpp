@@ -72,16 +72,15 @@ private slots:
                                 << "200";
         QTest::newRow("small a") << "200" << false << Qt::Key_A << "a" << none << "200a";
         QTest::newRow("digit") << "200" << false << Qt::Key_7 << "7" << none << "2007";
-        QTest::newRow("keypad digit") << "200" << false << Qt::Key_5 << "5"
-                                      << Qt::KeyboardModifiers(Qt::KeypadModifier) << "2005";
+        QTest::newRow("keypad digit") << "200" << false << Qt::Key_5 << "5" << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                      << "2005";
         QTest::newRow("backspace") << "200" << false << Qt::Key_Backspace << "\b" << none << "20";
         QTest::newRow("fifth character") << "2000" << false << Qt::Key_1 << "1" << none << "2000";
         QTest::newRow("ctrl+x cut") << "200" << true << Qt::Key_X << "\x18"
                                     << Qt::KeyboardModifiers(Qt::ControlModifier) << "200";
         QTest::newRow("ctrl+v paste") << "200" << false << Qt::Key_V << "\x16"
                                       << Qt::KeyboardModifiers(Qt::ControlModifier) << "200";
-        QTest::newRow("delete types nothing and is kept") << "200" << true << Qt::Key_Delete << "\x7f" << none
-                                                          << "";
+        QTest::newRow("delete types nothing and is kept") << "200" << true << Qt::Key_Delete << "\x7f" << none << "";
     }
 
     void addressBoxFiltersTypedKeys()

@@ -63,9 +63,8 @@ private slots:
 
         const Canvas& preview = TiledForm->PreviewImage->canvas();
         QCOMPARE(QSize(preview.width(), preview.height()), QSize(320, 112));
-        const std::optional<QPoint> wrong = FirstMismatch(preview, [&](int x, int y) {
-            return inkInTile.contains(x % 16, y % 16) ? Ink : Background;
-        });
+        const std::optional<QPoint> wrong =
+            FirstMismatch(preview, [&](int x, int y) { return inkInTile.contains(x % 16, y % 16) ? Ink : Background; });
         QVERIFY2(!wrong, wrong ? qPrintable(QString("pixel %1,%2").arg(wrong->x()).arg(wrong->y())) : "");
     }
 

@@ -1,7 +1,7 @@
 // The designer's files with real files: .scr save and open, short and long files, the
 // .prg export, colour codes with the flash bit, a missing file and cancelled dialogs.
-#include "Designer.h"
 #include "Colors.h"
+#include "Designer.h"
 #include "Forms.h"
 #include "Main.h"
 #include "TestFiles.h"
