@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -109,6 +110,51 @@ void TakeOverPermissions(int fd, const QByteArray& target)
         ThrowErrno();
 }
 
+// Where a write to `path` has to land: the file at the end of its chain of symbolic
+// links, even when that file does not exist yet, so the links stay links.
+QByteArray FollowLinks(QByteArray path)
+{
+    // The system's own limit on links in one lookup.
+    constexpr int MaxLinks = 40;
+    for (int followed = 0; followed < MaxLinks; ++followed) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return path;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
+        if (length < 0)
+            ThrowErrno();
+        target.truncate(length);
+        if (!target.startsWith('/'))
+            target.prepend(path.left(path.lastIndexOf('/') + 1));
+        path = target;
+    }
+    throw IoError::FromErrno(ELOOP);
+}
+
+// Only a regular file is ever read or replaced: a FIFO would wait for a writer for
+// good, a device may never end, and renaming over either would replace it with a file.
+void RefuseSpecialFile(const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        throw IoError(ioerror::AccessDenied);
+}
+
+// The rename lives in the folder's entries; without this a power cut right after a
+// save can bring back the old file.
+void SyncFolderOf(const QByteArray& path)
+{
+    const int slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    FileHandle handle(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.fd() < 0)
+        ThrowErrno();
+    // Some file systems cannot sync a folder; their renames are as durable as they get.
+    if (::fsync(handle.fd()) != 0 && errno != EINVAL)
+        ThrowErrno();
+    handle.Close();
+}
+
 }  // namespace
 
 IoError IoError::FromErrno(int errnoValue)
@@ -121,9 +167,17 @@ IoError IoError::FromErrno(int errnoValue)
 std::vector<std::uint8_t> ReadFilePrefix(const QString& path, std::size_t maxBytes)
 {
     const QByteArray native = NativePath(path);
-    FileHandle file(::open(native.constData(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a FIFO waits for a writer before fstat can refuse it.
+    FileHandle file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // A socket cannot be opened at all.
+    if (file.fd() < 0 && errno == ENXIO)
+        throw IoError(ioerror::AccessDenied);
     if (file.fd() < 0)
         ThrowErrno();
+    struct stat info {};
+    if (::fstat(file.fd(), &info) != 0)
+        ThrowErrno();
+    RefuseSpecialFile(info);
     std::vector<std::uint8_t> buffer(maxBytes);
     std::size_t done = 0;
     while (done < maxBytes) {
@@ -143,7 +197,10 @@ std::vector<std::uint8_t> ReadFilePrefix(const QString& path, std::size_t maxByt
 
 void WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes)
 {
-    const QByteArray target = NativePath(path);
+    const QByteArray target = FollowLinks(NativePath(path));
+    struct stat existing {};
+    if (::stat(target.constData(), &existing) == 0)
+        RefuseSpecialFile(existing);
     // Writing in place fails on a file the user may not write to; renaming over it
     // would not, so such a file is refused here instead of silently replaced.
     if (::access(target.constData(), W_OK) != 0 && errno != ENOENT)
@@ -164,4 +221,5 @@ void WriteFileAtomically(const QString& path, std::span<const std::uint8_t> byte
         ::unlink(temporary.constData());
         throw;
     }
+    SyncFolderOf(target);
 }

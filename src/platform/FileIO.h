@@ -38,10 +38,14 @@ inline constexpr int DiskFull = 101;
 QString IoErrorText(int code);
 
 // Reads at most `maxBytes` from the start of the file, opened for reading only.
-// Throws IoError; a shorter file is no error.
+// Anything but a regular file (a FIFO, socket, device or folder) is refused at once
+// as access denied. Throws IoError; a shorter file is no error.
 std::vector<std::uint8_t> ReadFilePrefix(const QString& path, std::size_t maxBytes);
 
 // Replaces the file with `bytes` only once all of them are safely on disk: they go
-// to a temporary file in the same folder that is renamed over the target. Throws
-// IoError and leaves an existing file and no temporary behind on failure.
+// to a temporary file in the same folder that is renamed over the target, and the
+// folder is synced after the rename. A symbolic link is followed to the file it
+// names (created there when missing), so the link stays a link; an existing target
+// that is not a regular file is refused as access denied. Throws IoError and leaves
+// an existing file and no temporary behind on failure.
 void WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes);

@@ -24,6 +24,32 @@ FormsFixture::~FormsFixture() { DestroyForms(); }
 
 QByteArray SetBytes() { return QByteArray(reinterpret_cast<const char*>(CharSet.data()), CharSet.size()); }
 
+void LoadIntoEditor(const QByteArray& bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), CharSet.begin());
+    MainForm->DrawCharSet();
+    MainForm->DrawCurrentChar();
+}
+
+void SetDocument(const QString& name, const QString& path, bool saved)
+{
+    DocName = name;
+    DocPath = path;
+    Saved = saved;
+    MainForm->UpdateCaption();
+}
+
+QStringList EditorState()
+{
+    return {DocName,
+            DocPath,
+            Saved ? "saved" : "unsaved",
+            MainForm->windowTitle(),
+            QString::number(CurrentIndex),
+            MainForm->EditedLabel->text(),
+            QByteArray(reinterpret_cast<const char*>(EditChar.data()), 8).toHex()};
+}
+
 void OpenDesigner()
 {
     DesignerForm->show();

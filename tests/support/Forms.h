@@ -18,6 +18,15 @@ public:
 // The character set as bytes, to compare with files and expectations.
 QByteArray SetBytes();
 
+// Puts `bytes` into the set from its start and redraws it.
+void LoadIntoEditor(const QByteArray& bytes);
+
+// Names the document as Open or Save would, without a file.
+void SetDocument(const QString& name, const QString& path, bool saved);
+
+// What the user sees of the editor beyond the set's bytes.
+QStringList EditorState();
+
 // Shows the designer as the main window's button does, without its modal loop, and
 // waits until it has the keyboard.
 void OpenDesigner();

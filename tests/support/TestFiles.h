@@ -7,3 +7,6 @@
 // done with Qt's own file class rather than the program's.
 QByteArray ReadWholeFile(const QString& path);
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// `size` bytes that differ from their neighbours, so a shifted or partial copy shows.
+QByteArray Pattern(qsizetype size, int seed);

@@ -2,11 +2,11 @@
 // including a full and a read-only one.
 #include "Forms.h"
 #include "Main.h"
+#include "ScratchMount.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,34 +20,11 @@ namespace {
 const QString OpenFilter = "Character set (*.chr)|*.CHR|All files (*.*)|*.*";
 const QString SaveFilter = "Character set (*.chr)|*.chr|All files (*.*)|*.*";
 
-QByteArray Pattern(qsizetype size, int seed)
-{
-    QByteArray bytes(size, '\0');
-    for (qsizetype i = 0; i < size; ++i)
-        bytes[i] = static_cast<char>(i * 37 + seed);
-    return bytes;
-}
-
-void LoadIntoEditor(const QByteArray& bytes)
-{
-    std::copy(bytes.begin(), bytes.end(), CharSet.begin());
-    MainForm->DrawCharSet();
-    MainForm->DrawCurrentChar();
-}
-
 void Select(int character)
 {
     CurrentIndex = character;
     MainForm->EditedLabel->setText(QString::number(character));
     MainForm->DrawCurrentChar();
-}
-
-void SetDocument(const QString& name, const QString& path, bool saved)
-{
-    DocName = name;
-    DocPath = path;
-    Saved = saved;
-    MainForm->UpdateCaption();
 }
 
 // A set of the given pattern with character 65 selected, named after a file.
@@ -56,18 +33,6 @@ void StartWithWork(int seed, bool saved)
     LoadIntoEditor(Pattern(2048, seed));
     Select(65);
     SetDocument("mine.chr", "/somewhere/mine.chr", saved);
-}
-
-// What the user sees of the editor beyond the set's bytes.
-QStringList EditorState()
-{
-    return {DocName,
-            DocPath,
-            Saved ? "saved" : "unsaved",
-            MainForm->windowTitle(),
-            QString::number(CurrentIndex),
-            MainForm->EditedLabel->text(),
-            QByteArray(reinterpret_cast<const char*>(EditChar.data()), 8).toHex()};
 }
 
 bool SheetShowsCharSet()
@@ -82,46 +47,6 @@ bool SheetShowsCharSet()
             }
     return true;
 }
-
-// A tmpfs mounted over a folder for one test, so that a full or read-only disk is a
-// real file system; mounting needs root.
-class ScratchMount {
-public:
-    ScratchMount(const QString& folder, const QString& options) : folder_(folder)
-    {
-        if (::geteuid() != 0)
-            problem_ = "mounting a tmpfs needs root";
-        else if (!Run({"-t", "tmpfs", "-o", options, "tmpfs", folder}))
-            problem_ = "mount -t tmpfs failed: " + output_;
-    }
-    ~ScratchMount()
-    {
-        if (problem_.isEmpty())
-            QProcess::execute("umount", {folder_});
-    }
-    ScratchMount(const ScratchMount&) = delete;
-    ScratchMount& operator=(const ScratchMount&) = delete;
-
-    // Empty when the mount is in place.
-    const QString& problem() const { return problem_; }
-
-    bool MakeReadOnly() { return Run({"-o", "remount,ro", folder_}); }
-
-private:
-    bool Run(const QStringList& arguments)
-    {
-        QProcess mount;
-        mount.setProcessChannelMode(QProcess::MergedChannels);
-        mount.start("mount", arguments);
-        const bool ok = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
-        output_ = QString::fromLocal8Bit(mount.readAll()).trimmed();
-        return ok;
-    }
-
-    QString folder_;
-    QString problem_;
-    QString output_;
-};
 
 // Writes until the file system refuses another byte.
 void FillUp(const QString& path)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +110,29 @@ private slots:
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QCOMPARE(CodeOf([&] { WriteFileAtomically(folder.filePath(name), Bytes("data")); }), code);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // Each relative link is read against its own folder, not the first link's.
+    void writeFollowsAChainOfRelativeLinks()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("a/b"));
+        QVERIFY(QFile::link("b/second", folder.filePath("a/first")));
+        QVERIFY(QFile::link("../../real", folder.filePath("a/b/second")));
+        WriteFileAtomically(folder.filePath("a/first"), Bytes("through two links"));
+        QCOMPARE(ReadWholeFile(folder.filePath("real")), QByteArray("through two links"));
+        QVERIFY(QFileInfo(folder.filePath("a/first")).isSymLink());
+        QVERIFY(QFileInfo(folder.filePath("a/b/second")).isSymLink());
+    }
+
+    void aLinkLoopIsRefusedWithoutATrace()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::link("two", folder.filePath("one")));
+        QVERIFY(QFile::link("one", folder.filePath("two")));
+        QCOMPARE(CodeOf([&] { WriteFileAtomically(folder.filePath("one"), Bytes("x")); }), ELOOP);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 (QStringList{"one", "two"}));
     }
 
     void replacedFileKeepsItsPermissions()
