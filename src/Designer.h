@@ -26,6 +26,8 @@ struct DesignerModel {
     int KeySet = 0;
     int CursorX = 0;
     int CursorY = 0;
+    // False after any change of the screen since start-up, the last Open or Save as.
+    bool ScreenSaved = true;
     // Pixel origin of the cell outlined last.
     QPoint HoverCell{0, 0};
     CellCacheEntry CellCache;
@@ -66,6 +68,9 @@ public:
     void Save1Click();
     void Exportasprg1Click();
 
+    // Reads a screen file over the screen, as Open does once a file is chosen.
+    void OpenScreenFile(const QString& path);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,7 +79,9 @@ private:
     void ConnectHandlers();
     void ShowKeySetCaption();
     void ClearScreen(std::uint8_t fill);
-    void SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
+    // Every change of the screen passes through here.
+    void ScreenChanged();
+    bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
 
     bool shownOnce_ = false;
 };

@@ -14,25 +14,34 @@ constexpr std::size_t ScreenFileSize = 1 + 2 * std::size_t{screen::CellCount};
 
 void TDesignerForm::Open1Click()
 {
-    const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog);
-    if (!path)
+    if (!Designer.ScreenSaved && !CurrentDialogs().Confirm(this, "The screen is not saved. Open another one?"))
         return;
+    if (const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog))
+        OpenScreenFile(*path);
+}
+
+void TDesignerForm::OpenScreenFile(const QString& path)
+{
     std::vector<std::uint8_t> file;
     // The screen changes only once the whole read succeeded.
-    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(*path, ScreenFileSize); }))
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, ScreenFileSize); }))
         return;
     screen::OverlayScreenFile(Designer.Screen, file);
     BackColorPanel->SetColor(palette::PaletteColor(Designer.Screen.BackColor));
     RedrawScreen();
+    Designer.ScreenSaved = true;
 }
 
-void TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)
+bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)
 {
     const std::optional<QString> path = CurrentDialogs().SaveFile(this, dialog);
-    if (path)
-        RunFileCommand(this, [&] { WriteFileAtomically(*path, bytes); });
+    return path && RunFileCommand(this, [&] { WriteFileAtomically(*path, bytes); });
 }
 
-void TDesignerForm::Save1Click() { SaveBytes(SaveDialog, screen::BuildScreenFile(Designer.Screen)); }
+void TDesignerForm::Save1Click()
+{
+    if (SaveBytes(SaveDialog, screen::BuildScreenFile(Designer.Screen)))
+        Designer.ScreenSaved = true;
+}
 
 void TDesignerForm::Exportasprg1Click() { SaveBytes(ExportSaveDialog, screen::BuildScreenPrg(Designer.Screen)); }

@@ -75,6 +75,7 @@ void TDesignerForm::PlaceChar(int code)
     Designer.Screen.ScreenCodes[i] = LowByte(code);
     Designer.Screen.ColorCodes[i] = LowByte(Designer.CharColor);
     DrawCell(Designer.CursorX, Designer.CursorY, Designer.Screen.ScreenCodes[i]);
+    ScreenChanged();
 }
 
 void TDesignerForm::FormKeyDown(int key)
@@ -84,6 +85,8 @@ void TDesignerForm::FormKeyDown(int key)
         Designer.Screen.ScreenCodes[i] = LowByte(Designer.KeySet * CharsPerKeySet + (key - Qt::Key_F1));
     Designer.Screen.ColorCodes[i] = LowByte(Designer.CharColor);
     DrawCell(Designer.CursorX, Designer.CursorY, Designer.Screen.ScreenCodes[i]);
+    // Any key is a change: it rewrites the colour of the cell even when it places nothing.
+    ScreenChanged();
 }
 
 void TDesignerForm::keyPressEvent(QKeyEvent* event)
@@ -107,6 +110,7 @@ void TDesignerForm::BackColorPanelClick()
     Designer.Screen.BackColor = LowByte(PickedColorIndex);
     BackColorPanel->SetColor(PickedColor);
     RedrawScreen();
+    ScreenChanged();
 }
 
 void TDesignerForm::ClearScreen(std::uint8_t fill)
@@ -119,7 +123,10 @@ void TDesignerForm::ClearScreen(std::uint8_t fill)
             Designer.Screen.ScreenCodes[std::size_t(screen::CellIndex(column, row))] = fill;
             DrawCell(column, row, fill);
         }
+    ScreenChanged();
 }
+
+void TDesignerForm::ScreenChanged() { Designer.ScreenSaved = false; }
 
 void TDesignerForm::ClearScreenSpeedButtonClick() { ClearScreen(32); }
 

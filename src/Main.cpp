@@ -87,7 +87,10 @@ void TMainForm::UpdateCaption() { setWindowTitle(CaptionPrefix + DocName + (Save
 
 bool TMainForm::FormClose()
 {
-    return Saved || CurrentDialogs().Confirm(this, "Current work is not saved. Do you realy want to quit?");
+    if (!Saved && !CurrentDialogs().Confirm(this, "Current work is not saved. Do you realy want to quit?"))
+        return false;
+    return Designer.ScreenSaved ||
+        CurrentDialogs().Confirm(this, "The screen is not saved. Do you really want to quit?");
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -6,9 +6,11 @@
 #include "Designer.h"
 #include "Forms.h"
 #include "Main.h"
+#include "TestFiles.h"
 #include "core/Palette.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -102,12 +104,141 @@ TColor PickInPicker(ColorPanel* panel, int index)
     return openedOn;
 }
 
+enum class ScreenChange { MousePlace, Key, Clear, Background };
+
+// Changes the screen as the user would.
+void ChangeScreen(ScreenChange change, ScriptedDialogs& dialogs)
+{
+    switch (change) {
+    case ScreenChange::MousePlace:
+        MoveIntoCell(3, 4);
+        QTest::mouseClick(DesignerForm->ScreenImage, Qt::LeftButton, {}, QPoint(56, 72));
+        break;
+    case ScreenChange::Key: QTest::keyClick(DesignerForm, Qt::Key_F2); break;
+    case ScreenChange::Clear:
+        dialogs.confirmAnswers = {true};
+        QTest::mouseClick(DesignerForm->ClearScreenSpeedButton, Qt::LeftButton);
+        break;
+    case ScreenChange::Background: PickInPicker(DesignerForm->BackColorPanel, 50); break;
+    }
+    dialogs.confirmations.clear();
+}
+
+const QString ScreenQuitQuestion = "The screen is not saved. Do you really want to quit?";
+const QString SetQuitQuestion = "Current work is not saved. Do you realy want to quit?";
+
 }  // namespace
 
 class DesignerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyChangeLeavesTheScreenUnsaved_data()
+    {
+        QTest::addColumn<ScreenChange>("change");
+        QTest::newRow("placing with the mouse") << ScreenChange::MousePlace;
+        QTest::newRow("a key") << ScreenChange::Key;
+        QTest::newRow("clearing") << ScreenChange::Clear;
+        QTest::newRow("recolouring the background") << ScreenChange::Background;
+    }
+
+    void everyChangeLeavesTheScreenUnsaved()
+    {
+        QFETCH(ScreenChange, change);
+        FormsFixture forms;
+        OpenDesigner();
+        ChangeScreen(change, forms.dialogs);
+        QCOMPARE(DesignerForm->windowTitle(), QString("Screen designer"));
+        DesignerForm->close();
+        forms.dialogs.confirmAnswers = {false};
+        MainForm->Exit->trigger();
+        QCOMPARE(forms.dialogs.confirmations, QStringList{ScreenQuitQuestion});
+        QVERIFY(MainForm->isVisible());
+    }
+
+    void quittingAsksAboutTheSetThenTheScreen_data()
+    {
+        QTest::addColumn<bool>("setSaved");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("screen: Yes quits") << true << QList<bool>{true} << QStringList{ScreenQuitQuestion} << true;
+        QTest::newRow("screen: No stays") << true << QList<bool>{false} << QStringList{ScreenQuitQuestion} << false;
+        QTest::newRow("both: Yes, Yes quits")
+            << false << QList<bool>{true, true} << QStringList{SetQuitQuestion, ScreenQuitQuestion} << true;
+        QTest::newRow("both: No to the set stays")
+            << false << QList<bool>{false} << QStringList{SetQuitQuestion} << false;
+        QTest::newRow("both: Yes, No stays")
+            << false << QList<bool>{true, false} << QStringList{SetQuitQuestion, ScreenQuitQuestion} << false;
+    }
+
+    void quittingAsksAboutTheSetThenTheScreen()
+    {
+        QFETCH(bool, setSaved);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(bool, closed);
+        FormsFixture forms;
+        OpenDesigner();
+        ChangeScreen(ScreenChange::Key, forms.dialogs);
+        DesignerForm->close();
+        Saved = setSaved;
+        forms.dialogs.confirmAnswers = std::deque<bool>(answers.cbegin(), answers.cend());
+        MainForm->Exit->trigger();
+        QCOMPARE(forms.dialogs.confirmations, questions);
+        QCOMPARE(MainForm->isVisible(), !closed);
+    }
+
+    // Only a screen file keeps the screen: the export cannot be opened again.
+    void saveAsAndOpenLeaveTheScreenSavedButExportDoesNot()
+    {
+        QTemporaryDir folder;
+        FormsFixture forms;
+        OpenDesigner();
+        ChangeScreen(ScreenChange::Key, forms.dialogs);
+        forms.dialogs.fileAnswers = {folder.filePath("a.prg")};
+        DesignerForm->Exportasprg1->trigger();
+        QVERIFY(!Designer.ScreenSaved);
+        forms.dialogs.fileAnswers = {folder.filePath("a.scr")};
+        DesignerForm->Save1->trigger();
+        QVERIFY(Designer.ScreenSaved);
+        DesignerForm->close();
+        MainForm->Exit->trigger();
+        QVERIFY(forms.dialogs.confirmations.isEmpty());
+        QVERIFY(!MainForm->isVisible());
+    }
+
+    void openOverAnUnsavedScreenAsksFirst_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Yes opens") << true;
+        QTest::newRow("No keeps the screen") << false;
+    }
+
+    void openOverAnUnsavedScreenAsksFirst()
+    {
+        QFETCH(bool, answer);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("other.scr");
+        QVERIFY(WriteWholeFile(path, QByteArray(2001, '\x05')));
+        FormsFixture forms;
+        OpenDesigner();
+        ChangeScreen(ScreenChange::Key, forms.dialogs);
+        const screen::ScreenData before = Designer.Screen;
+        forms.dialogs.confirmAnswers = {answer};
+        forms.dialogs.fileAnswers = {path};
+        DesignerForm->Open1->trigger();
+        QCOMPARE(forms.dialogs.confirmations, QStringList{"The screen is not saved. Open another one?"});
+        QCOMPARE(forms.dialogs.openDialogs.size(), answer ? 1 : 0);
+        QCOMPARE(Designer.Screen.ScreenCodes[0], answer ? std::uint8_t{5} : before.ScreenCodes[0]);
+        QCOMPARE(Designer.ScreenSaved, answer);
+        forms.dialogs.confirmations.clear();
+        forms.dialogs.confirmAnswers = {false};
+        forms.dialogs.fileAnswers = {std::nullopt};
+        DesignerForm->Open1->trigger();
+        QCOMPARE(forms.dialogs.confirmations.size(), answer ? 0 : 1);
+    }
+
     void firstOpeningDrawsTheScreenOnWhite()
     {
         FormsFixture forms;
