@@ -79,6 +79,7 @@ private:
     void ConnectHandlers();
     void ShowKeySetCaption();
     void ClearScreen(std::uint8_t fill);
+    void WriteCursorCell(std::uint8_t code);
     // Every change of the screen passes through here.
     void ScreenChanged();
     bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);

@@ -69,24 +69,28 @@ void TDesignerForm::ScreenImageMouseDown(Qt::MouseButton button)
         PlaceChar(Designer.RightChar);
 }
 
-void TDesignerForm::PlaceChar(int code)
-{
-    const std::size_t i = CursorCell();
-    Designer.Screen.ScreenCodes[i] = LowByte(code);
-    Designer.Screen.ColorCodes[i] = LowByte(Designer.CharColor);
-    DrawCell(Designer.CursorX, Designer.CursorY, Designer.Screen.ScreenCodes[i]);
-    ScreenChanged();
-}
+void TDesignerForm::PlaceChar(int code) { WriteCursorCell(LowByte(code)); }
 
 void TDesignerForm::FormKeyDown(int key)
 {
+    // Any other key rewrites the cell with its own code, so only its colour can change.
+    const bool placing = key >= Qt::Key_F1 && key <= Qt::Key_F8;
+    WriteCursorCell(placing ? LowByte(Designer.KeySet * CharsPerKeySet + (key - Qt::Key_F1))
+                            : Designer.Screen.ScreenCodes[CursorCell()]);
+}
+
+// A write that leaves the cell as it was, such as the Alt of Alt+F4 over a cell of the
+// current colour, leaves a saved screen saved.
+void TDesignerForm::WriteCursorCell(std::uint8_t code)
+{
     const std::size_t i = CursorCell();
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F8)
-        Designer.Screen.ScreenCodes[i] = LowByte(Designer.KeySet * CharsPerKeySet + (key - Qt::Key_F1));
-    Designer.Screen.ColorCodes[i] = LowByte(Designer.CharColor);
-    DrawCell(Designer.CursorX, Designer.CursorY, Designer.Screen.ScreenCodes[i]);
-    // Any key is a change: it rewrites the colour of the cell even when it places nothing.
-    ScreenChanged();
+    const std::uint8_t color = LowByte(Designer.CharColor);
+    const bool changed = Designer.Screen.ScreenCodes[i] != code || Designer.Screen.ColorCodes[i] != color;
+    Designer.Screen.ScreenCodes[i] = code;
+    Designer.Screen.ColorCodes[i] = color;
+    DrawCell(Designer.CursorX, Designer.CursorY, code);
+    if (changed)
+        ScreenChanged();
 }
 
 void TDesignerForm::keyPressEvent(QKeyEvent* event)

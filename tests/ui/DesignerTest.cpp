@@ -112,7 +112,7 @@ void ChangeScreen(ScreenChange change, ScriptedDialogs& dialogs)
     switch (change) {
     case ScreenChange::MousePlace:
         MoveIntoCell(3, 4);
-        QTest::mouseClick(DesignerForm->ScreenImage, Qt::LeftButton, {}, QPoint(56, 72));
+        QTest::mouseClick(DesignerForm->ScreenImage, Qt::RightButton, {}, QPoint(56, 72));
         break;
     case ScreenChange::Key: QTest::keyClick(DesignerForm, Qt::Key_F2); break;
     case ScreenChange::Clear:
@@ -147,6 +147,9 @@ private slots:
         QFETCH(ScreenChange, change);
         FormsFixture forms;
         OpenDesigner();
+        // A key that rewrites a cell as it was is no change.
+        QTest::keyClick(DesignerForm, Qt::Key_Shift);
+        QVERIFY(Designer.ScreenSaved);
         ChangeScreen(change, forms.dialogs);
         QCOMPARE(DesignerForm->windowTitle(), QString("Screen designer"));
         DesignerForm->close();
