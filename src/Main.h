@@ -6,6 +6,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QUndoStack>
+
+#include <functional>
+#include <optional>
 
 // The editor state, shared by every window of the program and owned here.
 extern charset::Bytes CharSet;
@@ -33,6 +37,16 @@ public:
     void UpdateCaption();
     void DrawCharSet();
     void DrawCurrentChar();
+    // Makes `character` the selected one and names it in EditedLabel; the caller redraws.
+    void SelectCharacter(int character);
+
+    // Runs `change`, which edits CharSet (and with it EditChar and CurrentIndex as it
+    // needs), and records it as one undo step called `name`. The caller redraws and
+    // marks the set unsaved as the change requires.
+    void ChangeCharSet(const QString& name, const std::function<void()>& change);
+    // The undo history of the set; its indexChanged signal follows every change of the
+    // set that goes through ChangeCharSet, an undo or a redo.
+    QUndoStack& History() { return history_; }
 
     void ExitClick();
     void About1Click();
@@ -46,6 +60,10 @@ public:
     // Pixel editing, picking a character and the whole-character commands.
     void ZoomedImageMouseDown(Qt::MouseButton button, int x, int y);
     void ChrsetImageMouseDown(Qt::MouseButton button, int x, int y);
+    void ZoomedImageMouseMove(int x, int y);
+    void ZoomedImageMouseUp(Qt::MouseButton button);
+    void Undo1Click();
+    void Redo1Click();
     void Inverse1Click();
     void FlipX1Click();
     void FlipY1Click();
@@ -77,10 +95,13 @@ private:
 
     void ConnectEditing();
     void CommitEditChar();
-    void TransformEditChar(charset::Rows (*rule)(const charset::Rows&));
+    void TransformEditChar(const QString& name, charset::Rows (*rule)(const charset::Rows&));
+    void PushCharSetStep(const QString& name, const charset::Bytes& before, int selectedBefore);
+    void PaintStroke(int column, int row);
+    void FinishStroke();
+    void ShowHistoryStep();
 
     void ConnectFiles();
-    void SelectFirstCharacter();
     void TakeDocument(const QString& path);
     void WriteCharSetFile(const QString& path);
 
@@ -88,6 +109,20 @@ private:
 
     bool shownOnce_ = false;
     TColor lastAcceptedColor_ = clBlack;
+
+    QUndoStack history_;
+    // A press on the zoomed view and the moves that follow it until its button is
+    // released: one undo step, in pixels of the character.
+    struct PixelStroke {
+        Qt::MouseButton Button;
+        charset::Bytes Before;
+        int Selected;
+        int LastColumn;
+        int LastRow;
+        // Pixels the stroke has inverted, bit 8 * row + column; each once per stroke.
+        std::uint64_t Inverted;
+    };
+    std::optional<PixelStroke> stroke_;
 };
 
 extern TMainForm* MainForm;

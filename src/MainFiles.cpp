@@ -31,15 +31,18 @@ void TMainForm::NewClick()
     // Clearing loses every character, so it asks even when the set is saved.
     if (!CurrentDialogs().Confirm(this, "Do you realy want to clear all data?"))
         return;
-    EditChar.fill(0);
-    CharSet.fill(0);
-    SelectFirstCharacter();
+    ChangeCharSet("New", [this] {
+        EditChar.fill(0);
+        CharSet.fill(0);
+        SelectCharacter(0);
+    });
     DrawCurrentChar();
     DrawCharSet();
 }
 
 void TMainForm::OpenClick()
 {
+    FinishStroke();
     if (!Saved && !CurrentDialogs().Confirm(this, "Current work is not saved. Continue?"))
         return;
     const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog);
@@ -49,8 +52,10 @@ void TMainForm::OpenClick()
     std::vector<std::uint8_t> file;
     if (!RunFileCommand(this, [&] { file = ReadFilePrefix(*path, charset::SetSize); }))
         return;
+    // An opened file starts a history of its own.
+    history_.clear();
     charsetexport::OverlayFilePrefix(CharSet, file);
-    SelectFirstCharacter();
+    SelectCharacter(0);
     DrawCharSet();
     DrawCurrentChar();
     TakeDocument(*path);
@@ -70,22 +75,19 @@ void TMainForm::SaveAsClick()
         WriteCharSetFile(*path);
 }
 
-void TMainForm::SelectFirstCharacter()
-{
-    CurrentIndex = 0;
-    EditedLabel->setText("0");
-}
-
 void TMainForm::TakeDocument(const QString& path)
 {
     DocName = QFileInfo(path).fileName();
     DocPath = path;
     Saved = true;
+    history_.setClean();
     UpdateCaption();
 }
 
 void TMainForm::WriteCharSetFile(const QString& path)
 {
+    // What is saved must be a state of the history, so a stroke still held ends here.
+    FinishStroke();
     if (RunFileCommand(this, [&] { WriteFileAtomically(path, CharSet); }))
         TakeDocument(path);
 }

@@ -92,6 +92,11 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     File1->addSeparator();
     Exit = MenuItem(File1, "Exit", "E&xit", QKeySequence("Alt+F4"));
 
+    // Ctrl+Y stays Flip Y, so Redo takes the other common shortcut.
+    Edit1 = bar->addMenu("&Edit");
+    Undo1 = MenuItem(Edit1, "Undo1", "&Undo", QKeySequence("Ctrl+Z"));
+    Redo1 = MenuItem(Edit1, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"));
+
     Image1 = bar->addMenu("&Image");
     Inverse1 = MenuItem(Image1, "Inverse1", "&Inverse image", QKeySequence("Ctrl+I"));
     FlipX1 = MenuItem(Image1, "FlipX1", "Flip &X", QKeySequence("Ctrl+X"));

@@ -42,6 +42,9 @@ struct MainFormUi {
     QAction* Prgfile1 = nullptr;
     QAction* Csource1 = nullptr;
     QAction* Exit = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QMenu* Image1 = nullptr;
     QAction* Inverse1 = nullptr;
     QAction* FlipX1 = nullptr;

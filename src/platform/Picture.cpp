@@ -43,3 +43,9 @@ void Picture::mouseMoveEvent(QMouseEvent* event)
     const QPoint p = PixelOf(event);
     emit mouseMove(p.x(), p.y());
 }
+
+void Picture::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = PixelOf(event);
+    emit mouseUp(event->button(), p.x(), p.y());
+}

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-// A control that shows a Canvas and reports mouse presses and moves in the
+// A control that shows a Canvas and reports mouse presses, moves and releases in the
 // canvas's own pixels. What is drawn stays in the canvas; painting only shows it.
 class Picture : public QWidget {
     Q_OBJECT
@@ -25,11 +25,13 @@ public:
 signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseMove(int x, int y);
+    void mouseUp(Qt::MouseButton button, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void ScheduleRepaint();

@@ -56,3 +56,14 @@ void OpenDesigner()
     DesignerForm->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), DesignerForm);
 }
+
+void FillSetWithPattern()
+{
+    for (std::size_t i = 0; i < CharSet.size(); ++i)
+        CharSet[i] = static_cast<std::uint8_t>(i * 37 + 11);
+}
+
+void PickOnSheet(int character, Qt::MouseButton button)
+{
+    QTest::mouseClick(MainForm->ChrsetImage, button, {}, {(character % 16) * 16 + 3, (character / 16) * 16 + 3});
+}

@@ -2,6 +2,8 @@
 
 #include "ScriptedDialogs.h"
 
+#include <qnamespace.h>
+
 // Fresh windows and scripted dialogs for one test: the five windows are created as
 // the program creates them, the main window is shown so its start-up runs, and all
 // are destroyed again at the end.
@@ -26,6 +28,12 @@ void SetDocument(const QString& name, const QString& path, bool saved);
 
 // What the user sees of the editor beyond the set's bytes.
 QStringList EditorState();
+
+// Gives every byte of the set a different value, so a write to the wrong place shows.
+void FillSetWithPattern();
+
+// Picks a character on the main window's sheet with a real click.
+void PickOnSheet(int character, Qt::MouseButton button = Qt::LeftButton);
 
 // Shows the designer as the main window's button does, without its modal loop, and
 // waits until it has the keyboard.

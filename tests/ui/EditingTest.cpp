@@ -28,17 +28,10 @@ void ClickAt(QWidget* widget, Qt::MouseButton button, QPoint point)
 
 QPoint ZoomedPoint(int row, int column) { return {16 * column + 5, 16 * row + 5}; }
 
-QPoint SheetPoint(int character) { return {(character % 16) * 16 + 3, (character / 16) * 16 + 3}; }
-
 // Top-left corner of character pixel (column, row) on the sheet.
 TColor SheetPixel(int character, int row, int column)
 {
     return MainForm->ChrsetImage->canvas().Pixel((character % 16) * 16 + 2 * column, (character / 16) * 16 + 2 * row);
-}
-
-void PickOnSheet(int character, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(MainForm->ChrsetImage, button, {}, SheetPoint(character));
 }
 
 // One letter per gesture on pixel (0, 0): L, R, M click a button; D is the second
@@ -71,13 +64,6 @@ QByteArray EditCharBytes() { return QByteArray(reinterpret_cast<const char*>(Edi
 void SetCharacter(int character, const QByteArray& rows)
 {
     std::copy(rows.begin(), rows.end(), CharSet.begin() + 8 * character);
-}
-
-// Every byte a different value, so a write to the wrong place shows.
-void FillWithPattern()
-{
-    for (std::size_t i = 0; i < CharSet.size(); ++i)
-        CharSet[i] = static_cast<std::uint8_t>(i * 37 + 11);
 }
 
 void RunCommand(const QString& command)
@@ -164,15 +150,87 @@ private slots:
         QCOMPARE(SheetPixel(0, row, column), clBlack);
     }
 
-    void draggingPaintsOnlyThePressedPixel()
+    void fastDiagonalDragPaintsWithoutGaps()
     {
         FormsFixture forms;
         QWidget* view = MainForm->ZoomedImage;
+        // Two reports for the whole diagonal: the pixels between come from the line.
         QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(0, 0));
-        for (int column = 1; column < 8; ++column)
-            QTest::mouseMove(view, ZoomedPoint(column, column));
+        QTest::mouseMove(view, ZoomedPoint(3, 3));
+        QTest::mouseMove(view, ZoomedPoint(7, 7));
+        QCOMPARE(CharacterBytes(0), QByteArray::fromHex("8040201008040201"));
+        // The sheet follows while the button is still held.
+        QCOMPARE(SheetPixel(0, 5, 5), clBlack);
         QTest::mouseRelease(view, Qt::LeftButton, {}, ZoomedPoint(7, 7));
-        QCOMPARE(CharacterBytes(0), QByteArray::fromHex("8000000000000000"));
+        QCOMPARE(CharacterBytes(0), QByteArray::fromHex("8040201008040201"));
+    }
+
+    void dragFollowsTheButtonPressedAndTheMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray checker = QByteArray::fromHex("AA55AA55AA55AA55");
+        // The drag goes along row 0 to the right end, back to column 2, and down to row 1.
+        QTest::newRow("mode 0, right clears") << 0 << Qt::RightButton << QByteArray(8, '\xFF')
+                                              << QByteArray::fromHex("00DFFFFFFFFFFFFF");
+        QTest::newRow("mode 0, middle paints nothing") << 0 << Qt::MiddleButton << checker << checker;
+        QTest::newRow("mode 1, each pixel inverted once") << 1 << Qt::LeftButton << checker
+                                                          << QByteArray::fromHex("5575AA55AA55AA55");
+        QTest::newRow("mode 1, right paints nothing") << 1 << Qt::RightButton << checker << checker;
+    }
+
+    void dragFollowsTheButtonPressedAndTheMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        FormsFixture forms;
+        SetCharacter(0, before);
+        MainForm->DrawCurrentChar();
+        DrawMode = mode;
+        QWidget* view = MainForm->ZoomedImage;
+        QTest::mousePress(view, button, {}, ZoomedPoint(0, 0));
+        QTest::mouseMove(view, ZoomedPoint(0, 7));
+        QTest::mouseMove(view, ZoomedPoint(0, 2));
+        QTest::mouseMove(view, ZoomedPoint(1, 2));
+        QTest::mouseRelease(view, button, {}, ZoomedPoint(1, 2));
+        QCOMPARE(CharacterBytes(0).toHex(), after.toHex());
+        QCOMPARE(EditCharBytes().toHex(), after.toHex());
+    }
+
+    void dragLeavingTheViewPaintsOnlyInsideIt()
+    {
+        FormsFixture forms;
+        FillSetWithPattern();
+        SetCharacter(17, QByteArray(8, '\0'));
+        PickOnSheet(17);
+        const charset::Bytes before = CharSet;
+        QWidget* view = MainForm->ZoomedImage;
+        QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(6, 1));
+        QTest::mouseMove(view, QPoint(-40, 6 * 16 + 5));
+        QTest::mouseMove(view, QPoint(200, 6 * 16 + 5));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(200, 6 * 16 + 5));
+        QCOMPARE(CharacterBytes(17), QByteArray::fromHex("000000000000FF00"));
+        QVERIFY(std::equal(CharSet.begin(), CharSet.begin() + 8 * 17, before.begin()));
+        QVERIFY(std::equal(CharSet.begin() + 8 * 18, CharSet.end(), before.begin() + 8 * 18));
+    }
+
+    void oneUndoTakesTheWholeStroke()
+    {
+        FormsFixture forms;
+        QWidget* view = MainForm->ZoomedImage;
+        QTest::mouseClick(view, Qt::LeftButton, {}, ZoomedPoint(0, 7));
+        QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(7, 0));
+        QTest::mouseMove(view, ZoomedPoint(7, 7));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, ZoomedPoint(7, 7));
+        QCOMPARE(CharacterBytes(0), QByteArray::fromHex("01000000000000FF"));
+        MainForm->Undo1->trigger();
+        QCOMPARE(CharacterBytes(0), QByteArray::fromHex("0100000000000000"));
+        MainForm->Undo1->trigger();
+        QCOMPARE(CharacterBytes(0), QByteArray(8, '\0'));
     }
 
     void pressReportedOffTheViewChangesNothing_data()
@@ -188,7 +246,7 @@ private slots:
     {
         QFETCH(QPoint, press);
         FormsFixture forms;
-        FillWithPattern();
+        FillSetWithPattern();
         PickOnSheet(0);
         const charset::Bytes before = CharSet;
         const charset::Rows editBefore = EditChar;
@@ -226,7 +284,7 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(int, character);
         FormsFixture forms;
-        FillWithPattern();
+        FillSetWithPattern();
         MainForm->DrawCharSet();
         MainForm->DrawCurrentChar();
 
@@ -281,7 +339,7 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
         FormsFixture forms;
-        FillWithPattern();
+        FillSetWithPattern();
         SetCharacter(255, before);
         PickOnSheet(255);
         const charset::Bytes setBefore = CharSet;

@@ -1,0 +1,27 @@
+#include "platform/HistoryActions.h"
+
+#include <QAction>
+#include <QUndoStack>
+
+namespace {
+
+// `caption` keeps its access key; the step's name follows it.
+void Follow(QAction* action, const QString& caption, bool enabled, const QString& step)
+{
+    action->setEnabled(enabled);
+    action->setText(step.isEmpty() ? caption : caption + ' ' + step);
+}
+
+}  // namespace
+
+void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo)
+{
+    const QString undoCaption = undo->text();
+    const QString redoCaption = redo->text();
+    auto update = [&history, undo, redo, undoCaption, redoCaption] {
+        Follow(undo, undoCaption, history.canUndo(), history.undoText());
+        Follow(redo, redoCaption, history.canRedo(), history.redoText());
+    };
+    QObject::connect(&history, &QUndoStack::indexChanged, undo, update);
+    update();
+}
