@@ -6,8 +6,7 @@ CharSetStep::CharSetStep(TMainForm& form, const QString& name, std::vector<chars
                          int selectedBefore, int selectedAfter)
     : QUndoCommand(name), form_(form), changes_(std::move(changes)), selectedBefore_(selectedBefore),
       selectedAfter_(selectedAfter)
-{
-}
+{}
 
 void CharSetStep::undo() { Show(charset::Side::Before, selectedBefore_); }
 

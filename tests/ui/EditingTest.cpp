@@ -173,11 +173,11 @@ private slots:
         QTest::addColumn<QByteArray>("after");
         const QByteArray checker = QByteArray::fromHex("AA55AA55AA55AA55");
         // The drag goes along row 0 to the right end, back to column 2, and down to row 1.
-        QTest::newRow("mode 0, right clears") << 0 << Qt::RightButton << QByteArray(8, '\xFF')
-                                              << QByteArray::fromHex("00DFFFFFFFFFFFFF");
+        QTest::newRow("mode 0, right clears")
+            << 0 << Qt::RightButton << QByteArray(8, '\xFF') << QByteArray::fromHex("00DFFFFFFFFFFFFF");
         QTest::newRow("mode 0, middle paints nothing") << 0 << Qt::MiddleButton << checker << checker;
-        QTest::newRow("mode 1, each pixel inverted once") << 1 << Qt::LeftButton << checker
-                                                          << QByteArray::fromHex("5575AA55AA55AA55");
+        QTest::newRow("mode 1, each pixel inverted once")
+            << 1 << Qt::LeftButton << checker << QByteArray::fromHex("5575AA55AA55AA55");
         QTest::newRow("mode 1, right paints nothing") << 1 << Qt::RightButton << checker << checker;
     }
 

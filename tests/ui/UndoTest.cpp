@@ -51,19 +51,32 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("marksUnsaved");
-        QTest::newRow("a click") << "click" << "Draw" << true;
-        QTest::newRow("a stroke") << "stroke" << "Draw" << true;
-        QTest::newRow("Inverse image") << "Inverse1" << "Inverse image" << true;
-        QTest::newRow("Flip X") << "FlipX1" << "Flip X" << true;
-        QTest::newRow("Flip Y") << "FlipY1" << "Flip Y" << true;
-        QTest::newRow("Shift up") << "Up1" << "Shift up" << true;
-        QTest::newRow("Shift down") << "Down1" << "Shift down" << true;
-        QTest::newRow("Shift left") << "Left1" << "Shift left" << true;
-        QTest::newRow("Shift right") << "Right1" << "Shift right" << true;
-        QTest::newRow("Rotate left") << "Left2" << "Rotate left" << true;
-        QTest::newRow("Rotate right") << "Right2" << "Rotate right" << true;
-        QTest::newRow("Clear") << "ClearSpeedButton" << "Clear" << true;
-        QTest::newRow("New") << "New" << "New" << false;
+        QTest::newRow("a click") << "click"
+                                 << "Draw" << true;
+        QTest::newRow("a stroke") << "stroke"
+                                  << "Draw" << true;
+        QTest::newRow("Inverse image") << "Inverse1"
+                                       << "Inverse image" << true;
+        QTest::newRow("Flip X") << "FlipX1"
+                                << "Flip X" << true;
+        QTest::newRow("Flip Y") << "FlipY1"
+                                << "Flip Y" << true;
+        QTest::newRow("Shift up") << "Up1"
+                                  << "Shift up" << true;
+        QTest::newRow("Shift down") << "Down1"
+                                    << "Shift down" << true;
+        QTest::newRow("Shift left") << "Left1"
+                                    << "Shift left" << true;
+        QTest::newRow("Shift right") << "Right1"
+                                     << "Shift right" << true;
+        QTest::newRow("Rotate left") << "Left2"
+                                     << "Rotate left" << true;
+        QTest::newRow("Rotate right") << "Right2"
+                                      << "Rotate right" << true;
+        QTest::newRow("Clear") << "ClearSpeedButton"
+                               << "Clear" << true;
+        QTest::newRow("New") << "New"
+                             << "New" << false;
     }
 
     void eachStepUndoesAndRedoes()
