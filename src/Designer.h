@@ -6,6 +6,10 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QUndoStack>
+
+#include <functional>
+#include <optional>
 
 // What DrawImage was last rendered with. A TColor never has its top byte set, so
 // the empty entry matches no ink.
@@ -56,6 +60,9 @@ public:
     void LeftSpeedButtonClick();
     void RightSpeedButtonClick();
     void ScreenImageMouseDown(Qt::MouseButton button);
+    void ScreenImageMouseUp(Qt::MouseButton button);
+    void Undo1Click();
+    void Redo1Click();
     void FormKeyDown(int key);
     void ChrColorPanelClick();
     void BackColorPanelClick();
@@ -71,20 +78,41 @@ public:
     // Reads a screen file over the screen, as Open does once a file is chosen.
     void OpenScreenFile(const QString& path);
 
+    // Runs `change`, which edits Designer.Screen (and the background panel), and records
+    // it as one undo step called `name` when it changed anything. The caller redraws.
+    void ChangeScreen(const QString& name, const std::function<void()>& change);
+    QUndoStack& History() { return history_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ConnectHandlers();
+    void ConnectEditing();
     void ShowKeySetCaption();
     void ClearScreen(std::uint8_t fill);
     void WriteCursorCell(std::uint8_t code);
+    void WriteCell(int column, int row, std::uint8_t code);
+    void PickCursorCell();
+    void PlaceAlongStroke(int column, int row);
+    void FinishStroke();
+    void PushScreenStep(const QString& name, const screen::ScreenData& before, TColor panelBefore);
+    void ShowHistoryStep();
     // Every change of the screen passes through here.
     void ScreenChanged();
     bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
 
     bool shownOnce_ = false;
+
+    QUndoStack history_;
+    // A press on the screen and the cells the pointer passes until its button is
+    // released: one undo step.
+    struct CellStroke {
+        Qt::MouseButton Button;
+        screen::ScreenData Before;
+    };
+    std::optional<CellStroke> stroke_;
 };
 
 extern TDesignerForm* DesignerForm;

@@ -42,6 +42,8 @@ void TDesignerForm::ScreenImageMouseMove(int x, int y)
     const QPoint origin(CellPixels * cell.Column, CellPixels * cell.Row);
     if (origin == Designer.HoverCell)
         return;
+    if (stroke_)
+        PlaceAlongStroke(cell.Column, cell.Row);
 
     Canvas& screenCanvas = ScreenImage->canvas();
     screenCanvas.SetBrushStyle(Canvas::BrushStyle::Clear);

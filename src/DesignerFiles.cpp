@@ -26,10 +26,13 @@ void TDesignerForm::OpenScreenFile(const QString& path)
     // The screen changes only once the whole read succeeded.
     if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, ScreenFileSize); }))
         return;
-    screen::OverlayScreenFile(Designer.Screen, file);
-    BackColorPanel->SetColor(palette::PaletteColor(Designer.Screen.BackColor));
+    ChangeScreen("Open", [&] {
+        screen::OverlayScreenFile(Designer.Screen, file);
+        BackColorPanel->SetColor(palette::PaletteColor(Designer.Screen.BackColor));
+    });
     RedrawScreen();
     Designer.ScreenSaved = true;
+    History().setClean();
 }
 
 bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)
@@ -40,8 +43,12 @@ bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<st
 
 void TDesignerForm::Save1Click()
 {
-    if (SaveBytes(SaveDialog, screen::BuildScreenFile(Designer.Screen)))
+    // What is saved must be a state of the history, so a stroke still held ends here.
+    FinishStroke();
+    if (SaveBytes(SaveDialog, screen::BuildScreenFile(Designer.Screen))) {
         Designer.ScreenSaved = true;
+        History().setClean();
+    }
 }
 
 void TDesignerForm::Exportasprg1Click() { SaveBytes(ExportSaveDialog, screen::BuildScreenPrg(Designer.Screen)); }

@@ -4,10 +4,12 @@
 
 #include "Color.h"
 #include "Main.h"
+#include "core/Palette.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 
 namespace {
 
@@ -62,11 +64,26 @@ void TDesignerForm::RightSpeedButtonClick()
 
 void TDesignerForm::ScreenImageMouseDown(Qt::MouseButton button)
 {
+    FinishStroke();
     // The click's own position is not used: the cell is the one the last move entered.
-    if (button == Qt::LeftButton)
-        PlaceChar(Designer.LeftChar);
-    else if (button == Qt::RightButton)
-        PlaceChar(Designer.RightChar);
+    if (button == Qt::MiddleButton) {
+        PickCursorCell();
+        return;
+    }
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    stroke_ = CellStroke{button, Designer.Screen};
+    PlaceChar(button == Qt::LeftButton ? Designer.LeftChar : Designer.RightChar);
+}
+
+// The eyedropper: the cell's character and colour become the left button's.
+void TDesignerForm::PickCursorCell()
+{
+    const std::size_t i = CursorCell();
+    Designer.LeftChar = Designer.Screen.ScreenCodes[i];
+    ShowLeftChar(Designer.LeftChar);
+    Designer.CharColor = Designer.Screen.ColorCodes[i];
+    ChrColorPanel->SetColor(palette::PaletteColor(Designer.CharColor));
 }
 
 void TDesignerForm::PlaceChar(int code) { WriteCursorCell(LowByte(code)); }
@@ -75,27 +92,59 @@ void TDesignerForm::FormKeyDown(int key)
 {
     // Any other key rewrites the cell with its own code, so only its colour can change.
     const bool placing = key >= Qt::Key_F1 && key <= Qt::Key_F8;
-    WriteCursorCell(placing ? LowByte(Designer.KeySet * CharsPerKeySet + (key - Qt::Key_F1))
-                            : Designer.Screen.ScreenCodes[CursorCell()]);
+    ChangeScreen(placing ? "Place" : "Recolour", [&] {
+        WriteCursorCell(placing ? LowByte(Designer.KeySet * CharsPerKeySet + (key - Qt::Key_F1))
+                                : Designer.Screen.ScreenCodes[CursorCell()]);
+    });
 }
 
 // A write that leaves the cell as it was, such as the Alt of Alt+F4 over a cell of the
 // current colour, leaves a saved screen saved.
-void TDesignerForm::WriteCursorCell(std::uint8_t code)
+void TDesignerForm::WriteCursorCell(std::uint8_t code) { WriteCell(Designer.CursorX, Designer.CursorY, code); }
+
+void TDesignerForm::WriteCell(int column, int row, std::uint8_t code)
 {
-    const std::size_t i = CursorCell();
+    const std::size_t i = std::size_t(screen::CellIndex(column, row));
     const std::uint8_t color = LowByte(Designer.CharColor);
     const bool changed = Designer.Screen.ScreenCodes[i] != code || Designer.Screen.ColorCodes[i] != color;
     Designer.Screen.ScreenCodes[i] = code;
     Designer.Screen.ColorCodes[i] = color;
-    DrawCell(Designer.CursorX, Designer.CursorY, code);
+    DrawCell(column, row, code);
     if (changed)
         ScreenChanged();
 }
 
+namespace {
+
+bool IsModifierAlone(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void TDesignerForm::keyPressEvent(QKeyEvent* event)
 {
-    // Modifiers make no difference; Alt+F4 never arrives here, it is Close designer's.
+    // A modifier alone is the start of a shortcut, and a shortcut whose item is
+    // disabled (Undo with nothing to take back) still belongs to the menu; neither
+    // recolours the cell under the pointer.
+    if (IsModifierAlone(event->key()))
+        return;
+    const QKeySequence pressed(event->keyCombination());
+    for (const QAction* action : menuBar()->findChildren<QAction*>())
+        if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
+            return;
+    // Modifiers with other keys make no difference.
     FormKeyDown(event->key());
 }
 
@@ -111,8 +160,10 @@ void TDesignerForm::BackColorPanelClick()
 {
     if (PickColor(Designer.Screen.BackColor) == -1)
         return;
-    Designer.Screen.BackColor = LowByte(PickedColorIndex);
-    BackColorPanel->SetColor(PickedColor);
+    ChangeScreen("Background color", [this] {
+        Designer.Screen.BackColor = LowByte(PickedColorIndex);
+        BackColorPanel->SetColor(PickedColor);
+    });
     RedrawScreen();
     ScreenChanged();
 }
@@ -121,12 +172,14 @@ void TDesignerForm::ClearScreen(std::uint8_t fill)
 {
     if (!CurrentDialogs().Confirm(this, "Are you sure?"))
         return;
-    Designer.CellCache = {};
-    for (int row = 0; row < screen::RowCount; ++row)
-        for (int column = 0; column < screen::ColumnCount; ++column) {
-            Designer.Screen.ScreenCodes[std::size_t(screen::CellIndex(column, row))] = fill;
-            DrawCell(column, row, fill);
-        }
+    ChangeScreen("Clear screen", [&] {
+        Designer.CellCache = {};
+        for (int row = 0; row < screen::RowCount; ++row)
+            for (int column = 0; column < screen::ColumnCount; ++column) {
+                Designer.Screen.ScreenCodes[std::size_t(screen::CellIndex(column, row))] = fill;
+                DrawCell(column, row, fill);
+            }
+    });
     ScreenChanged();
 }
 

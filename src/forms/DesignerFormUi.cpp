@@ -139,6 +139,9 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     Exportasprg1 = MenuItem(Screen1, "Exportasprg1", "&Export as prg...");
     Screen1->addSeparator();
     Close1 = MenuItem(Screen1, "Close1", "Close designer", QKeySequence("Alt+F4"));
+    Edit1 = bar->addMenu("&Edit");
+    Undo1 = MenuItem(Edit1, "Undo1", "&Undo", QKeySequence("Ctrl+Z"));
+    Redo1 = MenuItem(Edit1, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"));
     Help1 = bar->addMenu("&Help");
     About1 = MenuItem(Help1, "About1", "&About...");
 

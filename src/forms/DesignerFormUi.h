@@ -57,6 +57,9 @@ struct DesignerFormUi {
     QAction* Save1 = nullptr;
     QAction* Exportasprg1 = nullptr;
     QAction* Close1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Undo1 = nullptr;
+    QAction* Redo1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* About1 = nullptr;
 

@@ -15,7 +15,8 @@ open_designer
 pick_color "$CHAR_COLOR_PANEL" 50
 click_cell 1 0 1
 click_cell 2 0 3
-click_cell 3 0 2
+# The middle button picks a cell's character and colour, here the ones in use already.
+click_cell 1 0 2
 col=0
 for key in F1 F2 F3 F4 F5 F6 F7 F8; do
     key_cell $col 2 "$key"
@@ -71,8 +72,6 @@ expected_screen() {
     cell 10 2 50 28
     cell 11 2 71 29
     cell 12 2 71 25
-    # The Alt of Alt+F4 is a key press of its own: it recoloured the cell under the pointer.
-    colors[20 * 40 + 20]=71
     # shellcheck disable=SC2059 # the bytes are the format's \x escapes
     printf "$(printf '\\x%02x' 113 "${colors[@]}" "${codes[@]}")" >"$1"
 }

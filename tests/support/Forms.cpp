@@ -67,3 +67,13 @@ void PickOnSheet(int character, Qt::MouseButton button)
 {
     QTest::mouseClick(MainForm->ChrsetImage, button, {}, {(character % 16) * 16 + 3, (character / 16) * 16 + 3});
 }
+
+// Qt drops a move to where the pointer already is, and an earlier test may have left it
+// there, so the pointer arrives in two steps within the cell.
+void MoveIntoCell(int column, int row)
+{
+    const QPoint middle(16 * column + 8, 16 * row + 8);
+    QTest::mouseMove(DesignerForm->ScreenImage, middle + QPoint(1, 1));
+    QTest::mouseMove(DesignerForm->ScreenImage, middle);
+    QTRY_COMPARE(QPoint(Designer.CursorX, Designer.CursorY), QPoint(column, row));
+}

@@ -35,6 +35,9 @@ void FillSetWithPattern();
 // Picks a character on the main window's sheet with a real click.
 void PickOnSheet(int character, Qt::MouseButton button = Qt::LeftButton);
 
+// A real mouse move to the middle of a cell of the designer's screen picture.
+void MoveIntoCell(int column, int row);
+
 // Shows the designer as the main window's button does, without its modal loop, and
 // waits until it has the keyboard.
 void OpenDesigner();

@@ -18,17 +18,6 @@ namespace {
 
 std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
 
-// A real mouse move to the middle of a cell of the screen picture. Qt drops a move to
-// where the pointer already is, and an earlier test may have left it there, so the
-// pointer arrives in two steps within the cell.
-void MoveIntoCell(int column, int row)
-{
-    const QPoint middle(16 * column + 8, 16 * row + 8);
-    QTest::mouseMove(DesignerForm->ScreenImage, middle + QPoint(1, 1));
-    QTest::mouseMove(DesignerForm->ScreenImage, middle);
-    QTRY_COMPARE(QPoint(Designer.CursorX, Designer.CursorY), QPoint(column, row));
-}
-
 TColor ScreenPixel(int x, int y) { return DesignerForm->ScreenImage->canvas().Pixel(x, y); }
 
 bool AllPixels(const Canvas& canvas, TColor color)
@@ -428,7 +417,6 @@ private slots:
     {
         QTest::addColumn<Qt::Key>("key");
         QTest::newRow("a letter") << Qt::Key_A;
-        QTest::newRow("Shift alone") << Qt::Key_Shift;
         QTest::newRow("F9") << Qt::Key_F9;
     }
 

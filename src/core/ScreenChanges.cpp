@@ -1,0 +1,28 @@
+#include "core/ScreenChanges.h"
+
+namespace screen {
+
+ScreenChanges ChangesBetween(const ScreenData& before, const ScreenData& after)
+{
+    ScreenChanges changes;
+    for (std::size_t i = 0; i < std::size_t{CellCount}; ++i)
+        if (before.ScreenCodes[i] != after.ScreenCodes[i] || before.ColorCodes[i] != after.ColorCodes[i])
+            changes.Cells.push_back({static_cast<std::uint16_t>(i), before.ScreenCodes[i], before.ColorCodes[i],
+                                     after.ScreenCodes[i], after.ColorCodes[i]});
+    if (before.BackColor != after.BackColor)
+        changes.BackColor = {before.BackColor, after.BackColor};
+    return changes;
+}
+
+void ApplyChanges(ScreenData& data, const ScreenChanges& changes, Side side)
+{
+    const bool after = side == Side::After;
+    for (const CellChange& cell : changes.Cells) {
+        data.ScreenCodes[cell.Index] = after ? cell.CodeAfter : cell.CodeBefore;
+        data.ColorCodes[cell.Index] = after ? cell.ColorAfter : cell.ColorBefore;
+    }
+    if (changes.BackColor)
+        data.BackColor = after ? changes.BackColor->second : changes.BackColor->first;
+}
+
+}  // namespace screen

@@ -1,0 +1,255 @@
+// Taking back and repeating changes of the designer's screen, placing by dragging,
+// picking a cell's character and colour, and keys that belong to the menu.
+#include "Designer.h"
+#include "Forms.h"
+#include "Main.h"
+#include "TestFiles.h"
+#include "core/Palette.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
+
+QPoint CellMiddle(int column, int row) { return {16 * column + 8, 16 * row + 8}; }
+
+// Whether the picture of the cell shows what the model holds for it: character 65 has
+// only its top-left pixel set, every other character is empty.
+bool CellPictureFollowsModel(int column, int row)
+{
+    const std::size_t i = Cell(column, row);
+    const TColor ink = palette::PaletteColor(Designer.Screen.ColorCodes[i]);
+    const TColor background = DesignerForm->BackColorPanel->Color();
+    const TColor shown = DesignerForm->ScreenImage->canvas().Pixel(16 * column + 1, 16 * row + 1);
+    return shown == ((Designer.Screen.ScreenCodes[i] == 65) ? ink : background);
+}
+
+void Drag(Qt::MouseButton button, QPoint fromCell, QPoint toCell)
+{
+    QWidget* screen = DesignerForm->ScreenImage;
+    MoveIntoCell(fromCell.x(), fromCell.y());
+    QTest::mousePress(screen, button, {}, CellMiddle(fromCell.x(), fromCell.y()));
+    QTest::mouseMove(screen, CellMiddle(toCell.x(), toCell.y()));
+    QTest::mouseRelease(screen, button, {}, CellMiddle(toCell.x(), toCell.y()));
+}
+
+// One kind of step of the designer, each changing cell (3, 2) among others.
+void DoStep(const QString& step, ScriptedDialogs& dialogs, const QString& screenFile)
+{
+    if (step == "click") {
+        MoveIntoCell(3, 2);
+        QTest::mouseClick(DesignerForm->ScreenImage, Qt::LeftButton, {}, CellMiddle(3, 2));
+    } else if (step == "F1") {
+        MoveIntoCell(3, 2);
+        QTest::keyClick(DesignerForm, Qt::Key_F1);
+    } else if (step == "letter") {
+        MoveIntoCell(3, 2);
+        QTest::keyClick(DesignerForm, Qt::Key_Q);
+    } else if (step == "stroke") {
+        Drag(Qt::RightButton, {1, 2}, {9, 2});
+    } else if (step == "clear") {
+        dialogs.confirmAnswers.push_back(true);
+        QTest::mouseClick(DesignerForm->ClearScreenSpeedButton, Qt::LeftButton);
+    } else if (step == "open") {
+        dialogs.fileAnswers.push_back(screenFile);
+        DesignerForm->Open1->trigger();
+    }
+}
+
+// A screen of a few codes and colours below 50, with character 65 the one that shows ink.
+void StartScreen()
+{
+    std::fill_n(CharSet.begin() + 8 * 65, 8, std::uint8_t{0});
+    CharSet[8 * 65] = 0x80;
+    MainForm->DrawCharSet();
+    for (std::size_t i = 0; i < Designer.Screen.ScreenCodes.size(); ++i) {
+        Designer.Screen.ScreenCodes[i] = (i % 3 == 0) ? 65 : 7;
+        Designer.Screen.ColorCodes[i] = static_cast<std::uint8_t>(i % 50);
+    }
+    Designer.LeftChar = 7;
+    Designer.RightChar = 65;
+    Designer.CharColor = 50;
+}
+
+bool SameScreen(const screen::ScreenData& a, const screen::ScreenData& b)
+{
+    return a.BackColor == b.BackColor && a.ScreenCodes == b.ScreenCodes && a.ColorCodes == b.ColorCodes;
+}
+
+}  // namespace
+
+class DesignerEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachStepUndoesAndRedoes_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a click") << "click"
+                                 << "Place";
+        QTest::newRow("F1") << "F1"
+                            << "Place";
+        QTest::newRow("another key") << "letter"
+                                     << "Recolour";
+        QTest::newRow("a stroke") << "stroke"
+                                  << "Place";
+        QTest::newRow("Clear screen") << "clear"
+                                      << "Clear screen";
+        QTest::newRow("Open") << "open"
+                              << "Open";
+    }
+
+    void eachStepUndoesAndRedoes()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, name);
+        FormsFixture forms;
+        QTemporaryDir folder;
+        const QString file = folder.filePath("other.scr");
+        QByteArray bytes(2001, '\x41');
+        bytes[0] = 6;
+        QVERIFY(WriteWholeFile(file, bytes));
+        StartScreen();
+        OpenDesigner();
+        const screen::ScreenData start = Designer.Screen;
+        const TColor startBackground = DesignerForm->BackColorPanel->Color();
+
+        DoStep(step, forms.dialogs, file);
+        const screen::ScreenData after = Designer.Screen;
+        QVERIFY(!SameScreen(after, start));
+        QCOMPARE(DesignerForm->Undo1->text(), "&Undo " + name);
+
+        QTest::keyClick(DesignerForm, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(SameScreen(Designer.Screen, start));
+        QCOMPARE(DesignerForm->BackColorPanel->Color(), startBackground);
+        for (int column = 0; column < 10; ++column)
+            QVERIFY(CellPictureFollowsModel(column, 2));
+        QVERIFY(!DesignerForm->Undo1->isEnabled());
+
+        QTest::keyClick(DesignerForm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(SameScreen(Designer.Screen, after));
+        for (int column = 0; column < 10; ++column)
+            QVERIFY(CellPictureFollowsModel(column, 2));
+    }
+
+    void aFastDragPlacesEveryCellOnItsWayAndUndoesAsOne()
+    {
+        FormsFixture forms;
+        StartScreen();
+        OpenDesigner();
+        const screen::ScreenData start = Designer.Screen;
+        // One move report from (2, 3) to (14, 9): the cells between come from the line.
+        Drag(Qt::LeftButton, {2, 3}, {14, 9});
+        int placed = 0;
+        for (int row = 0; row < screen::RowCount; ++row)
+            for (int column = 0; column < screen::ColumnCount; ++column) {
+                const bool onLine = row >= 3 && row <= 9 && column >= 2 && column <= 14 &&
+                    std::abs((column - 2) * 6 - (row - 3) * 12) <= 12;
+                const std::size_t i = Cell(column, row);
+                if (Designer.Screen.ScreenCodes[i] == 7 && Designer.Screen.ColorCodes[i] == 50) {
+                    QVERIFY2(onLine, qPrintable(QString("cell %1, %2").arg(column).arg(row)));
+                    ++placed;
+                }
+            }
+        // A gap-free line over 13 columns touches each column once.
+        QCOMPARE(placed, 13);
+        for (int column = 2; column <= 14; ++column) {
+            const int row = 3 + ((column - 2) * 6 + 6) / 12;
+            QCOMPARE(int(Designer.Screen.ColorCodes[Cell(column, row)]), 50);
+        }
+        DesignerForm->Undo1->trigger();
+        QVERIFY(SameScreen(Designer.Screen, start));
+        QVERIFY(!DesignerForm->Undo1->isEnabled());
+    }
+
+    void middleClickPicksTheCellsCharacterAndColor()
+    {
+        FormsFixture forms;
+        StartScreen();
+        Designer.Screen.ScreenCodes[Cell(5, 4)] = 65;
+        Designer.Screen.ColorCodes[Cell(5, 4)] = 99;
+        OpenDesigner();
+        const screen::ScreenData start = Designer.Screen;
+        MoveIntoCell(5, 4);
+        QTest::mouseClick(DesignerForm->ScreenImage, Qt::MiddleButton, {}, CellMiddle(5, 4));
+        QCOMPARE(Designer.LeftChar, 65);
+        QCOMPARE(Designer.CharColor, 99);
+        QCOMPARE(DesignerForm->ChrColorPanel->Color(), palette::PaletteColor(99));
+        // The left button's picture is character 65's cell of the sheet: ink top left.
+        QCOMPARE(DesignerForm->LeftImage->canvas().Pixel(0, 0), clBlack);
+        QVERIFY(SameScreen(Designer.Screen, start));
+        QVERIFY(!DesignerForm->Undo1->isEnabled());
+        // The picked pair places as it was picked.
+        MoveIntoCell(6, 4);
+        QTest::mouseClick(DesignerForm->ScreenImage, Qt::LeftButton, {}, CellMiddle(6, 4));
+        QCOMPARE(int(Designer.Screen.ScreenCodes[Cell(6, 4)]), 65);
+        QCOMPARE(int(Designer.Screen.ColorCodes[Cell(6, 4)]), 99);
+    }
+
+    void modifiersAndMenuShortcutsLeaveTheCellAlone_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Shift") << Qt::Key_Shift << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl") << Qt::Key_Control << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt") << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("AltGr") << Qt::Key_AltGr << Qt::KeyboardModifiers(Qt::GroupSwitchModifier);
+        QTest::newRow("Meta") << Qt::Key_Meta << Qt::KeyboardModifiers(Qt::MetaModifier);
+        QTest::newRow("Caps Lock") << Qt::Key_CapsLock << Qt::KeyboardModifiers();
+        QTest::newRow("Ctrl+Z, nothing to undo") << Qt::Key_Z << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+Z, nothing to redo")
+            << Qt::Key_Z << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    void modifiersAndMenuShortcutsLeaveTheCellAlone()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        FormsFixture forms;
+        StartScreen();
+        OpenDesigner();
+        MoveIntoCell(3, 2);
+        const screen::ScreenData start = Designer.Screen;
+        // Without text, as the keyboard sends a modifier; QTest has no letter for AltGr.
+        QTest::sendKeyEvent(QTest::Press, DesignerForm, key, QString(), modifiers);
+        QTest::sendKeyEvent(QTest::Release, DesignerForm, key, QString(), modifiers);
+        QVERIFY(SameScreen(Designer.Screen, start));
+        QVERIFY(Designer.ScreenSaved);
+    }
+
+    void ctrlZTakesBackTheLastStepNotAKey()
+    {
+        FormsFixture forms;
+        StartScreen();
+        OpenDesigner();
+        MoveIntoCell(3, 2);
+        const screen::ScreenData start = Designer.Screen;
+        QTest::keyClick(DesignerForm, Qt::Key_F3);
+        MoveIntoCell(4, 2);
+        QTest::keyClick(DesignerForm, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(SameScreen(Designer.Screen, start));
+    }
+
+    void savedStateFollowsTheHistory()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        StartScreen();
+        OpenDesigner();
+        MoveIntoCell(3, 2);
+        QTest::keyClick(DesignerForm, Qt::Key_F3);
+        forms.dialogs.fileAnswers.push_back(folder.filePath("a.scr"));
+        DesignerForm->Save1->trigger();
+        QVERIFY(Designer.ScreenSaved);
+        DesignerForm->Undo1->trigger();
+        QVERIFY(!Designer.ScreenSaved);
+        DesignerForm->Redo1->trigger();
+        QVERIFY(Designer.ScreenSaved);
+    }
+};
+
+QTEST_MAIN(DesignerEditingTest)
+#include "DesignerEditingTest.moc"
