@@ -64,6 +64,8 @@ public:
     void ZoomedImageMouseUp(Qt::MouseButton button);
     void Undo1Click();
     void Redo1Click();
+    void Copy1Click();
+    void Paste1Click();
     void Inverse1Click();
     void FlipX1Click();
     void FlipY1Click();
@@ -95,6 +97,7 @@ private:
 
     void ConnectEditing();
     void CommitEditChar();
+    void ReplaceEditChar(const QString& name, const charset::Rows& rows);
     void TransformEditChar(const QString& name, charset::Rows (*rule)(const charset::Rows&));
     void PushCharSetStep(const QString& name, const charset::Bytes& before, int selectedBefore);
     void PaintStroke(int column, int row);

@@ -5,6 +5,8 @@
 #include "MainCommands.h"
 #include "core/GridLine.h"
 #include "core/Transforms.h"
+#include "platform/CharacterClipboard.h"
+#include "platform/Dialogs.h"
 #include "platform/HistoryActions.h"
 
 #include <cstdint>
@@ -44,6 +46,8 @@ void TMainForm::ConnectEditing()
     connect(ChrsetImage, &Picture::mouseDown, this, &TMainForm::ChrsetImageMouseDown);
     connect(Undo1, &QAction::triggered, this, &TMainForm::Undo1Click);
     connect(Redo1, &QAction::triggered, this, &TMainForm::Redo1Click);
+    connect(Copy1, &QAction::triggered, this, &TMainForm::Copy1Click);
+    connect(Paste1, &QAction::triggered, this, &TMainForm::Paste1Click);
     FollowHistory(history_, Undo1, Redo1);
     connect(Inverse1, &QAction::triggered, this, &TMainForm::Inverse1Click);
     connect(FlipX1, &QAction::triggered, this, &TMainForm::FlipX1Click);
@@ -184,13 +188,30 @@ void TMainForm::CommitEditChar()
     UpdateCaption();
 }
 
-void TMainForm::TransformEditChar(const QString& name, charset::Rows (*rule)(const charset::Rows&))
+void TMainForm::ReplaceEditChar(const QString& name, const charset::Rows& rows)
 {
     ChangeCharSet(name, [&] {
-        EditChar = rule(EditChar);
+        EditChar = rows;
         StoreEditChar();
     });
     CommitEditChar();
+}
+
+void TMainForm::TransformEditChar(const QString& name, charset::Rows (*rule)(const charset::Rows&))
+{
+    ReplaceEditChar(name, rule(EditChar));
+}
+
+void TMainForm::Copy1Click() { PutCharacterOnClipboard(EditChar, InkColorPanel->Color(), BackColorPanel->Color()); }
+
+void TMainForm::Paste1Click()
+{
+    const std::optional<charset::Rows> pasted = CharacterFromClipboard();
+    if (!pasted) {
+        CurrentDialogs().Inform(this, "The clipboard holds no character.");
+        return;
+    }
+    ReplaceEditChar("Paste", *pasted);
 }
 
 void TMainForm::Inverse1Click() { TransformEditChar("Inverse image", transforms::Inverse); }

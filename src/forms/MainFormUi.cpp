@@ -96,6 +96,9 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     Edit1 = bar->addMenu("&Edit");
     Undo1 = MenuItem(Edit1, "Undo1", "&Undo", QKeySequence("Ctrl+Z"));
     Redo1 = MenuItem(Edit1, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"));
+    Edit1->addSeparator();
+    Copy1 = MenuItem(Edit1, "Copy1", "&Copy character", QKeySequence("Ctrl+C"));
+    Paste1 = MenuItem(Edit1, "Paste1", "&Paste character", QKeySequence("Ctrl+V"));
 
     Image1 = bar->addMenu("&Image");
     Inverse1 = MenuItem(Image1, "Inverse1", "&Inverse image", QKeySequence("Ctrl+I"));

@@ -45,6 +45,8 @@ struct MainFormUi {
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
     QMenu* Image1 = nullptr;
     QAction* Inverse1 = nullptr;
     QAction* FlipX1 = nullptr;
