@@ -3,7 +3,7 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins libgl-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
+BUILD_PACKAGES=(cmake make g++ cc65 qt6-base-dev qt6-qpa-plugins libgl-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,5 +1,7 @@
 #include "core/CharSetExport.h"
 
+#include "core/FileFormatError.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
@@ -39,6 +41,13 @@ std::vector<std::uint8_t> BuildCharSetPrg(std::uint16_t loadAddress, const chars
     file.push_back(static_cast<std::uint8_t>(loadAddress >> 8));
     file.insert(file.end(), set.begin(), set.end());
     return file;
+}
+
+LoadedPrg SplitPrg(std::span<const std::uint8_t> file)
+{
+    if (file.size() < 2)
+        throw FileFormatError("The file is too short for a prg file: it has no load address");
+    return {std::uint16_t(file[0] | file[1] << 8), file.subspan(2)};
 }
 
 std::string BuildCSource(const charset::Bytes& set)

@@ -14,6 +14,16 @@ namespace charsetexport {
 // then the set.
 std::vector<std::uint8_t> BuildCharSetPrg(std::uint16_t loadAddress, const charset::Bytes& set);
 
+// A program file taken apart: where it loads and what it loads there.
+struct LoadedPrg {
+    std::uint16_t LoadAddress;
+    std::span<const std::uint8_t> Data;
+};
+
+// Splits a program file into its load address and its data, which may be of any length;
+// a file too short to hold the address throws FileFormatError.
+LoadedPrg SplitPrg(std::span<const std::uint8_t> file);
+
 // The set as an array `ChrSet` in C, one line of eight decimal row bytes per character,
 // with CR LF line ends.
 std::string BuildCSource(const charset::Bytes& set);

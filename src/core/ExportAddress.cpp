@@ -32,4 +32,15 @@ std::optional<std::uint16_t> ParseExportAddress(std::string_view text)
     return address;
 }
 
+std::string FormatExportAddress(std::uint16_t address)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text;
+    do {
+        text.insert(text.begin(), Digits[address % 16]);
+        address = std::uint16_t(address / 16);
+    } while (address != 0);
+    return text;
+}
+
 }  // namespace exportaddress

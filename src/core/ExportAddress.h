@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Reads the load address typed into the options box for the exported program file.
@@ -10,5 +11,9 @@ namespace exportaddress {
 // `text` is hexadecimal without prefix, in either case; empty text or any other character
 // gives no address. Digits beyond the fourth from the right fall off the 16-bit value.
 std::optional<std::uint16_t> ParseExportAddress(std::string_view text);
+
+// The address as the options box shows it: lower-case hexadecimal without leading
+// zeros, which ParseExportAddress reads back as the same address.
+std::string FormatExportAddress(std::uint16_t address);
 
 }  // namespace exportaddress

@@ -1,7 +1,12 @@
 #include "core/ScreenFile.h"
 
+#include "core/CharSetExport.h"
+#include "core/FileFormatError.h"
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <string>
 
 namespace screen {
 
@@ -49,13 +54,29 @@ void OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file)
 std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data)
 {
     std::vector<std::uint8_t> file;
-    file.reserve(2 + MemoryBlock + CellCount);
+    file.reserve(ScreenPrgSize);
     file.push_back(static_cast<std::uint8_t>(PrgLoadAddress & 0xFFu));
     file.push_back(static_cast<std::uint8_t>(PrgLoadAddress >> 8));
     Append(file, data.ColorCodes);
     file.resize(file.size() + MemoryBlock - CellCount, 0);
     Append(file, data.ScreenCodes);
     return file;
+}
+
+void ReadScreenPrg(ScreenData& data, std::span<const std::uint8_t> file)
+{
+    const charsetexport::LoadedPrg prg = charsetexport::SplitPrg(file);
+    if (prg.LoadAddress != PrgLoadAddress) {
+        char address[5];
+        std::snprintf(address, sizeof address, "%04X", unsigned(prg.LoadAddress));
+        throw FileFormatError("This is no screen prg: it loads at $" + std::string(address) +
+                              ", a screen at $0800");
+    }
+    if (file.size() < ScreenPrgSize)
+        throw FileFormatError("The file is too short for a screen prg: it has " + std::to_string(file.size()) +
+                              " bytes of " + std::to_string(ScreenPrgSize));
+    FillFrom(data.ColorCodes, prg.Data);
+    FillFrom(data.ScreenCodes, prg.Data.subspan(MemoryBlock));
 }
 
 Cell ClampedCell(int x, int y)

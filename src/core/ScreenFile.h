@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -43,6 +44,14 @@ void OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file);
 // A program file that loads the colour codes and screen codes straight into the machine's
 // colour and screen memory; the background is a register, so it is not part of it.
 std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data);
+
+// The file size of a screen program.
+inline constexpr std::size_t ScreenPrgSize = 2 + 1024 + CellCount;
+
+// Takes the colour and screen codes from a program file in the layout BuildScreenPrg
+// writes; the background stays. A file loading elsewhere or too short for the layout
+// throws FileFormatError and changes nothing.
+void ReadScreenPrg(ScreenData& data, std::span<const std::uint8_t> file);
 
 inline int CellIndex(int column, int row) { return row * ColumnCount + column; }
 

@@ -1,10 +1,11 @@
 #include "core/CharSetExport.h"
 
 #include "core/CharSet.h"
+#include "core/FileFormatError.h"
+#include "ExternalTool.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
@@ -58,32 +59,6 @@ QStringList CSourceLines(const charset::Bytes& set)
     return QString::fromStdString(charsetexport::BuildCSource(set)).split(QStringLiteral("\r\n"));
 }
 
-bool WriteFile(const QString& path, const QByteArray& contents)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
-}
-
-struct ToolRun {
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray output;
-    QByteArray errors;
-};
-
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder)
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    ToolRun run;
-    run.finished = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    run.output = process.readAllStandardOutput();
-    run.errors = process.readAllStandardError();
-    return run;
-}
-
 }  // namespace
 
 // Checks the program file and C source a set is saved as, and how a loaded file covers a set.
@@ -98,6 +73,8 @@ private slots:
     void cSourceLayout();
     void cSourceWritesRowsInDecimal();
     void cSourceCompilesToTheSet();
+    void splitPrgGivesAddressAndData_data();
+    void splitPrgGivesAddressAndData();
     void overlayReplacesOnlyTheFilesLength_data();
     void overlayReplacesOnlyTheFilesLength();
 };
@@ -225,6 +202,38 @@ void CharSetExportTest::cSourceCompilesToTheSet()
         RunTool(machineCompiler, {"-t", "plus4", "-c", "-o", "ChrSet.o", "ChrSet.c"}, folder.path());
     QVERIFY2(machine.finished && machine.exitCode == 0, machine.errors.constData());
     QVERIFY(QFile(folder.filePath(QStringLiteral("ChrSet.o"))).size() > 2048);
+}
+
+void CharSetExportTest::splitPrgGivesAddressAndData_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("data");
+
+    QTest::newRow("empty") << QByteArray() << false << 0 << QByteArray();
+    QTest::newRow("one byte") << QByteArray::fromHex("00") << false << 0 << QByteArray();
+    QTest::newRow("address only") << QByteArray::fromHex("00c0") << true << 0xC000 << QByteArray();
+    QTest::newRow("low byte first") << QByteArray::fromHex("0108aabb") << true << 0x0801 << QByteArray::fromHex("aabb");
+}
+
+void CharSetExportTest::splitPrgGivesAddressAndData()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, valid);
+    QFETCH(int, address);
+    QFETCH(QByteArray, data);
+
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.constData()), std::size_t(file.size()));
+    try {
+        const charsetexport::LoadedPrg prg = charsetexport::SplitPrg(bytes);
+        QVERIFY(valid);
+        QCOMPARE(int(prg.LoadAddress), address);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(prg.Data.data()), qsizetype(prg.Data.size())), data);
+    } catch (const FileFormatError& error) {
+        QVERIFY2(!valid, error.what());
+        QCOMPARE(QString(error.what()), "The file is too short for a prg file: it has no load address");
+    }
 }
 
 void CharSetExportTest::overlayReplacesOnlyTheFilesLength_data()

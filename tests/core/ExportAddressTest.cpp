@@ -14,6 +14,8 @@ class ExportAddressTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void formatReadsBack_data();
+    void formatReadsBack();
 };
 
 void ExportAddressTest::parse_data()
@@ -57,6 +59,30 @@ void ExportAddressTest::parse()
     QCOMPARE(parsed.has_value(), valid);
     if (valid)
         QCOMPARE(int{*parsed}, address);
+}
+
+void ExportAddressTest::formatReadsBack_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("one digit") << 1 << "1";
+    QTest::newRow("screen") << 0x0800 << "800";
+    QTest::newRow("default") << 0x2000 << "2000";
+    QTest::newRow("letters") << 0xC0DE << "c0de";
+    QTest::newRow("highest") << 0xFFFF << "ffff";
+}
+
+// A program file imported and exported again must load where it did.
+void ExportAddressTest::formatReadsBack()
+{
+    QFETCH(int, address);
+    QFETCH(QString, text);
+
+    const std::string formatted = exportaddress::FormatExportAddress(std::uint16_t(address));
+    QCOMPARE(QString::fromStdString(formatted), text);
+    QCOMPARE(exportaddress::ParseExportAddress(formatted), std::optional<std::uint16_t>(address));
 }
 
 QTEST_APPLESS_MAIN(ExportAddressTest)

@@ -1,5 +1,7 @@
 #include "core/ScreenFile.h"
 
+#include "core/FileFormatError.h"
+
 #include <QByteArray>
 #include <QTest>
 
@@ -56,6 +58,9 @@ private slots:
     void screenFileRoundTrip();
     void screenFileLayout();
     void screenPrgLayout();
+    void screenPrgReadsBack();
+    void screenPrgRefusesOtherFiles_data();
+    void screenPrgRefusesOtherFiles();
     void overlayFillsAsFarAsTheFileReaches_data();
     void overlayFillsAsFarAsTheFileReaches();
     void cellIndexIsRowMajor_data();
@@ -98,6 +103,60 @@ void ScreenFileTest::screenPrgLayout()
     QCOMPARE(prg.mid(1002, 24), QByteArray(24, '\0'));
     QCOMPARE(prg.mid(1026), AsBytes(data.ScreenCodes));
     QVERIFY(!prg.contains(char(data.BackColor)));
+}
+
+// The background is no part of the program file, so reading one keeps it.
+void ScreenFileTest::screenPrgReadsBack()
+{
+    const screen::ScreenData exported = RandomScreen();
+    std::vector<std::uint8_t> file = screen::BuildScreenPrg(exported);
+    file.push_back(0x55);
+    screen::ScreenData read = VariedScreen();
+
+    screen::ReadScreenPrg(read, file);
+
+    QCOMPARE(int(read.BackColor), int(VariedScreen().BackColor));
+    QCOMPARE(AsBytes(read.ColorCodes), AsBytes(exported.ColorCodes));
+    QCOMPARE(AsBytes(read.ScreenCodes), AsBytes(exported.ScreenCodes));
+}
+
+void ScreenFileTest::screenPrgRefusesOtherFiles_data()
+{
+    QTest::addColumn<int>("loadAddress");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("set at $2000") << 0x2000 << 2026 << "This is no screen prg: it loads at $2000, a screen at $0800";
+    QTest::newRow("one byte off") << 0x0801 << 2026 << "This is no screen prg: it loads at $0801, a screen at $0800";
+    QTest::newRow("one byte short") << 0x0800 << 2025
+                                    << "The file is too short for a screen prg: it has 2025 bytes of 2026";
+    QTest::newRow("colours only") << 0x0800 << 1002
+                                  << "The file is too short for a screen prg: it has 1002 bytes of 2026";
+    QTest::newRow("no load address") << 0x0800 << 1
+                                     << "The file is too short for a prg file: it has no load address";
+}
+
+void ScreenFileTest::screenPrgRefusesOtherFiles()
+{
+    QFETCH(int, loadAddress);
+    QFETCH(int, size);
+    QFETCH(QString, message);
+
+    std::vector<std::uint8_t> file = screen::BuildScreenPrg(RandomScreen());
+    file[0] = std::uint8_t(loadAddress & 0xFF);
+    file[1] = std::uint8_t(loadAddress >> 8);
+    file.resize(std::size_t(size));
+    const screen::ScreenData before = VariedScreen();
+    screen::ScreenData data = before;
+
+    try {
+        screen::ReadScreenPrg(data, file);
+        QFAIL("the file was read");
+    } catch (const FileFormatError& error) {
+        QCOMPARE(QString(error.what()), message);
+    }
+    QCOMPARE(AsBytes(data.ColorCodes), AsBytes(before.ColorCodes));
+    QCOMPARE(AsBytes(data.ScreenCodes), AsBytes(before.ScreenCodes));
 }
 
 void ScreenFileTest::overlayFillsAsFarAsTheFileReaches_data()

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/CharSet.h"
+#include "core/ScreenFile.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A set or a screen as assembler source for the assemblers people use for this machine:
+// a comment header, a label and the bytes as data lines in that assembler's own syntax,
+// with no origin, so the file is included where the program wants the data.
+namespace asmsource {
+
+enum class Assembler { Ca65, Acme, Tass64, Dasm, Xa65 };
+
+inline constexpr std::array<Assembler, 5> Assemblers{Assembler::Ca65, Assembler::Acme, Assembler::Tass64,
+                                                     Assembler::Dasm, Assembler::Xa65};
+
+// The name the assembler goes by: "ca65", "ACME", "64tass", "dasm", "xa65".
+std::string_view AssemblerName(Assembler assembler);
+// The assembler of that name, in any case.
+std::optional<Assembler> AssemblerNamed(std::string_view name);
+
+// The label `charset` and one line of eight bytes per character, each naming its
+// character; the header tells the register writes that show the set from `address`.
+std::string BuildCharSetSource(Assembler assembler, const charset::Bytes& set, std::uint16_t address);
+
+// The labels `screen_colors` and `screen_codes` with forty bytes a line, one line per
+// row, and `screen_background` with the background colour.
+std::string BuildScreenSource(Assembler assembler, const screen::ScreenData& screen);
+
+}  // namespace asmsource

@@ -1,0 +1,132 @@
+#include "core/RunnablePrg.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace {
+
+// Where an address from $1001 on sits in the file.
+constexpr int Offset(int address) { return 2 + address - 0x1001; }
+
+charset::Bytes SetOf(std::uint8_t seed)
+{
+    charset::Bytes set;
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i] = std::uint8_t(i * 7 + seed);
+    return set;
+}
+
+screen::ScreenData ScreenOf(std::uint8_t seed)
+{
+    screen::ScreenData data;
+    data.BackColor = std::uint8_t(seed + 1);
+    for (std::size_t i = 0; i < data.ColorCodes.size(); ++i) {
+        data.ColorCodes[i] = std::uint8_t(i * 3 + seed);
+        data.ScreenCodes[i] = std::uint8_t(i * 5 + seed);
+    }
+    return data;
+}
+
+QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// The addresses at which two programs differ.
+std::vector<int> DifferingAddresses(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b)
+{
+    std::vector<int> addresses;
+    for (std::size_t i = 2; i < a.size(); ++i)
+        if (a[i] != b[i])
+            addresses.push_back(int(i) - 2 + 0x1001);
+    return addresses;
+}
+
+// The one run of bytes in `program` that holds `expected`, as a start address, or -1.
+int AddressOf(const std::vector<std::uint8_t>& program, const QByteArray& expected)
+{
+    const qsizetype at = AsBytes(program).indexOf(expected, 2);
+    return at < 0 ? -1 : int(at) - 2 + 0x1001;
+}
+
+}  // namespace
+
+// Checks the runnable program's file: a BASIC line that starts it, and the set and the
+// screen at places that work on a 16 KB machine.
+class RunnablePrgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsAsTheBasicLineSys4109();
+    void carriesTheSetAndScreenWhereTheMachineCanUseThem();
+    void onlyTheDataAreasDependOnTheData();
+    void charSetSheetShowsEveryCharacterOnceInTheMiddle();
+};
+
+void RunnablePrgTest::startsAsTheBasicLineSys4109()
+{
+    const QByteArray program = AsBytes(runnable::BuildRunnablePrg(SetOf(1), ScreenOf(2)));
+
+    // Load address $1001, link to the next line, line 10, SYS, "4109", end of line, end of program.
+    QCOMPARE(program.left(14).toHex(' '), QByteArray("01 10 0b 10 0a 00 9e 34 31 30 39 00 00 00"));
+    QVERIFY(program.size() > Offset(4109));
+}
+
+void RunnablePrgTest::carriesTheSetAndScreenWhereTheMachineCanUseThem()
+{
+    const charset::Bytes set = SetOf(1);
+    const screen::ScreenData screen = ScreenOf(2);
+    const std::vector<std::uint8_t> program = runnable::BuildRunnablePrg(set, screen);
+
+    const int font = AddressOf(program, QByteArray(reinterpret_cast<const char*>(set.data()), qsizetype(set.size())));
+    QVERIFY(font > 4109);
+    QCOMPARE(font % 0x800, 0);
+    const int colors = AddressOf(program, QByteArray(reinterpret_cast<const char*>(screen.ColorCodes.data()), 1000));
+    const int codes = AddressOf(program, QByteArray(reinterpret_cast<const char*>(screen.ScreenCodes.data()), 1000));
+    QVERIFY(colors > 4109 && codes > 4109);
+    // Everything stays below the strings BASIC builds down from $3FF6 on a 16 KB machine.
+    const int end = 0x1001 + int(program.size()) - 2;
+    QVERIFY(end <= 0x3FF6);
+    QCOMPARE(int(program.back()), int(screen.BackColor));
+}
+
+// The set and the screen go into fixed areas; the viewer's code never depends on them.
+void RunnablePrgTest::onlyTheDataAreasDependOnTheData()
+{
+    const std::vector<std::uint8_t> a = runnable::BuildRunnablePrg(SetOf(1), ScreenOf(2));
+    const std::vector<std::uint8_t> b = runnable::BuildRunnablePrg(SetOf(9), ScreenOf(40));
+    QCOMPARE(a.size(), b.size());
+
+    const std::vector<int> differing = DifferingAddresses(a, b);
+    QCOMPARE(int(differing.size()), 2048 + 1000 + 1000 + 1);
+    QVERIFY(differing.front() >= 0x1800);
+}
+
+void RunnablePrgTest::charSetSheetShowsEveryCharacterOnceInTheMiddle()
+{
+    const screen::ScreenData sheet = runnable::CharSetSheetScreen();
+
+    std::set<int> shown;
+    for (int row = 0; row < screen::RowCount; ++row) {
+        for (int column = 0; column < screen::ColumnCount; ++column) {
+            const auto cell = std::size_t(screen::CellIndex(column, row));
+            const bool inSheet = column >= 12 && column < 28 && row >= 4 && row < 20;
+            if (!inSheet) {
+                QCOMPARE(int(sheet.ColorCodes[cell]), int(sheet.BackColor));
+                continue;
+            }
+            QCOMPARE(int(sheet.ScreenCodes[cell]), (row - 4) * 16 + column - 12);
+            shown.insert(sheet.ScreenCodes[cell]);
+            // Dark on light: the ink's luminance (bits 6-4) is below the ground's.
+            QVERIFY((sheet.ColorCodes[cell] & 0x70) < (sheet.BackColor & 0x70));
+        }
+    }
+    QCOMPARE(int(shown.size()), 256);
+}
+
+QTEST_APPLESS_MAIN(RunnablePrgTest)
+#include "RunnablePrgTest.moc"
