@@ -82,9 +82,9 @@ std::string PlacementNote(std::uint16_t address)
         return "; " + at + " is on a 2 KB boundary, as 256 characters ($ff07 bit 7 set) need.\n";
     if (address % 0x400 == 0)
         return "; 256 characters ($ff07 bit 7 set) need a 2 KB boundary, and " + at +
-               " is not on one:\n; there the machine shows only 128 characters; move the set for all 256.\n";
+            " is not on one:\n; there the machine shows only 128 characters; move the set for all 256.\n";
     return "; The machine takes characters only from a 1 KB boundary and " + at +
-           " is not on one,\n; so move the set to a 2 KB boundary before showing it.\n";
+        " is not on one,\n; so move the set to a 2 KB boundary before showing it.\n";
 }
 
 std::string Header(const Dialect& dialect, std::string_view what)
@@ -120,7 +120,7 @@ std::string BuildCharSetSource(Assembler assembler, const charset::Bytes& set, s
     text += "; To show it from " + Hex(address, 4) + ", the export address, with the set there:\n";
     text += ";     lda $ff12\n;     and #$fb        ; characters from RAM\n;     sta $ff12\n";
     text += ";     lda $ff13\n;     and #$03\n;     ora #" + Hex(unsigned(address >> 8) & 0xFCu, 2) +
-            "        ; character address / 1024 in bits 7-2\n;     sta $ff13\n";
+        "        ; character address / 1024 in bits 7-2\n;     sta $ff13\n";
     text += PlacementNote(address);
     text += dialect.prologue;
     AppendLabel(text, dialect, "charset");

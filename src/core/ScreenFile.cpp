@@ -69,8 +69,7 @@ void ReadScreenPrg(ScreenData& data, std::span<const std::uint8_t> file)
     if (prg.LoadAddress != PrgLoadAddress) {
         char address[5];
         std::snprintf(address, sizeof address, "%04X", unsigned(prg.LoadAddress));
-        throw FileFormatError("This is no screen prg: it loads at $" + std::string(address) +
-                              ", a screen at $0800");
+        throw FileFormatError("This is no screen prg: it loads at $" + std::string(address) + ", a screen at $0800");
     }
     if (file.size() < ScreenPrgSize)
         throw FileFormatError("The file is too short for a screen prg: it has " + std::to_string(file.size()) +

@@ -183,7 +183,8 @@ void AssemblerSourceTest::screenLines()
     QCOMPARE(background, codes + 26);
     QCOMPARE(lines.at(background + 1), "        dc.b $f1");
     // Forty bytes a line: the second row begins with cell 40.
-    QVERIFY(lines.at(colors + 2).startsWith(QString("        dc.b $%1,").arg(std::uint8_t(40 * 31 + 7), 2, 16, QChar('0'))));
+    QVERIFY(lines.at(colors + 2)
+                .startsWith(QString("        dc.b $%1,").arg(std::uint8_t(40 * 31 + 7), 2, 16, QChar('0'))));
     QCOMPARE(lines.at(colors + 1).count(',') + 1, 40);
 }
 
@@ -193,10 +194,14 @@ void AssemblerSourceTest::registerSetupNamesTheAddress_data()
     QTest::addColumn<QString>("fieldValue");
     QTest::addColumn<QString>("placement");
 
-    QTest::newRow("2 KB boundary") << 0x2000 << "ora #$20" << "is on a 2 KB boundary";
-    QTest::newRow("top of memory") << 0xF800 << "ora #$f8" << "is on a 2 KB boundary";
-    QTest::newRow("1 KB boundary only") << 0x2400 << "ora #$24" << "shows only 128 characters";
-    QTest::newRow("no boundary") << 0x2100 << "ora #$20" << "is not on one,";
+    QTest::newRow("2 KB boundary") << 0x2000 << "ora #$20"
+                                   << "is on a 2 KB boundary";
+    QTest::newRow("top of memory") << 0xF800 << "ora #$f8"
+                                   << "is on a 2 KB boundary";
+    QTest::newRow("1 KB boundary only") << 0x2400 << "ora #$24"
+                                        << "shows only 128 characters";
+    QTest::newRow("no boundary") << 0x2100 << "ora #$20"
+                                 << "is not on one,";
 }
 
 void AssemblerSourceTest::registerSetupNamesTheAddress()
@@ -205,8 +210,8 @@ void AssemblerSourceTest::registerSetupNamesTheAddress()
     QFETCH(QString, fieldValue);
     QFETCH(QString, placement);
 
-    const QString source =
-        QString::fromStdString(asmsource::BuildCharSetSource(Assembler::Ca65, charset::Bytes{}, std::uint16_t(address)));
+    const QString source = QString::fromStdString(
+        asmsource::BuildCharSetSource(Assembler::Ca65, charset::Bytes{}, std::uint16_t(address)));
     const QString header = source.left(source.indexOf("\ncharset:"));
     QVERIFY(header.contains(QString("from $%1,").arg(address, 4, 16, QChar('0'))));
     QVERIFY(header.contains("and #$fb"));

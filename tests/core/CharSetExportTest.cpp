@@ -1,8 +1,8 @@
 #include "core/CharSetExport.h"
 
+#include "ExternalTool.h"
 #include "core/CharSet.h"
 #include "core/FileFormatError.h"
-#include "ExternalTool.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -132,8 +132,7 @@ void ScreenFileTest::screenPrgRefusesOtherFiles_data()
                                     << "The file is too short for a screen prg: it has 2025 bytes of 2026";
     QTest::newRow("colours only") << 0x0800 << 1002
                                   << "The file is too short for a screen prg: it has 1002 bytes of 2026";
-    QTest::newRow("no load address") << 0x0800 << 1
-                                     << "The file is too short for a prg file: it has no load address";
+    QTest::newRow("no load address") << 0x0800 << 1 << "The file is too short for a prg file: it has no load address";
 }
 
 void ScreenFileTest::screenPrgRefusesOtherFiles()
