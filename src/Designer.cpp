@@ -30,6 +30,11 @@ void TDesignerForm::ConnectHandlers()
     connect(Open1, &QAction::triggered, this, &TDesignerForm::Open1Click);
     connect(Save1, &QAction::triggered, this, &TDesignerForm::Save1Click);
     connect(Exportasprg1, &QAction::triggered, this, &TDesignerForm::Exportasprg1Click);
+    connect(Importprg1, &QAction::triggered, this, &TDesignerForm::Importprg1Click);
+    connect(Exportasrunnableprg1, &QAction::triggered, this, &TDesignerForm::Exportasrunnableprg1Click);
+    connect(Exportasassemblersource1, &QAction::triggered, this, &TDesignerForm::Exportasassemblersource1Click);
+    connect(Runinemulator1, &QAction::triggered, this, &TDesignerForm::Runinemulator1Click);
+    connect(Emulatorcommand1, &QAction::triggered, this, &TDesignerForm::Emulatorcommand1Click);
     connect(Close1, &QAction::triggered, this, &TDesignerForm::Close1Click);
     connect(About1, &QAction::triggered, this, &TDesignerForm::About1Click);
     ConnectEditing();

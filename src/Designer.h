@@ -74,6 +74,11 @@ public:
     void Open1Click();
     void Save1Click();
     void Exportasprg1Click();
+    void Importprg1Click();
+    void Exportasrunnableprg1Click();
+    void Exportasassemblersource1Click();
+    void Runinemulator1Click();
+    void Emulatorcommand1Click();
 
     // Reads a screen file over the screen, as Open does once a file is chosen.
     void OpenScreenFile(const QString& path);

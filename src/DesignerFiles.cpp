@@ -1,7 +1,12 @@
-// The designer's screen files: .scr save and open, and the .prg export.
+// The designer's screen files: .scr save and open, the .prg export and its import, and
+// the exports that take the screen to the machine: a runnable program and assembler source.
 #include "Designer.h"
 
+#include "MachineCommands.h"
+#include "Main.h"
+
 #include "core/Palette.h"
+#include "core/RunnablePrg.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
@@ -52,3 +57,33 @@ void TDesignerForm::Save1Click()
 }
 
 void TDesignerForm::Exportasprg1Click() { SaveBytes(ExportSaveDialog, screen::BuildScreenPrg(Designer.Screen)); }
+
+void TDesignerForm::Importprg1Click()
+{
+    const std::optional<QString> path = CurrentDialogs().OpenFile(this, ExportSaveDialog);
+    if (!path)
+        return;
+    // A file that is no screen program is refused before the screen changes.
+    const bool read = RunFileCommand(
+        this, [&] { screen::ReadScreenPrg(Designer.Screen, ReadFilePrefix(*path, screen::ScreenPrgSize)); });
+    if (read)
+        RedrawScreen();
+}
+
+void TDesignerForm::Exportasrunnableprg1Click()
+{
+    SaveBytes(ExportSaveDialog, runnable::BuildRunnablePrg(CharSet, Designer.Screen));
+}
+
+void TDesignerForm::Exportasassemblersource1Click()
+{
+    ExportAssemblerSource(
+        this, [](asmsource::Assembler assembler) { return asmsource::BuildScreenSource(assembler, Designer.Screen); });
+}
+
+void TDesignerForm::Runinemulator1Click()
+{
+    RunInEmulator(this, runnable::BuildRunnablePrg(CharSet, Designer.Screen), "mosaikon-screen.prg");
+}
+
+void TDesignerForm::Emulatorcommand1Click() { EditEmulatorCommand(this); }

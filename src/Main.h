@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -82,10 +83,15 @@ public:
     void OpenClick();
     void SaveClick();
     void SaveAsClick();
+    void Importprg1Click();
 
     // The exports of the set.
     void Prgfile1Click();
     void Csource1Click();
+    void Runnableprogram1Click();
+    void Assemblersource1Click();
+    void Runinemulator1Click();
+    void Emulatorcommand1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -105,10 +111,16 @@ private:
     void ShowHistoryStep();
 
     void ConnectFiles();
-    void TakeDocument(const QString& path);
+    bool MayReplaceSet();
+    void ReadCharSetFile(const QString& path);
+    void ReadCharSetPrg(const QString& path);
+    void ShowReadSet();
+    // Names the document after `path`; Save writes to `savePath`, or asks when it is empty.
+    void TakeDocument(const QString& path, const QString& savePath);
     void WriteCharSetFile(const QString& path);
 
     void ConnectExports();
+    std::optional<std::uint16_t> CheckedExportAddress();
 
     bool shownOnce_ = false;
     TColor lastAcceptedColor_ = clBlack;

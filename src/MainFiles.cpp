@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "core/CharSetExport.h"
+#include "core/ExportAddress.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
@@ -15,6 +16,9 @@ namespace {
 
 const FileDialogSpec OpenDialog{"Character set (*.chr)|*.CHR|All files (*.*)|*.*", ""};
 const FileDialogSpec SaveDialog{"Character set (*.chr)|*.chr|All files (*.*)|*.*", "chr"};
+const FileDialogSpec ImportPrgDialog{"Prg files (*.prg)|*.prg|All files(*.*)|*.*", "prg"};
+
+bool IsPrgName(const QString& path) { return path.endsWith(".prg", Qt::CaseInsensitive); }
 
 }  // namespace
 
@@ -24,6 +28,7 @@ void TMainForm::ConnectFiles()
     connect(Open, &QAction::triggered, this, &TMainForm::OpenClick);
     connect(Save, &QAction::triggered, this, &TMainForm::SaveClick);
     connect(SaveAs, &QAction::triggered, this, &TMainForm::SaveAsClick);
+    connect(Importprg1, &QAction::triggered, this, &TMainForm::Importprg1Click);
 }
 
 void TMainForm::NewClick()
@@ -40,25 +45,70 @@ void TMainForm::NewClick()
     DrawCharSet();
 }
 
+bool TMainForm::MayReplaceSet()
+{
+    // A stroke still held ends first, so the question and the history see all of it.
+    FinishStroke();
+    return Saved || CurrentDialogs().Confirm(this, "Current work is not saved. Continue?");
+}
+
 void TMainForm::OpenClick()
 {
-    FinishStroke();
-    if (!Saved && !CurrentDialogs().Confirm(this, "Current work is not saved. Continue?"))
+    if (!MayReplaceSet())
         return;
     const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog);
     if (!path)
         return;
+    // Read raw, a program file's load address would shift every character by two bytes.
+    if (IsPrgName(*path))
+        ReadCharSetPrg(*path);
+    else
+        ReadCharSetFile(*path);
+}
+
+void TMainForm::Importprg1Click()
+{
+    if (!MayReplaceSet())
+        return;
+    if (const std::optional<QString> path = CurrentDialogs().OpenFile(this, ImportPrgDialog))
+        ReadCharSetPrg(*path);
+}
+
+void TMainForm::ReadCharSetFile(const QString& path)
+{
     // The whole read comes first, so a file that fails half way leaves the set alone.
     std::vector<std::uint8_t> file;
-    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(*path, charset::SetSize); }))
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, charset::SetSize); }))
         return;
-    // An opened file starts a history of its own.
-    history_.clear();
     charsetexport::OverlayFilePrefix(CharSet, file);
+    ShowReadSet();
+    TakeDocument(path, path);
+}
+
+// The load address becomes the export address, so exporting again writes the same file.
+void TMainForm::ReadCharSetPrg(const QString& path)
+{
+    std::vector<std::uint8_t> file;
+    charsetexport::LoadedPrg prg{};
+    if (!RunFileCommand(this, [&] {
+            file = ReadFilePrefix(path, 2 + charset::SetSize);
+            prg = charsetexport::SplitPrg(file);
+        }))
+        return;
+    charsetexport::OverlayFilePrefix(CharSet, prg.Data);
+    ExportAddress = QString::fromStdString(exportaddress::FormatExportAddress(prg.LoadAddress));
+    ShowReadSet();
+    // Saving over the program file would write it without its load address.
+    TakeDocument(path, {});
+}
+
+void TMainForm::ShowReadSet()
+{
+    // A read set starts a history of its own.
+    history_.clear();
     SelectCharacter(0);
     DrawCharSet();
     DrawCurrentChar();
-    TakeDocument(*path);
 }
 
 void TMainForm::SaveClick()
@@ -75,10 +125,10 @@ void TMainForm::SaveAsClick()
         WriteCharSetFile(*path);
 }
 
-void TMainForm::TakeDocument(const QString& path)
+void TMainForm::TakeDocument(const QString& path, const QString& savePath)
 {
     DocName = QFileInfo(path).fileName();
-    DocPath = path;
+    DocPath = savePath;
     Saved = true;
     history_.setClean();
     UpdateCaption();
@@ -89,5 +139,5 @@ void TMainForm::WriteCharSetFile(const QString& path)
     // What is saved must be a state of the history, so a stroke still held ends here.
     FinishStroke();
     if (RunFileCommand(this, [&] { WriteFileAtomically(path, CharSet); }))
-        TakeDocument(path);
+        TakeDocument(path, path);
 }

@@ -135,8 +135,14 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     Screen1 = bar->addMenu("&File");
     Open1 = MenuItem(Screen1, "Open1", "Open...", QKeySequence("Ctrl+O"));
     Save1 = MenuItem(Screen1, "Save1", "&Save as...", QKeySequence("Ctrl+S"));
+    Importprg1 = MenuItem(Screen1, "Importprg1", "&Import prg...");
     Screen1->addSeparator();
     Exportasprg1 = MenuItem(Screen1, "Exportasprg1", "&Export as prg...");
+    Exportasrunnableprg1 = MenuItem(Screen1, "Exportasrunnableprg1", "Export as &runnable prg...");
+    Exportasassemblersource1 = MenuItem(Screen1, "Exportasassemblersource1", "Export as &assembler source...");
+    Screen1->addSeparator();
+    Runinemulator1 = MenuItem(Screen1, "Runinemulator1", "R&un in emulator", QKeySequence("F9"));
+    Emulatorcommand1 = MenuItem(Screen1, "Emulatorcommand1", "Emulator comman&d...");
     Screen1->addSeparator();
     Close1 = MenuItem(Screen1, "Close1", "Close designer", QKeySequence("Alt+F4"));
     Edit1 = bar->addMenu("&Edit");

@@ -55,7 +55,12 @@ struct DesignerFormUi {
     QMenu* Screen1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
+    QAction* Importprg1 = nullptr;
     QAction* Exportasprg1 = nullptr;
+    QAction* Exportasrunnableprg1 = nullptr;
+    QAction* Exportasassemblersource1 = nullptr;
+    QAction* Runinemulator1 = nullptr;
+    QAction* Emulatorcommand1 = nullptr;
     QAction* Close1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;

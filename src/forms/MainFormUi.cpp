@@ -83,12 +83,18 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     New = MenuItem(File1, "New", "&New");
     File1->addSeparator();
     Open = MenuItem(File1, "Open", "&Open...", QKeySequence("Ctrl+O"));
+    Importprg1 = MenuItem(File1, "Importprg1", "&Import prg...");
     Save = MenuItem(File1, "Save", "&Save", QKeySequence("Ctrl+S"));
     SaveAs = MenuItem(File1, "SaveAs", "Save &as...");
     Export = Submenu(File1, "Export", "&Export");
     File1->addMenu(Export);
     Prgfile1 = MenuItem(Export, "Prgfile1", "&Prg file");
     Csource1 = MenuItem(Export, "Csource1", "&C source");
+    Runnableprogram1 = MenuItem(Export, "Runnableprogram1", "&Runnable program...");
+    Assemblersource1 = MenuItem(Export, "Assemblersource1", "&Assembler source...");
+    File1->addSeparator();
+    Runinemulator1 = MenuItem(File1, "Runinemulator1", "R&un in emulator", QKeySequence("F9"));
+    Emulatorcommand1 = MenuItem(File1, "Emulatorcommand1", "Emulator comman&d...");
     File1->addSeparator();
     Exit = MenuItem(File1, "Exit", "E&xit", QKeySequence("Alt+F4"));
 

@@ -36,11 +36,16 @@ struct MainFormUi {
     QMenu* File1 = nullptr;
     QAction* New = nullptr;
     QAction* Open = nullptr;
+    QAction* Importprg1 = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs = nullptr;
     QMenu* Export = nullptr;
     QAction* Prgfile1 = nullptr;
     QAction* Csource1 = nullptr;
+    QAction* Runnableprogram1 = nullptr;
+    QAction* Assemblersource1 = nullptr;
+    QAction* Runinemulator1 = nullptr;
+    QAction* Emulatorcommand1 = nullptr;
     QAction* Exit = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -72,6 +73,30 @@ public:
         if (!chosen.isValid())
             return std::nullopt;
         return FromQColor(chosen);
+    }
+
+    std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                                  int current) override
+    {
+        bool accepted = false;
+        const QString chosen = QInputDialog::getItem(parent, title, label, items, current, false, &accepted);
+        if (!accepted)
+            return std::nullopt;
+        return int(items.indexOf(chosen));
+    }
+
+    std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
+                                    const QString& text) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setTextValue(text);
+        // Long commands and explanations must show whole.
+        dialog.resize(520, dialog.sizeHint().height());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/TColor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -32,6 +33,12 @@ public:
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& setup) = 0;
     // Chosen colour, or nothing when cancelled; opens at `initial`.
     virtual std::optional<TColor> PickColor(QWidget* parent, TColor initial) = 0;
+    // One of `items`, starting at `current`; its index, or nothing when cancelled.
+    virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                          const QStringList& items, int current) = 0;
+    // A line of text to edit, starting as `text`; nothing when cancelled.
+    virtual std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
+                                            const QString& text) = 0;
 };
 
 // The dialogs in use; the real Qt ones unless a test installed its own.

@@ -3,3 +3,8 @@
 #include "platform/Dialogs.h"
 
 void ShowErrorBox(QWidget* parent, const IoError& error) { CurrentDialogs().Error(parent, error.text() + "."); }
+
+void ShowErrorBox(QWidget* parent, const FileFormatError& error)
+{
+    CurrentDialogs().Error(parent, QString::fromStdString(error.what()) + ".");
+}

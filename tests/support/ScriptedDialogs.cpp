@@ -65,3 +65,31 @@ std::optional<TColor> ScriptedDialogs::PickColor(QWidget*, TColor initial)
     colorAnswers.pop_front();
     return answer;
 }
+
+std::optional<int> ScriptedDialogs::ChooseItem(QWidget*, const QString&, const QString&, const QStringList& items,
+                                               int current)
+{
+    choices << qMakePair(items, current);
+    if (choiceAnswers.empty()) {
+        QTest::qFail("unexpected choice", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<int> answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedDialogs::EditText(QWidget*, const QString&, const QString& label, const QString& text)
+{
+    textDialogs << qMakePair(label, text);
+    if (textAnswers.empty()) {
+        QTest::qFail(qPrintable("unexpected text dialog: " + label), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const bool cancelled = !textAnswers.front().has_value();
+    const QString answer = cancelled ? QString() : *textAnswers.front();
+    textAnswers.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return answer == "=" ? text : answer;
+}

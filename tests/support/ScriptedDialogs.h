@@ -17,6 +17,10 @@ public:
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<TColor>> colorAnswers;
+    // An index, or nothing to cancel.
+    std::deque<std::optional<int>> choiceAnswers;
+    // A text, nothing to cancel; an answer of "=" accepts the text as offered.
+    std::deque<std::optional<QString>> textAnswers;
 
     QStringList confirmations;
     QStringList informations;
@@ -24,6 +28,10 @@ public:
     QList<FileDialogSpec> openDialogs;
     QList<FileDialogSpec> saveDialogs;
     QList<TColor> colorDialogStarts;
+    // What each choice offered: its items, and the one it started at.
+    QList<QPair<QStringList, int>> choices;
+    // The label and starting text of each text dialog.
+    QList<QPair<QString, QString>> textDialogs;
 
     bool Confirm(QWidget* parent, const QString& text) override;
     void Inform(QWidget* parent, const QString& text) override;
@@ -31,6 +39,10 @@ public:
     std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& setup) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& setup) override;
     std::optional<TColor> PickColor(QWidget* parent, TColor initial) override;
+    std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                                  int current) override;
+    std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
+                                    const QString& text) override;
 
 private:
     std::optional<QString> NextFileAnswer();

@@ -1,0 +1,336 @@
+// The commands that take the set and the screen to the machine: runnable programs,
+// assembler sources, PRG import, and running in an emulator.
+#include "Designer.h"
+#include "Forms.h"
+#include "Main.h"
+#include "TestFiles.h"
+#include "core/RunnablePrg.h"
+#include "platform/ExternalProgram.h"
+#include "platform/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+const QString PrgFilter = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
+
+QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// Every byte differs from its neighbours, so a shifted or partial copy shows.
+void FillVariedSet()
+{
+    for (std::size_t i = 0; i < CharSet.size(); ++i)
+        CharSet[i] = std::uint8_t(i * 7 + i / 256);
+}
+
+void FillVariedScreen()
+{
+    for (std::size_t i = 0; i < Designer.Screen.ColorCodes.size(); ++i) {
+        Designer.Screen.ColorCodes[i] = std::uint8_t(i * 3);
+        Designer.Screen.ScreenCodes[i] = std::uint8_t(i * 11 + 5);
+    }
+    Designer.Screen.BackColor = 0x35;
+}
+
+QByteArray ScreenBytes()
+{
+    const screen::ScreenData& data = Designer.Screen;
+    return QByteArray(reinterpret_cast<const char*>(data.ColorCodes.data()), 1000) +
+        QByteArray(reinterpret_cast<const char*>(data.ScreenCodes.data()), 1000);
+}
+
+// A stand-in for an emulator: it writes each argument it gets on a line of its own
+// into the record file, then copies the program it was given beside it.
+void WriteStandIn(const QString& path, const QString& record)
+{
+    QVERIFY(WriteWholeFile(path,
+                           QString("#!/bin/sh\n"
+                                   "for word in \"$@\"; do printf '%s\\n' \"$word\"; done > '%1.part'\n"
+                                   "for word in \"$@\"; do [ -f \"$word\" ] && cp \"$word\" '%1.prg'; done\n"
+                                   "mv '%1.part' '%1'\n")
+                               .arg(record)
+                               .toUtf8()));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+}  // namespace
+
+class MachineCommandsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    QTemporaryDir emulators_;
+    QByteArray originalPath_;
+
+private slots:
+    void initTestCase()
+    {
+        // The remembered choices and the emulator's files stay inside this test; the
+        // folder of the programs handed to the emulator has a blank and a semicolon.
+        qputenv("XDG_CONFIG_HOME", QDir(home_.path()).filePath("config").toUtf8());
+        const QString temporary = QDir(home_.path()).filePath("tmp dir; rm -rf x");
+        QVERIFY(QDir().mkpath(temporary));
+        qputenv("TMPDIR", temporary.toUtf8());
+        originalPath_ = qgetenv("PATH");
+    }
+
+    void init()
+    {
+        settings::Write(settings::EmulatorCommand, "");
+        settings::Write(settings::Assembler, "");
+        qputenv("PATH", originalPath_);
+    }
+
+    void commandWords_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("words");
+
+        const QString odd = "/tmp/a b; rm -rf ~/x.prg";
+        QTest::newRow("VICE") << "xplus4 -autostart %f" << odd << QStringList{"xplus4", "-autostart", odd};
+        QTest::newRow("inside a word") << "emu --load=%f" << odd << QStringList{"emu", "--load=" + odd};
+        QTest::newRow("without %f") << "plus4emu" << odd << QStringList{"plus4emu", odd};
+        QTest::newRow("quoted program") << "\"/opt/my emu/yape\" %f"
+                                        << "x.prg" << QStringList{"/opt/my emu/yape", "x.prg"};
+        QTest::newRow("%f in the name") << "emu %f"
+                                        << "/tmp/%f.prg" << QStringList{"emu", "/tmp/%f.prg"};
+    }
+
+    void commandWords()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        QFETCH(QStringList, words);
+
+        QCOMPARE(externalprogram::CommandWords(command, file), words);
+    }
+
+    void runnableProgramsCarryTheSetAndTheScreen()
+    {
+        FormsFixture forms;
+        FillVariedSet();
+        FillVariedScreen();
+        QTemporaryDir dir;
+        forms.dialogs.fileAnswers = {dir.filePath("set.prg"), dir.filePath("screen.prg")};
+
+        MainForm->Runnableprogram1->trigger();
+        OpenDesigner();
+        DesignerForm->Exportasrunnableprg1->trigger();
+
+        QCOMPARE(forms.dialogs.saveDialogs.size(), 2);
+        QCOMPARE(forms.dialogs.saveDialogs[0].filter, PrgFilter);
+        QCOMPARE(forms.dialogs.saveDialogs[1].filter, PrgFilter);
+        QCOMPARE(ReadWholeFile(dir.filePath("set.prg")),
+                 AsBytes(runnable::BuildRunnablePrg(CharSet, runnable::CharSetSheetScreen())));
+        QCOMPARE(ReadWholeFile(dir.filePath("screen.prg")),
+                 AsBytes(runnable::BuildRunnablePrg(CharSet, Designer.Screen)));
+        QVERIFY(forms.dialogs.errors.isEmpty());
+    }
+
+    void assemblerSourceRemembersTheAssembler()
+    {
+        FormsFixture forms;
+        FillVariedScreen();
+        QTemporaryDir dir;
+        ExportAddress = "";
+        MainForm->Assemblersource1->trigger();
+        QCOMPARE(forms.dialogs.errors, QStringList{"Wrong save address. Check it in the options!"});
+        QVERIFY(forms.dialogs.choices.isEmpty());
+
+        ExportAddress = "3800";
+        forms.dialogs.choiceAnswers = {3};
+        forms.dialogs.fileAnswers = {dir.filePath("set.asm")};
+        MainForm->Assemblersource1->trigger();
+        QCOMPARE(forms.dialogs.choices.at(0).first, (QStringList{"ca65", "ACME", "64tass", "dasm", "xa65"}));
+        QCOMPARE(forms.dialogs.choices.at(0).second, 0);
+        const QByteArray set = ReadWholeFile(dir.filePath("set.asm"));
+        QVERIFY(set.contains("\ncharset\n        dc.b $"));
+        QVERIFY(set.contains("ora #$38"));
+
+        OpenDesigner();
+        forms.dialogs.choiceAnswers = {1};
+        forms.dialogs.fileAnswers = {dir.filePath("screen.a")};
+        DesignerForm->Exportasassemblersource1->trigger();
+        QCOMPARE(forms.dialogs.choices.at(1).second, 3);
+        QCOMPARE(forms.dialogs.saveDialogs.at(1).defaultExt, QString("asm"));
+        const QByteArray screen = ReadWholeFile(dir.filePath("screen.a"));
+        QVERIFY(screen.contains("\nscreen_colors\n        !byte $00,$03,$06,"));
+        QVERIFY(screen.contains("\nscreen_background\n        !byte $35\n"));
+
+        // Cancelling the choice asks for no file.
+        forms.dialogs.choiceAnswers = {std::nullopt};
+        DesignerForm->Exportasassemblersource1->trigger();
+        QCOMPARE(forms.dialogs.choices.at(2).second, 1);
+        QCOMPARE(forms.dialogs.saveDialogs.size(), 2);
+        QVERIFY(forms.dialogs.errors.size() == 1);
+    }
+
+    // Export at c000, import, export again: the same file, and a .chr name for Save.
+    void importedPrgExportsAgainTheSame()
+    {
+        FormsFixture forms;
+        FillVariedSet();
+        const QByteArray set = SetBytes();
+        ExportAddress = "c000";
+        QTemporaryDir dir;
+        forms.dialogs.fileAnswers = {dir.filePath("font.prg")};
+        MainForm->Prgfile1->trigger();
+
+        CharSet.fill(0);
+        ExportAddress = "2000";
+        Saved = false;
+        forms.dialogs.confirmAnswers = {true};
+        forms.dialogs.fileAnswers = {dir.filePath("font.prg"), dir.filePath("again.prg")};
+        MainForm->Importprg1->trigger();
+        QCOMPARE(forms.dialogs.confirmations, QStringList{"Current work is not saved. Continue?"});
+        QCOMPARE(forms.dialogs.openDialogs.at(0).filter, PrgFilter);
+        QCOMPARE(SetBytes(), set);
+        QCOMPARE(ExportAddress, QString("c000"));
+        QVERIFY(DocPath.isEmpty());
+        QVERIFY(Saved);
+        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - font.prg"));
+        MainForm->Prgfile1->trigger();
+        QCOMPARE(ReadWholeFile(dir.filePath("again.prg")), ReadWholeFile(dir.filePath("font.prg")));
+
+        forms.dialogs.fileAnswers = {std::nullopt};
+        MainForm->Save->trigger();
+        QCOMPARE(forms.dialogs.saveDialogs.last().defaultExt, QString("chr"));
+        QVERIFY(forms.dialogs.fileAnswers.empty());
+    }
+
+    void openReadsPrgNamesAsPrograms_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("asProgram");
+
+        QTest::newRow("font.prg") << "font.prg" << true;
+        QTest::newRow("upper case") << "FONT.PRG" << true;
+        QTest::newRow("mixed case") << "font.Prg" << true;
+        QTest::newRow("chr") << "font.chr" << false;
+        QTest::newRow("prg inside the name") << "font.prg.chr" << false;
+        QTest::newRow("no extension") << "prg" << false;
+    }
+
+    void openReadsPrgNamesAsPrograms()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, asProgram);
+
+        FormsFixture forms;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QByteArray file = QByteArray::fromHex("00c0");
+        for (int i = 0; i < 2048; ++i)
+            file += char(i * 5 + 1);
+        QVERIFY(WriteWholeFile(path, file));
+        forms.dialogs.fileAnswers = {path};
+
+        MainForm->Open->trigger();
+
+        QCOMPARE(SetBytes(), asProgram ? file.mid(2) : file.left(2048));
+        QCOMPARE(DocPath, asProgram ? QString() : path);
+        QCOMPARE(ExportAddress, QString(asProgram ? "c000" : "2000"));
+        QCOMPARE(DocName, name);
+    }
+
+    void designerImportsOnlyScreenPrograms()
+    {
+        FormsFixture forms;
+        FillVariedScreen();
+        QTemporaryDir dir;
+        forms.dialogs.fileAnswers = {dir.filePath("screen.prg")};
+        OpenDesigner();
+        DesignerForm->Exportasprg1->trigger();
+        const QByteArray exported = ScreenBytes();
+        QVERIFY(WriteWholeFile(dir.filePath("short.prg"), ReadWholeFile(dir.filePath("screen.prg")).left(2025)));
+        ExportAddress = "2000";
+        forms.dialogs.fileAnswers = {dir.filePath("set.prg")};
+        MainForm->Prgfile1->trigger();
+
+        Designer.Screen.ColorCodes.fill(1);
+        Designer.Screen.ScreenCodes.fill(2);
+        const QByteArray cleared = ScreenBytes();
+        forms.dialogs.fileAnswers = {dir.filePath("set.prg"), dir.filePath("short.prg")};
+        DesignerForm->Importprg1->trigger();
+        DesignerForm->Importprg1->trigger();
+        QCOMPARE(forms.dialogs.errors,
+                 (QStringList{"This is no screen prg: it loads at $2000, a screen at $0800.",
+                              "The file is too short for a screen prg: it has 2025 bytes of 2026."}));
+        QCOMPARE(ScreenBytes(), cleared);
+
+        forms.dialogs.fileAnswers = {dir.filePath("screen.prg")};
+        DesignerForm->Importprg1->trigger();
+        QCOMPARE(forms.dialogs.openDialogs.last().filter, PrgFilter);
+        QCOMPARE(ScreenBytes(), exported);
+        QCOMPARE(int(Designer.Screen.BackColor), 0x35);
+        QCOMPARE(forms.dialogs.errors.size(), 2);
+    }
+
+    // The first run offers the first emulator found on PATH; the program file's name,
+    // blanks and semicolon included, reaches it as one argument and is never run.
+    void runInEmulatorHandsOverTheProgram()
+    {
+        FormsFixture forms;
+        FillVariedSet();
+        FillVariedScreen();
+        const QString record = QDir(emulators_.path()).filePath("arguments");
+        WriteStandIn(QDir(emulators_.path()).filePath("xplus4"), record);
+        qputenv("PATH", (emulators_.path() + ":" + originalPath_).toUtf8());
+        forms.dialogs.textAnswers = {"="};
+
+        QTest::keyClick(MainForm, Qt::Key_F9);
+
+        QCOMPARE(forms.dialogs.textDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.textDialogs[0].second, QString("xplus4 -autostart %f"));
+        QTRY_VERIFY(QFile::exists(record));
+        const QStringList words = QString::fromUtf8(ReadWholeFile(record)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(words.size(), 2);
+        QCOMPARE(words[0], QString("-autostart"));
+        QVERIFY2(words[1].endsWith("/mosaikon-set.prg") && words[1].contains("tmp dir; rm -rf x"),
+                 qPrintable(words[1]));
+        QCOMPARE(ReadWholeFile(record + ".prg"),
+                 AsBytes(runnable::BuildRunnablePrg(CharSet, runnable::CharSetSheetScreen())));
+
+        // The command is kept: the designer's run asks nothing.
+        QFile::remove(record);
+        OpenDesigner();
+        DesignerForm->Runinemulator1->trigger();
+        QTRY_VERIFY(QFile::exists(record));
+        QCOMPARE(ReadWholeFile(record + ".prg"), AsBytes(runnable::BuildRunnablePrg(CharSet, Designer.Screen)));
+        QCOMPARE(forms.dialogs.textDialogs.size(), 1);
+        QVERIFY(forms.dialogs.errors.isEmpty());
+    }
+
+    void runInEmulatorWithoutEmulator()
+    {
+        FormsFixture forms;
+        qputenv("PATH", emulators_.path().toUtf8() + "/none");
+        forms.dialogs.textAnswers = {std::nullopt};
+        MainForm->Runinemulator1->trigger();
+        QCOMPARE(forms.dialogs.textDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.textDialogs[0].second, QString());
+        QVERIFY(forms.dialogs.textDialogs[0].first.contains("Install VICE"));
+        QVERIFY(settings::Read(settings::EmulatorCommand).isEmpty());
+
+        // A command whose program does not exist is reported, and can be mended from the menu.
+        forms.dialogs.textAnswers = {"no-such-emulator %f"};
+        MainForm->Runinemulator1->trigger();
+        QCOMPARE(forms.dialogs.errors, QStringList{"The emulator could not be started: \"no-such-emulator\"."});
+        forms.dialogs.textAnswers = {"other %f"};
+        MainForm->Emulatorcommand1->trigger();
+        QCOMPARE(forms.dialogs.textDialogs.last().second, QString("no-such-emulator %f"));
+        QCOMPARE(settings::Read(settings::EmulatorCommand), QString("other %f"));
+    }
+};
+
+QTEST_MAIN(MachineCommandsTest)
+#include "MachineCommandsTest.moc"
