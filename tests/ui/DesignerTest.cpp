@@ -417,7 +417,8 @@ private slots:
     {
         QTest::addColumn<Qt::Key>("key");
         QTest::newRow("a letter") << Qt::Key_A;
-        QTest::newRow("F9") << Qt::Key_F9;
+        // F9 is Run in emulator, in the designer as in the main window.
+        QTest::newRow("F10") << Qt::Key_F10;
     }
 
     void otherKeysRecolourOnly()

@@ -303,7 +303,7 @@ private slots:
         // The command is kept: the designer's run asks nothing.
         QFile::remove(record);
         OpenDesigner();
-        DesignerForm->Runinemulator1->trigger();
+        QTest::keyClick(DesignerForm, Qt::Key_F9);
         QTRY_VERIFY(QFile::exists(record));
         QCOMPARE(ReadWholeFile(record + ".prg"), AsBytes(runnable::BuildRunnablePrg(CharSet, Designer.Screen)));
         QCOMPARE(forms.dialogs.textDialogs.size(), 1);

@@ -1,0 +1,210 @@
+// The runnable programs on an emulated Plus/4: what the machine shows after RUN is what
+// the designer draws, the set's program shows every glyph, and a key gives the machine
+// back as it started.
+#include "Designer.h"
+#include "Forms.h"
+#include "Main.h"
+#include "TestFiles.h"
+#include "core/ScreenFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The 320 x 200 text screen's place in the emulator's 384 x 288 frame.
+constexpr int FrameLeft = 32;
+constexpr int FrameTop = 40;
+
+// Which of a cell's 8 x 8 pixels differ from the ground, row by row.
+using Bitmap = std::array<std::uint8_t, 8>;
+
+Bitmap CellBitmap(const QImage& picture, int left, int top, int step, QRgb ground)
+{
+    Bitmap bitmap{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (picture.pixel(left + x * step, top + y * step) != ground)
+                bitmap[std::size_t(y)] |= std::uint8_t(0x80u >> x);
+    return bitmap;
+}
+
+Bitmap MachineCell(const QImage& frame, int column, int row)
+{
+    return CellBitmap(frame, FrameLeft + 8 * column, FrameTop + 8 * row, 1, frame.pixel(4, 4));
+}
+
+// The colour of the first ink pixel of a cell, if it has one.
+std::optional<QRgb> InkOf(const QImage& picture, int left, int top, int step, QRgb ground)
+{
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (const QRgb pixel = picture.pixel(left + x * step, top + y * step); pixel != ground)
+                return pixel;
+    return std::nullopt;
+}
+
+Bitmap GlyphOf(const charset::Bytes& set, int code)
+{
+    Bitmap glyph{};
+    for (std::size_t row = 0; row < 8; ++row)
+        glyph[row] = set[std::size_t(code) * 8 + row];
+    return glyph;
+}
+
+QString Describe(const Bitmap& bitmap) { return QByteArray(reinterpret_cast<const char*>(bitmap.data()), 8).toHex(); }
+
+// A set of distinct glyphs in which every byte value turns up.
+void FillFixtureSet()
+{
+    std::mt19937 generator(12);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (std::uint8_t& row : CharSet)
+        row = std::uint8_t(byte(generator));
+}
+
+// Every character, colours from the whole palette on a background of its own, and some
+// cells that flash.
+screen::ScreenData FixtureScreen()
+{
+    screen::ScreenData data;
+    data.BackColor = 0x32;
+    for (int i = 0; i < screen::CellCount; ++i) {
+        data.ScreenCodes[std::size_t(i)] = std::uint8_t(i * 7);
+        data.ColorCodes[std::size_t(i)] = std::uint8_t((i * 13) % 128 | (i % 97 == 5 ? 0x80 : 0));
+    }
+    return data;
+}
+
+QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+}  // namespace
+
+class RunnableOnMachineTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir work_;
+    QJsonObject state_;
+    const screen::ScreenData screen_ = FixtureScreen();
+    charset::Bytes set_{};
+    QRgb designerGround_ = 0;
+
+    QImage Frame(const QString& name) const { return QImage(work_.filePath("out/" + name)); }
+
+    // The machine's boot picture of READY. is the ROM font's; after a key the machine
+    // shows it again, in the start-up colours.
+    void CompareReadyWithBoot(const QImage& after, int readyRow)
+    {
+        const QImage boot = Frame("boot.png");
+        const int bootRow = state_["bootReadyRow"].toInt();
+        QVERIFY(readyRow >= 0 && bootRow >= 0);
+        for (int column = 0; column < 6; ++column)
+            QCOMPARE(Describe(MachineCell(after, column, readyRow)), Describe(MachineCell(boot, column, bootRow)));
+        QCOMPARE(after.pixel(4, 4), boot.pixel(4, 4));
+        QCOMPARE(after.pixel(FrameLeft + 300, FrameTop + 190), boot.pixel(FrameLeft + 300, FrameTop + 190));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString modules = qEnvironmentVariable("MOSAIKON_MACHINE_MODULES");
+        const QString runner = qEnvironmentVariable("MOSAIKON_MACHINE_RUNNER");
+        QVERIFY2(QFile::exists(modules + "/playwright-core"),
+                 "the machine test's set-up has not installed its packages");
+        QVERIFY(work_.isValid());
+
+        FormsFixture forms;
+        FillFixtureSet();
+        // A screen file, so the designer takes it as the user's Open does.
+        QVERIFY(WriteWholeFile(work_.filePath("screen.scr"), AsBytes(screen::BuildScreenFile(screen_))));
+        forms.dialogs.fileAnswers = {work_.filePath("set.prg"), work_.filePath("screen.scr"),
+                                     work_.filePath("screen.prg")};
+        MainForm->Runnableprogram1->trigger();
+        OpenDesigner();
+        DesignerForm->Open1->trigger();
+        DesignerForm->Exportasrunnableprg1->trigger();
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        QVERIFY(DesignerForm->ScreenImage->canvas().image().save(work_.filePath("designer.png")));
+        const TColor ground = DesignerForm->BackColorPanel->Color();
+        designerGround_ = qRgb(RedOf(ground), GreenOf(ground), BlueOf(ground));
+        set_ = CharSet;
+
+        QProcess machine;
+        machine.setProcessChannelMode(QProcess::ForwardedChannels);
+        machine.start(QStandardPaths::findExecutable("node"),
+                      {runner, modules, work_.filePath("out"), "PLUS4 PAL", work_.filePath("screen.prg"),
+                       work_.filePath("set.prg")});
+        QVERIFY(machine.waitForFinished(300000));
+        QCOMPARE(machine.exitCode(), 0);
+        QFile stateFile(work_.filePath("out/state.json"));
+        QVERIFY(stateFile.open(QIODevice::ReadOnly));
+        state_ = QJsonDocument::fromJson(stateFile.readAll()).object();
+    }
+
+    // Each cell shows the designer's glyph, and cells of one colour code show one colour
+    // on the machine; a flashing cell may be caught dark.
+    void screenShowsAsDesigned()
+    {
+        const QImage designer(work_.filePath("designer.png"));
+        const QImage shown = Frame("1-shown.png");
+        const QRgb designerGround = designerGround_;
+        const QRgb machineGround = shown.pixel(4, 4);
+        QMap<int, QRgb> machineColourOf;
+        for (int row = 0; row < screen::RowCount; ++row) {
+            for (int column = 0; column < screen::ColumnCount; ++column) {
+                const Bitmap expected = CellBitmap(designer, 16 * column, 16 * row, 2, designerGround);
+                const Bitmap seen = MachineCell(shown, column, row);
+                const bool flashing = screen_.ColorCodes[std::size_t(screen::CellIndex(column, row))] & 0x80;
+                const QString where = QString("cell %1,%2").arg(column).arg(row);
+                if (flashing && seen == Bitmap{})
+                    continue;
+                QVERIFY2(seen == expected, qPrintable(where + ": " + Describe(seen) + " for " + Describe(expected)));
+                const std::optional<QRgb> machineInk =
+                    InkOf(shown, FrameLeft + 8 * column, FrameTop + 8 * row, 1, machineGround);
+                if (!machineInk)
+                    continue;
+                const int code = screen_.ColorCodes[std::size_t(screen::CellIndex(column, row))] & 0x7F;
+                QVERIFY2(machineColourOf.value(code, *machineInk) == *machineInk, qPrintable(where));
+                machineColourOf[code] = *machineInk;
+            }
+        }
+        QVERIFY(machineColourOf.size() > 50);
+    }
+
+    void keyGivesTheMachineBack()
+    {
+        CompareReadyWithBoot(Frame("1-after.png"), state_["runs"].toArray()[0].toObject()["readyRow"].toInt());
+    }
+
+    void setProgramShowsEveryGlyph()
+    {
+        const QImage shown = Frame("2-shown.png");
+        for (int row = 0; row < screen::RowCount; ++row) {
+            for (int column = 0; column < screen::ColumnCount; ++column) {
+                const bool inSheet = column >= 12 && column < 28 && row >= 4 && row < 20;
+                const Bitmap expected = inSheet ? GlyphOf(set_, (row - 4) * 16 + column - 12) : Bitmap{};
+                QCOMPARE(Describe(MachineCell(shown, column, row)), Describe(expected));
+            }
+        }
+        CompareReadyWithBoot(Frame("2-after.png"), state_["runs"].toArray()[1].toObject()["readyRow"].toInt());
+    }
+};
+
+QTEST_MAIN(RunnableOnMachineTest)
+#include "RunnableOnMachineTest.moc"

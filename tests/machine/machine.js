@@ -1,0 +1,115 @@
+// Runs inside the page: finds the emulated machine's RAM in the core's memory, writes
+// program files into it, types through the KERNAL key buffer and shoots the frame.
+"use strict";
+
+// Nothing but this origin: the front end would otherwise look for updates elsewhere.
+(function () {
+  const local = (u) => {
+    try {
+      const url = new URL(u, location.href);
+      return url.origin === location.origin || url.protocol === "blob:" || url.protocol === "data:";
+    } catch (e) { return false; }
+  };
+  const realFetch = window.fetch.bind(window);
+  window.fetch = (input, init) => {
+    const u = typeof input === "string" ? input : input && input.url;
+    return local(u) ? realFetch(input, init) : Promise.reject(new TypeError("refused: " + u));
+  };
+  const realOpen = XMLHttpRequest.prototype.open;
+  XMLHttpRequest.prototype.open = function (method, u) {
+    if (!local(u)) throw new TypeError("refused: " + u);
+    return realOpen.apply(this, arguments);
+  };
+})();
+
+window.Machine = (function () {
+  const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+  // "COMMODORE BASIC V3.5" in screen codes, where the KERNAL prints it at start.
+  const BANNER = [3, 15, 13, 13, 15, 4, 15, 18, 5, 32, 2, 1, 19, 9, 3, 32, 22, 51, 46, 53];
+  const BANNER_AT = 0x0c00 + 40 + 1;
+  const READY = [18, 5, 1, 4, 25, 46];
+  const KEY_COUNT = 0xef, KEY_BUFFER = 0x0527;
+  let ram = -1;
+
+  const heap = () => window.EJS_emulator.Module.HEAPU8;
+  const running = () => !!(window.EJS_emulator && window.EJS_emulator.started && window.EJS_emulator.Module);
+
+  // The core keeps the machine's 64 KB as one array; it is the one whose screen shows
+  // the banner and whose BASIC pointers hold what the KERNAL sets at start.
+  function findRam() {
+    const h = heap();
+    outer: for (let i = BANNER_AT; i < h.length - BANNER.length; i++) {
+      if (h[i] !== BANNER[0]) continue;
+      for (let j = 1; j < BANNER.length; j++) if (h[i + j] !== BANNER[j]) continue outer;
+      const base = i - BANNER_AT;
+      if (h[base + 0x2b] === 0x01 && h[base + 0x2c] === 0x10) return base;
+    }
+    return -1;
+  }
+
+  function peek(address, length) {
+    const h = heap();
+    return Array.from({ length }, (_, i) => h[ram + ((address + i) & 0xffff)]);
+  }
+
+  function poke(address, bytes) {
+    const h = heap();
+    bytes.forEach((b, i) => { h[ram + ((address + i) & 0xffff)] = b & 0xff; });
+  }
+
+  // The row of the screen that shows READY., or -1.
+  function readyRow() {
+    const screen = peek(0x0c00, 1000);
+    for (let row = 0; row < 25; row++)
+      if (READY.every((code, i) => screen[row * 40 + i] === code)) return row;
+    return -1;
+  }
+
+  async function until(test, timeoutMs, what) {
+    const start = performance.now();
+    while (performance.now() - start < timeoutMs) {
+      if (test()) return;
+      await sleep(50);
+    }
+    throw new Error("timed out waiting for " + what);
+  }
+
+  async function boot(timeoutMs) {
+    await until(() => running() && (ram >= 0 || (ram = findRam()) >= 0) && readyRow() >= 0 && peek(KEY_COUNT, 1)[0] === 0,
+                timeoutMs, "READY. after start");
+    await sleep(300);
+    return { bannerLine: peek(0x0c00 + 40, 40) };
+  }
+
+  // Puts the program where LOAD would and sets BASIC's end of program, so RUN works.
+  function load(bytes) {
+    const address = bytes[0] | (bytes[1] << 8);
+    poke(address, bytes.slice(2));
+    const end = address + bytes.length - 2;
+    poke(0x2d, [end & 0xff, end >> 8]);
+  }
+
+  // Keys go through the KERNAL's buffer, a few at a time, as the machine takes them.
+  async function type(keys, timeoutMs) {
+    for (let i = 0; i < keys.length;) {
+      await until(() => peek(KEY_COUNT, 1)[0] === 0, timeoutMs, "the key buffer to empty");
+      const chunk = keys.slice(i, i + 8);
+      poke(KEY_BUFFER, chunk);
+      poke(KEY_COUNT, [chunk.length]);
+      i += chunk.length;
+    }
+    await until(() => peek(KEY_COUNT, 1)[0] === 0, timeoutMs, "the key buffer to empty");
+  }
+
+  function toBase64(bytes) {
+    let s = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(s);
+  }
+
+  async function shot() {
+    return toBase64(await window.EJS_emulator.gameManager.screenshot());
+  }
+
+  return { boot, load, type, peek, readyRow, until, shot, sleep };
+})();

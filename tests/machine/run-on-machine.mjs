@@ -1,0 +1,98 @@
+// Runs program files on an emulated Plus/4 or C16 and saves what the machine shows.
+//
+//   node run-on-machine.mjs MODULES OUT MODEL PROGRAM.prg [PROGRAM.prg ...]
+//
+// MODULES is the node_modules folder of this folder's package.json, OUT the folder for
+// the results, MODEL "PLUS4 PAL" or "C16 PAL". The machine boots (OUT/boot.png); then
+// for each program n (from 1): it is loaded as LOAD"",8,1 would, RUN is typed
+// (OUT/n-shown.png), a key is pressed and READY. awaited (OUT/n-after.png).
+// OUT/state.json tells the rows where READY. stood and the banner's free-bytes line.
+// Pictures are the core's own 384 x 288 frames. Everything is served from 127.0.0.1,
+// and every other request is refused.
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const [modules, out, model, ...programs] = process.argv.slice(2);
+if (!modules || !out || !model || programs.length === 0) {
+  console.error("usage: node run-on-machine.mjs MODULES OUT MODEL PROGRAM.prg [PROGRAM.prg ...]");
+  process.exit(2);
+}
+const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+const TIMEOUT_MS = 60000;
+const RETURN = 13, SPACE = 32, R = 82, U = 85, N = 78;
+
+const { chromium } = createRequire(path.join(modules, "noop.js"))("playwright-core");
+const frontEnd = path.join(modules, "@emulatorjs", "emulatorjs", "data");
+const core = path.join(modules, "@emulatorjs", "core-vice_xplus4");
+
+function fileFor(url) {
+  if (url === "/" || url === "/index.html") return path.join(HERE, "page.html");
+  if (url === "/machine.js") return path.join(HERE, "machine.js");
+  if (url.startsWith("/ejs/data/cores/")) return path.join(core, url.slice("/ejs/data/cores/".length));
+  if (url.startsWith("/ejs/data/")) return path.join(frontEnd, url.slice("/ejs/data/".length));
+  return null;
+}
+
+const server = http.createServer((request, response) => {
+  let url = "";
+  try { url = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname); } catch (e) { url = ""; }
+  let body = url === "/content/boot.cmd" ? Buffer.from("xplus4\n") : null;
+  const file = body ? null : fileFor(url);
+  if (file && !url.includes("..") && fs.existsSync(file) && fs.statSync(file).isFile()) body = fs.readFileSync(file);
+  if (!body) { response.writeHead(404); response.end(); return; }
+  const type = { ".html": "text/html", ".js": "application/javascript", ".json": "application/json" }[path.extname(file || "")];
+  response.writeHead(200, { "Content-Type": type || "application/octet-stream", "Content-Length": body.length });
+  response.end(request.method === "HEAD" ? undefined : body);
+});
+await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+fs.mkdirSync(out, { recursive: true });
+const profile = fs.mkdtempSync(path.join(out, "profile-"));
+const savePicture = async (page, name) =>
+  fs.writeFileSync(path.join(out, name), Buffer.from(await page.evaluate(() => Machine.shot()), "base64"));
+
+let context;
+let status = 0;
+try {
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--autoplay-policy=no-user-gesture-required"],
+    viewport: { width: 800, height: 620 },
+  });
+  await context.route((url) => !url.href.startsWith(origin + "/"), (route) => route.abort());
+  const page = context.pages()[0] || (await context.newPage());
+  await page.goto(`${origin}/?model=${encodeURIComponent(model)}`);
+  const booted = await page.evaluate((ms) => Machine.boot(ms), TIMEOUT_MS);
+  const state = { banner: booted.bannerLine, bootReadyRow: await page.evaluate(() => Machine.readyRow()), runs: [] };
+  await savePicture(page, "boot.png");
+
+  for (const [index, program] of programs.entries()) {
+    const n = index + 1;
+    await page.evaluate((bytes) => Machine.load(bytes), Array.from(fs.readFileSync(program)));
+    await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[R, U, N, RETURN], TIMEOUT_MS]);
+    // The viewer copies and switches at once; a second covers the typing's echo too.
+    await page.waitForTimeout(1000);
+    await savePicture(page, `${n}-shown.png`);
+    await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[SPACE], TIMEOUT_MS]);
+    await page.evaluate((ms) => Machine.until(() => Machine.readyRow() >= 0, ms, "READY. after the key"), TIMEOUT_MS);
+    await page.waitForTimeout(500);
+    await savePicture(page, `${n}-after.png`);
+    state.runs.push({ readyRow: await page.evaluate(() => Machine.readyRow()) });
+  }
+  fs.writeFileSync(path.join(out, "state.json"), JSON.stringify(state));
+} catch (error) {
+  console.error("run-on-machine: " + String(error && error.message ? error.message : error).split("\n")[0]);
+  status = 1;
+} finally {
+  if (context) await context.close().catch(() => {});
+  server.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+process.exit(status);
