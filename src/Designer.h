@@ -75,6 +75,8 @@ public:
     void Save1Click();
     void Exportasprg1Click();
 
+    // Asks before an unsaved screen is replaced; true to go on.
+    bool MayReplaceScreen();
     // Reads a screen file over the screen, as Open does once a file is chosen.
     void OpenScreenFile(const QString& path);
 
@@ -86,6 +88,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ConnectHandlers();

@@ -1,10 +1,18 @@
-// The designer's screen files: .scr save and open, and the .prg export.
+// The designer's screen files: .scr save and open (also by dropping one on the
+// designer), and the .prg export.
 #include "Designer.h"
 
+#include "DroppedFiles.h"
 #include "core/Palette.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,10 +22,15 @@ constexpr std::size_t ScreenFileSize = 1 + 2 * std::size_t{screen::CellCount};
 
 void TDesignerForm::Open1Click()
 {
-    if (!Designer.ScreenSaved && !CurrentDialogs().Confirm(this, "The screen is not saved. Open another one?"))
+    if (!MayReplaceScreen())
         return;
     if (const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog))
         OpenScreenFile(*path);
+}
+
+bool TDesignerForm::MayReplaceScreen()
+{
+    return Designer.ScreenSaved || CurrentDialogs().Confirm(this, "The screen is not saved. Open another one?");
 }
 
 void TDesignerForm::OpenScreenFile(const QString& path)
@@ -52,3 +65,24 @@ void TDesignerForm::Save1Click()
 }
 
 void TDesignerForm::Exportasprg1Click() { SaveBytes(ExportSaveDialog, screen::BuildScreenPrg(Designer.Screen)); }
+
+void TDesignerForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QStringList paths = DroppedFiles(event->mimeData());
+    if (std::any_of(paths.begin(), paths.end(), IsScreenFile))
+        event->acceptProposedAction();
+}
+
+void TDesignerForm::dropEvent(QDropEvent* event)
+{
+    QStringList paths = DroppedFiles(event->mimeData());
+    paths.removeIf([](const QString& path) { return !IsScreenFile(path); });
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // As on the main window, the question waits until the drag has ended.
+    QTimer::singleShot(0, this, [this, path = paths.last()] {
+        if (MayReplaceScreen())
+            OpenScreenFile(path);
+    });
+}

@@ -33,6 +33,7 @@ const QString CaptionPrefix = "Mosaikon V2.0 - ";
 TMainForm::TMainForm()
 {
     SetUpUi(this);
+    setAcceptDrops(true);
     connect(Exit, &QAction::triggered, this, &TMainForm::ExitClick);
     connect(About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(Options1, &QAction::triggered, this, &TMainForm::Options1Click);

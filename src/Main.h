@@ -82,6 +82,14 @@ public:
     void OpenClick();
     void SaveClick();
     void SaveAsClick();
+    // Asks before unsaved work in the set is replaced; true to go on.
+    bool MayReplaceSet();
+    // Reads a set file over the set, as Open does once a file is chosen.
+    void OpenCharSetFile(const QString& path);
+
+    // Files from the command line or dropped on the window: a .scr opens in the
+    // designer, which is then shown, anything else as a set.
+    void OpenDocuments(const QStringList& paths);
 
     // The exports of the set.
     void Prgfile1Click();
@@ -90,6 +98,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool FormClose();

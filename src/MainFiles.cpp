@@ -43,14 +43,22 @@ void TMainForm::NewClick()
 void TMainForm::OpenClick()
 {
     FinishStroke();
-    if (!Saved && !CurrentDialogs().Confirm(this, "Current work is not saved. Continue?"))
+    if (!MayReplaceSet())
         return;
-    const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog);
-    if (!path)
-        return;
+    if (const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog))
+        OpenCharSetFile(*path);
+}
+
+bool TMainForm::MayReplaceSet()
+{
+    return Saved || CurrentDialogs().Confirm(this, "Current work is not saved. Continue?");
+}
+
+void TMainForm::OpenCharSetFile(const QString& path)
+{
     // The whole read comes first, so a file that fails half way leaves the set alone.
     std::vector<std::uint8_t> file;
-    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(*path, charset::SetSize); }))
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, charset::SetSize); }))
         return;
     // An opened file starts a history of its own.
     history_.clear();
@@ -58,7 +66,7 @@ void TMainForm::OpenClick()
     SelectCharacter(0);
     DrawCharSet();
     DrawCurrentChar();
-    TakeDocument(*path);
+    TakeDocument(path);
 }
 
 void TMainForm::SaveClick()
