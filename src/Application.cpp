@@ -40,7 +40,10 @@ void StartEditor(const QStringList& files)
     QApplication::setWindowIcon(QIcon(QPixmap(":/mosaikon.png", "PNG")));
     CreateForms();
     MainForm->show();
-    // The first showing starts the editor state; the files come over it.
-    if (!files.isEmpty())
-        QTimer::singleShot(0, MainForm, [files] { MainForm->OpenDocuments(files); });
+    // The first showing starts the editor state; restored work and then the files come
+    // over it.
+    QTimer::singleShot(0, MainForm, [files] {
+        MainForm->OfferRecovery();
+        MainForm->OpenDocuments(files);
+    });
 }

@@ -8,6 +8,7 @@ void CreateForms();
 void DestroyForms();
 
 // Starts the editor as the program does: names the application, gives it its
-// icon, creates the windows and shows the main one, and once the loop runs opens
-// `files` as the main window's OpenDocuments does. The caller runs the loop.
+// icon, creates the windows and shows the main one; once the loop runs, it offers
+// the work of an editor that did not close and opens `files` as the main window's
+// OpenDocuments does. The caller runs the loop.
 void StartEditor(const QStringList& files = {});

@@ -79,6 +79,8 @@ public:
     bool MayReplaceScreen();
     // Reads a screen file over the screen, as Open does once a file is chosen.
     void OpenScreenFile(const QString& path);
+    // Puts a whole screen in place, saved or not, and shows it.
+    void TakeScreen(const screen::ScreenData& screen, bool saved);
 
     // Runs `change`, which edits Designer.Screen (and the background panel), and records
     // it as one undo step called `name` when it changed anything. The caller redraws.

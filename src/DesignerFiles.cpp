@@ -3,6 +3,7 @@
 #include "Designer.h"
 
 #include "DroppedFiles.h"
+#include "Main.h"
 #include "core/Palette.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -46,6 +47,20 @@ void TDesignerForm::OpenScreenFile(const QString& path)
     RedrawScreen();
     Designer.ScreenSaved = true;
     History().setClean();
+    MainForm->KeepForRecovery();
+}
+
+void TDesignerForm::TakeScreen(const screen::ScreenData& screen, bool saved)
+{
+    History().clear();
+    Designer.Screen = screen;
+    BackColorPanel->SetColor(palette::PaletteColor(Designer.Screen.BackColor));
+    RedrawScreen();
+    Designer.ScreenSaved = saved;
+    // Undo never leads back to a state that counts as saved.
+    if (!saved)
+        History().resetClean();
+    MainForm->KeepForRecovery();
 }
 
 bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)
@@ -61,6 +76,7 @@ void TDesignerForm::Save1Click()
     if (SaveBytes(SaveDialog, screen::BuildScreenFile(Designer.Screen))) {
         Designer.ScreenSaved = true;
         History().setClean();
+        MainForm->KeepForRecovery();
     }
 }
 

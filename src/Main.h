@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/CharSet.h"
+#include "core/RecoveryFile.h"
 #include "core/TColor.h"
 #include "forms/MainFormUi.h"
+#include "platform/RecoveryStore.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
@@ -91,6 +94,12 @@ public:
     // designer, which is then shown, anything else as a set.
     void OpenDocuments(const QStringList& paths);
 
+    // Crash recovery. Every change of the set or the screen ends here: the state is
+    // written to the recovery file soon after, and removed once all is saved.
+    void KeepForRecovery();
+    // At start: offers the work of an editor that did not close, if there is one.
+    void OfferRecovery();
+
     // The exports of the set.
     void Prgfile1Click();
     void Csource1Click();
@@ -120,8 +129,19 @@ private:
 
     void ConnectExports();
 
+    void ConnectRecovery();
+    RecoveryStore& Recovery();
+    void WriteRecovery();
+    void EndRecovery();
+    void RestoreWork(const recovery::Snapshot& work);
+
     bool shownOnce_ = false;
     TColor lastAcceptedColor_ = clBlack;
+
+    QTimer recoveryTimer_;
+    // Made at the first write, so that start-up touches no file for it.
+    std::optional<RecoveryStore> recoveryStore_;
+    bool recoveryFailureShown_ = false;
 
     QUndoStack history_;
     // A press on the zoomed view and the moves that follow it until its button is
