@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 void CreateForms()
 {
@@ -32,11 +33,17 @@ void DestroyForms()
     ColorForm = nullptr;
 }
 
-void StartEditor()
+void StartEditor(const QStringList& files)
 {
     QApplication::setApplicationName("mosaikon");
     // Naming the format spares probing every image plugin at start-up.
     QApplication::setWindowIcon(QIcon(QPixmap(":/mosaikon.png", "PNG")));
     CreateForms();
     MainForm->show();
+    // The first showing starts the editor state; restored work and then the files come
+    // over it.
+    QTimer::singleShot(0, MainForm, [files] {
+        MainForm->OfferRecovery();
+        MainForm->OpenDocuments(files);
+    });
 }

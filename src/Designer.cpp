@@ -11,6 +11,7 @@ TDesignerForm* DesignerForm = nullptr;
 TDesignerForm::TDesignerForm(QWidget* parent) : QMainWindow(parent, Qt::Window)
 {
     SetUpUi(this);
+    setAcceptDrops(true);
     ConnectHandlers();
 }
 

@@ -80,8 +80,12 @@ public:
     void Runinemulator1Click();
     void Emulatorcommand1Click();
 
+    // Asks before an unsaved screen is replaced; true to go on.
+    bool MayReplaceScreen();
     // Reads a screen file over the screen, as Open does once a file is chosen.
     void OpenScreenFile(const QString& path);
+    // Puts a whole screen in place, saved or not, and shows it.
+    void TakeScreen(const screen::ScreenData& screen, bool saved);
 
     // Runs `change`, which edits Designer.Screen (and the background panel), and records
     // it as one undo step called `name` when it changed anything. The caller redraws.
@@ -91,6 +95,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ConnectHandlers();

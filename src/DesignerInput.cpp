@@ -183,7 +183,11 @@ void TDesignerForm::ClearScreen(std::uint8_t fill)
     ScreenChanged();
 }
 
-void TDesignerForm::ScreenChanged() { Designer.ScreenSaved = false; }
+void TDesignerForm::ScreenChanged()
+{
+    Designer.ScreenSaved = false;
+    MainForm->KeepForRecovery();
+}
 
 void TDesignerForm::ClearScreenSpeedButtonClick() { ClearScreen(32); }
 

@@ -33,6 +33,7 @@ const QString CaptionPrefix = "Mosaikon V2.0 - ";
 TMainForm::TMainForm()
 {
     SetUpUi(this);
+    setAcceptDrops(true);
     connect(Exit, &QAction::triggered, this, &TMainForm::ExitClick);
     connect(About1, &QAction::triggered, this, &TMainForm::About1Click);
     connect(Options1, &QAction::triggered, this, &TMainForm::Options1Click);
@@ -43,6 +44,7 @@ TMainForm::TMainForm()
     ConnectEditing();
     ConnectFiles();
     ConnectExports();
+    ConnectRecovery();
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -83,7 +85,11 @@ void TMainForm::UpdateSwatches()
     BackImage->canvas().Fill(BackColorPanel->Color());
 }
 
-void TMainForm::UpdateCaption() { setWindowTitle(CaptionPrefix + DocName + (Saved ? "" : " *")); }
+void TMainForm::UpdateCaption()
+{
+    setWindowTitle(CaptionPrefix + DocName + (Saved ? "" : " *"));
+    KeepForRecovery();
+}
 
 bool TMainForm::FormClose()
 {
@@ -95,10 +101,13 @@ bool TMainForm::FormClose()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
-    if (FormClose())
-        event->accept();
-    else
+    if (!FormClose()) {
         event->ignore();
+        return;
+    }
+    // The user chose to leave what is unsaved, so nothing is left to recover.
+    EndRecovery();
+    event->accept();
 }
 
 void TMainForm::ExitClick() { close(); }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/CharSet.h"
+#include "core/RecoveryFile.h"
 #include "core/TColor.h"
 #include "forms/MainFormUi.h"
+#include "platform/RecoveryStore.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <cstdint>
@@ -84,6 +87,20 @@ public:
     void SaveClick();
     void SaveAsClick();
     void Importprg1Click();
+    // Asks before unsaved work in the set is replaced; true to go on.
+    bool MayReplaceSet();
+    // Reads a set file over the set, as Open does once a file is chosen.
+    void OpenCharSetFile(const QString& path);
+
+    // Files from the command line or dropped on the window: a .scr opens in the
+    // designer, which is then shown, anything else as a set.
+    void OpenDocuments(const QStringList& paths);
+
+    // Crash recovery. Every change of the set or the screen ends here: the state is
+    // written to the recovery file soon after, and removed once all is saved.
+    void KeepForRecovery();
+    // At start: offers the work of an editor that did not close, if there is one.
+    void OfferRecovery();
 
     // The exports of the set.
     void Prgfile1Click();
@@ -96,6 +113,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool FormClose();
@@ -111,7 +130,6 @@ private:
     void ShowHistoryStep();
 
     void ConnectFiles();
-    bool MayReplaceSet();
     void ReadCharSetFile(const QString& path);
     void ReadCharSetPrg(const QString& path);
     void ShowReadSet();
@@ -122,8 +140,19 @@ private:
     void ConnectExports();
     std::optional<std::uint16_t> CheckedExportAddress();
 
+    void ConnectRecovery();
+    RecoveryStore& Recovery();
+    void WriteRecovery();
+    void EndRecovery();
+    void RestoreWork(const recovery::Snapshot& work);
+
     bool shownOnce_ = false;
     TColor lastAcceptedColor_ = clBlack;
+
+    QTimer recoveryTimer_;
+    // Made at the first write, so that start-up touches no file for it.
+    std::optional<RecoveryStore> recoveryStore_;
+    bool recoveryFailureShown_ = false;
 
     QUndoStack history_;
     // A press on the zoomed view and the moves that follow it until its button is

@@ -56,14 +56,8 @@ void TMainForm::OpenClick()
 {
     if (!MayReplaceSet())
         return;
-    const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog);
-    if (!path)
-        return;
-    // Read raw, a program file's load address would shift every character by two bytes.
-    if (IsPrgName(*path))
-        ReadCharSetPrg(*path);
-    else
-        ReadCharSetFile(*path);
+    if (const std::optional<QString> path = CurrentDialogs().OpenFile(this, OpenDialog))
+        OpenCharSetFile(*path);
 }
 
 void TMainForm::Importprg1Click()
@@ -72,6 +66,15 @@ void TMainForm::Importprg1Click()
         return;
     if (const std::optional<QString> path = CurrentDialogs().OpenFile(this, ImportPrgDialog))
         ReadCharSetPrg(*path);
+}
+
+void TMainForm::OpenCharSetFile(const QString& path)
+{
+    // Read raw, a program file's load address would shift every character by two bytes.
+    if (IsPrgName(path))
+        ReadCharSetPrg(path);
+    else
+        ReadCharSetFile(path);
 }
 
 void TMainForm::ReadCharSetFile(const QString& path)

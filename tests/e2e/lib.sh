@@ -7,6 +7,10 @@ PROGRAM=${1:?usage: $0 path/to/mosaikon}
 E2E_TMP=$(mktemp -d)
 E2E_PIDS=()
 APP_PID=
+# Settings, recent files and recovery files of this run only, never the user's or
+# another run's.
+export HOME="$E2E_TMP/home" XDG_CONFIG_HOME="$E2E_TMP/home/config" XDG_STATE_HOME="$E2E_TMP/home/state"
+mkdir -p "$HOME"
 
 e2e_cleanup() {
     local pid
@@ -18,6 +22,7 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 
 fail() {
+    cat "$E2E_TMP/app.log" >&2 2>/dev/null || true
     echo "FAIL: $*" >&2
     if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
         import -window root "${E2E_SHOT_ON_FAIL:-/tmp/mosaikon-e2e-failure.png}" 2>/dev/null &&
@@ -77,9 +82,12 @@ wait_window_manager() {
     fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
 }
 
-# Starts the program with the working folder given (default: the temporary folder).
+# start_app [folder [argument...]]: starts the program in the working folder given
+# (default: the temporary folder) with the arguments given.
 start_app() {
-    (cd "${1:-$E2E_TMP}" && exec "$PROGRAM") >"$E2E_TMP/app.log" 2>&1 &
+    local folder=${1:-$E2E_TMP}
+    [ $# -gt 0 ] && shift
+    (cd "$folder" && exec "$PROGRAM" "$@") >"$E2E_TMP/app.log" 2>&1 &
     APP_PID=$!
 }
 

@@ -5,10 +5,17 @@
 #include "Main.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
 {
+    // Settings and recovery files of this test program only.
+    static const QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/state"));
     DrawMode = 0;
     ShowGrid = false;
     // The program starts the designer's model once; each test starts it afresh.

@@ -1,0 +1,43 @@
+// Files that arrive from outside the program: named on the command line or dropped on
+// the main window.
+#include "Main.h"
+
+#include "Designer.h"
+#include "DroppedFiles.h"
+#include "platform/Modal.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QTimer>
+
+void TMainForm::OpenDocuments(const QStringList& paths)
+{
+    bool screenOpened = false;
+    for (const QString& path : paths) {
+        if (IsScreenFile(path)) {
+            if (DesignerForm->MayReplaceScreen()) {
+                DesignerForm->OpenScreenFile(path);
+                screenOpened = true;
+            }
+        } else if (MayReplaceSet()) {
+            OpenCharSetFile(path);
+        }
+    }
+    if (screenOpened)
+        ShowModal(DesignerForm);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = DroppedFiles(event->mimeData());
+    event->acceptProposedAction();
+    // The questions and error boxes come once the drag has ended, so the program the
+    // files came from is not left waiting for them.
+    QTimer::singleShot(0, this, [this, paths] { OpenDocuments(paths); });
+}
