@@ -94,8 +94,7 @@ void TDesignerForm::Importprg1Click()
         return;
     // A file that is no screen program is refused before the screen changes.
     screen::ScreenData imported = Designer.Screen;
-    if (!RunFileCommand(
-            this, [&] { screen::ReadScreenPrg(imported, ReadFilePrefix(*path, screen::ScreenPrgSize)); }))
+    if (!RunFileCommand(this, [&] { screen::ReadScreenPrg(imported, ReadFilePrefix(*path, screen::ScreenPrgSize)); }))
         return;
     ChangeScreen("Import prg", [&] { Designer.Screen = imported; });
     RedrawScreen();
