@@ -33,6 +33,7 @@ void TDesignerForm::ConnectHandlers()
     connect(Exportasprg1, &QAction::triggered, this, &TDesignerForm::Exportasprg1Click);
     connect(Close1, &QAction::triggered, this, &TDesignerForm::Close1Click);
     connect(About1, &QAction::triggered, this, &TDesignerForm::About1Click);
+    connect(ChooseCharacters1, &QAction::triggered, this, &TDesignerForm::ChooseCharacters1Click);
     ConnectEditing();
 }
 
