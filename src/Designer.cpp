@@ -38,6 +38,7 @@ void TDesignerForm::ConnectHandlers()
     connect(Emulatorcommand1, &QAction::triggered, this, &TDesignerForm::Emulatorcommand1Click);
     connect(Close1, &QAction::triggered, this, &TDesignerForm::Close1Click);
     connect(About1, &QAction::triggered, this, &TDesignerForm::About1Click);
+    connect(ChooseCharacters1, &QAction::triggered, this, &TDesignerForm::ChooseCharacters1Click);
     ConnectEditing();
 }
 

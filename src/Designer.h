@@ -39,6 +39,8 @@ struct DesignerModel {
 
 extern DesignerModel Designer;
 
+class TChooserForm;
+
 // The screen designer: lays out a 40 x 25 text screen from the current set in the
 // machine's colours, and saves, opens and exports it.
 class TDesignerForm : public QMainWindow, public DesignerFormUi {
@@ -63,6 +65,8 @@ public:
     void ScreenImageMouseUp(Qt::MouseButton button);
     void Undo1Click();
     void Redo1Click();
+    void ChooseCharacters1Click();
+    void ChooserPick(Qt::MouseButton button, int character);
     void FormKeyDown(int key);
     void ChrColorPanelClick();
     void BackColorPanelClick();
@@ -97,6 +101,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ConnectHandlers();
@@ -124,6 +129,8 @@ private:
         screen::ScreenData Before;
     };
     std::optional<CellStroke> stroke_;
+    // Made at its first use, so start-up does not pay for it.
+    TChooserForm* chooser_ = nullptr;
 };
 
 extern TDesignerForm* DesignerForm;

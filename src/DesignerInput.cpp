@@ -2,6 +2,7 @@
 // mouse and F1..F8, picking colours, clearing the screen.
 #include "Designer.h"
 
+#include "Chooser.h"
 #include "Color.h"
 #include "Main.h"
 #include "core/Palette.h"
@@ -146,6 +147,39 @@ void TDesignerForm::keyPressEvent(QKeyEvent* event)
             return;
     // Modifiers with other keys make no difference.
     FormKeyDown(event->key());
+}
+
+void TDesignerForm::ChooseCharacters1Click()
+{
+    if (!chooser_) {
+        chooser_ = new TChooserForm(this);
+        connect(chooser_, &TChooserForm::picked, this, &TDesignerForm::ChooserPick);
+    }
+    chooser_->FormShow();
+    chooser_->show();
+    chooser_->raise();
+    chooser_->activateWindow();
+}
+
+// The left pick also brings its keyboard set, so F1..F8 reach its neighbours.
+void TDesignerForm::ChooserPick(Qt::MouseButton button, int character)
+{
+    if (button == Qt::RightButton) {
+        Designer.RightChar = character;
+        ShowRightChar(character);
+        return;
+    }
+    Designer.LeftChar = character;
+    ShowLeftChar(character);
+    Designer.KeySet = character / CharsPerKeySet;
+    ShowKeySetCaption();
+}
+
+void TDesignerForm::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (chooser_)
+        chooser_->hide();
 }
 
 void TDesignerForm::ChrColorPanelClick()

@@ -148,6 +148,8 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     Edit1 = bar->addMenu("&Edit");
     Undo1 = MenuItem(Edit1, "Undo1", "&Undo", QKeySequence("Ctrl+Z"));
     Redo1 = MenuItem(Edit1, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"));
+    Edit1->addSeparator();
+    ChooseCharacters1 = MenuItem(Edit1, "ChooseCharacters1", "&Choose characters...", QKeySequence("Ctrl+K"));
     Help1 = bar->addMenu("&Help");
     About1 = MenuItem(Help1, "About1", "&About...");
 

@@ -65,6 +65,7 @@ struct DesignerFormUi {
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;
     QAction* Redo1 = nullptr;
+    QAction* ChooseCharacters1 = nullptr;
     QMenu* Help1 = nullptr;
     QAction* About1 = nullptr;
 

@@ -1,5 +1,6 @@
 // Taking back and repeating changes of the designer's screen, placing by dragging,
 // picking a cell's character and colour, and keys that belong to the menu.
+#include "Chooser.h"
 #include "Designer.h"
 #include "Forms.h"
 #include "Main.h"
@@ -187,6 +188,30 @@ private slots:
         QTest::mouseClick(DesignerForm->ScreenImage, Qt::LeftButton, {}, CellMiddle(6, 4));
         QCOMPARE(int(Designer.Screen.ScreenCodes[Cell(6, 4)]), 65);
         QCOMPARE(int(Designer.Screen.ColorCodes[Cell(6, 4)]), 99);
+    }
+
+    void theChooserPicksEitherButtonsCharacter()
+    {
+        FormsFixture forms;
+        StartScreen();
+        OpenDesigner();
+        QTest::keyClick(DesignerForm, Qt::Key_K, Qt::ControlModifier);
+        auto* chooser = DesignerForm->findChild<TChooserForm*>();
+        QVERIFY(chooser && chooser->isVisible());
+        // Character 65 shows its top-left ink pixel at its cell on the chooser's sheet.
+        QCOMPARE(chooser->SheetImage->canvas().Pixel(16 * 1, 16 * 4), clBlack);
+
+        QTest::mouseClick(chooser->SheetImage, Qt::LeftButton, {}, QPoint(16 * 8 + 3, 16 * 12 + 3));
+        QCOMPARE(Designer.LeftChar, 200);
+        QCOMPARE(Designer.KeySet, 25);
+        QCOMPARE(DesignerForm->KeyGroupBox->title(), QString("Keyboard [25]"));
+        QTest::mouseClick(chooser->SheetImage, Qt::RightButton, {}, QPoint(16 * 1 + 3, 16 * 4 + 3));
+        QCOMPARE(Designer.RightChar, 65);
+        QCOMPARE(DesignerForm->RightImage->canvas().Pixel(0, 0), clBlack);
+        QCOMPARE(Designer.KeySet, 25);
+
+        DesignerForm->close();
+        QVERIFY(!chooser->isVisible());
     }
 
     void modifiersAndMenuShortcutsLeaveTheCellAlone_data()
