@@ -3,13 +3,17 @@
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-BUILD_PACKAGES=(cmake make g++ cc65 qt6-base-dev qt6-qpa-plugins libgl-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
-
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs the Debian packages among the arguments that are not installed yet.
+# What building the program needs; the tests and the benchmark add their own lists.
+BUILD_PACKAGES=(cmake make g++ cc65 qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2)
+BENCH_PACKAGES=(libbenchmark-dev xvfb)
+
+# Installs the Debian packages among the arguments that are not installed yet. Without
+# root and without sudo, it names them and the command that installs them and ends
+# the script, before anything is built.
 ensure_packages() {
     local missing=()
     local package
@@ -17,6 +21,14 @@ ensure_packages() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+        cat >&2 <<MISSING
+These Debian packages are missing: ${missing[*]}
+Install them as root, then run ./$(basename "$0") again:
+  apt-get install ${missing[*]}
+MISSING
+        exit 1
+    fi
     echo "Installing ${missing[*]}"
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,14 +1,33 @@
 #!/usr/bin/env bash
-# `cmake --install` puts the program, a valid desktop entry and its icons under the prefix.
+# A packager's build: the program alone, in a clean folder, with neither the tests nor
+# Google Benchmark and Qt Test within reach; `cmake --install` then puts the program,
+# a valid desktop entry, its icons, the licence and manual pages free of warnings
+# under the prefix.
 set -euo pipefail
 PROGRAM=${1:?usage: $0 path/to/mosaikon}
-command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate is not installed"; exit 77; }
+for tool in desktop-file-validate groff; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=$(cd "$(dirname "$PROGRAM")/.." && pwd)
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# Always the same folder inside the tested build, so that a compiler cache finds the
+# same relative paths from one run to the next.
+work=$build_dir/packager-check
+rm -rf "$work"
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
 
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
-for file in bin/mosaikon share/applications/mosaikon.desktop share/mime/packages/mosaikon.xml \
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"; }
+cmake -S "$source_dir" -B "$work/build" --no-warn-unused-cli -DBUILD_TESTING=OFF \
+    -DCMAKE_BUILD_TYPE="$(cache_value CMAKE_BUILD_TYPE)" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(cache_value CMAKE_CXX_COMPILER_LAUNCHER)" \
+    -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >/dev/null
+cmake --build "$work/build" -j"$(nproc)" >/dev/null
+[ ! -e "$work/build/tests" ] || { echo "FAIL: the tests were configured with BUILD_TESTING=OFF"; exit 1; }
+cmake --install "$work/build" --prefix "$prefix" >/dev/null
+
+for file in bin/mosaikon share/applications/mosaikon.desktop share/doc/mosaikon/LICENSE \
+            share/mime/packages/mosaikon.xml \
             share/icons/hicolor/32x32/apps/mosaikon.png share/icons/hicolor/scalable/apps/mosaikon.svg; do
     [ -s "$prefix/$file" ] || { echo "FAIL: $file was not installed"; exit 1; }
 done
@@ -34,4 +53,18 @@ if command -v update-mime-database >/dev/null; then
         { echo "FAIL: update-mime-database did not take the .chr glob"; exit 1; }
 fi
 grep -qx 'Icon=mosaikon' "$prefix/share/applications/mosaikon.desktop"
+
+# Every installed program has its page in section 1, and every page its program.
+pages=$(cd "$prefix/share/man/man1" && ls)
+programs=$(cd "$prefix/bin" && ls | sed 's/$/.1/')
+[ "$pages" = "$programs" ] || { echo "FAIL: man pages '$pages' for programs '$programs'"; exit 1; }
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$work/build/CMakeCache.txt")
+for page in $pages; do
+    warnings=$(groff -man -Tutf8 -ww -z "$prefix/share/man/man1/$page" 2>&1)
+    [ -z "$warnings" ] || { echo "FAIL: $page: $warnings"; exit 1; }
+    groff -man -Tutf8 -P-cbou "$prefix/share/man/man1/$page" 2>/dev/null | grep -q "^NAME" ||
+        { echo "FAIL: $page has no NAME section"; exit 1; }
+    grep -q "\"Mosaikon $version\"" "$prefix/share/man/man1/$page" ||
+        { echo "FAIL: $page does not name version $version"; exit 1; }
+done
 echo PASS
