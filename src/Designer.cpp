@@ -1,5 +1,6 @@
 #include "Designer.h"
 
+#include "Main.h"
 #include "forms/FormStyle.h"
 #include "platform/Dialogs.h"
 
@@ -67,7 +68,6 @@ void TDesignerForm::Close1Click() { close(); }
 
 void TDesignerForm::About1Click()
 {
-    CurrentDialogs().Inform(this,
-                            "Screen Designer V1.0\r\n\r\nCoded by: the Mosaikon team\r\n\r\n"
-                            "Homepage: https://mosaikon.example.org");
+    CurrentDialogs().Inform(
+        this, AboutText("Screen Designer V1.0", "Lays out 40x25 text screens from the set of Mosaikon V2.0."));
 }

@@ -112,11 +112,18 @@ void TMainForm::closeEvent(QCloseEvent* event)
 
 void TMainForm::ExitClick() { close(); }
 
+QString AboutText(const QString& title, const QString& summary)
+{
+    return title + "\r\n\r\n" + summary + "\r\n\r\nCoded by: the Mosaikon developers\r\n\r\n" +
+        "Free software under the MIT licence.";
+}
+
 void TMainForm::About1Click()
 {
-    CurrentDialogs().Inform(this,
-                            "Mosaikon V2.0\r\n\r\nCoded by: the Mosaikon team\r\n\r\n"
-                            "Homepage: https://mosaikon.example.org");
+    CurrentDialogs().Inform(
+        this,
+        AboutText("Mosaikon V2.0",
+                  "An editor for hi-res character sets and text screens of the Commodore 16 and Plus/4."));
 }
 
 void TMainForm::Options1Click() { ShowModal(OptionsForm); }

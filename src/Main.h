@@ -28,6 +28,10 @@ extern QString ExportAddress;
 extern int PickedColorIndex;
 extern TColor PickedColor;
 
+// What an About box says: the title with the version, what the window is for, the
+// credit line and the licence.
+QString AboutText(const QString& title, const QString& summary);
+
 // The main window: the sheet of all 256 characters, the zoomed view of the selected
 // one, the two colours they are drawn in, and the menu of every command on the set.
 class TMainForm : public QMainWindow, public MainFormUi {

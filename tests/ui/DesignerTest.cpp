@@ -676,8 +676,9 @@ private slots:
         OpenDesigner();
         DesignerForm->About1->trigger();
         QCOMPARE(forms.dialogs.informations,
-                 QStringList{"Screen Designer V1.0\r\n\r\nCoded by: the Mosaikon team\r\n\r\n"
-                             "Homepage: https://mosaikon.example.org"});
+                 QStringList{"Screen Designer V1.0\r\n\r\n"
+                             "Lays out 40x25 text screens from the set of Mosaikon V2.0.\r\n\r\n"
+                             "Coded by: the Mosaikon developers\r\n\r\nFree software under the MIT licence."});
     }
 
     void layoutMatchesTheFormTable()

@@ -190,8 +190,10 @@ private slots:
         FormsFixture forms;
         MainForm->About1->trigger();
         QCOMPARE(forms.dialogs.informations.size(), 1);
-        QVERIFY(forms.dialogs.informations.first().startsWith("Mosaikon V2.0\r\n\r\nCoded by: "));
-        QVERIFY(forms.dialogs.informations.first().contains("\r\n\r\nHomepage: "));
+        QCOMPARE(forms.dialogs.informations.first(),
+                 QString("Mosaikon V2.0\r\n\r\n"
+                         "An editor for hi-res character sets and text screens of the Commodore 16 and Plus/4.\r\n\r\n"
+                         "Coded by: the Mosaikon developers\r\n\r\nFree software under the MIT licence."));
     }
 };
 
