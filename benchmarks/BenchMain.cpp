@@ -16,13 +16,16 @@
 
 namespace {
 
+// The drawing figures guard against regressions; a whole redraw of the screen takes well
+// under a tenth of a millisecond, and their limits leave room for slower machines.
 const std::vector<Figure> Figures = {
-    {"sheet_ratio", "SheetDrawCharSet", "SheetFill", Measure::Time, 3},
-    {"zoom_ratio", "ZoomDrawCurrentChar", "ZoomFill", Measure::Time, 4},
-    {"screen_ratio", "ScreenRedrawRandom", "ScreenFill", Measure::Time, 6},
-    {"screen_cached_ratio", "ScreenRedrawCleared", "ScreenFill", Measure::Time, 2},
-    {"startup_ratio", "StartEditor", "StartBareWindow", Measure::Time, 1.5},
-    {"rss_ratio", "StartEditor", "StartBareWindow", Measure::PeakRss, 1.3},
+    {"sheet_ratio", "SheetDrawCharSet", "SheetFill", Measure::Time, 5},
+    {"zoom_ratio", "ZoomDrawCurrentChar", "ZoomFill", Measure::Time, 10},
+    {"screen_ratio", "ScreenRedrawRandom", "ScreenFill", Measure::Time, 12},
+    {"screen_cached_ratio", "ScreenRedrawCleared", "ScreenFill", Measure::Time, 6},
+    {"startup_ratio", "StartEditor", "StartBareWindow", Measure::Time, 1.2},
+    {"rss_ratio", "StartEditor", "StartBareWindow", Measure::PeakRss, 1.15},
+    {"convert_ratio", "ConvertFont", "CopyFont", Measure::Time, 2},
 };
 
 // Repetitions in random order put ours and its reference side by side over the

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// One run of a start-up program: how long it took to show its window, the most
-// memory it held, and whether it ended as it should.
+// One run of a program: how long it took to show its window (or, for a program without
+// one, to end), the most memory it held, and whether it ended as it should.
 struct ChildRun {
     double seconds = 0;
     long peakRssKib = 0;
@@ -22,8 +23,12 @@ public:
     ChildLauncher(const ChildLauncher&) = delete;
     ChildLauncher& operator=(const ChildLauncher&) = delete;
 
-    // Runs the program at `path`, its errors discarded, and waits for its end.
-    ChildRun Run(const std::string& path);
+    // What a run is timed up to.
+    enum class Until { ShownLine, Exit };
+
+    // Runs the program of `argv[0]` with `argv`, its errors discarded, and waits for
+    // its end.
+    ChildRun Run(const std::vector<std::string>& argv, Until until);
 
 private:
     [[noreturn]] static void Serve(int requests, int replies);

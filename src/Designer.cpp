@@ -37,6 +37,8 @@ void TDesignerForm::ConnectHandlers()
     connect(Exportasassemblersource1, &QAction::triggered, this, &TDesignerForm::Exportasassemblersource1Click);
     connect(Runinemulator1, &QAction::triggered, this, &TDesignerForm::Runinemulator1Click);
     connect(Emulatorcommand1, &QAction::triggered, this, &TDesignerForm::Emulatorcommand1Click);
+    connect(ImportImage1, &QAction::triggered, this, &TDesignerForm::ImportImage1Click);
+    connect(ExportasPng1, &QAction::triggered, this, &TDesignerForm::ExportasPng1Click);
     connect(Close1, &QAction::triggered, this, &TDesignerForm::Close1Click);
     connect(About1, &QAction::triggered, this, &TDesignerForm::About1Click);
     connect(ChooseCharacters1, &QAction::triggered, this, &TDesignerForm::ChooseCharacters1Click);

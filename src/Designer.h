@@ -23,7 +23,7 @@ struct CellCacheEntry {
 // The designer's model: the screen proper and the state of its editing tools. It
 // lives as long as the program, so the designer shows the screen as it was left.
 struct DesignerModel {
-    screen::ScreenData Screen{.BackColor = 113, .ColorCodes = {}, .ScreenCodes = {}};
+    screen::ScreenData Screen{.BackColor = screen::StartBackColor, .ColorCodes = {}, .ScreenCodes = {}};
     int CharColor = 0;
     int LeftChar = 0;
     int RightChar = 32;
@@ -83,6 +83,8 @@ public:
     void Exportasassemblersource1Click();
     void Runinemulator1Click();
     void Emulatorcommand1Click();
+    void ImportImage1Click();
+    void ExportasPng1Click();
 
     // Asks before an unsaved screen is replaced; true to go on.
     bool MayReplaceScreen();

@@ -45,6 +45,7 @@ TMainForm::TMainForm()
     ConnectFiles();
     ConnectExports();
     ConnectRecovery();
+    ConnectPictures();
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -114,6 +114,12 @@ public:
     void Runinemulator1Click();
     void Emulatorcommand1Click();
 
+    // The set as a picture and pictures as characters.
+    void ImportImage1Click();
+    void PngImage1Click();
+    // Puts a whole new set in place as one undo step that leaves the set unsaved.
+    void ReplaceCharSet(const charset::Bytes& set);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -143,6 +149,7 @@ private:
 
     void ConnectExports();
     std::optional<std::uint16_t> CheckedExportAddress();
+    void ConnectPictures();
 
     void ConnectRecovery();
     RecoveryStore& Recovery();

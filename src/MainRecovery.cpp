@@ -65,7 +65,8 @@ void TMainForm::WriteRecovery()
         // Reported once: a box after every change would make the editor unusable, and
         // the work itself is still there to be saved.
         if (!recoveryFailureShown_)
-            CurrentDialogs().Error(this, "Unsaved work cannot be kept for recovery: " + error.text() + ".");
+            CurrentDialogs().Error(
+                this, "Unsaved work cannot be kept for recovery: " + QString::fromStdString(error.text()) + ".");
         recoveryFailureShown_ = true;
     }
 }

@@ -17,6 +17,9 @@ inline constexpr int CellPixels = 16;
 inline constexpr int PictureWidth = ColumnCount * CellPixels;
 inline constexpr int PictureHeight = RowCount * CellPixels;
 
+// The background a fresh screen has.
+inline constexpr std::uint8_t StartBackColor = 113;
+
 // One code per cell, row after row.
 using Codes = std::array<std::uint8_t, CellCount>;
 

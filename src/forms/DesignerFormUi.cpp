@@ -134,12 +134,16 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     QMenuBar* bar = window->menuBar();
     Screen1 = bar->addMenu("&File");
     Open1 = MenuItem(Screen1, "Open1", "Open...", QKeySequence("Ctrl+O"));
+    ImportImage1 = MenuItem(Screen1, "ImportImage1", "Import ima&ge...");
+    LossyImport1 = MenuItem(Screen1, "LossyImport1", "&Lossy image import");
+    LossyImport1->setCheckable(true);
     Save1 = MenuItem(Screen1, "Save1", "&Save as...", QKeySequence("Ctrl+S"));
     Importprg1 = MenuItem(Screen1, "Importprg1", "&Import prg...");
     Screen1->addSeparator();
     Exportasprg1 = MenuItem(Screen1, "Exportasprg1", "&Export as prg...");
     Exportasrunnableprg1 = MenuItem(Screen1, "Exportasrunnableprg1", "Export as &runnable prg...");
     Exportasassemblersource1 = MenuItem(Screen1, "Exportasassemblersource1", "Export as &assembler source...");
+    ExportasPng1 = MenuItem(Screen1, "ExportasPng1", "Export as P&NG...");
     Screen1->addSeparator();
     Runinemulator1 = MenuItem(Screen1, "Runinemulator1", "R&un in emulator", QKeySequence("F9"));
     Emulatorcommand1 = MenuItem(Screen1, "Emulatorcommand1", "Emulator comman&d...");

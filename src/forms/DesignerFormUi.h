@@ -54,6 +54,9 @@ struct DesignerFormUi {
 
     QMenu* Screen1 = nullptr;
     QAction* Open1 = nullptr;
+    QAction* ImportImage1 = nullptr;
+    // Checked: a picture cell with more colours keeps its most common one.
+    QAction* LossyImport1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* Importprg1 = nullptr;
     QAction* Exportasprg1 = nullptr;
@@ -61,6 +64,7 @@ struct DesignerFormUi {
     QAction* Exportasassemblersource1 = nullptr;
     QAction* Runinemulator1 = nullptr;
     QAction* Emulatorcommand1 = nullptr;
+    QAction* ExportasPng1 = nullptr;
     QAction* Close1 = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;

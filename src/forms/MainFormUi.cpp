@@ -86,12 +86,14 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     Importprg1 = MenuItem(File1, "Importprg1", "&Import prg...");
     Save = MenuItem(File1, "Save", "&Save", QKeySequence("Ctrl+S"));
     SaveAs = MenuItem(File1, "SaveAs", "Save &as...");
+    ImportImage1 = MenuItem(File1, "ImportImage1", "Import ima&ge...");
     Export = Submenu(File1, "Export", "&Export");
     File1->addMenu(Export);
     Prgfile1 = MenuItem(Export, "Prgfile1", "&Prg file");
     Csource1 = MenuItem(Export, "Csource1", "&C source");
     Runnableprogram1 = MenuItem(Export, "Runnableprogram1", "&Runnable program...");
     Assemblersource1 = MenuItem(Export, "Assemblersource1", "&Assembler source...");
+    PngImage1 = MenuItem(Export, "PngImage1", "P&NG image...");
     File1->addSeparator();
     Runinemulator1 = MenuItem(File1, "Runinemulator1", "R&un in emulator", QKeySequence("F9"));
     Emulatorcommand1 = MenuItem(File1, "Emulatorcommand1", "Emulator comman&d...");

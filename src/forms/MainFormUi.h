@@ -39,6 +39,7 @@ struct MainFormUi {
     QAction* Importprg1 = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs = nullptr;
+    QAction* ImportImage1 = nullptr;
     QMenu* Export = nullptr;
     QAction* Prgfile1 = nullptr;
     QAction* Csource1 = nullptr;
@@ -46,6 +47,7 @@ struct MainFormUi {
     QAction* Assemblersource1 = nullptr;
     QAction* Runinemulator1 = nullptr;
     QAction* Emulatorcommand1 = nullptr;
+    QAction* PngImage1 = nullptr;
     QAction* Exit = nullptr;
     QMenu* Edit1 = nullptr;
     QAction* Undo1 = nullptr;

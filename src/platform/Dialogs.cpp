@@ -66,6 +66,16 @@ public:
         return RunFileDialog(parent, setup, QFileDialog::AcceptSave, "Save As");
     }
 
+    std::optional<int> AskNumber(QWidget* parent, const QString& title, const QString& label, int value, int lowest,
+                                 int highest) override
+    {
+        bool accepted = false;
+        const int number = QInputDialog::getInt(parent, title, label, value, lowest, highest, 1, &accepted);
+        if (!accepted)
+            return std::nullopt;
+        return number;
+    }
+
     std::optional<TColor> PickColor(QWidget* parent, TColor initial) override
     {
         const QColor chosen =

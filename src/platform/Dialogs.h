@@ -31,6 +31,10 @@ public:
     // Chosen path, or nothing when cancelled.
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& setup) = 0;
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& setup) = 0;
+    // A whole number from `lowest` to `highest`, starting at `value`; nothing when
+    // cancelled.
+    virtual std::optional<int> AskNumber(QWidget* parent, const QString& title, const QString& label, int value,
+                                         int lowest, int highest) = 0;
     // Chosen colour, or nothing when cancelled; opens at `initial`.
     virtual std::optional<TColor> PickColor(QWidget* parent, TColor initial) = 0;
     // One of `items`, starting at `current`; its index, or nothing when cancelled.

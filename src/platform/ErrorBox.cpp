@@ -2,7 +2,10 @@
 
 #include "platform/Dialogs.h"
 
-void ShowErrorBox(QWidget* parent, const IoError& error) { CurrentDialogs().Error(parent, error.text() + "."); }
+void ShowErrorBox(QWidget* parent, const IoError& error)
+{
+    CurrentDialogs().Error(parent, QString::fromStdString(error.text()) + ".");
+}
 
 void ShowErrorBox(QWidget* parent, const FileFormatError& error)
 {

@@ -1,51 +1,19 @@
 #pragma once
 
+#include "files/FileBytes.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
-// A failed file step, carrying the code whose text the user sees.
-class IoError : public std::runtime_error {
-public:
-    explicit IoError(int code);
-    // A failed system call; an errno without a text of its own keeps its number,
-    // even where that number equals one of the codes above (EIO is 5).
-    static IoError FromErrno(int errnoValue);
+// The file steps of the windows, on the paths their dialogs return; failures throw
+// IoError, whose text the error box shows.
 
-    int code() const { return code_; }
-    const QString& text() const { return text_; }
-
-private:
-    IoError(int code, const QString& text);
-
-    int code_;
-    QString text_;
-};
-
-namespace ioerror {
-inline constexpr int FileNotFound = 2;
-inline constexpr int InvalidFilename = 3;
-inline constexpr int TooManyOpenFiles = 4;
-inline constexpr int AccessDenied = 5;
-inline constexpr int ReadBeyondEnd = 100;
-inline constexpr int DiskFull = 101;
-}  // namespace ioerror
-
-// "File not found", "Disk full", ... or "I/O error <code>".
-QString IoErrorText(int code);
-
-// Reads at most `maxBytes` from the start of the file, opened for reading only.
-// Anything but a regular file (a FIFO, socket, device or folder) is refused at once
-// as access denied. Throws IoError; a shorter file is no error.
+// Reads at most `maxBytes` from the start of a regular file; a shorter file is no error.
 std::vector<std::uint8_t> ReadFilePrefix(const QString& path, std::size_t maxBytes);
 
-// Replaces the file with `bytes` only once all of them are safely on disk: they go
-// to a temporary file in the same folder that is renamed over the target, and the
-// folder is synced after the rename. A symbolic link is followed to the file it
-// names (created there when missing), so the link stays a link; an existing target
-// that is not a regular file is refused as access denied. Throws IoError and leaves
-// an existing file and no temporary behind on failure.
+// Replaces the file with `bytes` atomically, through symbolic links: an existing file
+// survives any failure.
 void WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes);

@@ -93,3 +93,16 @@ std::optional<QString> ScriptedDialogs::EditText(QWidget*, const QString&, const
         return std::nullopt;
     return answer == "=" ? text : answer;
 }
+
+std::optional<int> ScriptedDialogs::AskNumber(QWidget*, const QString& title, const QString& label, int value,
+                                              int lowest, int highest)
+{
+    numberQuestions << QString("%1|%2|%3 (%4-%5)").arg(title, label).arg(value).arg(lowest).arg(highest);
+    if (numberAnswers.empty()) {
+        QTest::qFail("unexpected number question", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<int> answer = numberAnswers.front();
+    numberAnswers.pop_front();
+    return answer;
+}

@@ -21,6 +21,7 @@ public:
     std::deque<std::optional<int>> choiceAnswers;
     // A text, nothing to cancel; an answer of "=" accepts the text as offered.
     std::deque<std::optional<QString>> textAnswers;
+    std::deque<std::optional<int>> numberAnswers;
 
     QStringList confirmations;
     QStringList informations;
@@ -32,12 +33,16 @@ public:
     QList<QPair<QStringList, int>> choices;
     // The label and starting text of each text dialog.
     QList<QPair<QString, QString>> textDialogs;
+    // Title, label and starting value of each number asked for.
+    QStringList numberQuestions;
 
     bool Confirm(QWidget* parent, const QString& text) override;
     void Inform(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& setup) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& setup) override;
+    std::optional<int> AskNumber(QWidget* parent, const QString& title, const QString& label, int value, int lowest,
+                                 int highest) override;
     std::optional<TColor> PickColor(QWidget* parent, TColor initial) override;
     std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
                                   int current) override;

@@ -226,7 +226,7 @@ private slots:
             RunExport(command);
         }
 
-        QCOMPARE(forms.dialogs.errors, QStringList{IoError::FromErrno(EFBIG).text() + "."});
+        QCOMPARE(forms.dialogs.errors, QStringList{QString::fromStdString(IoError::FromErrno(EFBIG).text()) + "."});
         QVERIFY(forms.dialogs.informations.isEmpty());
         QCOMPARE(ReadWholeFile(path), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old"});

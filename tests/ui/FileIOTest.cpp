@@ -57,7 +57,7 @@ private slots:
     {
         QFETCH(int, errnoValue);
         QFETCH(QString, text);
-        QCOMPARE(IoError::FromErrno(errnoValue).text(), text);
+        QCOMPARE(QString::fromStdString(IoError::FromErrno(errnoValue).text()), text);
     }
 
     void readFailuresName_data()

@@ -1,0 +1,305 @@
+#include "convert/CommandLine.h"
+
+#include "core/ExportAddress.h"
+#include "core/Palette.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+namespace convert {
+
+namespace {
+
+using Outcome = Result<Request>;
+
+constexpr std::array<std::pair<std::string_view, Format>, 7> FormatNames = {{
+    {"chr", Format::Chr},
+    {"prg", Format::Prg},
+    {"c", Format::C},
+    {"asm", Format::Asm},
+    {"s", Format::Asm},
+    {"scr", Format::Scr},
+    {"png", Format::Png},
+}};
+
+// Each input format with the outputs it turns into.
+constexpr std::array<std::pair<Format, Format>, 9> Conversions = {{
+    {Format::Chr, Format::Prg},
+    {Format::Chr, Format::C},
+    {Format::Chr, Format::Png},
+    {Format::Prg, Format::Chr},
+    {Format::Prg, Format::Scr},
+    {Format::Png, Format::Chr},
+    {Format::Png, Format::Scr},
+    {Format::Scr, Format::Prg},
+    {Format::Scr, Format::Png},
+}};
+
+std::string Lowered(std::string_view text)
+{
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return lowered;
+}
+
+std::optional<Format> FormatNamed(std::string_view name)
+{
+    const std::string lowered = Lowered(name);
+    for (const auto& [text, format] : FormatNames)
+        if (text == lowered)
+            return format;
+    return std::nullopt;
+}
+
+std::string_view NameOf(Format format)
+{
+    for (const auto& [text, named] : FormatNames)
+        if (named == format)
+            return text;
+    return "?";
+}
+
+std::optional<int> ParseNumber(std::string_view text, int lowest, int highest)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+// The format of one side: the option when given, else the file name's extension.
+Result<Format> SideFormat(const std::optional<std::string>& option, const std::string& file, const char* optionName)
+{
+    if (option) {
+        if (const std::optional<Format> format = FormatNamed(*option))
+            return *format;
+        return Result<Format>::Failure("unknown format '" + *option + "' for " + optionName);
+    }
+    if (file == StandardStream)
+        return Result<Format>::Failure(std::string("standard input and output need ") + optionName);
+    if (const std::optional<Format> format = FormatOfName(file))
+        return *format;
+    return Result<Format>::Failure("cannot tell the format of '" + file + "' from its name; use " + optionName);
+}
+
+// Reads the option values and operands into a request; formats come after.
+class Parser {
+public:
+    explicit Parser(std::span<const std::string> args) : args_(args) {}
+
+    Outcome Parse()
+    {
+        while (at_ < args_.size()) {
+            const std::string& arg = args_[at_++];
+            if (arg == "--help" || arg == "-h")
+                return Only(Action::Help);
+            if (arg == "--version")
+                return Only(Action::Version);
+            if (arg.size() > 1 && arg[0] == '-') {
+                if (!TakeOption(arg))
+                    return Outcome::Failure(error_);
+            } else if (request_.Input.empty()) {
+                request_.Input = arg;
+            } else {
+                return Outcome::Failure("more than one input file: '" + request_.Input + "' and '" + arg + "'");
+            }
+        }
+        if (request_.Input.empty())
+            return Outcome::Failure("no input file");
+        if (request_.Output.empty())
+            return Outcome::Failure("no output file; name it with -o");
+        return FinishFormats();
+    }
+
+private:
+    static Request Only(Action action)
+    {
+        Request request;
+        request.What = action;
+        return request;
+    }
+
+    bool Fail(std::string reason)
+    {
+        error_ = std::move(reason);
+        return false;
+    }
+
+    // The value of an option, from "--name=value" or the next argument.
+    std::optional<std::string> ValueOf(const std::string& name, const std::optional<std::string>& attached)
+    {
+        if (attached)
+            return attached;
+        if (at_ < args_.size())
+            return args_[at_++];
+        Fail(name + " needs a value");
+        return std::nullopt;
+    }
+
+    bool TakeOption(const std::string& arg)
+    {
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const std::optional<std::string> attached =
+            equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1));
+        if (name == "--lossy" && !attached) {
+            request_.Lossy = true;
+            return true;
+        }
+        if (name != "-o" && name != "--from" && name != "--to" && name != "--address" && name != "--scale" &&
+            name != "--ink" && name != "--paper" && name != "--charset" && name != "--charset-out")
+            return Fail("unknown option '" + arg + "'");
+        const std::optional<std::string> value = ValueOf(name, attached);
+        if (!value)
+            return false;
+        return TakeValue(name, *value);
+    }
+
+    bool TakeValue(const std::string& name, const std::string& value)
+    {
+        if (name == "-o")
+            request_.Output = value;
+        else if (name == "--from")
+            from_ = value;
+        else if (name == "--to")
+            to_ = value;
+        else if (name == "--charset")
+            request_.Charset = value;
+        else if (name == "--charset-out")
+            request_.CharsetOut = value;
+        else if (name == "--address")
+            return TakeAddress(value);
+        else if (name == "--scale")
+            return TakeScale(value);
+        else
+            return TakeColor(name == "--ink" ? request_.Ink : request_.Paper, name, value);
+        return true;
+    }
+
+    bool TakeAddress(const std::string& value)
+    {
+        const std::optional<std::uint16_t> address = exportaddress::ParseExportAddress(value);
+        if (!address)
+            return Fail("--address needs a hexadecimal address such as 2000, not '" + value + "'");
+        request_.Address = *address;
+        return true;
+    }
+
+    bool TakeScale(const std::string& value)
+    {
+        const std::optional<int> scale = ParseNumber(value, 1, 8);
+        if (!scale)
+            return Fail("--scale needs a whole number from 1 to 8, not '" + value + "'");
+        request_.Scale = *scale;
+        request_.ScaleGiven = true;
+        return true;
+    }
+
+    bool TakeColor(TColor& color, const std::string& name, const std::string& value)
+    {
+        const std::optional<TColor> parsed = ParseColor(value);
+        if (!parsed)
+            return Fail(name + " needs a palette index 0 to 127 or #rrggbb, not '" + value + "'");
+        color = *parsed;
+        return true;
+    }
+
+    Outcome FinishFormats()
+    {
+        const Result<Format> from = SideFormat(from_, request_.Input, "--from");
+        if (!from)
+            return Outcome::Failure(from.error());
+        const Result<Format> to = SideFormat(to_, request_.Output, "--to");
+        if (!to)
+            return Outcome::Failure(to.error());
+        request_.From = *from;
+        request_.To = *to;
+        if (std::find(Conversions.begin(), Conversions.end(), std::pair(*from, *to)) == Conversions.end())
+            return Outcome::Failure("cannot convert " + std::string(NameOf(*from)) + " to " + std::string(NameOf(*to)));
+        if (*from == Format::Scr && *to == Format::Png && request_.Charset.empty())
+            return Outcome::Failure("a screen becomes a picture only with its set: add --charset FILE");
+        if (*from == Format::Png && *to == Format::Scr && request_.CharsetOut.empty())
+            return Outcome::Failure("a picture becomes a screen and a set: name the set with --charset-out FILE");
+        return request_;
+    }
+
+    std::span<const std::string> args_;
+    std::size_t at_ = 0;
+    Request request_;
+    std::optional<std::string> from_;
+    std::optional<std::string> to_;
+    std::string error_;
+};
+
+}  // namespace
+
+std::optional<Format> FormatOfName(std::string_view name)
+{
+    const std::size_t dot = name.rfind('.');
+    const std::size_t slash = name.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return std::nullopt;
+    return FormatNamed(name.substr(dot + 1));
+}
+
+std::optional<TColor> ParseColor(std::string_view text)
+{
+    if (text.size() == 7 && text[0] == '#') {
+        std::uint32_t rrggbb = 0;
+        const auto [end, error] = std::from_chars(text.data() + 1, text.data() + 7, rrggbb, 16);
+        if (error != std::errc() || end != text.data() + 7)
+            return std::nullopt;
+        return RGB(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
+    }
+    if (const std::optional<int> index = ParseNumber(text, 0, palette::PaletteSize - 1))
+        return palette::PaletteColor(*index);
+    return std::nullopt;
+}
+
+Result<Request> ParseCommandLine(std::span<const std::string> args) { return Parser(args).Parse(); }
+
+std::string HelpText()
+{
+    return R"(Usage: mosaikon-convert INPUT -o OUTPUT [options]
+
+Converts Mosaikon's character sets and screens between their files, without a display,
+to the very bytes the editor writes. Formats follow the file names' extensions
+(.chr, .prg, .c, .s or .asm, .scr, .png); "-" is standard input or output.
+
+Options:
+  -o FILE            the output file (required)
+  --from FORMAT      read INPUT as chr, prg, c, asm, scr or png, whatever its name
+  --to FORMAT        write OUTPUT as chr, prg, c, asm, scr or png, whatever its name
+  --address HEX      load address of a set's .prg file (default 2000)
+  --scale N          picture pixels per character pixel, 1 to 8 (default 2 for pictures
+                     written, 1 for pictures read as sets)
+  --ink COLOR        ink of a set's picture: palette index 0-127 or #rrggbb (default #000000)
+  --paper COLOR      background of a set's picture, likewise (default #ffffff)
+  --charset FILE     the .chr set a screen is drawn with
+  --charset-out FILE where the set made from a screen picture is written
+  --lossy            let a picture cell with more than two colours keep its most common one
+  -h, --help         show this text
+  --version          show the version
+
+Conversions:
+  set to program file    mosaikon-convert font.chr -o font.prg --address c000
+  program file to set    mosaikon-convert font.prg -o font.chr
+  set to C source        mosaikon-convert font.chr -o font.c
+  set to picture         mosaikon-convert font.chr -o font.png --scale 4 --ink 0 --paper '#ffffff'
+  picture to set         mosaikon-convert font.png -o font.chr --scale 4
+  screen to program file mosaikon-convert title.scr -o title.prg
+  program file to screen mosaikon-convert title.prg -o title.scr
+  screen to picture      mosaikon-convert title.scr -o title.png --charset font.chr
+  picture to screen      mosaikon-convert title.png -o title.scr --charset-out font.chr [--lossy]
+  through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
+
+Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line.
+)";
+}
+
+}  // namespace convert

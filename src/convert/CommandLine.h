@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Result.h"
+#include "core/TColor.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What the converter's command line asks for, read and checked before any file is
+// touched: a wrong command line ends with its reason and exit status 2.
+namespace convert {
+
+enum class Format { Chr, Prg, C, Asm, Scr, Png };
+
+enum class Action { Convert, Help, Version };
+
+// The file name that stands for standard input or output.
+inline constexpr std::string_view StandardStream = "-";
+
+struct Request {
+    Action What = Action::Convert;
+    std::string Input;
+    std::string Output;
+    Format From = Format::Chr;
+    Format To = Format::Chr;
+    std::uint16_t Address = 0x2000;
+    int Scale = 2;
+    // Only pictures read as sets use a scale they were not given: one pixel each.
+    bool ScaleGiven = false;
+    TColor Ink = clBlack;
+    TColor Paper = clWhite;
+    std::string Charset;
+    std::string CharsetOut;
+    bool Lossy = false;
+};
+
+// The format a file name's extension names, in any case.
+std::optional<Format> FormatOfName(std::string_view name);
+
+// A palette index 0..127 or #rrggbb.
+std::optional<TColor> ParseColor(std::string_view text);
+
+// The arguments after the program's name.
+Result<Request> ParseCommandLine(std::span<const std::string> args);
+
+// The text of --help.
+std::string HelpText();
+
+}  // namespace convert

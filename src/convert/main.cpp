@@ -1,0 +1,94 @@
+// mosaikon-convert: the editor's conversions from the command line, for build scripts;
+// a thin layer of files and exit codes over the same core functions the windows call.
+#include "convert/CommandLine.h"
+#include "convert/Conversion.h"
+#include "files/FileBytes.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int ConversionFailed = 1;
+constexpr int WrongCommandLine = 2;
+
+void Say(const std::string& line) { std::fprintf(stderr, "mosaikon-convert: %s\n", line.c_str()); }
+
+// A failed file step, with the file it failed on.
+struct FileFailure {
+    std::string path;
+    std::string reason;
+};
+
+std::vector<std::uint8_t> ReadInputFile(const std::string& path)
+{
+    try {
+        std::vector<std::uint8_t> bytes = path == convert::StandardStream
+            ? filebytes::ReadFrom(STDIN_FILENO, filebytes::LargestInputFile + 1)
+            : filebytes::ReadFilePrefix(path, filebytes::LargestInputFile + 1);
+        if (bytes.size() > filebytes::LargestInputFile)
+            throw FileFailure{path, "The file is larger than 64 MiB, too large for a set, a screen or a picture."};
+        return bytes;
+    } catch (const IoError& error) {
+        throw FileFailure{path, error.text() + "."};
+    }
+}
+
+void WriteOutputFile(const convert::OutputFile& output)
+{
+    try {
+        if (output.Path == convert::StandardStream)
+            filebytes::WriteTo(STDOUT_FILENO, output.Bytes);
+        else
+            filebytes::WriteFileAtomically(output.Path, output.Bytes);
+    } catch (const IoError& error) {
+        throw FileFailure{output.Path, error.text() + "."};
+    }
+}
+
+int Run(const convert::Request& request)
+{
+    const std::vector<std::uint8_t> input = ReadInputFile(request.Input);
+    const std::vector<std::uint8_t> charset =
+        request.Charset.empty() ? std::vector<std::uint8_t>{} : ReadInputFile(request.Charset);
+    const Result<convert::Converted> converted = convert::Convert(request, input, charset);
+    if (!converted) {
+        Say(converted.error());
+        return ConversionFailed;
+    }
+    // Everything is made before anything is written, so a refused input writes nothing.
+    for (const convert::OutputFile& output : converted->Outputs)
+        WriteOutputFile(output);
+    for (const std::string& note : converted->Notes)
+        Say(note);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const Result<convert::Request> request = convert::ParseCommandLine(args);
+    if (!request) {
+        Say(request.error());
+        std::fprintf(stderr, "Try 'mosaikon-convert --help' for more information.\n");
+        return WrongCommandLine;
+    }
+    if (request->What == convert::Action::Help) {
+        std::fputs(convert::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (request->What == convert::Action::Version) {
+        std::puts("mosaikon-convert " MOSAIKON_VERSION);
+        return 0;
+    }
+    try {
+        return Run(*request);
+    } catch (const FileFailure& failure) {
+        Say(failure.path + ": " + failure.reason);
+        return ConversionFailed;
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/CharSet.h"
+#include "core/Pixels.h"
+#include "core/Result.h"
+#include "core/ScreenFile.h"
+
+// The designer's screen as the machine shows it, and a picture turned into a screen and
+// the set it needs.
+namespace screenpicture {
+
+// The machine's screen size in pixels.
+inline constexpr int MachineWidth = screen::ColumnCount * charset::RowsPerChar;
+inline constexpr int MachineHeight = screen::RowCount * charset::RowsPerChar;
+
+// The screen in palette colours, background included, with every machine pixel a
+// `scale` x `scale` block.
+pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale);
+
+struct ImportedScreen {
+    screen::ScreenData Screen;
+    charset::Bytes Set{};
+    // Cells whose extra colours were dropped; only a lossy import drops any.
+    int ChangedCells = 0;
+};
+
+// Turns a 320 x 200 picture, or a whole multiple of it made of one-coloured blocks,
+// into a screen: each pixel takes the nearest palette colour, the most common one is
+// the background, each cell's other colour its ink, and equal cell shapes share one
+// character (the empty one is character 32). A cell with more than one colour besides
+// the background is refused, naming it, unless `lossy`, which keeps the most common
+// of them; a picture needing more than 256 shapes is refused, naming the count.
+Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy);
+
+// The palette index nearest to a colour; of equally near ones, the lowest.
+int NearestPaletteIndex(TColor color);
+
+}  // namespace screenpicture

@@ -1,0 +1,22 @@
+// The converter's command line: the bytes are the arguments, separated by zero bytes;
+// a request that is read is then carried out on its own bytes as input.
+#include "convert/CommandLine.h"
+#include "convert/Conversion.h"
+
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> args(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0)
+            args.emplace_back();
+        else
+            args.back() += char(data[i]);
+    }
+    const Result<convert::Request> request = convert::ParseCommandLine(args);
+    if (request && request->What == convert::Action::Convert)
+        convert::Convert(*request, std::span(data, size), std::span(data, size));
+    return 0;
+}
