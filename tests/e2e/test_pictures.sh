@@ -22,11 +22,14 @@ open_designer
 
 menu_to "$DESIGNER" f g
 answer_file_dialog "Open" "$E2E_TMP/picture.png"
-sleep 0.3
-shot_window "$DESIGNER" "$E2E_TMP/imported.png"
-# The block at (64, 64) is cell (8, 8), drawn at twice the size.
-[ "$(pixel_of "$E2E_TMP/imported.png" "$(cell_x 8)" "$(cell_y 8)")" = "#48BC40" ] ||
-    fail "the designer does not show the imported picture"
+# The block at (64, 64) is cell (8, 8), drawn at twice the size; a busy machine may
+# take a moment to show it.
+deadline=$((SECONDS + 10))
+until shot_window "$DESIGNER" "$E2E_TMP/imported.png" &&
+    [ "$(pixel_of "$E2E_TMP/imported.png" "$(cell_x 8)" "$(cell_y 8)")" = "#48BC40" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the designer does not show the imported picture"
+    sleep 0.2
+done
 if [ -n "${E2E_KEEP_SHOTS:-}" ]; then cp "$E2E_TMP/imported.png" "$E2E_KEEP_SHOTS/"; fi
 
 key_to "$DESIGNER" ctrl+s
