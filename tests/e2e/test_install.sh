@@ -55,8 +55,8 @@ fi
 grep -qx 'Icon=mosaikon' "$prefix/share/applications/mosaikon.desktop"
 
 # Every installed program has its page in section 1, and every page its program.
-pages=$(cd "$prefix/share/man/man1" && ls)
-programs=$(cd "$prefix/bin" && ls | sed 's/$/.1/')
+pages=$(cd "$prefix/share/man/man1" && ls | LC_ALL=C sort)
+programs=$(cd "$prefix/bin" && ls | sed 's/$/.1/' | LC_ALL=C sort)
 [ "$pages" = "$programs" ] || { echo "FAIL: man pages '$pages' for programs '$programs'"; exit 1; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$work/build/CMakeCache.txt")
 for page in $pages; do
