@@ -17,9 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FileFormatError&) {
         return 0;
     }
-    // What is read back writes the same layout again.
+    // The codes come from their places in the layout; the padding between them is not
+    // read.
     const std::vector<std::uint8_t> again = screen::BuildScreenPrg(fromPrg);
-    if (!std::equal(again.begin(), again.end(), data))
+    const auto codesEqual = [&](std::size_t at) {
+        return std::equal(again.begin() + long(at), again.begin() + long(at + screen::CellCount), data + at);
+    };
+    if (!codesEqual(2) || !codesEqual(2 + 1024))
         __builtin_trap();
     return 0;
 }
