@@ -1,5 +1,6 @@
 #include "files/FileBytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -153,10 +154,15 @@ namespace filebytes {
 
 std::vector<std::uint8_t> ReadFrom(int fd, std::size_t maxBytes)
 {
-    std::vector<std::uint8_t> buffer(maxBytes);
+    // The buffer grows with what arrives: a limit far above any real file must not cost
+    // its size in memory for every small one.
+    constexpr std::size_t FirstChunk = 64 * 1024;
+    std::vector<std::uint8_t> buffer;
     std::size_t done = 0;
     while (done < maxBytes) {
-        const ssize_t n = ::read(fd, buffer.data() + done, maxBytes - done);
+        if (done == buffer.size())
+            buffer.resize(std::min(maxBytes, std::max(FirstChunk, 2 * buffer.size())));
+        const ssize_t n = ::read(fd, buffer.data() + done, buffer.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
