@@ -52,7 +52,7 @@ void FigureReporter::Finalize()
         const double oursValue = ValueOf(ours->second, figure.measure);
         const double referenceValue = ValueOf(reference->second, figure.measure);
         const double ratio = oursValue / referenceValue;
-        std::printf("%-20s %12s %12s %7.2f %5s%.1f%s\n", figure.name.c_str(), Shown(oursValue, figure.measure).c_str(),
+        std::printf("%-20s %12s %12s %7.2f %5s%-5g%s\n", figure.name.c_str(), Shown(oursValue, figure.measure).c_str(),
                     Shown(referenceValue, figure.measure).c_str(), ratio, "<= ", figure.target,
                     ratio <= figure.target ? "" : "  missed");
         ratios.emplace_back(figure.name, ratio);
