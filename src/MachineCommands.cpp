@@ -43,8 +43,8 @@ std::optional<asmsource::Assembler> ChooseAssembler(QWidget* parent)
         names << QString::fromUtf8(asmsource::AssemblerName(assembler).data());
     const std::optional<asmsource::Assembler> last =
         asmsource::AssemblerNamed(settings::Read(settings::Assembler).toStdString());
-    const std::optional<int> chosen =
-        CurrentDialogs().ChooseItem(parent, "Assembler source", "Assembler:", names, last ? int(*last) : 0);
+    const std::optional<int> chosen = CurrentDialogs().ChooseItem(parent, "Assembler source", "Assembler:", names,
+                                                                  int(last.value_or(asmsource::DefaultAssembler)));
     if (!chosen)
         return std::nullopt;
     settings::Write(settings::Assembler, names.at(*chosen));

@@ -15,27 +15,40 @@ namespace {
 
 using Outcome = Result<Request>;
 
-constexpr std::array<std::pair<std::string_view, Format>, 7> FormatNames = {{
-    {"chr", Format::Chr},
-    {"prg", Format::Prg},
-    {"c", Format::C},
-    {"asm", Format::Asm},
-    {"s", Format::Asm},
-    {"scr", Format::Scr},
-    {"png", Format::Png},
+struct FormatName {
+    std::string_view text;
+    Format format;
+    // Whether a file name ending in it is read as that format.
+    bool extension;
+};
+
+constexpr std::array<FormatName, 9> FormatNames = {{
+    {"chr", Format::Chr, true},
+    {"prg", Format::Prg, true},
+    {"c", Format::C, true},
+    {"asm", Format::Asm, true},
+    {"s", Format::Asm, true},
+    {"a", Format::Asm, true},
+    {"scr", Format::Scr, true},
+    {"png", Format::Png, true},
+    {"runnable", Format::Runnable, false},
 }};
 
 // Each input format with the outputs it turns into.
-constexpr std::array<std::pair<Format, Format>, 9> Conversions = {{
+constexpr std::array<std::pair<Format, Format>, 13> Conversions = {{
     {Format::Chr, Format::Prg},
     {Format::Chr, Format::C},
+    {Format::Chr, Format::Asm},
     {Format::Chr, Format::Png},
+    {Format::Chr, Format::Runnable},
     {Format::Prg, Format::Chr},
     {Format::Prg, Format::Scr},
     {Format::Png, Format::Chr},
     {Format::Png, Format::Scr},
     {Format::Scr, Format::Prg},
+    {Format::Scr, Format::Asm},
     {Format::Scr, Format::Png},
+    {Format::Scr, Format::Runnable},
 }};
 
 std::string Lowered(std::string_view text)
@@ -46,21 +59,29 @@ std::string Lowered(std::string_view text)
     return lowered;
 }
 
-std::optional<Format> FormatNamed(std::string_view name)
+std::optional<Format> FormatNamed(std::string_view name, bool asExtension)
 {
     const std::string lowered = Lowered(name);
-    for (const auto& [text, format] : FormatNames)
-        if (text == lowered)
-            return format;
+    for (const FormatName& named : FormatNames)
+        if (named.text == lowered && (named.extension || !asExtension))
+            return named.format;
     return std::nullopt;
 }
 
 std::string_view NameOf(Format format)
 {
-    for (const auto& [text, named] : FormatNames)
-        if (named == format)
-            return text;
+    for (const FormatName& named : FormatNames)
+        if (named.format == format)
+            return named.text;
     return "?";
+}
+
+std::string AssemblerNames()
+{
+    std::string names;
+    for (const asmsource::Assembler assembler : asmsource::Assemblers)
+        names += (names.empty() ? "" : ", ") + Lowered(asmsource::AssemblerName(assembler));
+    return names;
 }
 
 std::optional<int> ParseNumber(std::string_view text, int lowest, int highest)
@@ -76,7 +97,7 @@ std::optional<int> ParseNumber(std::string_view text, int lowest, int highest)
 Result<Format> SideFormat(const std::optional<std::string>& option, const std::string& file, const char* optionName)
 {
     if (option) {
-        if (const std::optional<Format> format = FormatNamed(*option))
+        if (const std::optional<Format> format = FormatNamed(*option, false))
             return *format;
         return Result<Format>::Failure("unknown format '" + *option + "' for " + optionName);
     }
@@ -151,8 +172,8 @@ private:
             request_.Lossy = true;
             return true;
         }
-        if (name != "-o" && name != "--from" && name != "--to" && name != "--address" && name != "--scale" &&
-            name != "--ink" && name != "--paper" && name != "--charset" && name != "--charset-out")
+        if (name != "-o" && name != "--from" && name != "--to" && name != "--address" && name != "--asm" &&
+            name != "--scale" && name != "--ink" && name != "--paper" && name != "--charset" && name != "--charset-out")
             return Fail("unknown option '" + arg + "'");
         const std::optional<std::string> value = ValueOf(name, attached);
         if (!value)
@@ -174,6 +195,8 @@ private:
             request_.CharsetOut = value;
         else if (name == "--address")
             return TakeAddress(value);
+        else if (name == "--asm")
+            return TakeAssembler(value);
         else if (name == "--scale")
             return TakeScale(value);
         else
@@ -187,6 +210,15 @@ private:
         if (!address)
             return Fail("--address needs a hexadecimal address such as 2000, not '" + value + "'");
         request_.Address = *address;
+        return true;
+    }
+
+    bool TakeAssembler(const std::string& value)
+    {
+        const std::optional<asmsource::Assembler> assembler = asmsource::AssemblerNamed(value);
+        if (!assembler)
+            return Fail("--asm needs one of " + AssemblerNames() + ", not '" + value + "'");
+        request_.Assembler = *assembler;
         return true;
     }
 
@@ -221,8 +253,10 @@ private:
         request_.To = *to;
         if (std::find(Conversions.begin(), Conversions.end(), std::pair(*from, *to)) == Conversions.end())
             return Outcome::Failure("cannot convert " + std::string(NameOf(*from)) + " to " + std::string(NameOf(*to)));
-        if (*from == Format::Scr && *to == Format::Png && request_.Charset.empty())
-            return Outcome::Failure("a screen becomes a picture only with its set: add --charset FILE");
+        if (*from == Format::Scr && (*to == Format::Png || *to == Format::Runnable) && request_.Charset.empty())
+            return Outcome::Failure(std::string("a screen becomes a ") +
+                                    (*to == Format::Png ? "picture" : "runnable program") +
+                                    " only with its set: add --charset FILE");
         if (*from == Format::Png && *to == Format::Scr && request_.CharsetOut.empty())
             return Outcome::Failure("a picture becomes a screen and a set: name the set with --charset-out FILE");
         return request_;
@@ -244,7 +278,7 @@ std::optional<Format> FormatOfName(std::string_view name)
     const std::size_t slash = name.rfind('/');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
         return std::nullopt;
-    return FormatNamed(name.substr(dot + 1));
+    return FormatNamed(name.substr(dot + 1), true);
 }
 
 std::optional<TColor> ParseColor(std::string_view text)
@@ -269,18 +303,22 @@ std::string HelpText()
 
 Converts Mosaikon's character sets and screens between their files, without a display,
 to the very bytes the editor writes. Formats follow the file names' extensions
-(.chr, .prg, .c, .s or .asm, .scr, .png); "-" is standard input or output.
+(.chr, .prg, .c, .s, .asm or .a, .scr, .png); "-" is standard input or output.
 
 Options:
   -o FILE            the output file (required)
-  --from FORMAT      read INPUT as chr, prg, c, asm, scr or png, whatever its name
-  --to FORMAT        write OUTPUT as chr, prg, c, asm, scr or png, whatever its name
-  --address HEX      load address of a set's .prg file (default 2000)
+  --from FORMAT      read INPUT as chr, prg, scr or png, whatever its name
+  --to FORMAT        write OUTPUT as chr, prg, c, asm, scr, png or runnable, whatever its
+                     name; runnable is a .prg file that shows the set or screen when RUN
+  --address HEX      load address of a set's .prg file, and the address a set's
+                     assembler source tells how to show it from (default 2000)
+  --asm ASSEMBLER    the assembler source's dialect: ca65, acme, 64tass, dasm or xa65
+                     (default ca65)
   --scale N          picture pixels per character pixel, 1 to 8 (default 2 for pictures
                      written, 1 for pictures read as sets)
   --ink COLOR        ink of a set's picture: palette index 0-127 or #rrggbb (default #000000)
   --paper COLOR      background of a set's picture, likewise (default #ffffff)
-  --charset FILE     the .chr set a screen is drawn with
+  --charset FILE     the .chr set a screen is drawn with (for a picture or a runnable program)
   --charset-out FILE where the set made from a screen picture is written
   --lossy            let a picture cell with more than two colours keep its most common one
   -h, --help         show this text
@@ -290,11 +328,15 @@ Conversions:
   set to program file    mosaikon-convert font.chr -o font.prg --address c000
   program file to set    mosaikon-convert font.prg -o font.chr
   set to C source        mosaikon-convert font.chr -o font.c
+  set to assembler       mosaikon-convert font.chr -o font.s --asm acme --address 3000
   set to picture         mosaikon-convert font.chr -o font.png --scale 4 --ink 0 --paper '#ffffff'
+  set to runnable        mosaikon-convert font.chr -o sheet.prg --to runnable
   picture to set         mosaikon-convert font.png -o font.chr --scale 4
   screen to program file mosaikon-convert title.scr -o title.prg
   program file to screen mosaikon-convert title.prg -o title.scr
+  screen to assembler    mosaikon-convert title.scr -o title.asm --asm 64tass
   screen to picture      mosaikon-convert title.scr -o title.png --charset font.chr
+  screen to runnable     mosaikon-convert title.scr -o show.prg --to runnable --charset font.chr
   picture to screen      mosaikon-convert title.png -o title.scr --charset-out font.chr [--lossy]
   through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AssemblerSource.h"
 #include "core/Result.h"
 #include "core/TColor.h"
 
@@ -13,7 +14,9 @@
 // touched: a wrong command line ends with its reason and exit status 2.
 namespace convert {
 
-enum class Format { Chr, Prg, C, Asm, Scr, Png };
+// Runnable is the program that shows a set or a screen on the machine: a .prg file like
+// the others, so only --to names it.
+enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable };
 
 enum class Action { Convert, Help, Version };
 
@@ -27,6 +30,7 @@ struct Request {
     Format From = Format::Chr;
     Format To = Format::Chr;
     std::uint16_t Address = 0x2000;
+    asmsource::Assembler Assembler = asmsource::DefaultAssembler;
     int Scale = 2;
     // Only pictures read as sets use a scale they were not given: one pixel each.
     bool ScaleGiven = false;

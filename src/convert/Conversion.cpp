@@ -1,7 +1,9 @@
 #include "convert/Conversion.h"
 
+#include "core/AssemblerSource.h"
 #include "core/CharSetExport.h"
 #include "core/FileFormatError.h"
+#include "core/RunnablePrg.h"
 #include "core/ScreenFile.h"
 #include "core/ScreenPicture.h"
 #include "core/SetPicture.h"
@@ -85,7 +87,8 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, std:
                                          : ReadPictureAsSet(*image, request);
     }
     case Format::C:
-    case Format::Asm: break;
+    case Format::Asm:
+    case Format::Runnable: break;
     }
     return Read::Failure("this format cannot be read");
 }
@@ -107,12 +110,18 @@ std::vector<OutputFile> WriteOutput(const Request& request, const Document& docu
             return {{path, screen::BuildScreenFile(*document.Screen)}};
         case Format::Png:
             return {{path, png::EncodePng(screenpicture::RenderScreen(*document.Screen, document.Set, request.Scale))}};
+        case Format::Asm: return {{path, Bytes(asmsource::BuildScreenSource(request.Assembler, *document.Screen))}};
+        case Format::Runnable: return {{path, runnable::BuildRunnablePrg(document.Set, *document.Screen)}};
         default: return {{path, screen::BuildScreenPrg(*document.Screen)}};
         }
     }
     switch (request.To) {
     case Format::Prg: return {{path, charsetexport::BuildCharSetPrg(request.Address, document.Set)}};
     case Format::C: return {{path, Bytes(charsetexport::BuildCSource(document.Set))}};
+    case Format::Asm:
+        return {{path, Bytes(asmsource::BuildCharSetSource(request.Assembler, document.Set, request.Address))}};
+    // The main window's runnable program shows the whole set as a sheet.
+    case Format::Runnable: return {{path, runnable::BuildRunnablePrg(document.Set, runnable::CharSetSheetScreen())}};
     case Format::Png:
         return {
             {path, png::EncodePng(setpicture::RenderSheet(document.Set, request.Ink, request.Paper, request.Scale))}};

@@ -19,6 +19,9 @@ enum class Assembler { Ca65, Acme, Tass64, Dasm, Xa65 };
 inline constexpr std::array<Assembler, 5> Assemblers{Assembler::Ca65, Assembler::Acme, Assembler::Tass64,
                                                      Assembler::Dasm, Assembler::Xa65};
 
+// The assembler offered to someone who has not chosen one yet.
+inline constexpr Assembler DefaultAssembler = Assembler::Ca65;
+
 // The name the assembler goes by: "ca65", "ACME", "64tass", "dasm", "xa65".
 std::string_view AssemblerName(Assembler assembler);
 // The assembler of that name, in any case.

@@ -47,6 +47,15 @@ private slots:
         QCOMPARE(picture->Paper, palette::PaletteColor(113));
         QVERIFY(!picture->ScaleGiven);
 
+        const Result<convert::Request> source = Parse({"font.chr", "-o", "font.A", "--asm", "DASM", "--address=3000"});
+        QVERIFY(bool(source));
+        QVERIFY(source->To == convert::Format::Asm && source->Assembler == asmsource::Assembler::Dasm);
+        QCOMPARE(source->Address, 0x3000);
+        const Result<convert::Request> runnable =
+            Parse({"t.scr", "-o", "t.prg", "--to", "Runnable", "--charset", "f.chr"});
+        QVERIFY(bool(runnable));
+        QVERIFY(runnable->From == convert::Format::Scr && runnable->To == convert::Format::Runnable);
+
         QVERIFY(Parse({"a.chr", "--help"})->What == convert::Action::Help);
         QVERIFY(Parse({"--version"})->What == convert::Action::Version);
         QVERIFY(Parse({"dir.x/font.s", "--to", "chr", "-o", "f"}).error().find("cannot convert asm") == 0);
@@ -81,6 +90,14 @@ private slots:
         QTest::newRow("unknown format") << QStringList{"a.chr", "-o", "-", "--to", "gif"} << "unknown format 'gif'";
         QTest::newRow("no such conversion") << QStringList{"a.c", "-o", "b.chr"} << "cannot convert c to chr";
         QTest::newRow("screen picture without set") << QStringList{"a.scr", "-o", "b.png"} << "add --charset FILE";
+        QTest::newRow("unknown assembler") << QStringList{"a.chr", "-o", "b.s", "--asm", "tasm"}
+                                           << "--asm needs one of ca65, acme, 64tass, dasm, xa65, not 'tasm'";
+        QTest::newRow("runnable screen without set")
+            << QStringList{"a.scr", "-o", "b.prg", "--to", "runnable"} << "runnable program only with its set";
+        QTest::newRow("runnable is no extension")
+            << QStringList{"a.chr", "-o", "b.runnable"} << "cannot tell the format of 'b.runnable'";
+        QTest::newRow("runnable is not read")
+            << QStringList{"a.prg", "--from", "runnable", "-o", "b.chr"} << "cannot convert runnable to chr";
         QTest::newRow("picture to screen without set") << QStringList{"a.png", "-o", "b.scr"} << "--charset-out FILE";
     }
 

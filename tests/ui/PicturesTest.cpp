@@ -4,7 +4,9 @@
 #include "Forms.h"
 #include "Main.h"
 #include "TestFiles.h"
+#include "core/AssemblerSource.h"
 #include "core/Palette.h"
+#include "platform/Settings.h"
 
 #include <QImage>
 #include <QProcess>
@@ -201,22 +203,50 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("converterArgs");
         QTest::addColumn<int>("scale");
+        // The assembler picked in the window's choice, or -1 where none is asked.
+        QTest::addColumn<int>("assembler");
         QTest::newRow("set prg") << "main"
                                  << "Prgfile1" << QStringList{"set.chr", "-o", "%1", "--to", "prg", "--address", "C000"}
-                                 << 0;
+                                 << 0 << -1;
         QTest::newRow("C source") << "main"
-                                  << "Csource1" << QStringList{"set.chr", "-o", "%1", "--to", "c"} << 0;
+                                  << "Csource1" << QStringList{"set.chr", "-o", "%1", "--to", "c"} << 0 << -1;
         QTest::newRow("sheet PNG") << "main"
                                    << "PngImage1"
                                    << QStringList{"set.chr", "-o",    "%1",   "--to",    "png",   "--scale",
                                                   "3",       "--ink", "%ink", "--paper", "%paper"}
-                                   << 3;
+                                   << 3 << -1;
+        QTest::newRow("set runnable") << "main"
+                                      << "Runnableprogram1" << QStringList{"set.chr", "-o", "%1", "--to", "runnable"}
+                                      << 0 << -1;
         QTest::newRow("screen prg") << "designer"
-                                    << "Exportasprg1" << QStringList{"screen.scr", "-o", "%1", "--to", "prg"} << 0;
+                                    << "Exportasprg1" << QStringList{"screen.scr", "-o", "%1", "--to", "prg"} << 0
+                                    << -1;
         QTest::newRow("screen PNG") << "designer"
                                     << "ExportasPng1" << QStringList{"screen.scr", "-o",      "%1",      "--to", "png",
                                                                      "--charset",  "set.chr", "--scale", "1"}
-                                    << 1;
+                                    << 1 << -1;
+        QTest::newRow("screen runnable") << "designer"
+                                         << "Exportasrunnableprg1"
+                                         << QStringList{"screen.scr", "-o",        "%1",     "--to",
+                                                        "runnable",   "--charset", "set.chr"}
+                                         << 0 << -1;
+        for (const asmsource::Assembler assembler : asmsource::Assemblers) {
+            const QString name = QString::fromUtf8(asmsource::AssemblerName(assembler).data());
+            QTest::addRow("set %s", qPrintable(name))
+                << "main"
+                << "Assemblersource1"
+                << QStringList{"set.chr", "-o", "%1", "--to", "asm", "--asm", name, "--address", "C000"} << 0
+                << int(assembler);
+            QTest::addRow("screen %s", qPrintable(name))
+                << "designer"
+                << "Exportasassemblersource1" << QStringList{"screen.scr", "-o", "%1", "--asm", name, "--to", "asm"}
+                << 0 << int(assembler);
+        }
+        // The converter's dialect when none is named is the one the windows offer first.
+        QTest::newRow("set asm default") << "main"
+                                         << "Assemblersource1"
+                                         << QStringList{"set.chr", "-o", "%1", "--to", "asm", "--address", "C000"} << 0
+                                         << 0;
     }
 
     void windowsAndConverterAgree()
@@ -225,6 +255,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, converterArgs);
         QFETCH(int, scale);
+        QFETCH(int, assembler);
         FormsFixture forms;
         FillVariedSet();
         FillVariedScreen();
@@ -240,8 +271,14 @@ private slots:
         forms.dialogs.fileAnswers = {At("window.out")};
         if (scale > 0)
             forms.dialogs.numberAnswers = {scale};
+        // Nobody has chosen an assembler yet, so the window offers its default.
+        settings::Write(settings::Assembler, "");
+        if (assembler >= 0)
+            forms.dialogs.choiceAnswers = {assembler};
         Trigger(window == "main" ? static_cast<QWidget*>(MainForm) : DesignerForm, qPrintable(command));
         QCOMPARE(forms.dialogs.errors, QStringList());
+        if (assembler >= 0)
+            QCOMPARE(forms.dialogs.choices.at(0).second, int(asmsource::DefaultAssembler));
         converterArgs.replaceInStrings("%1", At("converted.out"));
         converterArgs.replaceInStrings("%ink", HexColor(MainForm->InkColorPanel->Color()));
         converterArgs.replaceInStrings("%paper", HexColor(MainForm->BackColorPanel->Color()));
