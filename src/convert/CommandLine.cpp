@@ -308,8 +308,9 @@ to the very bytes the editor writes. Formats follow the file names' extensions
 Options:
   -o FILE            the output file (required)
   --from FORMAT      read INPUT as chr, prg, scr or png, whatever its name
-  --to FORMAT        write OUTPUT as chr, prg, c, asm, scr, png or runnable, whatever its
-                     name; runnable is a .prg file that shows the set or screen when RUN
+  --to FORMAT        write OUTPUT as chr, prg, c, asm, scr, png or runnable, whatever
+                     its name; runnable is the .prg file that shows the set or the
+                     screen when RUN
   --address HEX      load address of a set's .prg file, and the address a set's
                      assembler source tells how to show it from (default 2000)
   --asm ASSEMBLER    the assembler source's dialect: ca65, acme, 64tass, dasm or xa65
@@ -318,7 +319,8 @@ Options:
                      written, 1 for pictures read as sets)
   --ink COLOR        ink of a set's picture: palette index 0-127 or #rrggbb (default #000000)
   --paper COLOR      background of a set's picture, likewise (default #ffffff)
-  --charset FILE     the .chr set a screen is drawn with (for a picture or a runnable program)
+  --charset FILE     the .chr set a screen is drawn with, for its picture or its
+                     runnable program
   --charset-out FILE where the set made from a screen picture is written
   --lossy            let a picture cell with more than two colours keep its most common one
   -h, --help         show this text
