@@ -1,6 +1,7 @@
 #include "forms/DesignerFormUi.h"
 
 #include "forms/FormStyle.h"
+#include "platform/Glyph.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -9,21 +10,14 @@ using namespace formstyle;
 
 namespace {
 
-// A 16 x 16 light-yellow arrow with a black outline on a transparent ground.
-QIcon ArrowGlyph(Qt::ArrowType direction)
+// A 16 x 16 light-yellow arrow pointing left with a black outline on a transparent
+// ground; the outline's width grows with the scale.
+void DrawLeftArrowGlyph(QPainter& painter)
 {
-    QImage glyph(16, 16, QImage::Format_ARGB32);
-    glyph.fill(Qt::transparent);
-    {
-        QPainter painter(&glyph);
-        painter.setPen(Qt::black);
-        painter.setBrush(QColor(255, 255, 160));
-        const QPoint pointingLeft[] = {{1, 7}, {7, 1}, {7, 4}, {14, 4}, {14, 10}, {7, 10}, {7, 13}};
-        painter.drawPolygon(pointingLeft, 7);
-    }
-    if (direction == Qt::RightArrow)
-        glyph = glyph.mirrored(true, false);
-    return QIcon(QPixmap::fromImage(glyph));
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(255, 255, 160));
+    const QPoint pointingLeft[] = {{1, 7}, {7, 1}, {7, 4}, {14, 4}, {14, 10}, {7, 10}, {7, 13}};
+    painter.drawPolygon(pointingLeft, 7);
 }
 
 QToolButton* SpeedButton(QWidget* parent, int x, int y, int width, int height)
@@ -39,7 +33,7 @@ QToolButton* SpeedButton(QWidget* parent, int x, int y, int width, int height)
 QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType direction, int x)
 {
     QToolButton* button = SpeedButton(parent, x, 40, 20, 20);
-    button->setIcon(ArrowGlyph(direction));
+    button->setIcon(DrawnGlyph({16, 16}, DrawLeftArrowGlyph, direction == Qt::RightArrow));
     button->setIconSize({16, 16});
     return button;
 }

@@ -1,6 +1,7 @@
 #include "forms/MainFormUi.h"
 
 #include "forms/FormStyle.h"
+#include "platform/Glyph.h"
 
 #include <QMenuBar>
 #include <QPainter>
@@ -9,16 +10,14 @@ using namespace formstyle;
 
 namespace {
 
-// The clear button's glyph: an 8 x 8 black diagonal cross on a transparent ground.
-QIcon ClearGlyph()
+// The clear button's glyph: an 8 x 8 black diagonal cross on a transparent ground, one
+// square per pixel of the diagonals, so that a larger scale makes a sharp staircase.
+void DrawClearGlyph(QPainter& painter)
 {
-    QImage glyph(8, 8, QImage::Format_ARGB32);
-    glyph.fill(Qt::transparent);
     for (int i = 0; i < 8; ++i) {
-        glyph.setPixel(i, i, qRgb(0, 0, 0));
-        glyph.setPixel(7 - i, i, qRgb(0, 0, 0));
+        painter.fillRect(QRectF(i, i, 1, 1), Qt::black);
+        painter.fillRect(QRectF(7 - i, i, 1, 1), Qt::black);
     }
-    return QIcon(QPixmap::fromImage(glyph));
 }
 
 QMenu* Submenu(QWidget* parent, const char* name, const QString& caption)
@@ -50,7 +49,7 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     ClearSpeedButton = new QToolButton(client);
     Place(ClearSpeedButton, 116, 7, 24, 15);
     ClearSpeedButton->setAutoRaise(true);
-    ClearSpeedButton->setIcon(ClearGlyph());
+    ClearSpeedButton->setIcon(DrawnGlyph({8, 8}, DrawClearGlyph));
     ClearSpeedButton->setIconSize({8, 8});
     ClearSpeedButton->setToolTip("Clear current image");
     ClearSpeedButton->setFocusPolicy(Qt::NoFocus);

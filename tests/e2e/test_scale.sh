@@ -43,11 +43,33 @@ colours=$(convert "$E2E_TMP/main.png" -crop "$((SCALE * 128))x$((SCALE * 128))+$
 first_row=$(pattern_of "$E2E_TMP/main.png" $(($(zoom_x 0 0) - 1)) "$(zoom_y 0 0)" 34 1)
 [ "$first_row" = "?################################." ] || fail "the zoomed view's first row reads '$first_row'"
 
+# colours_in <png> <x> <y> <width> <height>: the distinct colours of the region.
+colours_in() { convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 -unique-colors txt:- | grep -o '#[0-9A-F]\{6\}'; }
+# expect_sharp_glyph <what> <png> <x> <y> <width> <height> <glyph colour...>: a flat
+# button shows its glyph, black among its colours, on its face (the colour of its
+# corner) and no colour blended from the two.
+expect_sharp_glyph() {
+    local what=$1 png=$2 x=$3 y=$4 width=$5 height=$6 face colours colour
+    shift 6
+    face=$(pixel_of "$png" "$x" "$y")
+    colours=$(colours_in "$png" "$x" "$y" "$width" "$height")
+    grep -qx '#000000' <<<"$colours" || fail "$what shows no glyph"
+    for colour in $colours; do
+        [[ " $face $* " == *" $colour "* ]] || fail "$what shows $colour, neither its glyph nor its face $face"
+    done
+}
+# The clear button sits at (116, 7), 24 x 15, beside "Current character".
+expect_sharp_glyph "the clear button" "$E2E_TMP/main.png" $((SCALE * 116)) $((MAIN_BAR + SCALE * 7)) \
+    $((SCALE * 24)) $((SCALE * 15)) '#000000'
+
 open_designer
 read -r width _ < <(window_size "$DESIGNER")
 [ "$width" = $((SCALE * 659)) ] || fail "the designer is $width pixels wide at scale $SCALE"
 shot_window "$DESIGNER" "$E2E_TMP/designer.png"
 expect_pattern "a cell of the designer" "$E2E_TMP/designer.png" "$(cell_x 3 0)" "$(cell_y 2 0)" "$diagonal"
+# The left arrow sits at (272, 456), 20 x 20, in the keyboard group.
+expect_sharp_glyph "the left arrow" "$E2E_TMP/designer.png" $((SCALE * 272)) $((DESIGNER_BAR + SCALE * 456)) \
+    $((SCALE * 20)) $((SCALE * 20)) '#000000' '#FFFFA0'
 
 key_to "$DESIGNER" alt+F4
 wait_gone '^Screen designer$'
