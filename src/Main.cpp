@@ -43,6 +43,7 @@ TMainForm::TMainForm()
     connect(BackColorPanel, &ColorPanel::clicked, this, &TMainForm::BackColorPanelClick);
     ConnectEditing();
     ConnectFiles();
+    ConnectRecent();
     ConnectExports();
     ConnectRecovery();
     ConnectPictures();

@@ -93,8 +93,13 @@ public:
     void Importprg1Click();
     // Asks before unsaved work in the set is replaced; true to go on.
     bool MayReplaceSet();
-    // Reads a set file over the set, as Open does once a file is chosen.
-    void OpenCharSetFile(const QString& path);
+    // Reads a set file over the set, as Open does once a file is chosen; false when
+    // it could not be read (its error box has been shown).
+    bool OpenCharSetFile(const QString& path);
+
+    // File > Open recent: the sets last opened or saved, newest first.
+    void FillRecentMenu();
+    void OpenRecentSet(const QString& path);
 
     // Files from the command line or dropped on the window: a .scr opens in the
     // designer, which is then shown, anything else as a set.
@@ -140,12 +145,16 @@ private:
     void ShowHistoryStep();
 
     void ConnectFiles();
-    void ReadCharSetFile(const QString& path);
-    void ReadCharSetPrg(const QString& path);
+    bool ReadCharSetFile(const QString& path);
+    bool ReadCharSetPrg(const QString& path);
     void ShowReadSet();
     // Names the document after `path`; Save writes to `savePath`, or asks when it is empty.
     void TakeDocument(const QString& path, const QString& savePath);
     void WriteCharSetFile(const QString& path);
+
+    void ConnectRecent();
+    // Puts the set file at `path` first in the recent list.
+    void RememberRecentSet(const QString& path);
 
     void ConnectExports();
     std::optional<std::uint16_t> CheckedExportAddress();

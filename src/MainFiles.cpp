@@ -68,28 +68,27 @@ void TMainForm::Importprg1Click()
         ReadCharSetPrg(*path);
 }
 
-void TMainForm::OpenCharSetFile(const QString& path)
+bool TMainForm::OpenCharSetFile(const QString& path)
 {
     // Read raw, a program file's load address would shift every character by two bytes.
-    if (IsPrgName(path))
-        ReadCharSetPrg(path);
-    else
-        ReadCharSetFile(path);
+    return IsPrgName(path) ? ReadCharSetPrg(path) : ReadCharSetFile(path);
 }
 
-void TMainForm::ReadCharSetFile(const QString& path)
+bool TMainForm::ReadCharSetFile(const QString& path)
 {
     // The whole read comes first, so a file that fails half way leaves the set alone.
     std::vector<std::uint8_t> file;
     if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, charset::SetSize); }))
-        return;
+        return false;
     charsetexport::OverlayFilePrefix(CharSet, file);
     ShowReadSet();
     TakeDocument(path, path);
+    RememberRecentSet(path);
+    return true;
 }
 
 // The load address becomes the export address, so exporting again writes the same file.
-void TMainForm::ReadCharSetPrg(const QString& path)
+bool TMainForm::ReadCharSetPrg(const QString& path)
 {
     std::vector<std::uint8_t> file;
     charsetexport::LoadedPrg prg{};
@@ -97,12 +96,13 @@ void TMainForm::ReadCharSetPrg(const QString& path)
             file = ReadFilePrefix(path, 2 + charset::SetSize);
             prg = charsetexport::SplitPrg(file);
         }))
-        return;
+        return false;
     charsetexport::OverlayFilePrefix(CharSet, prg.Data);
     ExportAddress = QString::fromStdString(exportaddress::FormatExportAddress(prg.LoadAddress));
     ShowReadSet();
     // Saving over the program file would write it without its load address.
     TakeDocument(path, {});
+    return true;
 }
 
 void TMainForm::ShowReadSet()
@@ -141,6 +141,8 @@ void TMainForm::WriteCharSetFile(const QString& path)
 {
     // What is saved must be a state of the history, so a stroke still held ends here.
     FinishStroke();
-    if (RunFileCommand(this, [&] { WriteFileAtomically(path, CharSet); }))
-        TakeDocument(path, path);
+    if (!RunFileCommand(this, [&] { WriteFileAtomically(path, CharSet); }))
+        return;
+    TakeDocument(path, path);
+    RememberRecentSet(path);
 }

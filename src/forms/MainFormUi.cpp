@@ -82,6 +82,10 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     New = MenuItem(File1, "New", "&New");
     File1->addSeparator();
     Open = MenuItem(File1, "Open", "&Open...", QKeySequence("Ctrl+O"));
+    // Filled each time the File menu opens; an entry's tool tip is its whole path.
+    Openrecent1 = Submenu(File1, "Openrecent1", "Open &recent");
+    Openrecent1->setToolTipsVisible(true);
+    File1->addMenu(Openrecent1);
     Importprg1 = MenuItem(File1, "Importprg1", "&Import prg...");
     Save = MenuItem(File1, "Save", "&Save", QKeySequence("Ctrl+S"));
     SaveAs = MenuItem(File1, "SaveAs", "Save &as...");

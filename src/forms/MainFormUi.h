@@ -36,6 +36,7 @@ struct MainFormUi {
     QMenu* File1 = nullptr;
     QAction* New = nullptr;
     QAction* Open = nullptr;
+    QMenu* Openrecent1 = nullptr;
     QAction* Importprg1 = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs = nullptr;

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The few choices the editor remembers from one run to the next, in the user's
-// configuration folder ($XDG_CONFIG_HOME/mosaikon/mosaikon.conf).
+// configuration folder ($XDG_CONFIG_HOME/mosaikon/mosaikon.ini).
 namespace settings {
 
 inline const QString EmulatorCommand = QStringLiteral("machine/emulatorCommand");
 inline const QString Assembler = QStringLiteral("machine/assembler");
+inline const QString RecentSets = QStringLiteral("files/recentSets");
 
 // The stored value, or an empty text when there is none.
 QString Read(const QString& key);
 void Write(const QString& key, const QString& value);
+
+// The stored list of texts; empty when there is none or the value is something else.
+QStringList ReadList(const QString& key);
+void WriteList(const QString& key, const QStringList& values);
 
 }  // namespace settings

@@ -70,6 +70,16 @@ void FillSetWithPattern()
         CharSet[i] = static_cast<std::uint8_t>(i * 37 + 11);
 }
 
+void ReplaceSetQuestionRows()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("saved work: opens at once") << true << false << true;
+    QTest::newRow("unsaved work, Yes: opens") << false << true << true;
+    QTest::newRow("unsaved work, No: keeps the set") << false << false << false;
+}
+
 void PickOnSheet(int character, Qt::MouseButton button)
 {
     QTest::mouseClick(MainForm->ChrsetImage, button, {}, {(character % 16) * 16 + 3, (character / 16) * 16 + 3});

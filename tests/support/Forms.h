@@ -32,6 +32,10 @@ QStringList EditorState();
 // Gives every byte of the set a different value, so a write to the wrong place shows.
 void FillSetWithPattern();
 
+// The table of a command that replaces the set: columns saved (the work before it),
+// answer (to "Current work is not saved. Continue?") and opened (whether it went on).
+void ReplaceSetQuestionRows();
+
 // Picks a character on the main window's sheet with a real click.
 void PickOnSheet(int character, Qt::MouseButton button = Qt::LeftButton);
 

@@ -43,15 +43,7 @@ class DropTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aSetDroppedOnTheMainWindowOpensAfterTheQuestion_data()
-    {
-        QTest::addColumn<bool>("saved");
-        QTest::addColumn<bool>("answer");
-        QTest::addColumn<bool>("opened");
-        QTest::newRow("saved work: opens at once") << true << false << true;
-        QTest::newRow("unsaved work, Yes: opens") << false << true << true;
-        QTest::newRow("unsaved work, No: keeps the set") << false << false << false;
-    }
+    void aSetDroppedOnTheMainWindowOpensAfterTheQuestion_data() { ReplaceSetQuestionRows(); }
 
     void aSetDroppedOnTheMainWindowOpensAfterTheQuestion()
     {
