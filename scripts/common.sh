@@ -11,6 +11,15 @@ as_root() {
 BUILD_PACKAGES=(cmake make g++ cc65 qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev fonts-dejavu-core fonts-liberation2)
 BENCH_PACKAGES=(libbenchmark-dev xvfb)
 
+# What the emulated machine's test runs on: chromium, node and npm. Installed by ./test
+# before any test starts, so that no test's time limit has to cover a slow download.
+# A node of another origin often brings its own npm and conflicts with Debian's.
+ensure_machine_packages() {
+    ensure_packages chromium
+    command -v node >/dev/null || ensure_packages nodejs
+    command -v npm >/dev/null || ensure_packages npm
+}
+
 # Installs the Debian packages among the arguments that are not installed yet. Without
 # root and without sudo, it names them and the command that installs them and ends
 # the script, before anything is built.

@@ -7,10 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/common.sh"
 target=$1
 
-ensure_packages chromium
-# A node of another origin often brings its own npm and conflicts with Debian's.
-command -v node >/dev/null || ensure_packages nodejs
-command -v npm >/dev/null || ensure_packages npm
+ensure_machine_packages
 mkdir -p "$target"
 if ! cmp -s "$here/package-lock.json" "$target/package-lock.json" || [ ! -d "$target/node_modules/playwright-core" ]; then
     cp "$here/package.json" "$here/package-lock.json" "$target/"
