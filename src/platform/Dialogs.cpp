@@ -8,6 +8,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 
 // "*.chr" becomes "*.[cC][hH][rR]" and "*.*" becomes "*": a Linux folder holds
@@ -88,11 +90,17 @@ public:
     std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
                                   int current) override
     {
-        bool accepted = false;
-        const QString chosen = QInputDialog::getItem(parent, title, label, items, current, false, &accepted);
-        if (!accepted)
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setComboBoxItems(items);
+        dialog.setComboBoxEditable(false);
+        dialog.setTextValue(items.value(current));
+        // Wide enough for the window manager to show the whole title beside its buttons.
+        dialog.resize(std::max(dialog.sizeHint().width(), 300), dialog.sizeHint().height());
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
-        return int(items.indexOf(chosen));
+        return int(items.indexOf(dialog.textValue()));
     }
 
     std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
