@@ -94,7 +94,6 @@ public:
         dialog.setWindowTitle(title);
         dialog.setLabelText(label);
         dialog.setComboBoxItems(items);
-        dialog.setComboBoxEditable(false);
         dialog.setTextValue(items.value(current));
         // Wide enough for the window manager to show the whole title beside its buttons.
         dialog.resize(std::max(dialog.sizeHint().width(), 300), dialog.sizeHint().height());
