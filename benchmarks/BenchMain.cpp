@@ -1,11 +1,11 @@
 // Mosaikon's benchmark: the real windows drawing into their real pictures, and the
 // real start-up, each figure a ratio to a reference timed alongside it.
-#include "Application.h"
 #include "ChildLauncher.h"
-#include "Designer.h"
+#include "DrawingWindows.h"
 #include "FigureReporter.h"
-#include "Main.h"
 #include "StartupBenchmarks.h"
+#include "app/Session.h"
+#include "designer/DesignerForm.h"
 
 #include <QApplication>
 
@@ -56,10 +56,11 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::printf("Start-up is measured on the %s platform.\n", startupPlatform);
     QApplication app(argc, argv);
-    CreateForms();
+    Session session;
+    UseForDrawing(session.editor(), session.window());
     // Shown, as when the user works in them, so drawing schedules their repaints.
-    MainForm->show();
-    DesignerForm->show();
+    session.window().show();
+    session.window().Designer().show();
     QCoreApplication::processEvents();
 
     std::vector<char*> args = WithDefaultFlags(argc, argv);
@@ -68,6 +69,5 @@ int main(int argc, char* argv[])
     FigureReporter reporter(Figures);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    DestroyForms();
     return 0;
 }

@@ -1,8 +1,10 @@
 // The drawing routines of the windows, each beside filling a picture of the same
 // size with one colour: the fastest anything can cover those pixels.
-#include "Designer.h"
-#include "Main.h"
+#include "DrawingWindows.h"
 #include "core/ScreenFile.h"
+#include "designer/DesignerForm.h"
+#include "document/Editor.h"
+#include "main/MainForm.h"
 #include "platform/Canvas.h"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +12,9 @@
 #include <random>
 
 namespace {
+
+Editor* benchEditor = nullptr;
+TMainForm* benchWindow = nullptr;
 
 constexpr TColor FillColor = RGB(12, 34, 56);
 constexpr int SelectedCharacter = 0x41;
@@ -23,6 +28,16 @@ void Randomize(Bytes& bytes)
         b = static_cast<std::uint8_t>(byte(random));
 }
 
+void LoadRandomSet()
+{
+    charset::Bytes set{};
+    Randomize(set);
+    BenchEditor().Set().Restore(set, "Untitled", {}, true);
+}
+
+// Puts a screen in place the way a restored one is, without a step of the history.
+void LoadScreen(const screen::ScreenData& data) { BenchEditor().Screen().Restore(data, true); }
+
 void FillPicture(benchmark::State& state, int width, int height)
 {
     Canvas picture(width, height);
@@ -34,9 +49,9 @@ void FillPicture(benchmark::State& state, int width, int height)
 
 void SheetDrawCharSet(benchmark::State& state)
 {
-    Randomize(CharSet);
+    LoadRandomSet();
     for (auto _ : state) {
-        MainForm->DrawCharSet();
+        BenchMainWindow().DrawCharSet();
         benchmark::ClobberMemory();
     }
 }
@@ -45,11 +60,11 @@ void SheetFill(benchmark::State& state) { FillPicture(state, 256, 256); }
 
 void ZoomDrawCurrentChar(benchmark::State& state)
 {
-    Randomize(CharSet);
-    CurrentIndex = SelectedCharacter;
-    ShowGrid = true;
+    LoadRandomSet();
+    BenchEditor().Select(SelectedCharacter);
+    BenchEditor().SetShowGrid(true);
     for (auto _ : state) {
-        MainForm->DrawCurrentChar();
+        BenchMainWindow().DrawCurrentChar();
         benchmark::ClobberMemory();
     }
 }
@@ -59,7 +74,7 @@ void ZoomFill(benchmark::State& state) { FillPicture(state, 128, 128); }
 void RedrawDesignerScreen(benchmark::State& state)
 {
     for (auto _ : state) {
-        DesignerForm->RedrawScreen();
+        BenchMainWindow().Designer().RedrawScreen();
         benchmark::ClobberMemory();
     }
 }
@@ -67,24 +82,38 @@ void RedrawDesignerScreen(benchmark::State& state)
 // Random codes in random colours: hardly two neighbours share a rendering.
 void ScreenRedrawRandom(benchmark::State& state)
 {
-    Randomize(CharSet);
-    Randomize(Designer.Screen.ScreenCodes);
-    Randomize(Designer.Screen.ColorCodes);
+    LoadRandomSet();
+    screen::ScreenData data = BenchEditor().Screen().Data();
+    Randomize(data.ScreenCodes);
+    Randomize(data.ColorCodes);
+    LoadScreen(data);
     RedrawDesignerScreen(state);
 }
 
 // A screen cleared to spaces in one colour: every cell after the first is a copy.
 void ScreenRedrawCleared(benchmark::State& state)
 {
-    Randomize(CharSet);
-    Designer.Screen.ScreenCodes.fill(32);
-    Designer.Screen.ColorCodes.fill(0);
+    LoadRandomSet();
+    screen::ScreenData data = BenchEditor().Screen().Data();
+    data.ScreenCodes.fill(32);
+    data.ColorCodes.fill(0);
+    LoadScreen(data);
     RedrawDesignerScreen(state);
 }
 
 void ScreenFill(benchmark::State& state) { FillPicture(state, screen::PictureWidth, screen::PictureHeight); }
 
 }  // namespace
+
+Editor& BenchEditor() { return *benchEditor; }
+
+TMainForm& BenchMainWindow() { return *benchWindow; }
+
+void UseForDrawing(Editor& editor, TMainForm& window)
+{
+    benchEditor = &editor;
+    benchWindow = &window;
+}
 
 BENCHMARK(SheetDrawCharSet);
 BENCHMARK(SheetFill);

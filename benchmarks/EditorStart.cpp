@@ -1,7 +1,7 @@
 // The editor's own start, step for step as the program makes it, ending once the
 // main window is painted: what the start-up figures measure of Mosaikon.
-#include "Application.h"
 #include "QuitOnFirstPaint.h"
+#include "app/Session.h"
 
 #include <QApplication>
 
@@ -9,8 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QuitOnFirstPaint quit;
-    StartEditor();
-    const int result = QApplication::exec();
-    DestroyForms();
-    return result;
+    Session session;
+    session.Start();
+    return QApplication::exec();
 }

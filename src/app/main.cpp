@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "app/Session.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,8 +30,7 @@ int main(int argc, char* argv[])
         files = ParseCommandLine(commandLine);
     }
     QApplication app(argc, argv);
-    StartEditor(files);
-    const int result = QApplication::exec();
-    DestroyForms();
-    return result;
+    Session session;
+    session.Start(files);
+    return QApplication::exec();
 }

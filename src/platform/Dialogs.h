@@ -37,6 +37,8 @@ public:
                                          int lowest, int highest) = 0;
     // Chosen colour, or nothing when cancelled; opens at `initial`.
     virtual std::optional<TColor> PickColor(QWidget* parent, TColor initial) = 0;
+    // A palette index, or nothing when cancelled; opens at `index`.
+    virtual std::optional<int> PickPaletteColor(QWidget* parent, int index) = 0;
     // One of `items`, starting at `current`; its index, or nothing when cancelled.
     virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
                                           const QStringList& items, int current) = 0;
@@ -45,7 +47,7 @@ public:
                                             const QString& text) = 0;
 };
 
-// The dialogs in use; the real Qt ones unless a test installed its own.
+// The dialogs in use: the real ones the program installs at start, or a test's own.
 Dialogs& CurrentDialogs();
 void InstallDialogs(std::unique_ptr<Dialogs> dialogs);
 

@@ -107,13 +107,17 @@ void RecoveryStore::Discard(const Stale& stale)
     ReleaseClaim();
 }
 
-QString RecoveryStore::SetAside(const Stale& stale)
+std::optional<QString> RecoveryStore::SetAside(const Stale& stale)
 {
     const QString asideName = stale.path + ".unreadable";
     QFile::remove(asideName);
-    QFile::rename(stale.path, asideName);
-    QFile::remove(LockOf(stale.path));
+    const bool renamed = QFile::rename(stale.path, asideName);
+    // A file left in place keeps its lock, which the next start tries again.
+    if (renamed)
+        QFile::remove(LockOf(stale.path));
     ReleaseClaim();
+    if (!renamed)
+        return std::nullopt;
     return asideName;
 }
 

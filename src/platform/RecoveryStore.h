@@ -40,8 +40,8 @@ public:
     // Deletes the claimed file and its lock.
     void Discard(const Stale& stale);
     // Renames a claimed file that cannot be read so it is never offered again; returns
-    // its new path.
-    QString SetAside(const Stale& stale);
+    // its new path, or nothing when it could not be renamed.
+    std::optional<QString> SetAside(const Stale& stale);
 
 private:
     QString Own(const QString& extension) const;

@@ -1,12 +1,11 @@
 // The runnable programs on an emulated Plus/4: what the machine shows after RUN is what
 // the designer draws, the set's program shows every glyph, and a key gives the machine
 // back as it started.
-#include "Designer.h"
 #include "Forms.h"
-#include "Main.h"
 #include "TestFiles.h"
 #include "core/ScreenFile.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -21,6 +20,7 @@
 
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,8 +72,10 @@ void FillFixtureSet()
 {
     std::mt19937 generator(12);
     std::uniform_int_distribution<int> byte(0, 255);
-    for (std::uint8_t& row : CharSet)
+    charset::Bytes set{};
+    for (std::uint8_t& row : set)
         row = std::uint8_t(byte(generator));
+    LoadIntoEditor(set);
 }
 
 // Every character, colours from the whole palette on a background of its own, and some
@@ -135,15 +137,18 @@ private slots:
         QVERIFY(WriteWholeFile(work_.filePath("screen.scr"), AsBytes(screen::BuildScreenFile(screen_))));
         forms.dialogs.fileAnswers = {work_.filePath("set.prg"), work_.filePath("screen.scr"),
                                      work_.filePath("screen.prg")};
-        MainForm->Runnableprogram1->trigger();
+        ActionOf(MainForm(), "ExportRunnableAction")->trigger();
         OpenDesigner();
-        DesignerForm->Open1->trigger();
-        DesignerForm->Exportasrunnableprg1->trigger();
+        ActionOf(DesignerForm(), "OpenAction")->trigger();
+        ActionOf(DesignerForm(), "ExportRunnableAction")->trigger();
         QVERIFY(forms.dialogs.errors.isEmpty());
-        QVERIFY(DesignerForm->ScreenImage->canvas().image().save(work_.filePath("designer.png")));
-        const TColor ground = DesignerForm->BackColorPanel->Color();
+        QVERIFY(std::as_const(*Find<Picture>(DesignerForm(), "ScreenImage"))
+                    .canvas()
+                    .image()
+                    .save(work_.filePath("designer.png")));
+        const TColor ground = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
         designerGround_ = qRgb(RedOf(ground), GreenOf(ground), BlueOf(ground));
-        set_ = CharSet;
+        set_ = TheEditor().Set().Bytes();
 
         QProcess machine;
         machine.setProcessChannelMode(QProcess::ForwardedChannels);

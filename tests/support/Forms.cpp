@@ -1,13 +1,18 @@
 #include "Forms.h"
 
-#include "Application.h"
-#include "Designer.h"
-#include "Main.h"
-
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The fixture of the running test; a test program runs one test at a time.
+Editor* currentEditor = nullptr;
+TMainForm* currentMain = nullptr;
+
+}  // namespace
 
 FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
 {
@@ -16,58 +21,106 @@ FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/state"));
-    DrawMode = 0;
-    ShowGrid = false;
-    // The program starts the designer's model once; each test starts it afresh.
-    Designer = DesignerModel{};
-    CreateForms();
-    MainForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    editor_ = std::make_unique<Editor>();
+    main_ = std::make_unique<TMainForm>(*editor_);
+    currentEditor = editor_.get();
+    currentMain = main_.get();
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
     // Activation comes late on some platforms and would take it from a window the test opens.
-    QVERIFY(QTest::qWaitForWindowActive(MainForm));
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
 }
 
-FormsFixture::~FormsFixture() { DestroyForms(); }
+FormsFixture::~FormsFixture()
+{
+    main_.reset();
+    editor_.reset();
+    currentEditor = nullptr;
+    currentMain = nullptr;
+}
 
-QByteArray SetBytes() { return QByteArray(reinterpret_cast<const char*>(CharSet.data()), CharSet.size()); }
+Editor& TheEditor() { return *currentEditor; }
+
+TMainForm* MainForm() { return currentMain; }
+
+TDesignerForm* DesignerForm() { return &currentMain->Designer(); }
+
+const QObject* OwningWindow(const QObject* object)
+{
+    // A menu is a window of its own, a popup; its actions belong to the window above it.
+    for (const QObject* o = object; o; o = o->parent())
+        if (const auto* widget = qobject_cast<const QWidget*>(o);
+            widget && widget->isWindow() && widget->windowType() != Qt::Popup)
+            return widget;
+    return nullptr;
+}
+
+QAction* ActionOf(const QObject* window, const char* name) { return Find<QAction>(window, name); }
+
+QByteArray SetBytes()
+{
+    const charset::Bytes& bytes = TheEditor().Set().Bytes();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+void LoadIntoEditor(const charset::Bytes& bytes)
+{
+    SetDocument& set = TheEditor().Set();
+    set.Restore(bytes, set.Name(), set.Path(), !set.IsModified());
+}
 
 void LoadIntoEditor(const QByteArray& bytes)
 {
-    std::copy(bytes.begin(), bytes.end(), CharSet.begin());
-    MainForm->DrawCharSet();
-    MainForm->DrawCurrentChar();
+    charset::Bytes set = TheEditor().Set().Bytes();
+    std::copy(bytes.begin(), bytes.end(), set.begin());
+    LoadIntoEditor(set);
 }
 
-void SetDocument(const QString& name, const QString& path, bool saved)
+void TakeDocument(const QString& name, const QString& path, bool saved)
 {
-    DocName = name;
-    DocPath = path;
-    Saved = saved;
-    MainForm->UpdateCaption();
+    TheEditor().Set().Restore(TheEditor().Set().Bytes(), name, path, saved);
 }
+
+void SetUpScreen(const std::function<void(screen::ScreenData&)>& change)
+{
+    ScreenDocument& screen = TheEditor().Screen();
+    const bool saved = !screen.IsModified();
+    screen::ScreenData data = screen.Data();
+    change(data);
+    screen.Change("Set up", data);
+    screen.History().clear();
+    if (!saved)
+        screen.History().resetClean();
+}
+
+void MarkScreenUnsaved() { TheEditor().Screen().History().resetClean(); }
 
 QStringList EditorState()
 {
-    return {DocName,
-            DocPath,
-            Saved ? "saved" : "unsaved",
-            MainForm->windowTitle(),
-            QString::number(CurrentIndex),
-            MainForm->EditedLabel->text(),
-            QByteArray(reinterpret_cast<const char*>(EditChar.data()), 8).toHex()};
+    const Editor& editor = TheEditor();
+    const charset::Rows rows = editor.SelectedRows();
+    return {editor.Set().Name(),
+            editor.Set().Path(),
+            editor.Set().IsModified() ? "unsaved" : "saved",
+            MainForm()->windowTitle(),
+            QString::number(editor.Selected()),
+            Find<QLabel>(MainForm(), "EditedLabel")->text(),
+            QByteArray(reinterpret_cast<const char*>(rows.data()), 8).toHex()};
 }
 
 void OpenDesigner()
 {
-    DesignerForm->show();
-    DesignerForm->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), DesignerForm);
+    DesignerForm()->show();
+    DesignerForm()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), DesignerForm());
 }
 
 void FillSetWithPattern()
 {
-    for (std::size_t i = 0; i < CharSet.size(); ++i)
-        CharSet[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    charset::Bytes set{};
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    LoadIntoEditor(set);
 }
 
 void ReplaceSetQuestionRows()
@@ -82,15 +135,17 @@ void ReplaceSetQuestionRows()
 
 void PickOnSheet(int character, Qt::MouseButton button)
 {
-    QTest::mouseClick(MainForm->ChrsetImage, button, {}, {(character % 16) * 16 + 3, (character / 16) * 16 + 3});
+    QTest::mouseClick(Find(MainForm(), "ChrsetImage"), button, {},
+                      {(character % 16) * 16 + 3, (character / 16) * 16 + 3});
 }
 
 // Qt drops a move to where the pointer already is, and an earlier test may have left it
 // there, so the pointer arrives in two steps within the cell.
 void MoveIntoCell(int column, int row)
 {
+    QWidget* picture = Find(DesignerForm(), "ScreenImage");
     const QPoint middle(16 * column + 8, 16 * row + 8);
-    QTest::mouseMove(DesignerForm->ScreenImage, middle + QPoint(1, 1));
-    QTest::mouseMove(DesignerForm->ScreenImage, middle);
-    QTRY_COMPARE(QPoint(Designer.CursorX, Designer.CursorY), QPoint(column, row));
+    QTest::mouseMove(picture, middle + QPoint(1, 1));
+    QTest::mouseMove(picture, middle);
+    QTRY_VERIFY(DesignerForm()->CursorCell().Column == column && DesignerForm()->CursorCell().Row == row);
 }

@@ -1,12 +1,24 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "core/CharSet.h"
+#include "core/ScreenFile.h"
+#include "designer/DesignerForm.h"
+#include "document/Editor.h"
+#include "main/MainForm.h"
 
+#include <QByteArray>
+#include <QStringList>
 #include <qnamespace.h>
 
-// Fresh windows and scripted dialogs for one test: the five windows are created as
-// the program creates them, the main window is shown so its start-up runs, and all
-// are destroyed again at the end.
+#include <functional>
+#include <memory>
+
+class QAction;
+
+// A fresh editor, its main window and scripted dialogs for one test: the main window is
+// shown as the program shows it, and all is destroyed again at the end. The helpers
+// below act on the fixture of the running test.
 class FormsFixture {
 public:
     FormsFixture();
@@ -15,16 +27,48 @@ public:
     FormsFixture& operator=(const FormsFixture&) = delete;
 
     ScriptedDialogs& dialogs;
+
+private:
+    std::unique_ptr<Editor> editor_;
+    std::unique_ptr<TMainForm> main_;
 };
+
+Editor& TheEditor();
+TMainForm* MainForm();
+// The designer, built as the main window's button builds it.
+TDesignerForm* DesignerForm();
+
+// The window a control or action belongs to.
+const QObject* OwningWindow(const QObject* object);
+
+// A window's own control by the name of its role, not one of a window it opened; the
+// test fails at once when it has none.
+template <typename Control = QWidget>
+Control* Find(const QObject* window, const char* name)
+{
+    for (Control* found : window->findChildren<Control*>(name))
+        if (OwningWindow(found) == window)
+            return found;
+    qFatal("no control named %s", name);
+}
+QAction* ActionOf(const QObject* window, const char* name);
 
 // The character set as bytes, to compare with files and expectations.
 QByteArray SetBytes();
 
-// Puts `bytes` into the set from its start and redraws it.
+// Puts `bytes` into the set from its start, without a step of the history and without
+// changing whether the set counts as saved, as if it had been read so.
 void LoadIntoEditor(const QByteArray& bytes);
+void LoadIntoEditor(const charset::Bytes& bytes);
 
 // Names the document as Open or Save would, without a file.
-void SetDocument(const QString& name, const QString& path, bool saved);
+void TakeDocument(const QString& name, const QString& path, bool saved);
+
+// Lets `change` edit the screen as if it had been read so: no step of the history, the
+// background shown as it was, and saved or not as before.
+void SetUpScreen(const std::function<void(screen::ScreenData&)>& change);
+// Leaves the screen unsaved, as after an edit, without a step of the history.
+void MarkScreenUnsaved();
 
 // What the user sees of the editor beyond the set's bytes.
 QStringList EditorState();
@@ -42,6 +86,6 @@ void PickOnSheet(int character, Qt::MouseButton button = Qt::LeftButton);
 // A real mouse move to the middle of a cell of the designer's screen picture.
 void MoveIntoCell(int column, int row);
 
-// Shows the designer as the main window's button does, without its modal loop, and
-// waits until it has the keyboard.
+// Shows the designer as the main window's button does, and waits until it has the
+// keyboard.
 void OpenDesigner();

@@ -66,6 +66,18 @@ std::optional<TColor> ScriptedDialogs::PickColor(QWidget*, TColor initial)
     return answer;
 }
 
+std::optional<int> ScriptedDialogs::PickPaletteColor(QWidget*, int index)
+{
+    paletteDialogStarts << index;
+    if (paletteAnswers.empty()) {
+        QTest::qFail("unexpected palette dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<int> answer = paletteAnswers.front();
+    paletteAnswers.pop_front();
+    return answer;
+}
+
 std::optional<int> ScriptedDialogs::ChooseItem(QWidget*, const QString&, const QString&, const QStringList& items,
                                                int current)
 {

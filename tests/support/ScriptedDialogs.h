@@ -17,6 +17,8 @@ public:
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<TColor>> colorAnswers;
+    // A palette index, or nothing to cancel.
+    std::deque<std::optional<int>> paletteAnswers;
     // An index, or nothing to cancel.
     std::deque<std::optional<int>> choiceAnswers;
     // A text, nothing to cancel; an answer of "=" accepts the text as offered.
@@ -29,6 +31,7 @@ public:
     QList<FileDialogSpec> openDialogs;
     QList<FileDialogSpec> saveDialogs;
     QList<TColor> colorDialogStarts;
+    QList<int> paletteDialogStarts;
     // What each choice offered: its items, and the one it started at.
     QList<QPair<QStringList, int>> choices;
     // The label and starting text of each text dialog.
@@ -44,6 +47,7 @@ public:
     std::optional<int> AskNumber(QWidget* parent, const QString& title, const QString& label, int value, int lowest,
                                  int highest) override;
     std::optional<TColor> PickColor(QWidget* parent, TColor initial) override;
+    std::optional<int> PickPaletteColor(QWidget* parent, int index) override;
     std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
                                   int current) override;
     std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,

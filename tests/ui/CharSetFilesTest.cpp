@@ -1,17 +1,19 @@
 // New, Open, Save and Save as of .chr files, with real files on real file systems,
 // including a full and a read-only one.
 #include "Forms.h"
-#include "Main.h"
 #include "ScratchMount.h"
 #include "TestFiles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -20,28 +22,22 @@ namespace {
 const QString OpenFilter = "Character set (*.chr)|*.CHR|All files (*.*)|*.*";
 const QString SaveFilter = "Character set (*.chr)|*.chr|All files (*.*)|*.*";
 
-void Select(int character)
-{
-    CurrentIndex = character;
-    MainForm->EditedLabel->setText(QString::number(character));
-    MainForm->DrawCurrentChar();
-}
-
 // A set of the given pattern with character 65 selected, named after a file.
 void StartWithWork(int seed, bool saved)
 {
     LoadIntoEditor(Pattern(2048, seed));
-    Select(65);
-    SetDocument("mine.chr", "/somewhere/mine.chr", saved);
+    TheEditor().Select(65);
+    TakeDocument("mine.chr", "/somewhere/mine.chr", saved);
 }
 
 bool SheetShowsCharSet()
 {
-    const Canvas& sheet = MainForm->ChrsetImage->canvas();
+    const Canvas& sheet = std::as_const(*Find<Picture>(MainForm(), "ChrsetImage")).canvas();
+    const charset::Bytes& set = TheEditor().Set().Bytes();
     for (int c = 0; c < charset::CharCount; ++c)
         for (int r = 0; r < 8; ++r)
             for (int k = 0; k < 8; ++k) {
-                const TColor expected = charset::IsInk(CharSet[8 * c + r], k) ? clBlack : clWhite;
+                const TColor expected = charset::IsInk(set[std::size_t(8 * c + r)], k) ? clBlack : clWhite;
                 if (sheet.Pixel((c % 16) * 16 + 2 * k, (c / 16) * 16 + 2 * r) != expected)
                     return false;
             }
@@ -78,11 +74,11 @@ private slots:
         QVERIFY(WriteWholeFile(path, "an older, shorter file"));
         FormsFixture forms;
         LoadIntoEditor(Pattern(2048, 5));
-        Select(65);
-        Saved = false;
+        TheEditor().Select(65);
+        TheEditor().Set().MarkChangedElsewhere();
         forms.dialogs.fileAnswers = {path};
 
-        MainForm->Save->trigger();
+        ActionOf(MainForm(), "SaveAction")->trigger();
 
         QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
         QCOMPARE(forms.dialogs.saveDialogs.first().filter, SaveFilter);
@@ -93,15 +89,15 @@ private slots:
 
         LoadIntoEditor(QByteArray(2048, '\0'));
         forms.dialogs.fileAnswers = {path};
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
 
         QCOMPARE(forms.dialogs.openDialogs.size(), 1);
         QCOMPARE(forms.dialogs.openDialogs.first().filter, OpenFilter);
         QCOMPARE(forms.dialogs.openDialogs.first().defaultExt, QString());
         QCOMPARE(SetBytes(), Pattern(2048, 5));
-        QCOMPARE(CurrentIndex, 0);
-        QCOMPARE(MainForm->EditedLabel->text(), QString("0"));
-        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - font.chr"));
+        QCOMPARE(TheEditor().Selected(), 0);
+        QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString("0"));
+        QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - font.chr"));
         QVERIFY(forms.dialogs.confirmations.isEmpty());
     }
 
@@ -125,10 +121,10 @@ private slots:
         FormsFixture forms;
         const QByteArray previous(2048, '\xAA');
         LoadIntoEditor(previous);
-        Select(65);
+        TheEditor().Select(65);
         forms.dialogs.fileAnswers = {path};
 
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
 
         const int loaded = std::min(size, 2048);
         QCOMPARE(SetBytes(), file.left(loaded) + previous.mid(loaded));
@@ -160,7 +156,7 @@ private slots:
             forms.dialogs.confirmAnswers = {answer};
         forms.dialogs.fileAnswers = {std::nullopt};
 
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
 
         QCOMPARE(forms.dialogs.confirmations,
                  saved ? QStringList() : QStringList{"Current work is not saved. Continue?"});
@@ -176,7 +172,7 @@ private slots:
             QVERIFY(WriteWholeFile(folder.filePath(name), "x"));
         FormsFixture forms;
         forms.dialogs.fileAnswers = {std::nullopt};
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
 
         const QStringList filters = QtNameFilters(forms.dialogs.openDialogs.first().filter);
         QCOMPARE(filters.size(), 2);
@@ -209,7 +205,7 @@ private slots:
         const QStringList before = EditorState();
         forms.dialogs.confirmAnswers = {answer};
 
-        MainForm->New->trigger();
+        ActionOf(MainForm(), "NewAction")->trigger();
 
         QCOMPARE(forms.dialogs.confirmations, QStringList{"Do you realy want to clear all data?"});
         if (!answer) {
@@ -218,7 +214,10 @@ private slots:
             return;
         }
         QCOMPARE(SetBytes(), QByteArray(2048, '\0'));
-        QCOMPARE(EditorState(), (before.mid(0, 4) + QStringList{"0", "0", "0000000000000000"}));
+        // The cleared set is a step of the history, so it is unsaved work until undone.
+        QCOMPARE(EditorState(),
+                 (before.mid(0, 2) +
+                  QStringList{"unsaved", "Mosaikon V2.0 - " + before[0] + " *", "0", "0", "0000000000000000"}));
         QVERIFY(SheetShowsCharSet());
     }
 
@@ -229,11 +228,11 @@ private slots:
         QVERIFY(WriteWholeFile(path, Pattern(2048, 1)));
         FormsFixture forms;
         forms.dialogs.fileAnswers = {path};
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
         forms.dialogs.confirmAnswers = {true};
-        MainForm->New->trigger();
+        ActionOf(MainForm(), "NewAction")->trigger();
 
-        MainForm->Save->trigger();
+        ActionOf(MainForm(), "SaveAction")->trigger();
 
         QCOMPARE(forms.dialogs.saveDialogs.size(), 0);
         QCOMPARE(ReadWholeFile(path), QByteArray(2048, '\0'));
@@ -244,11 +243,10 @@ private slots:
     {
         QTemporaryDir folder;
         FormsFixture forms;
-        Saved = false;
-        MainForm->UpdateCaption();
+        TheEditor().Set().MarkChangedElsewhere();
         const QStringList before = EditorState();
         forms.dialogs.fileAnswers = {std::nullopt};
-        MainForm->SaveAs->trigger();
+        ActionOf(MainForm(), "SaveAsAction")->trigger();
         QCOMPARE(EditorState(), before);
         QVERIFY(Entries(folder.path()).isEmpty());
     }
@@ -261,10 +259,10 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         FormsFixture forms;
         forms.dialogs.fileAnswers = {path};
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
         QCOMPARE(forms.dialogs.errors, QStringList());
         QCOMPARE(SetBytes(), Pattern(2048, 77));
-        QCOMPARE(DocName, QString("rom.chr"));
+        QCOMPARE(TheEditor().Set().Name(), QString("rom.chr"));
     }
 
     void failedOpenChangesNothing_data()
@@ -293,7 +291,7 @@ private slots:
         forms.dialogs.confirmAnswers = {true};
         forms.dialogs.fileAnswers = {folder.filePath(name)};
 
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
 
         QCOMPARE(forms.dialogs.errors, QStringList{error});
         QCOMPARE(SetBytes(), Pattern(2048, 9));
@@ -353,14 +351,14 @@ private slots:
         FormsFixture forms;
         LoadIntoEditor(Pattern(2048, 5));
         if (viaSaveAs) {
-            SetDocument("Untitled", "", false);
+            TakeDocument("Untitled", "", false);
             forms.dialogs.fileAnswers = {target};
         } else {
-            SetDocument("font.chr", target, false);
+            TakeDocument("font.chr", target, false);
         }
         const QStringList before = EditorState();
 
-        (viaSaveAs ? MainForm->SaveAs : MainForm->Save)->trigger();
+        ActionOf(MainForm(), viaSaveAs ? "SaveAsAction" : "SaveAction")->trigger();
 
         QCOMPARE(forms.dialogs.errors, QStringList{error});
         QCOMPARE(EditorState(), before);

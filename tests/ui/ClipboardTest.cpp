@@ -1,7 +1,7 @@
 // Copying the selected character to the system clipboard and pasting one over it.
 #include "Forms.h"
-#include "Main.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,10 +10,9 @@
 
 namespace {
 
-QByteArray CharacterBytes(int character)
-{
-    return QByteArray(reinterpret_cast<const char*>(&CharSet[8 * character]), 8);
-}
+QByteArray CharacterBytes(int character) { return SetBytes().mid(8 * character, 8); }
+
+QAction* UndoAction() { return ActionOf(MainForm(), "UndoAction"); }
 
 }  // namespace
 
@@ -25,33 +24,32 @@ private slots:
     {
         FormsFixture forms;
         FillSetWithPattern();
-        MainForm->DrawCharSet();
         PickOnSheet(65);
         const QByteArray copied = CharacterBytes(65);
-        QTest::keySequence(MainForm, QKeySequence("Ctrl+C"));
+        QTest::keySequence(MainForm(), QKeySequence("Ctrl+C"));
         // Copying changes nothing of the set.
-        QVERIFY(Saved);
+        QVERIFY(!TheEditor().Set().IsModified());
 
         PickOnSheet(200);
-        QTest::keySequence(MainForm, QKeySequence("Ctrl+V"));
+        QTest::keySequence(MainForm(), QKeySequence("Ctrl+V"));
         QCOMPARE(CharacterBytes(200), copied);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(EditChar.data()), 8), copied);
-        QCOMPARE(CurrentIndex, 200);
-        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - Untitled *"));
-        QCOMPARE(MainForm->Undo1->text(), QString("&Undo Paste"));
-        MainForm->Undo1->trigger();
+        const charset::Rows editChar = TheEditor().SelectedRows();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(editChar.data()), 8), copied);
+        QCOMPARE(TheEditor().Selected(), 200);
+        QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - Untitled *"));
+        QCOMPARE(UndoAction()->text(), QString("&Undo Paste"));
+        UndoAction()->trigger();
         QVERIFY(CharacterBytes(200) != copied);
-        QVERIFY(Saved);
+        QVERIFY(!TheEditor().Set().IsModified());
     }
 
     void copyOffersTextAndAPictureInTheViewsColours()
     {
         FormsFixture forms;
         const QByteArray letter = QByteArray::fromHex("3c666e6e60623c00");
-        std::copy(letter.begin(), letter.end(), CharSet.begin());
-        MainForm->DrawCurrentChar();
-        MainForm->InkColorPanel->SetColor(RGB(0, 0, 200));
-        MainForm->Copy1->trigger();
+        LoadIntoEditor(letter);
+        TheEditor().SetColors(RGB(0, 0, 200), TheEditor().Background());
+        ActionOf(MainForm(), "CopyAction")->trigger();
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), QString("$3c,$66,$6e,$6e,$60,$62,$3c,$00"));
         const QImage picture = qvariant_cast<QImage>(data->imageData());
@@ -93,7 +91,7 @@ private slots:
         }
         QGuiApplication::clipboard()->setMimeData(data);
         PickOnSheet(9);
-        MainForm->Paste1->trigger();
+        ActionOf(MainForm(), "PasteAction")->trigger();
         QCOMPARE(CharacterBytes(9).toHex(), expected.toHex());
         QVERIFY(forms.dialogs.informations.isEmpty());
     }
@@ -114,15 +112,15 @@ private slots:
         FormsFixture forms;
         FillSetWithPattern();
         PickOnSheet(9);
-        const charset::Bytes before = CharSet;
+        const charset::Bytes before = TheEditor().Set().Bytes();
         QGuiApplication::clipboard()->clear();
         if (!text.isEmpty())
             QGuiApplication::clipboard()->setText(text);
-        MainForm->Paste1->trigger();
-        QVERIFY(CharSet == before);
+        ActionOf(MainForm(), "PasteAction")->trigger();
+        QVERIFY(TheEditor().Set().Bytes() == before);
         QCOMPARE(forms.dialogs.informations, QStringList{"The clipboard holds no character."});
-        QVERIFY(Saved);
-        QVERIFY(!MainForm->Undo1->isEnabled());
+        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!UndoAction()->isEnabled());
     }
 };
 

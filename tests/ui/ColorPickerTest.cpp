@@ -1,11 +1,9 @@
 // The colour picker: which index and colour each way of closing hands back, where the
 // keyboard focus sits at each showing, and that a swatch's tag alone names its colour.
-#include "Color.h"
 #include "Colors.h"
 #include "Forms.h"
-#include "Main.h"
 #include "core/Palette.h"
-#include "platform/Modal.h"
+#include "dialogs/ColorForm.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,12 +12,21 @@
 
 namespace {
 
-ColorPanel* SwatchOf(int index)
+ColorPanel* SwatchOf(const TColorForm& picker, int index)
 {
-    for (ColorPanel* swatch : ColorForm->Swatches)
-        if (swatch->Tag() == index)
-            return swatch;
-    return nullptr;
+    return picker.findChild<ColorPanel*>(QString("Swatch%1").arg(index));
+}
+
+ColorPanel* SelectedColorPanel(const TColorForm& picker) { return Find<ColorPanel>(&picker, "SelectedColorPanel"); }
+
+// The swatches in the order they were made, which is the order the keyboard visits them.
+QList<ColorPanel*> SwatchesInCreationOrder(const TColorForm& picker)
+{
+    QList<ColorPanel*> swatches;
+    for (QObject* child : picker.children())
+        if (child->objectName().startsWith("Swatch"))
+            swatches << qobject_cast<ColorPanel*>(child);
+    return swatches;
 }
 
 void KeyToFocus(Qt::Key key)
@@ -30,9 +37,9 @@ void KeyToFocus(Qt::Key key)
 }
 
 // Clicks the swatch whose top-left corner is at `position` in the dialog.
-void ClickSwatchAt(const QPoint& position)
+void ClickSwatchAt(const TColorForm& picker, const QPoint& position)
 {
-    auto* swatch = qobject_cast<ColorPanel*>(ColorForm->childAt(position));
+    auto* swatch = qobject_cast<ColorPanel*>(picker.childAt(position));
     QVERIFY(swatch);
     QCOMPARE(swatch->geometry(), QRect(position, QSize(20, 20)));
     QTest::mouseClick(swatch, Qt::LeftButton);
@@ -40,19 +47,19 @@ void ClickSwatchAt(const QPoint& position)
 
 // One user step in the picker: "swatch N", "at X,Y", "ok", "cancel", "esc", "enter",
 // "tab" or "close box".
-void Perform(const QString& step)
+void Perform(TColorForm& picker, const QString& step)
 {
     if (step.startsWith("at ")) {
         const QStringList xy = step.mid(3).split(',');
-        ClickSwatchAt(QPoint(xy[0].toInt(), xy[1].toInt()));
+        ClickSwatchAt(picker, QPoint(xy[0].toInt(), xy[1].toInt()));
     } else if (step.startsWith("swatch ")) {
-        ColorPanel* swatch = SwatchOf(step.mid(7).toInt());
+        ColorPanel* swatch = SwatchOf(picker, step.mid(7).toInt());
         QVERIFY(swatch);
         QTest::mouseClick(swatch, Qt::LeftButton);
     } else if (step == "ok") {
-        QTest::mouseClick(ColorForm->OkButton, Qt::LeftButton);
+        QTest::mouseClick(Find(&picker, "OkButton"), Qt::LeftButton);
     } else if (step == "cancel") {
-        QTest::mouseClick(ColorForm->CancelButton, Qt::LeftButton);
+        QTest::mouseClick(Find(&picker, "CancelButton"), Qt::LeftButton);
     } else if (step == "esc") {
         KeyToFocus(Qt::Key_Escape);
     } else if (step == "enter") {
@@ -61,28 +68,28 @@ void Perform(const QString& step)
         KeyToFocus(Qt::Key_Tab);
     } else if (step == "close box") {
         // What the title bar's close box does: the window system asks the window to close.
-        ColorForm->windowHandle()->close();
+        picker.windowHandle()->close();
     } else {
         QFAIL(qPrintable("unknown step " + step));
     }
 }
 
 // Opens the picker on `entryIndex` as the designer does and performs `steps` once it
-// is active; the steps are expected to close it.
-void RunPicker(int entryIndex, const QStringList& steps)
+// is active; the steps are expected to close it. `picked` is the index handed back,
+// -1 when cancelled.
+void RunPicker(TColorForm& picker, int entryIndex, const QStringList& steps, int& picked)
 {
-    PickedColorIndex = entryIndex;
     bool stayedOpen = false;
-    QTimer::singleShot(0, ColorForm, [&] {
+    QTimer::singleShot(0, &picker, [&] {
         [&] {
-            QTRY_COMPARE(QApplication::activeWindow(), ColorForm);
+            QTRY_COMPARE(QApplication::activeWindow(), &picker);
             for (const QString& step : steps)
-                Perform(step);
+                Perform(picker, step);
         }();
-        stayedOpen = ColorForm->isVisible();
-        ColorForm->hide();
+        stayedOpen = picker.isVisible();
+        picker.hide();
     });
-    ShowModal(ColorForm);
+    picked = picker.Pick(entryIndex).value_or(-1);
     QVERIFY2(!stayedOpen, "the steps left the picker open");
 }
 
@@ -122,11 +129,13 @@ private slots:
         QFETCH(int, expectedIndex);
         QFETCH(TColor, expectedColor);
         FormsFixture forms;
-        RunPicker(entryIndex, steps);
-        QCOMPARE(PickedColorIndex, expectedIndex);
+        TColorForm picker(nullptr);
+        int picked = 0;
+        RunPicker(picker, entryIndex, steps, picked);
+        QCOMPARE(picked, expectedIndex);
         if (expectedIndex != -1) {
-            QCOMPARE(PickedColor, expectedColor);
-            QCOMPARE(ColorForm->SelectedColorPanel->Color(), expectedColor);
+            QCOMPARE(palette::PaletteColor(picked), expectedColor);
+            QCOMPARE(SelectedColorPanel(picker)->Color(), expectedColor);
         }
     }
 
@@ -154,11 +163,13 @@ private slots:
         QFETCH(int, expectedIndex);
         QFETCH(TColor, expectedColor);
         FormsFixture forms;
-        RunPicker(0, firstSteps);
-        RunPicker(secondEntry, secondSteps);
-        QCOMPARE(PickedColorIndex, expectedIndex);
+        TColorForm picker(nullptr);
+        int picked = 0;
+        RunPicker(picker, 0, firstSteps, picked);
+        RunPicker(picker, secondEntry, secondSteps, picked);
+        QCOMPARE(picked, expectedIndex);
         if (expectedIndex != -1)
-            QCOMPARE(PickedColor, expectedColor);
+            QCOMPARE(palette::PaletteColor(picked), expectedColor);
     }
 
     void swatchAtAPositionReturnsItsIndex_data()
@@ -177,35 +188,44 @@ private slots:
         QFETCH(QPoint, position);
         QFETCH(int, expectedIndex);
         FormsFixture forms;
-        RunPicker(0, {QString("at %1,%2").arg(position.x()).arg(position.y()), "ok"});
-        QCOMPARE(PickedColorIndex, expectedIndex);
-        QCOMPARE(PickedColor, palette::PaletteColor(expectedIndex));
+        TColorForm picker(nullptr);
+        int picked = 0;
+        RunPicker(picker, 0, {QString("at %1,%2").arg(position.x()).arg(position.y()), "ok"}, picked);
+        QCOMPARE(picked, expectedIndex);
+        QCOMPARE(SelectedColorPanel(picker)->Color(), palette::PaletteColor(expectedIndex));
     }
 
-    void panelsAreNamedInCreationOrder()
+    void swatchesAreMadeInTheirOldOrder()
     {
         FormsFixture forms;
-        const auto tagOf = [](const char* name) { return ColorForm->findChild<ColorPanel*>(name)->Tag(); };
-        QCOMPARE(tagOf("Panel1"), 0);
-        QCOMPARE(tagOf("Panel9"), 8);
-        QCOMPARE(tagOf("Panel10"), 15);
-        QCOMPARE(tagOf("Panel11"), 9);
-        QCOMPARE(tagOf("Panel16"), 14);
-        QCOMPARE(tagOf("Panel17"), 16);
-        QCOMPARE(tagOf("Panel128"), 127);
+        const TColorForm picker(nullptr);
+        const QList<ColorPanel*> swatches = SwatchesInCreationOrder(picker);
+        QCOMPARE(swatches.size(), 128);
+        // The tag of the swatch made `number`th, counting from 1.
+        const auto tagOf = [&](int number) { return swatches[number - 1]->Tag(); };
+        QCOMPARE(tagOf(1), 0);
+        QCOMPARE(tagOf(9), 8);
+        QCOMPARE(tagOf(10), 15);
+        QCOMPARE(tagOf(11), 9);
+        QCOMPARE(tagOf(16), 14);
+        QCOMPARE(tagOf(17), 16);
+        QCOMPARE(tagOf(128), 127);
     }
 
     void layoutMatchesTheFormTable()
     {
         FormsFixture forms;
-        QCOMPARE(ColorForm->windowTitle(), QString("Color"));
-        QCOMPARE(ColorForm->size(), QSize(395, 265));
-        QCOMPARE(ColorForm->pos(), QPoint(206, 163));
-        QCOMPARE(ColorForm->OkButton->geometry(), QRect(232, 232, 75, 25));
-        QCOMPARE(ColorForm->CancelButton->geometry(), QRect(312, 232, 75, 25));
-        QCOMPARE(ColorForm->SelectedColorPanel->geometry(), QRect(8, 232, 89, 25));
-        QCOMPARE(ColorForm->OkButton->text(), QString("Ok"));
-        QCOMPARE(ColorForm->CancelButton->text(), QString("Cancel"));
+        const TColorForm picker(nullptr);
+        const auto* okButton = Find<QPushButton>(&picker, "OkButton");
+        const auto* cancelButton = Find<QPushButton>(&picker, "CancelButton");
+        QCOMPARE(picker.windowTitle(), QString("Color"));
+        QCOMPARE(picker.size(), QSize(395, 265));
+        QCOMPARE(picker.pos(), QPoint(206, 163));
+        QCOMPARE(okButton->geometry(), QRect(232, 232, 75, 25));
+        QCOMPARE(cancelButton->geometry(), QRect(312, 232, 75, 25));
+        QCOMPARE(SelectedColorPanel(picker)->geometry(), QRect(8, 232, 89, 25));
+        QCOMPARE(okButton->text(), QString("Ok"));
+        QCOMPARE(cancelButton->text(), QString("Cancel"));
     }
 };
 

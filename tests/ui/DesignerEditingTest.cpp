@@ -1,11 +1,9 @@
 // Taking back and repeating changes of the designer's screen, placing by dragging,
 // picking a cell's character and colour, and keys that belong to the menu.
-#include "Chooser.h"
-#include "Designer.h"
 #include "Forms.h"
-#include "Main.h"
 #include "TestFiles.h"
 #include "core/Palette.h"
+#include "dialogs/ChooserForm.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,20 +14,26 @@ std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(col
 
 QPoint CellMiddle(int column, int row) { return {16 * column + 8, 16 * row + 8}; }
 
+const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+
+Picture* ScreenImage() { return Find<Picture>(DesignerForm(), "ScreenImage"); }
+
+QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
+
 // Whether the picture of the cell shows what the model holds for it: character 65 has
 // only its top-left pixel set, every other character is empty.
 bool CellPictureFollowsModel(int column, int row)
 {
     const std::size_t i = Cell(column, row);
-    const TColor ink = palette::PaletteColor(Designer.Screen.ColorCodes[i]);
-    const TColor background = DesignerForm->BackColorPanel->Color();
-    const TColor shown = DesignerForm->ScreenImage->canvas().Pixel(16 * column + 1, 16 * row + 1);
-    return shown == ((Designer.Screen.ScreenCodes[i] == 65) ? ink : background);
+    const TColor ink = palette::PaletteColor(Screen().ColorCodes[i]);
+    const TColor background = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
+    const TColor shown = ScreenImage()->canvas().Pixel(16 * column + 1, 16 * row + 1);
+    return shown == ((Screen().ScreenCodes[i] == 65) ? ink : background);
 }
 
 void Drag(Qt::MouseButton button, QPoint fromCell, QPoint toCell)
 {
-    QWidget* screen = DesignerForm->ScreenImage;
+    QWidget* screen = ScreenImage();
     MoveIntoCell(fromCell.x(), fromCell.y());
     QTest::mousePress(screen, button, {}, CellMiddle(fromCell.x(), fromCell.y()));
     QTest::mouseMove(screen, CellMiddle(toCell.x(), toCell.y()));
@@ -41,37 +45,40 @@ void DoStep(const QString& step, ScriptedDialogs& dialogs, const QString& screen
 {
     if (step == "click") {
         MoveIntoCell(3, 2);
-        QTest::mouseClick(DesignerForm->ScreenImage, Qt::LeftButton, {}, CellMiddle(3, 2));
+        QTest::mouseClick(ScreenImage(), Qt::LeftButton, {}, CellMiddle(3, 2));
     } else if (step == "F1") {
         MoveIntoCell(3, 2);
-        QTest::keyClick(DesignerForm, Qt::Key_F1);
+        QTest::keyClick(DesignerForm(), Qt::Key_F1);
     } else if (step == "letter") {
         MoveIntoCell(3, 2);
-        QTest::keyClick(DesignerForm, Qt::Key_Q);
+        QTest::keyClick(DesignerForm(), Qt::Key_Q);
     } else if (step == "stroke") {
         Drag(Qt::RightButton, {1, 2}, {9, 2});
     } else if (step == "clear") {
         dialogs.confirmAnswers.push_back(true);
-        QTest::mouseClick(DesignerForm->ClearScreenSpeedButton, Qt::LeftButton);
+        QTest::mouseClick(Find(DesignerForm(), "ClearWithSpacesButton"), Qt::LeftButton);
     } else if (step == "open") {
         dialogs.fileAnswers.push_back(screenFile);
-        DesignerForm->Open1->trigger();
+        Action("OpenAction")->trigger();
     }
 }
 
 // A screen of a few codes and colours below 50, with character 65 the one that shows ink.
 void StartScreen()
 {
-    std::fill_n(CharSet.begin() + 8 * 65, 8, std::uint8_t{0});
-    CharSet[8 * 65] = 0x80;
-    MainForm->DrawCharSet();
-    for (std::size_t i = 0; i < Designer.Screen.ScreenCodes.size(); ++i) {
-        Designer.Screen.ScreenCodes[i] = (i % 3 == 0) ? 65 : 7;
-        Designer.Screen.ColorCodes[i] = static_cast<std::uint8_t>(i % 50);
-    }
-    Designer.LeftChar = 7;
-    Designer.RightChar = 65;
-    Designer.CharColor = 50;
+    charset::Bytes set = TheEditor().Set().Bytes();
+    std::fill_n(set.begin() + 8 * 65, 8, std::uint8_t{0});
+    set[8 * 65] = 0x80;
+    LoadIntoEditor(set);
+    SetUpScreen([](screen::ScreenData& s) {
+        for (std::size_t i = 0; i < s.ScreenCodes.size(); ++i) {
+            s.ScreenCodes[i] = (i % 3 == 0) ? 65 : 7;
+            s.ColorCodes[i] = static_cast<std::uint8_t>(i % 50);
+        }
+    });
+    TheEditor().SetLeftChar(7);
+    TheEditor().SetRightChar(65);
+    TheEditor().SetCharColor(50);
 }
 
 bool SameScreen(const screen::ScreenData& a, const screen::ScreenData& b)
@@ -115,23 +122,23 @@ private slots:
         QVERIFY(WriteWholeFile(file, bytes));
         StartScreen();
         OpenDesigner();
-        const screen::ScreenData start = Designer.Screen;
-        const TColor startBackground = DesignerForm->BackColorPanel->Color();
+        const screen::ScreenData start = Screen();
+        const TColor startBackground = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
 
         DoStep(step, forms.dialogs, file);
-        const screen::ScreenData after = Designer.Screen;
+        const screen::ScreenData after = Screen();
         QVERIFY(!SameScreen(after, start));
-        QCOMPARE(DesignerForm->Undo1->text(), "&Undo " + name);
+        QCOMPARE(Action("UndoAction")->text(), "&Undo " + name);
 
-        QTest::keyClick(DesignerForm, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(SameScreen(Designer.Screen, start));
-        QCOMPARE(DesignerForm->BackColorPanel->Color(), startBackground);
+        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(SameScreen(Screen(), start));
+        QCOMPARE(Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color(), startBackground);
         for (int column = 0; column < 10; ++column)
             QVERIFY(CellPictureFollowsModel(column, 2));
-        QVERIFY(!DesignerForm->Undo1->isEnabled());
+        QVERIFY(!Action("UndoAction")->isEnabled());
 
-        QTest::keyClick(DesignerForm, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(SameScreen(Designer.Screen, after));
+        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(SameScreen(Screen(), after));
         for (int column = 0; column < 10; ++column)
             QVERIFY(CellPictureFollowsModel(column, 2));
     }
@@ -141,7 +148,7 @@ private slots:
         FormsFixture forms;
         StartScreen();
         OpenDesigner();
-        const screen::ScreenData start = Designer.Screen;
+        const screen::ScreenData start = Screen();
         // One move report from (2, 3) to (14, 9): the cells between come from the line.
         Drag(Qt::LeftButton, {2, 3}, {14, 9});
         int placed = 0;
@@ -150,7 +157,7 @@ private slots:
                 const bool onLine = row >= 3 && row <= 9 && column >= 2 && column <= 14 &&
                     std::abs((column - 2) * 6 - (row - 3) * 12) <= 12;
                 const std::size_t i = Cell(column, row);
-                if (Designer.Screen.ScreenCodes[i] == 7 && Designer.Screen.ColorCodes[i] == 50) {
+                if (Screen().ScreenCodes[i] == 7 && Screen().ColorCodes[i] == 50) {
                     QVERIFY2(onLine, qPrintable(QString("cell %1, %2").arg(column).arg(row)));
                     ++placed;
                 }
@@ -159,35 +166,37 @@ private slots:
         QCOMPARE(placed, 13);
         for (int column = 2; column <= 14; ++column) {
             const int row = 3 + ((column - 2) * 6 + 6) / 12;
-            QCOMPARE(int(Designer.Screen.ColorCodes[Cell(column, row)]), 50);
+            QCOMPARE(int(Screen().ColorCodes[Cell(column, row)]), 50);
         }
-        DesignerForm->Undo1->trigger();
-        QVERIFY(SameScreen(Designer.Screen, start));
-        QVERIFY(!DesignerForm->Undo1->isEnabled());
+        Action("UndoAction")->trigger();
+        QVERIFY(SameScreen(Screen(), start));
+        QVERIFY(!Action("UndoAction")->isEnabled());
     }
 
     void middleClickPicksTheCellsCharacterAndColor()
     {
         FormsFixture forms;
         StartScreen();
-        Designer.Screen.ScreenCodes[Cell(5, 4)] = 65;
-        Designer.Screen.ColorCodes[Cell(5, 4)] = 99;
+        SetUpScreen([](screen::ScreenData& s) {
+            s.ScreenCodes[Cell(5, 4)] = 65;
+            s.ColorCodes[Cell(5, 4)] = 99;
+        });
         OpenDesigner();
-        const screen::ScreenData start = Designer.Screen;
+        const screen::ScreenData start = Screen();
         MoveIntoCell(5, 4);
-        QTest::mouseClick(DesignerForm->ScreenImage, Qt::MiddleButton, {}, CellMiddle(5, 4));
-        QCOMPARE(Designer.LeftChar, 65);
-        QCOMPARE(Designer.CharColor, 99);
-        QCOMPARE(DesignerForm->ChrColorPanel->Color(), palette::PaletteColor(99));
+        QTest::mouseClick(ScreenImage(), Qt::MiddleButton, {}, CellMiddle(5, 4));
+        QCOMPARE(TheEditor().LeftChar(), 65);
+        QCOMPARE(TheEditor().CharColor(), 99);
+        QCOMPARE(Find<ColorPanel>(DesignerForm(), "ChrColorPanel")->Color(), palette::PaletteColor(99));
         // The left button's picture is character 65's cell of the sheet: ink top left.
-        QCOMPARE(DesignerForm->LeftImage->canvas().Pixel(0, 0), clBlack);
-        QVERIFY(SameScreen(Designer.Screen, start));
-        QVERIFY(!DesignerForm->Undo1->isEnabled());
+        QCOMPARE(Find<Picture>(DesignerForm(), "LeftCharImage")->canvas().Pixel(0, 0), clBlack);
+        QVERIFY(SameScreen(Screen(), start));
+        QVERIFY(!Action("UndoAction")->isEnabled());
         // The picked pair places as it was picked.
         MoveIntoCell(6, 4);
-        QTest::mouseClick(DesignerForm->ScreenImage, Qt::LeftButton, {}, CellMiddle(6, 4));
-        QCOMPARE(int(Designer.Screen.ScreenCodes[Cell(6, 4)]), 65);
-        QCOMPARE(int(Designer.Screen.ColorCodes[Cell(6, 4)]), 99);
+        QTest::mouseClick(ScreenImage(), Qt::LeftButton, {}, CellMiddle(6, 4));
+        QCOMPARE(int(Screen().ScreenCodes[Cell(6, 4)]), 65);
+        QCOMPARE(int(Screen().ColorCodes[Cell(6, 4)]), 99);
     }
 
     void theChooserPicksEitherButtonsCharacter()
@@ -195,22 +204,22 @@ private slots:
         FormsFixture forms;
         StartScreen();
         OpenDesigner();
-        QTest::keyClick(DesignerForm, Qt::Key_K, Qt::ControlModifier);
-        auto* chooser = DesignerForm->findChild<TChooserForm*>();
+        QTest::keyClick(DesignerForm(), Qt::Key_K, Qt::ControlModifier);
+        auto* chooser = DesignerForm()->findChild<TChooserForm*>();
         QVERIFY(chooser && chooser->isVisible());
         // Character 65 shows its top-left ink pixel at its cell on the chooser's sheet.
-        QCOMPARE(chooser->SheetImage->canvas().Pixel(16 * 1, 16 * 4), clBlack);
+        QCOMPARE(Find<Picture>(chooser, "SheetImage")->canvas().Pixel(16 * 1, 16 * 4), clBlack);
 
-        QTest::mouseClick(chooser->SheetImage, Qt::LeftButton, {}, QPoint(16 * 8 + 3, 16 * 12 + 3));
-        QCOMPARE(Designer.LeftChar, 200);
-        QCOMPARE(Designer.KeySet, 25);
-        QCOMPARE(DesignerForm->KeyGroupBox->title(), QString("Keyboard [25]"));
-        QTest::mouseClick(chooser->SheetImage, Qt::RightButton, {}, QPoint(16 * 1 + 3, 16 * 4 + 3));
-        QCOMPARE(Designer.RightChar, 65);
-        QCOMPARE(DesignerForm->RightImage->canvas().Pixel(0, 0), clBlack);
-        QCOMPARE(Designer.KeySet, 25);
+        QTest::mouseClick(Find(chooser, "SheetImage"), Qt::LeftButton, {}, QPoint(16 * 8 + 3, 16 * 12 + 3));
+        QCOMPARE(TheEditor().LeftChar(), 200);
+        QCOMPARE(TheEditor().KeySet(), 25);
+        QCOMPARE(Find<QGroupBox>(DesignerForm(), "KeyGroupBox")->title(), QString("Keyboard [25]"));
+        QTest::mouseClick(Find(chooser, "SheetImage"), Qt::RightButton, {}, QPoint(16 * 1 + 3, 16 * 4 + 3));
+        QCOMPARE(TheEditor().RightChar(), 65);
+        QCOMPARE(Find<Picture>(DesignerForm(), "RightCharImage")->canvas().Pixel(0, 0), clBlack);
+        QCOMPARE(TheEditor().KeySet(), 25);
 
-        DesignerForm->close();
+        DesignerForm()->close();
         QVERIFY(!chooser->isVisible());
     }
 
@@ -237,12 +246,12 @@ private slots:
         StartScreen();
         OpenDesigner();
         MoveIntoCell(3, 2);
-        const screen::ScreenData start = Designer.Screen;
+        const screen::ScreenData start = Screen();
         // Without text, as the keyboard sends a modifier; QTest has no letter for AltGr.
-        QTest::sendKeyEvent(QTest::Press, DesignerForm, key, QString(), modifiers);
-        QTest::sendKeyEvent(QTest::Release, DesignerForm, key, QString(), modifiers);
-        QVERIFY(SameScreen(Designer.Screen, start));
-        QVERIFY(Designer.ScreenSaved);
+        QTest::sendKeyEvent(QTest::Press, DesignerForm(), key, QString(), modifiers);
+        QTest::sendKeyEvent(QTest::Release, DesignerForm(), key, QString(), modifiers);
+        QVERIFY(SameScreen(Screen(), start));
+        QVERIFY(!TheEditor().Screen().IsModified());
     }
 
     void ctrlZTakesBackTheLastStepNotAKey()
@@ -251,11 +260,11 @@ private slots:
         StartScreen();
         OpenDesigner();
         MoveIntoCell(3, 2);
-        const screen::ScreenData start = Designer.Screen;
-        QTest::keyClick(DesignerForm, Qt::Key_F3);
+        const screen::ScreenData start = Screen();
+        QTest::keyClick(DesignerForm(), Qt::Key_F3);
         MoveIntoCell(4, 2);
-        QTest::keyClick(DesignerForm, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(SameScreen(Designer.Screen, start));
+        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(SameScreen(Screen(), start));
     }
 
     void savedStateFollowsTheHistory()
@@ -265,14 +274,14 @@ private slots:
         StartScreen();
         OpenDesigner();
         MoveIntoCell(3, 2);
-        QTest::keyClick(DesignerForm, Qt::Key_F3);
+        QTest::keyClick(DesignerForm(), Qt::Key_F3);
         forms.dialogs.fileAnswers.push_back(folder.filePath("a.scr"));
-        DesignerForm->Save1->trigger();
-        QVERIFY(Designer.ScreenSaved);
-        DesignerForm->Undo1->trigger();
-        QVERIFY(!Designer.ScreenSaved);
-        DesignerForm->Redo1->trigger();
-        QVERIFY(Designer.ScreenSaved);
+        Action("SaveAsAction")->trigger();
+        QVERIFY(!TheEditor().Screen().IsModified());
+        Action("UndoAction")->trigger();
+        QVERIFY(TheEditor().Screen().IsModified());
+        Action("RedoAction")->trigger();
+        QVERIFY(!TheEditor().Screen().IsModified());
     }
 };
 

@@ -1,24 +1,32 @@
 // The screen designer: drawing cells with the one-entry cache, the outline and status
 // texts that follow the mouse, placing characters with the mouse and F1..F8, keyboard
 // sets, colour picks, clearing, and what a reopening shows.
-#include "Color.h"
 #include "Colors.h"
-#include "Designer.h"
 #include "Forms.h"
-#include "Main.h"
 #include "TestFiles.h"
 #include "core/Palette.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
 std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
 
-TColor ScreenPixel(int x, int y) { return DesignerForm->ScreenImage->canvas().Pixel(x, y); }
+Picture* Control(const char* name) { return Find<Picture>(DesignerForm(), name); }
+
+ColorPanel* Panel(const char* name) { return Find<ColorPanel>(DesignerForm(), name); }
+
+QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
+
+const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+
+QPoint CursorCell() { return {DesignerForm()->CursorCell().Column, DesignerForm()->CursorCell().Row}; }
+
+QString KeySetTitle() { return Find<QGroupBox>(DesignerForm(), "KeyGroupBox")->title(); }
+
+TColor ScreenPixel(int x, int y) { return Control("ScreenImage")->canvas().Pixel(x, y); }
 
 bool AllPixels(const Canvas& canvas, TColor color)
 {
@@ -39,15 +47,24 @@ bool CellShows(int column, int row, TColor ink, TColor background)
 
 void SetTopLeftPixelOnly(int code)
 {
-    std::fill_n(CharSet.begin() + 8 * code, 8, std::uint8_t{0});
-    CharSet[std::size_t(8 * code)] = 0x80;
+    charset::Bytes set = TheEditor().Set().Bytes();
+    std::fill_n(set.begin() + 8 * code, 8, std::uint8_t{0});
+    set[std::size_t(8 * code)] = 0x80;
+    LoadIntoEditor(set);
+}
+
+void FillSet(std::uint8_t value)
+{
+    charset::Bytes set{};
+    set.fill(value);
+    LoadIntoEditor(set);
 }
 
 QStringList StatusTexts()
 {
     QStringList texts;
-    for (const QLabel* panel : DesignerForm->StatusPanels)
-        texts << panel->text();
+    for (const char* panel : {"StatusPanel0", "StatusPanel1", "StatusPanel2"})
+        texts << Find<QLabel>(DesignerForm(), panel)->text();
     return texts;
 }
 
@@ -60,37 +77,29 @@ bool SameRegion(const Canvas& a, int ax, int ay, const Canvas& b, int bx, int by
     return true;
 }
 
-// A sheet in which no two pixels look alike, so a copy from the wrong place shows.
-void PaintDistinctSheet()
+const Canvas& Sheet() { return Find<Picture>(MainForm(), "ChrsetImage")->canvas(); }
+
+// A set in which no two characters look alike, so a copy of the wrong one shows: the
+// first row of each is its own code.
+void DistinctCharacters()
 {
-    Canvas& sheet = MainForm->ChrsetImage->canvas();
-    for (int y = 0; y < sheet.height(); ++y)
-        for (int x = 0; x < sheet.width(); ++x)
-            sheet.SetPixel(x, y, RGB(std::uint8_t(x), std::uint8_t(y), 77));
+    charset::Bytes set{};
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i] = static_cast<std::uint8_t>(i % charset::RowsPerChar == 0 ? i / charset::RowsPerChar : i * 37 + 11);
+    LoadIntoEditor(set);
 }
 
-// Clicks `panel` in the designer and, in the picker that opens, the swatch of `index`
-// and then Ok, or Cancel when `index` is -1. Returns the colour the picker opened on.
-TColor PickInPicker(ColorPanel* panel, int index)
+// Clicks `panel` in the designer and picks the palette colour `index` in the picker
+// that it asks for, or cancels it when `index` is -1. Returns the colour the picker
+// opened on.
+TColor PickInPicker(ScriptedDialogs& dialogs, const char* panel, int index)
 {
-    TColor openedOn = 0;
-    QTimer::singleShot(0, ColorForm, [&] {
-        [&] {
-            QTRY_COMPARE(QApplication::activeWindow(), ColorForm);
-            openedOn = ColorForm->SelectedColorPanel->Color();
-            if (index == -1) {
-                QTest::mouseClick(ColorForm->CancelButton, Qt::LeftButton);
-                return;
-            }
-            for (ColorPanel* swatch : ColorForm->Swatches)
-                if (swatch->Tag() == index)
-                    QTest::mouseClick(swatch, Qt::LeftButton);
-            QTest::mouseClick(ColorForm->OkButton, Qt::LeftButton);
-        }();
-        ColorForm->hide();
-    });
-    QTest::mouseClick(panel, Qt::LeftButton);
-    return openedOn;
+    dialogs.paletteAnswers = {index == -1 ? std::nullopt : std::optional<int>(index)};
+    const qsizetype opened = dialogs.paletteDialogStarts.size();
+    QTest::mouseClick(Panel(panel), Qt::LeftButton);
+    if (dialogs.paletteDialogStarts.size() == opened)
+        return 0;
+    return palette::PaletteColor(dialogs.paletteDialogStarts.last());
 }
 
 enum class ScreenChange { MousePlace, Key, Clear, Background };
@@ -101,14 +110,14 @@ void ChangeScreen(ScreenChange change, ScriptedDialogs& dialogs)
     switch (change) {
     case ScreenChange::MousePlace:
         MoveIntoCell(3, 4);
-        QTest::mouseClick(DesignerForm->ScreenImage, Qt::RightButton, {}, QPoint(56, 72));
+        QTest::mouseClick(Control("ScreenImage"), Qt::RightButton, {}, QPoint(56, 72));
         break;
-    case ScreenChange::Key: QTest::keyClick(DesignerForm, Qt::Key_F2); break;
+    case ScreenChange::Key: QTest::keyClick(DesignerForm(), Qt::Key_F2); break;
     case ScreenChange::Clear:
         dialogs.confirmAnswers = {true};
-        QTest::mouseClick(DesignerForm->ClearScreenSpeedButton, Qt::LeftButton);
+        QTest::mouseClick(Find(DesignerForm(), "ClearWithSpacesButton"), Qt::LeftButton);
         break;
-    case ScreenChange::Background: PickInPicker(DesignerForm->BackColorPanel, 50); break;
+    case ScreenChange::Background: PickInPicker(dialogs, "BackColorPanel", 50); break;
     }
     dialogs.confirmations.clear();
 }
@@ -137,15 +146,15 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         // A key that rewrites a cell as it was is no change.
-        QTest::keyClick(DesignerForm, Qt::Key_Shift);
-        QVERIFY(Designer.ScreenSaved);
+        QTest::keyClick(DesignerForm(), Qt::Key_Shift);
+        QVERIFY(!TheEditor().Screen().IsModified());
         ChangeScreen(change, forms.dialogs);
-        QCOMPARE(DesignerForm->windowTitle(), QString("Screen designer"));
-        DesignerForm->close();
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer"));
+        DesignerForm()->close();
         forms.dialogs.confirmAnswers = {false};
-        MainForm->Exit->trigger();
+        ActionOf(MainForm(), "ExitAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations, QStringList{ScreenQuitQuestion});
-        QVERIFY(MainForm->isVisible());
+        QVERIFY(MainForm()->isVisible());
     }
 
     void quittingAsksAboutTheSetThenTheScreen_data()
@@ -173,12 +182,13 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         ChangeScreen(ScreenChange::Key, forms.dialogs);
-        DesignerForm->close();
-        Saved = setSaved;
+        DesignerForm()->close();
+        if (!setSaved)
+            TheEditor().Set().MarkChangedElsewhere();
         forms.dialogs.confirmAnswers = std::deque<bool>(answers.cbegin(), answers.cend());
-        MainForm->Exit->trigger();
+        ActionOf(MainForm(), "ExitAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations, questions);
-        QCOMPARE(MainForm->isVisible(), !closed);
+        QCOMPARE(MainForm()->isVisible(), !closed);
     }
 
     // Only a screen file keeps the screen: the export cannot be opened again.
@@ -189,15 +199,15 @@ private slots:
         OpenDesigner();
         ChangeScreen(ScreenChange::Key, forms.dialogs);
         forms.dialogs.fileAnswers = {folder.filePath("a.prg")};
-        DesignerForm->Exportasprg1->trigger();
-        QVERIFY(!Designer.ScreenSaved);
+        Action("ExportPrgAction")->trigger();
+        QVERIFY(TheEditor().Screen().IsModified());
         forms.dialogs.fileAnswers = {folder.filePath("a.scr")};
-        DesignerForm->Save1->trigger();
-        QVERIFY(Designer.ScreenSaved);
-        DesignerForm->close();
-        MainForm->Exit->trigger();
+        Action("SaveAsAction")->trigger();
+        QVERIFY(!TheEditor().Screen().IsModified());
+        DesignerForm()->close();
+        ActionOf(MainForm(), "ExitAction")->trigger();
         QVERIFY(forms.dialogs.confirmations.isEmpty());
-        QVERIFY(!MainForm->isVisible());
+        QVERIFY(!MainForm()->isVisible());
     }
 
     void openOverAnUnsavedScreenAsksFirst_data()
@@ -216,18 +226,18 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         ChangeScreen(ScreenChange::Key, forms.dialogs);
-        const screen::ScreenData before = Designer.Screen;
+        const screen::ScreenData before = Screen();
         forms.dialogs.confirmAnswers = {answer};
         forms.dialogs.fileAnswers = {path};
-        DesignerForm->Open1->trigger();
+        Action("OpenAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations, QStringList{"The screen is not saved. Open another one?"});
         QCOMPARE(forms.dialogs.openDialogs.size(), answer ? 1 : 0);
-        QCOMPARE(Designer.Screen.ScreenCodes[0], answer ? std::uint8_t{5} : before.ScreenCodes[0]);
-        QCOMPARE(Designer.ScreenSaved, answer);
+        QCOMPARE(Screen().ScreenCodes[0], answer ? std::uint8_t{5} : before.ScreenCodes[0]);
+        QCOMPARE(!TheEditor().Screen().IsModified(), answer);
         forms.dialogs.confirmations.clear();
         forms.dialogs.confirmAnswers = {false};
         forms.dialogs.fileAnswers = {std::nullopt};
-        DesignerForm->Open1->trigger();
+        Action("OpenAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations.size(), answer ? 0 : 1);
     }
 
@@ -235,9 +245,9 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        QVERIFY(AllPixels(DesignerForm->ScreenImage->canvas(), clWhite));
-        QVERIFY(AllPixels(DesignerForm->DrawImage->canvas(), clWhite));
-        QCOMPARE(DesignerForm->KeyGroupBox->title(), QString("Keyboard [0]"));
+        QVERIFY(AllPixels(Control("ScreenImage")->canvas(), clWhite));
+        QVERIFY(AllPixels(Control("CurrentCharImage")->canvas(), clWhite));
+        QCOMPARE(KeySetTitle(), QString("Keyboard [0]"));
         QCOMPARE(StatusTexts(), (QStringList{"", "", ""}));
     }
 
@@ -245,22 +255,24 @@ private slots:
     {
         FormsFixture forms;
         SetTopLeftPixelOnly(0);
-        Designer.Screen.ColorCodes[Cell(39, 24)] = 50;
+        SetUpScreen([](screen::ScreenData& s) { s.ColorCodes[Cell(39, 24)] = 50; });
         OpenDesigner();
         QVERIFY(CellShows(0, 0, clBlack, clWhite));
         QVERIFY(CellShows(38, 24, clBlack, clWhite));
         QVERIFY(CellShows(39, 24, Hex(0x942424), clWhite));
         // The scratch picture beside "Current chr:" holds the cell drawn last.
-        QCOMPARE(DesignerForm->DrawImage->canvas().Pixel(0, 0), Hex(0x942424));
-        QCOMPARE(DesignerForm->DrawImage->canvas().Pixel(2, 0), clWhite);
+        QCOMPARE(Control("CurrentCharImage")->canvas().Pixel(0, 0), Hex(0x942424));
+        QCOMPARE(Control("CurrentCharImage")->canvas().Pixel(2, 0), clWhite);
     }
 
     void enteringACellMovesTheOutline()
     {
         FormsFixture forms;
         SetTopLeftPixelOnly(32);
-        Designer.Screen.ScreenCodes[Cell(0, 0)] = 32;
-        Designer.Screen.ColorCodes[Cell(0, 0)] = 113;
+        SetUpScreen([](screen::ScreenData& s) {
+            s.ScreenCodes[Cell(0, 0)] = 32;
+            s.ColorCodes[Cell(0, 0)] = 113;
+        });
         OpenDesigner();
         MoveIntoCell(1, 1);
         QCOMPARE(ScreenPixel(16, 16), clRed);
@@ -279,12 +291,14 @@ private slots:
     void statusTextsNameTheCellEntered()
     {
         FormsFixture forms;
-        Designer.Screen.ScreenCodes[Cell(39, 24)] = 255;
-        Designer.Screen.ColorCodes[Cell(39, 24)] = 7;
+        SetUpScreen([](screen::ScreenData& s) {
+            s.ScreenCodes[Cell(39, 24)] = 255;
+            s.ColorCodes[Cell(39, 24)] = 7;
+        });
         OpenDesigner();
         MoveIntoCell(39, 24);
         QCOMPARE(StatusTexts(), (QStringList{"X: 39    Y: 24", "Character code: 255", "Color code: 7"}));
-        QCOMPARE(Designer.HoverCell, QPoint(624, 384));
+        QCOMPARE(CursorCell(), QPoint(624 / 16, 384 / 16));
     }
 
     void movesWithinOneCellChangeNothing()
@@ -292,14 +306,15 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         MoveIntoCell(2, 3);
-        const QImage before = DesignerForm->ScreenImage->canvas().image().copy();
         const QStringList texts = StatusTexts();
-        // Had the cell been drawn again, it would show this character and code.
+        // Had the cell been drawn again, it would show its frame and this code. The
+        // changes redraw the cell themselves, so the picture is taken after them.
         SetTopLeftPixelOnly(99);
-        Designer.Screen.ScreenCodes[Cell(2, 3)] = 99;
+        SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(2, 3)] = 99; });
+        const QImage before = Control("ScreenImage")->canvas().image().copy();
         for (const QPoint p : {QPoint(32, 48), QPoint(47, 63), QPoint(33, 60)})
-            QTest::mouseMove(DesignerForm->ScreenImage, p);
-        QCOMPARE(DesignerForm->ScreenImage->canvas().image(), before);
+            QTest::mouseMove(Control("ScreenImage"), p);
+        QCOMPARE(Control("ScreenImage")->canvas().image(), before);
         QCOMPARE(StatusTexts(), texts);
     }
 
@@ -307,8 +322,8 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        QTest::mouseMove(DesignerForm->ScreenImage, QPoint(5, 5));
-        QTest::mouseMove(DesignerForm->ScreenImage, QPoint(9, 12));
+        QTest::mouseMove(Control("ScreenImage"), QPoint(5, 5));
+        QTest::mouseMove(Control("ScreenImage"), QPoint(9, 12));
         QCOMPARE(ScreenPixel(0, 0), clWhite);
         QCOMPARE(StatusTexts(), (QStringList{"", "", ""}));
     }
@@ -331,8 +346,8 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         // A drag that leaves the picture reports positions like these.
-        emit DesignerForm->ScreenImage->mouseMove(position.x(), position.y());
-        QCOMPARE(QPoint(Designer.CursorX, Designer.CursorY), cell);
+        emit Control("ScreenImage")->mouseMove(position.x(), position.y());
+        QCOMPARE(CursorCell(), cell);
         QCOMPARE(StatusTexts().first(), QString("X: %1    Y: %2").arg(cell.x()).arg(cell.y()));
         QCOMPARE(ScreenPixel(16 * cell.x(), 16 * cell.y()), clRed);
     }
@@ -351,17 +366,17 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(int, expectedCode);
         FormsFixture forms;
-        CharSet.fill(0xFF);
-        Designer.LeftChar = 65;
-        Designer.RightChar = 66;
-        Designer.CharColor = 50;
-        Designer.Screen.ScreenCodes[Cell(4, 3)] = 7;
+        FillSet(0xFF);
+        TheEditor().SetLeftChar(65);
+        TheEditor().SetRightChar(66);
+        TheEditor().SetCharColor(50);
+        SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(4, 3)] = 7; });
         OpenDesigner();
         MoveIntoCell(4, 3);
-        QTest::mouseClick(DesignerForm->ScreenImage, button, {}, QPoint(72, 56));
+        QTest::mouseClick(Control("ScreenImage"), button, {}, QPoint(72, 56));
         const bool placed = button != Qt::MiddleButton;
-        QCOMPARE(int(Designer.Screen.ScreenCodes[Cell(4, 3)]), expectedCode);
-        QCOMPARE(int(Designer.Screen.ColorCodes[Cell(4, 3)]), placed ? 50 : 0);
+        QCOMPARE(int(Screen().ScreenCodes[Cell(4, 3)]), expectedCode);
+        QCOMPARE(int(Screen().ColorCodes[Cell(4, 3)]), placed ? 50 : 0);
         QCOMPARE(ScreenPixel(72, 56), placed ? Hex(0x942424) : clBlack);
         // Placing redraws the cell, which takes the frame away; the texts stay.
         QCOMPARE(ScreenPixel(64, 48), placed ? Hex(0x942424) : clRed);
@@ -371,12 +386,15 @@ private slots:
     void aClickBeforeAnyMoveActsOnTheCellRecordedEarlier()
     {
         FormsFixture forms;
-        Designer.LeftChar = 65;
-        Designer.CursorX = 12;
-        Designer.CursorY = 20;
+        TheEditor().SetLeftChar(65);
         OpenDesigner();
-        QTest::mouseClick(DesignerForm->ScreenImage, Qt::LeftButton, {}, QPoint(300, 200));
-        QCOMPARE(int(Designer.Screen.ScreenCodes[Cell(12, 20)]), 65);
+        // The picture's own report of a move, as the main window lies over that cell here.
+        emit Control("ScreenImage")->mouseMove(16 * 12 + 8, 16 * 20 + 8);
+        QCOMPARE(CursorCell(), QPoint(12, 20));
+        DesignerForm()->close();
+        OpenDesigner();
+        QTest::mouseClick(Control("ScreenImage"), Qt::LeftButton, {}, QPoint(300, 200));
+        QCOMPARE(int(Screen().ScreenCodes[Cell(12, 20)]), 65);
     }
 
     void functionKeysPlaceFromTheKeyboardSet_data()
@@ -400,17 +418,17 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, expectedCode);
         FormsFixture forms;
-        CharSet.fill(0xFF);
-        Designer.KeySet = keySet;
-        Designer.CharColor = 50;
-        Designer.Screen.ScreenCodes[Cell(3, 2)] = 1;
+        FillSet(0xFF);
+        TheEditor().SetKeySet(keySet);
+        TheEditor().SetCharColor(50);
+        SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(3, 2)] = 1; });
         OpenDesigner();
         MoveIntoCell(3, 2);
-        QTest::keyClick(DesignerForm, key, modifiers);
-        QCOMPARE(int(Designer.Screen.ScreenCodes[Cell(3, 2)]), expectedCode);
-        QCOMPARE(int(Designer.Screen.ColorCodes[Cell(3, 2)]), 50);
+        QTest::keyClick(DesignerForm(), key, modifiers);
+        QCOMPARE(int(Screen().ScreenCodes[Cell(3, 2)]), expectedCode);
+        QCOMPARE(int(Screen().ColorCodes[Cell(3, 2)]), 50);
         QCOMPARE(ScreenPixel(48, 32), Hex(0x942424));
-        QVERIFY(DesignerForm->isVisible());
+        QVERIFY(DesignerForm()->isVisible());
     }
 
     void otherKeysRecolourOnly_data()
@@ -426,36 +444,36 @@ private slots:
         QFETCH(Qt::Key, key);
         FormsFixture forms;
         SetTopLeftPixelOnly(65);
-        Designer.CharColor = 50;
-        Designer.Screen.ScreenCodes[Cell(3, 2)] = 65;
+        TheEditor().SetCharColor(50);
+        SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(3, 2)] = 65; });
         OpenDesigner();
         MoveIntoCell(3, 2);
-        QTest::keyClick(DesignerForm, key);
-        QCOMPARE(int(Designer.Screen.ScreenCodes[Cell(3, 2)]), 65);
-        QCOMPARE(int(Designer.Screen.ColorCodes[Cell(3, 2)]), 50);
+        QTest::keyClick(DesignerForm(), key);
+        QCOMPARE(int(Screen().ScreenCodes[Cell(3, 2)]), 65);
+        QCOMPARE(int(Screen().ColorCodes[Cell(3, 2)]), 50);
         QVERIFY(CellShows(3, 2, Hex(0x942424), clWhite));
     }
 
     void altF4ClosesInsteadOfPlacing()
     {
         FormsFixture forms;
-        Designer.KeySet = 3;
+        TheEditor().SetKeySet(3);
         OpenDesigner();
-        QTest::keyClick(DesignerForm, Qt::Key_F4, Qt::AltModifier);
-        QVERIFY(!DesignerForm->isVisible());
-        QCOMPARE(int(Designer.Screen.ScreenCodes[0]), 0);
+        QTest::keyClick(DesignerForm(), Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!DesignerForm()->isVisible());
+        QCOMPARE(int(Screen().ScreenCodes[0]), 0);
     }
 
     void keysReachTheWindowAfterClicksOnItsControls()
     {
         FormsFixture forms;
         OpenDesigner();
-        QTest::mouseClick(DesignerForm->RightSpeedButton, Qt::LeftButton);
+        QTest::mouseClick(Find(DesignerForm(), "NextKeySetButton"), Qt::LeftButton);
         forms.dialogs.confirmAnswers = {false};
-        QTest::mouseClick(DesignerForm->ClearScreenSpeedButton, Qt::LeftButton);
-        QTest::mouseClick(DesignerForm->KeySetImage, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(Find(DesignerForm(), "ClearWithSpacesButton"), Qt::LeftButton);
+        QTest::mouseClick(Control("KeySetImage"), Qt::LeftButton, {}, QPoint(3, 3));
         QWidget* focused = QApplication::focusWidget();
-        QVERIFY2(!focused || focused == DesignerForm, qPrintable(focused ? focused->metaObject()->className() : ""));
+        QVERIFY2(!focused || focused == DesignerForm(), qPrintable(focused ? focused->metaObject()->className() : ""));
     }
 
     void arrowsStepThroughTheKeyboardSets_data()
@@ -475,30 +493,30 @@ private slots:
         QFETCH(bool, right);
         QFETCH(int, expected);
         FormsFixture forms;
-        Designer.KeySet = start;
-        Designer.LeftChar = 3;
+        TheEditor().SetKeySet(start);
+        TheEditor().SetLeftChar(3);
         OpenDesigner();
-        PaintDistinctSheet();
-        QTest::mouseClick(right ? DesignerForm->RightSpeedButton : DesignerForm->LeftSpeedButton, Qt::LeftButton);
-        QCOMPARE(Designer.KeySet, expected);
-        QCOMPARE(DesignerForm->KeyGroupBox->title(), QString("Keyboard [%1]").arg(expected));
-        QVERIFY(SameRegion(DesignerForm->KeySetImage->canvas(), 0, 0, MainForm->ChrsetImage->canvas(),
-                           (expected % 2) * 128, (expected / 2) * 16, 128, 16));
-        QCOMPARE(Designer.LeftChar, 3);
+        DistinctCharacters();
+        QTest::mouseClick(Find(DesignerForm(), right ? "NextKeySetButton" : "PreviousKeySetButton"), Qt::LeftButton);
+        QCOMPARE(TheEditor().KeySet(), expected);
+        QCOMPARE(KeySetTitle(), QString("Keyboard [%1]").arg(expected));
+        QVERIFY(SameRegion(Control("KeySetImage")->canvas(), 0, 0, Sheet(), (expected % 2) * 128, (expected / 2) * 16,
+                           128, 16));
+        QCOMPARE(TheEditor().LeftChar(), 3);
     }
 
     void characterPicturesAreCopiedFromTheSheet()
     {
         FormsFixture forms;
-        Designer.KeySet = 5;
-        Designer.LeftChar = 77;
-        Designer.RightChar = 200;
-        PaintDistinctSheet();
+        TheEditor().SetKeySet(5);
+        TheEditor().SetLeftChar(77);
+        TheEditor().SetRightChar(200);
+        DistinctCharacters();
         OpenDesigner();
-        const Canvas& sheet = MainForm->ChrsetImage->canvas();
-        QVERIFY(SameRegion(DesignerForm->KeySetImage->canvas(), 0, 0, sheet, 128, 32, 128, 16));
-        QVERIFY(SameRegion(DesignerForm->LeftImage->canvas(), 0, 0, sheet, 13 * 16, 4 * 16, 16, 16));
-        QVERIFY(SameRegion(DesignerForm->RightImage->canvas(), 0, 0, sheet, 8 * 16, 12 * 16, 16, 16));
+        const Canvas& sheet = Sheet();
+        QVERIFY(SameRegion(Control("KeySetImage")->canvas(), 0, 0, sheet, 128, 32, 128, 16));
+        QVERIFY(SameRegion(Control("LeftCharImage")->canvas(), 0, 0, sheet, 13 * 16, 4 * 16, 16, 16));
+        QVERIFY(SameRegion(Control("RightCharImage")->canvas(), 0, 0, sheet, 8 * 16, 12 * 16, 16, 16));
     }
 
     void keySetClicksChooseTheButtonCharacters_data()
@@ -520,18 +538,18 @@ private slots:
         QFETCH(int, expectedLeft);
         QFETCH(int, expectedRight);
         FormsFixture forms;
-        Designer.KeySet = 5;
-        PaintDistinctSheet();
+        TheEditor().SetKeySet(5);
+        DistinctCharacters();
         OpenDesigner();
-        QTest::mouseClick(DesignerForm->KeySetImage, button, {}, QPoint(x, 8));
-        QCOMPARE(Designer.LeftChar, expectedLeft);
-        QCOMPARE(Designer.RightChar, expectedRight);
-        const Canvas& sheet = MainForm->ChrsetImage->canvas();
+        QTest::mouseClick(Control("KeySetImage"), button, {}, QPoint(x, 8));
+        QCOMPARE(TheEditor().LeftChar(), expectedLeft);
+        QCOMPARE(TheEditor().RightChar(), expectedRight);
+        const Canvas& sheet = Sheet();
         const auto cellX = [](int code) { return (code % 16) * 16; };
         const auto cellY = [](int code) { return (code / 16) * 16; };
-        QVERIFY(SameRegion(DesignerForm->LeftImage->canvas(), 0, 0, sheet, cellX(expectedLeft), cellY(expectedLeft), 16,
-                           16));
-        QVERIFY(SameRegion(DesignerForm->RightImage->canvas(), 0, 0, sheet, cellX(expectedRight), cellY(expectedRight),
+        QVERIFY(SameRegion(Control("LeftCharImage")->canvas(), 0, 0, sheet, cellX(expectedLeft), cellY(expectedLeft),
+                           16, 16));
+        QVERIFY(SameRegion(Control("RightCharImage")->canvas(), 0, 0, sheet, cellX(expectedRight), cellY(expectedRight),
                            16, 16));
     }
 
@@ -551,23 +569,28 @@ private slots:
         QFETCH(bool, answer);
         FormsFixture forms;
         // Character 32 is solid, character 0 empty, everything else has one ink pixel.
-        std::fill(CharSet.begin() + 8 * 32, CharSet.begin() + 8 * 33, std::uint8_t{0xFF});
-        for (int i = 0; i < screen::CellCount; ++i) {
-            Designer.Screen.ScreenCodes[std::size_t(i)] = 65;
-            Designer.Screen.ColorCodes[std::size_t(i)] = std::uint8_t(i % 128);
-        }
+        charset::Bytes set = TheEditor().Set().Bytes();
+        std::fill(set.begin() + 8 * 32, set.begin() + 8 * 33, std::uint8_t{0xFF});
+        LoadIntoEditor(set);
+        SetUpScreen([](screen::ScreenData& s) {
+            for (int i = 0; i < screen::CellCount; ++i) {
+                s.ScreenCodes[std::size_t(i)] = 65;
+                s.ColorCodes[std::size_t(i)] = std::uint8_t(i % 128);
+            }
+        });
         SetTopLeftPixelOnly(65);
         OpenDesigner();
         forms.dialogs.confirmAnswers = {answer};
-        QTest::mouseClick(withZero ? DesignerForm->SpeedButton1 : DesignerForm->ClearScreenSpeedButton, Qt::LeftButton);
+        QTest::mouseClick(Find(DesignerForm(), withZero ? "ClearWithZerosButton" : "ClearWithSpacesButton"),
+                          Qt::LeftButton);
         QCOMPARE(forms.dialogs.confirmations, QStringList{"Are you sure?"});
         const int fill = withZero ? 0 : 32;
         for (const int i : {0, 1, 16, 500, 999}) {
             const int column = i % 40;
             const int row = i / 40;
             const TColor ink = palette::PaletteColor(i % 128);
-            QCOMPARE(int(Designer.Screen.ScreenCodes[std::size_t(i)]), answer ? fill : 65);
-            QCOMPARE(int(Designer.Screen.ColorCodes[std::size_t(i)]), i % 128);
+            QCOMPARE(int(Screen().ScreenCodes[std::size_t(i)]), answer ? fill : 65);
+            QCOMPARE(int(Screen().ColorCodes[std::size_t(i)]), i % 128);
             const TColor expectedRight = answer && !withZero ? ink : clWhite;
             const TColor expectedTopLeft = answer ? expectedRight : ink;
             QCOMPARE(ScreenPixel(16 * column, 16 * row), expectedTopLeft);
@@ -578,12 +601,12 @@ private slots:
     void pickingABackgroundRedrawsEveryCell()
     {
         FormsFixture forms;
-        Designer.Screen.ScreenCodes[Cell(20, 10)] = 65;
+        SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(20, 10)] = 65; });
         SetTopLeftPixelOnly(65);
         OpenDesigner();
-        QCOMPARE(PickInPicker(DesignerForm->BackColorPanel, 50), Hex(0xFCFCFC));
-        QCOMPARE(int(Designer.Screen.BackColor), 50);
-        QCOMPARE(DesignerForm->BackColorPanel->Color(), Hex(0x942424));
+        QCOMPARE(PickInPicker(forms.dialogs, "BackColorPanel", 50), Hex(0xFCFCFC));
+        QCOMPARE(int(Screen().BackColor), 50);
+        QCOMPARE(Panel("BackColorPanel")->Color(), Hex(0x942424));
         QVERIFY(CellShows(20, 10, clBlack, Hex(0x942424)));
         QCOMPARE(ScreenPixel(0, 0), Hex(0x942424));
         QCOMPARE(ScreenPixel(639, 399), Hex(0x942424));
@@ -592,30 +615,30 @@ private slots:
     void pickingACharacterColourChangesNoCell()
     {
         FormsFixture forms;
-        CharSet.fill(0xFF);
+        FillSet(0xFF);
         OpenDesigner();
-        const QImage before = DesignerForm->ScreenImage->canvas().image().copy();
-        QCOMPARE(PickInPicker(DesignerForm->ChrColorPanel, 77), clBlack);
-        QCOMPARE(Designer.CharColor, 77);
-        QCOMPARE(DesignerForm->ChrColorPanel->Color(), Hex(0x5470AC));
-        QCOMPARE(DesignerForm->ScreenImage->canvas().image(), before);
+        const QImage before = Control("ScreenImage")->canvas().image().copy();
+        QCOMPARE(PickInPicker(forms.dialogs, "ChrColorPanel", 77), clBlack);
+        QCOMPARE(TheEditor().CharColor(), 77);
+        QCOMPARE(Panel("ChrColorPanel")->Color(), Hex(0x5470AC));
+        QCOMPARE(Control("ScreenImage")->canvas().image(), before);
         // The next placement uses it.
         MoveIntoCell(1, 1);
-        QTest::keyClick(DesignerForm, Qt::Key_A);
+        QTest::keyClick(DesignerForm(), Qt::Key_A);
         QCOMPARE(ScreenPixel(20, 20), Hex(0x5470AC));
     }
 
     void cancelledPicksChangeNothing()
     {
         FormsFixture forms;
-        Designer.CharColor = 9;
+        TheEditor().SetCharColor(9);
         OpenDesigner();
-        PickInPicker(DesignerForm->ChrColorPanel, -1);
-        PickInPicker(DesignerForm->BackColorPanel, -1);
-        QCOMPARE(Designer.CharColor, 9);
-        QCOMPARE(int(Designer.Screen.BackColor), 113);
-        QCOMPARE(DesignerForm->ChrColorPanel->Color(), clBlack);
-        QCOMPARE(DesignerForm->BackColorPanel->Color(), clWhite);
+        PickInPicker(forms.dialogs, "ChrColorPanel", -1);
+        PickInPicker(forms.dialogs, "BackColorPanel", -1);
+        QCOMPARE(TheEditor().CharColor(), 9);
+        QCOMPARE(int(Screen().BackColor), 113);
+        QCOMPARE(Panel("ChrColorPanel")->Color(), clBlack);
+        QCOMPARE(Panel("BackColorPanel")->Color(), clWhite);
     }
 
     void cellCacheIsSharedByIndexesOfOneColour_data()
@@ -635,46 +658,51 @@ private slots:
         QFETCH(int, secondColor);
         QFETCH(bool, cached);
         FormsFixture forms;
-        OpenDesigner();
-        Designer.Screen.ColorCodes[Cell(0, 0)] = std::uint8_t(firstColor);
-        Designer.Screen.ColorCodes[Cell(1, 0)] = std::uint8_t(secondColor);
         SetTopLeftPixelOnly(65);
-        DesignerForm->DrawCell(0, 0, 65);
-        // The sheet is not redrawn: only a cell rendered afresh can show the change.
-        CharSet.fill(0);
-        DesignerForm->DrawCell(1, 0, 65);
+        OpenDesigner();
+        // The change draws cell (0, 0), the last cell drawn.
+        SetUpScreen([&](screen::ScreenData& s) {
+            s.ScreenCodes[Cell(0, 0)] = 65;
+            s.ColorCodes[Cell(0, 0)] = std::uint8_t(firstColor);
+        });
+        // A hidden designer leaves its cells to the next opening: only a cell rendered
+        // afresh can show the change of the set.
+        DesignerForm()->hide();
+        FillSet(0);
+        SetUpScreen([&](screen::ScreenData& s) {
+            s.ScreenCodes[Cell(1, 0)] = 65;
+            s.ColorCodes[Cell(1, 0)] = std::uint8_t(secondColor);
+        });
         QCOMPARE(ScreenPixel(16, 0), cached ? palette::PaletteColor(firstColor) : clWhite);
     }
 
     void reopeningShowsTheScreenAsLeftWithChangedCharacters()
     {
         FormsFixture forms;
-        CharSet.fill(0xFF);
-        Designer.CharColor = 50;
+        FillSet(0xFF);
+        TheEditor().SetCharColor(50);
         OpenDesigner();
         MoveIntoCell(5, 5);
-        QTest::keyClick(DesignerForm, Qt::Key_F2);
-        QTest::mouseClick(DesignerForm->RightSpeedButton, Qt::LeftButton);
-        DesignerForm->Close1->trigger();
-        QVERIFY(!DesignerForm->isVisible());
+        QTest::keyClick(DesignerForm(), Qt::Key_F2);
+        QTest::mouseClick(Find(DesignerForm(), "NextKeySetButton"), Qt::LeftButton);
+        Action("CloseAction")->trigger();
+        QVERIFY(!DesignerForm()->isVisible());
 
         SetTopLeftPixelOnly(1);
-        MainForm->DrawCharSet();
         OpenDesigner();
         QVERIFY(CellShows(5, 5, Hex(0x942424), clWhite));
         QVERIFY(CellShows(0, 0, clBlack, clBlack));
-        QCOMPARE(DesignerForm->KeyGroupBox->title(), QString("Keyboard [1]"));
+        QCOMPARE(KeySetTitle(), QString("Keyboard [1]"));
         QCOMPARE(StatusTexts()[0], QString("X: 5    Y: 5"));
-        QVERIFY(
-            SameRegion(DesignerForm->KeySetImage->canvas(), 0, 0, MainForm->ChrsetImage->canvas(), 128, 0, 128, 16));
-        QCOMPARE(QPoint(Designer.CursorX, Designer.CursorY), QPoint(5, 5));
+        QVERIFY(SameRegion(Control("KeySetImage")->canvas(), 0, 0, Sheet(), 128, 0, 128, 16));
+        QCOMPARE(CursorCell(), QPoint(5, 5));
     }
 
     void aboutNamesTheDesigner()
     {
         FormsFixture forms;
         OpenDesigner();
-        DesignerForm->About1->trigger();
+        Action("AboutAction")->trigger();
         QCOMPARE(forms.dialogs.informations,
                  QStringList{"Screen Designer V1.0\r\n\r\n"
                              "Lays out 40x25 text screens from the set of Mosaikon V2.0.\r\n\r\n"
@@ -685,26 +713,26 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        QWidget* client = DesignerForm->centralWidget();
+        QWidget* client = DesignerForm()->centralWidget();
         const auto at = [client](const QWidget* w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
-        QCOMPARE(DesignerForm->windowTitle(), QString("Screen designer"));
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer"));
         QCOMPARE(client->size(), QSize(659, 516));
-        QCOMPARE(at(DesignerForm->ScreenImage), QRect(10, 10, 640, 400));
-        QCOMPARE(at(DesignerForm->KeySetImage), QRect(138, 458, 128, 16));
-        QCOMPARE(at(DesignerForm->DrawImage), QRect(354, 458, 16, 16));
-        QCOMPARE(at(DesignerForm->LeftImage), QRect(530, 458, 16, 16));
-        QCOMPARE(at(DesignerForm->RightImage), QRect(594, 458, 16, 16));
-        QCOMPARE(at(DesignerForm->ChrColorPanel), QRect(24, 440, 33, 33));
-        QCOMPARE(at(DesignerForm->BackColorPanel), QRect(72, 440, 33, 33));
-        QCOMPARE(at(DesignerForm->LeftSpeedButton), QRect(272, 456, 20, 20));
-        QCOMPARE(at(DesignerForm->SpeedButton1), QRect(400, 456, 89, 25));
-        QCOMPARE(at(DesignerForm->StatusBar), QRect(0, 497, 659, 19));
-        QCOMPARE(DesignerForm->StatusPanels[0]->width(), 100);
-        QCOMPARE(DesignerForm->StatusPanels[1]->width(), 120);
-        QCOMPARE(DesignerForm->Open1->shortcut(), QKeySequence("Ctrl+O"));
-        QCOMPARE(DesignerForm->Save1->shortcut(), QKeySequence("Ctrl+S"));
-        QCOMPARE(DesignerForm->Close1->shortcut(), QKeySequence("Alt+F4"));
-        QVERIFY(!(DesignerForm->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(at(Find(DesignerForm(), "ScreenImage")), QRect(10, 10, 640, 400));
+        QCOMPARE(at(Find(DesignerForm(), "KeySetImage")), QRect(138, 458, 128, 16));
+        QCOMPARE(at(Find(DesignerForm(), "CurrentCharImage")), QRect(354, 458, 16, 16));
+        QCOMPARE(at(Find(DesignerForm(), "LeftCharImage")), QRect(530, 458, 16, 16));
+        QCOMPARE(at(Find(DesignerForm(), "RightCharImage")), QRect(594, 458, 16, 16));
+        QCOMPARE(at(Find(DesignerForm(), "ChrColorPanel")), QRect(24, 440, 33, 33));
+        QCOMPARE(at(Find(DesignerForm(), "BackColorPanel")), QRect(72, 440, 33, 33));
+        QCOMPARE(at(Find(DesignerForm(), "PreviousKeySetButton")), QRect(272, 456, 20, 20));
+        QCOMPARE(at(Find(DesignerForm(), "ClearWithZerosButton")), QRect(400, 456, 89, 25));
+        QCOMPARE(at(Find(DesignerForm(), "StatusBar")), QRect(0, 497, 659, 19));
+        QCOMPARE(Find(DesignerForm(), "StatusPanel0")->width(), 100);
+        QCOMPARE(Find(DesignerForm(), "StatusPanel1")->width(), 120);
+        QCOMPARE(Action("OpenAction")->shortcut(), QKeySequence("Ctrl+O"));
+        QCOMPARE(Action("SaveAsAction")->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(Action("CloseAction")->shortcut(), QKeySequence("Alt+F4"));
+        QVERIFY(!(DesignerForm()->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 };
 

@@ -1,9 +1,7 @@
 // Files dropped on the windows: a set on the main window opens as Open would, with its
 // question about unsaved work; a screen on the designer opens there, and the designer
 // takes no other file.
-#include "Designer.h"
 #include "Forms.h"
-#include "Main.h"
 #include "TestFiles.h"
 
 #include <QDragEnterEvent>
@@ -55,16 +53,16 @@ private slots:
         QVERIFY(WriteWholeFile(path, Pattern(2048, 3)));
         FormsFixture forms;
         LoadIntoEditor(Pattern(2048, 8));
-        SetDocument("mine.chr", "/somewhere/mine.chr", saved);
+        TakeDocument("mine.chr", "/somewhere/mine.chr", saved);
         forms.dialogs.confirmAnswers = {answer};
 
-        QVERIFY(DropOn(MainForm, path));
+        QVERIFY(DropOn(MainForm(), path));
 
         // The file opens once the drop has returned.
         QCOMPARE(SetBytes(), Pattern(2048, 8));
         QTRY_COMPARE(forms.dialogs.confirmations.size(), saved ? 0 : 1);
         QTRY_COMPARE(SetBytes(), Pattern(2048, opened ? 3 : 8));
-        QCOMPARE(DocPath, opened ? path : "/somewhere/mine.chr");
+        QCOMPARE(TheEditor().Set().Path(), opened ? path : "/somewhere/mine.chr");
     }
 
     void aScreenDroppedOnTheDesignerOpensThere()
@@ -77,12 +75,12 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
 
-        QVERIFY(!DropOn(DesignerForm, setPath));
-        QVERIFY(DropOn(DesignerForm, screenPath));
+        QVERIFY(!DropOn(DesignerForm(), setPath));
+        QVERIFY(DropOn(DesignerForm(), screenPath));
 
-        QTRY_COMPARE(Designer.Screen.BackColor, std::uint8_t(Pattern(1, 4)[0]));
-        QCOMPARE(Designer.Screen.ScreenCodes[999], std::uint8_t(Pattern(2001, 4)[2000]));
-        QVERIFY(Designer.ScreenSaved);
+        QTRY_COMPARE(TheEditor().Screen().Data().BackColor, std::uint8_t(Pattern(1, 4)[0]));
+        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[999], std::uint8_t(Pattern(2001, 4)[2000]));
+        QVERIFY(!TheEditor().Screen().IsModified());
         QCOMPARE(SetBytes(), QByteArray(2048, '\0'));
     }
 };

@@ -1,11 +1,14 @@
 // Drawing with the mouse in the zoomed view, picking characters on the sheet, and the
 // whole-character commands of the Image menu and the clear button.
 #include "Forms.h"
-#include "Main.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -31,14 +34,16 @@ QPoint ZoomedPoint(int row, int column) { return {16 * column + 5, 16 * row + 5}
 // Top-left corner of character pixel (column, row) on the sheet.
 TColor SheetPixel(int character, int row, int column)
 {
-    return MainForm->ChrsetImage->canvas().Pixel((character % 16) * 16 + 2 * column, (character / 16) * 16 + 2 * row);
+    return std::as_const(*Find<Picture>(MainForm(), "ChrsetImage"))
+        .canvas()
+        .Pixel((character % 16) * 16 + 2 * column, (character / 16) * 16 + 2 * row);
 }
 
 // One letter per gesture on pixel (0, 0): L, R, M click a button; D is the second
 // click of a left double-click, which Qt delivers as a double-click event.
 void Gesture(const QString& letters)
 {
-    QWidget* view = MainForm->ZoomedImage;
+    QWidget* view = Find(MainForm(), "ZoomedImage");
     const QPoint at = ZoomedPoint(0, 0);
     for (const QChar letter : letters) {
         switch (letter.toLatin1()) {
@@ -54,25 +59,38 @@ void Gesture(const QString& letters)
     }
 }
 
-QByteArray CharacterBytes(int character)
+TColor ZoomedPixel(int x, int y)
 {
-    return QByteArray(reinterpret_cast<const char*>(&CharSet[8 * character]), 8);
+    return std::as_const(*Find<Picture>(MainForm(), "ZoomedImage")).canvas().Pixel(x, y);
 }
 
-QByteArray EditCharBytes() { return QByteArray(reinterpret_cast<const char*>(EditChar.data()), 8); }
+QByteArray CharacterBytes(int character) { return SetBytes().mid(8 * character, 8); }
+
+QByteArray EditCharBytes()
+{
+    const charset::Rows rows = TheEditor().SelectedRows();
+    return QByteArray(reinterpret_cast<const char*>(rows.data()), 8);
+}
 
 void SetCharacter(int character, const QByteArray& rows)
 {
-    std::copy(rows.begin(), rows.end(), CharSet.begin() + 8 * character);
+    charset::Bytes bytes = TheEditor().Set().Bytes();
+    std::copy(rows.begin(), rows.end(), bytes.begin() + 8 * character);
+    LoadIntoEditor(bytes);
 }
+
+// The options dialog's draw modes: 0 draws with the button pressed, 1 inverts.
+void SetDrawMode(int mode) { TheEditor().SetMode(mode == 1 ? Editor::DrawMode::Invert : Editor::DrawMode::Draw); }
+
+std::uint8_t SetByte(int index) { return TheEditor().Set().Bytes()[std::size_t(index)]; }
 
 void RunCommand(const QString& command)
 {
     if (command == "ClearSpeedButton") {
-        QTest::mouseClick(MainForm->ClearSpeedButton, Qt::LeftButton);
+        QTest::mouseClick(Find(MainForm(), "ClearSpeedButton"), Qt::LeftButton);
         return;
     }
-    QAction* action = MainForm->findChild<QAction*>(command);
+    QAction* action = MainForm()->findChild<QAction*>(command);
     QVERIFY2(action, qPrintable(command));
     action->trigger();
 }
@@ -110,19 +128,19 @@ private slots:
         QFETCH(int, after);
         FormsFixture forms;
         const int character = 65;
-        CharSet[8 * character] = static_cast<std::uint8_t>(before);
+        SetCharacter(character, QByteArray(1, static_cast<char>(before)));
         PickOnSheet(character);
-        DrawMode = mode;
+        SetDrawMode(mode);
 
         Gesture(gestures);
 
-        QCOMPARE(int(EditChar[0]), after);
-        QCOMPARE(int(CharSet[8 * character]), after);
+        QCOMPARE(int(TheEditor().SelectedRows()[0]), after);
+        QCOMPARE(int(SetByte(8 * character)), after);
         const TColor expected = (after & 0x80) ? clBlack : clWhite;
-        QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(0, 0), expected);
+        QCOMPARE(ZoomedPixel(0, 0), expected);
         QCOMPARE(SheetPixel(character, 0, 0), expected);
-        QVERIFY(!Saved);
-        QCOMPARE(MainForm->windowTitle(), UntitledTitle + " *");
+        QVERIFY(TheEditor().Set().IsModified());
+        QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
     }
 
     void pressPicksRowAndColumn_data()
@@ -142,7 +160,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, mask);
         FormsFixture forms;
-        ClickAt(MainForm->ZoomedImage, Qt::LeftButton, press);
+        ClickAt(Find(MainForm(), "ZoomedImage"), Qt::LeftButton, press);
         QByteArray expected(8, '\0');
         expected[row] = static_cast<char>(mask);
         QCOMPARE(CharacterBytes(0), expected);
@@ -153,7 +171,7 @@ private slots:
     void fastDiagonalDragPaintsWithoutGaps()
     {
         FormsFixture forms;
-        QWidget* view = MainForm->ZoomedImage;
+        QWidget* view = Find(MainForm(), "ZoomedImage");
         // Two reports for the whole diagonal: the pixels between come from the line.
         QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(0, 0));
         QTest::mouseMove(view, ZoomedPoint(3, 3));
@@ -189,9 +207,8 @@ private slots:
         QFETCH(QByteArray, after);
         FormsFixture forms;
         SetCharacter(0, before);
-        MainForm->DrawCurrentChar();
-        DrawMode = mode;
-        QWidget* view = MainForm->ZoomedImage;
+        SetDrawMode(mode);
+        QWidget* view = Find(MainForm(), "ZoomedImage");
         QTest::mousePress(view, button, {}, ZoomedPoint(0, 0));
         QTest::mouseMove(view, ZoomedPoint(0, 7));
         QTest::mouseMove(view, ZoomedPoint(0, 2));
@@ -207,29 +224,30 @@ private slots:
         FillSetWithPattern();
         SetCharacter(17, QByteArray(8, '\0'));
         PickOnSheet(17);
-        const charset::Bytes before = CharSet;
-        QWidget* view = MainForm->ZoomedImage;
+        const charset::Bytes before = TheEditor().Set().Bytes();
+        QWidget* view = Find(MainForm(), "ZoomedImage");
         QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(6, 1));
         QTest::mouseMove(view, QPoint(-40, 6 * 16 + 5));
         QTest::mouseMove(view, QPoint(200, 6 * 16 + 5));
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(200, 6 * 16 + 5));
         QCOMPARE(CharacterBytes(17), QByteArray::fromHex("000000000000FF00"));
-        QVERIFY(std::equal(CharSet.begin(), CharSet.begin() + 8 * 17, before.begin()));
-        QVERIFY(std::equal(CharSet.begin() + 8 * 18, CharSet.end(), before.begin() + 8 * 18));
+        const charset::Bytes& after = TheEditor().Set().Bytes();
+        QVERIFY(std::equal(after.begin(), after.begin() + 8 * 17, before.begin()));
+        QVERIFY(std::equal(after.begin() + 8 * 18, after.end(), before.begin() + 8 * 18));
     }
 
     void oneUndoTakesTheWholeStroke()
     {
         FormsFixture forms;
-        QWidget* view = MainForm->ZoomedImage;
+        QWidget* view = Find(MainForm(), "ZoomedImage");
         QTest::mouseClick(view, Qt::LeftButton, {}, ZoomedPoint(0, 7));
         QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(7, 0));
         QTest::mouseMove(view, ZoomedPoint(7, 7));
         QTest::mouseRelease(view, Qt::LeftButton, {}, ZoomedPoint(7, 7));
         QCOMPARE(CharacterBytes(0), QByteArray::fromHex("01000000000000FF"));
-        MainForm->Undo1->trigger();
+        ActionOf(MainForm(), "UndoAction")->trigger();
         QCOMPARE(CharacterBytes(0), QByteArray::fromHex("0100000000000000"));
-        MainForm->Undo1->trigger();
+        ActionOf(MainForm(), "UndoAction")->trigger();
         QCOMPARE(CharacterBytes(0), QByteArray(8, '\0'));
     }
 
@@ -248,18 +266,19 @@ private slots:
         FormsFixture forms;
         FillSetWithPattern();
         PickOnSheet(0);
-        const charset::Bytes before = CharSet;
-        const charset::Rows editBefore = EditChar;
+        const charset::Bytes before = TheEditor().Set().Bytes();
+        const charset::Rows editBefore = TheEditor().SelectedRows();
         // Qt reports a second button to the widget that holds the capture, wherever
         // the pointer is.
-        QTest::mousePress(MainForm->ZoomedImage, Qt::LeftButton, {}, ZoomedPoint(0, 0));
-        QTest::mousePress(MainForm->ZoomedImage, Qt::RightButton, {}, press);
-        QTest::mouseRelease(MainForm->ZoomedImage, Qt::RightButton, {}, press);
-        QTest::mouseRelease(MainForm->ZoomedImage, Qt::LeftButton, {}, press);
+        QWidget* view = Find(MainForm(), "ZoomedImage");
+        QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(0, 0));
+        QTest::mousePress(view, Qt::RightButton, {}, press);
+        QTest::mouseRelease(view, Qt::RightButton, {}, press);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, press);
         charset::Bytes expected = before;
         expected[0] |= 0x80;
-        QVERIFY(CharSet == expected);
-        QCOMPARE(int(EditChar[0]), editBefore[0] | 0x80);
+        QVERIFY(TheEditor().Set().Bytes() == expected);
+        QCOMPARE(int(TheEditor().SelectedRows()[0]), editBefore[0] | 0x80);
     }
 
     void sheetPressPicksCharacter_data()
@@ -285,18 +304,16 @@ private slots:
         QFETCH(int, character);
         FormsFixture forms;
         FillSetWithPattern();
-        MainForm->DrawCharSet();
-        MainForm->DrawCurrentChar();
 
-        ClickAt(MainForm->ChrsetImage, button, press);
+        ClickAt(Find(MainForm(), "ChrsetImage"), button, press);
 
-        QCOMPARE(CurrentIndex, character);
-        QCOMPARE(MainForm->EditedLabel->text(), QString::number(character));
+        QCOMPARE(TheEditor().Selected(), character);
+        QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString::number(character));
         QCOMPARE(EditCharBytes(), CharacterBytes(character));
-        const bool topLeftInk = CharSet[8 * character] & 0x80;
-        QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(0, 0), topLeftInk ? clBlack : clWhite);
-        QVERIFY(Saved);
-        QCOMPARE(MainForm->windowTitle(), UntitledTitle);
+        const bool topLeftInk = SetByte(8 * character) & 0x80;
+        QCOMPARE(ZoomedPixel(0, 0), topLeftInk ? clBlack : clWhite);
+        QVERIFY(!TheEditor().Set().IsModified());
+        QCOMPARE(MainForm()->windowTitle(), UntitledTitle);
     }
 
     void pickingKeepsUnsavedWork()
@@ -304,10 +321,10 @@ private slots:
         FormsFixture forms;
         Gesture("L");
         PickOnSheet(200);
-        QCOMPARE(CurrentIndex, 200);
-        QVERIFY(!Saved);
-        QCOMPARE(MainForm->windowTitle(), UntitledTitle + " *");
-        QCOMPARE(int(CharSet[0]), 0x80);
+        QCOMPARE(TheEditor().Selected(), 200);
+        QVERIFY(TheEditor().Set().IsModified());
+        QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
+        QCOMPARE(int(SetByte(0)), 0x80);
     }
 
     void commandsChangeOnlyTheSelectedCharacter_data()
@@ -316,21 +333,21 @@ private slots:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
         const QByteArray letterF = QByteArray::fromHex("FC8080F880808000");
-        QTest::newRow("Inverse image") << "Inverse1" << letterF << QByteArray::fromHex("037F7F077F7F7FFF");
-        QTest::newRow("Flip X") << "FlipX1" << letterF << QByteArray::fromHex("3F01011F01010100");
-        QTest::newRow("Flip Y") << "FlipY1" << letterF << QByteArray::fromHex("00808080F88080FC");
-        QTest::newRow("Shift Up") << "Up1" << letterF << QByteArray::fromHex("8080F880808000FC");
-        QTest::newRow("Shift Down") << "Down1" << letterF << QByteArray::fromHex("00FC8080F8808080");
-        QTest::newRow("Shift Left") << "Left1" << letterF << QByteArray::fromHex("F90101F101010100");
-        QTest::newRow("Shift Right") << "Right1" << letterF << QByteArray::fromHex("7E40407C40404000");
-        QTest::newRow("Rotate Left") << "Left2" << letterF << QByteArray::fromHex("00008090909090FE");
-        QTest::newRow("Rotate Right") << "Right2" << letterF << QByteArray::fromHex("7F09090909010000");
+        QTest::newRow("Inverse image") << "InverseAction" << letterF << QByteArray::fromHex("037F7F077F7F7FFF");
+        QTest::newRow("Flip X") << "FlipXAction" << letterF << QByteArray::fromHex("3F01011F01010100");
+        QTest::newRow("Flip Y") << "FlipYAction" << letterF << QByteArray::fromHex("00808080F88080FC");
+        QTest::newRow("Shift Up") << "ShiftUpAction" << letterF << QByteArray::fromHex("8080F880808000FC");
+        QTest::newRow("Shift Down") << "ShiftDownAction" << letterF << QByteArray::fromHex("00FC8080F8808080");
+        QTest::newRow("Shift Left") << "ShiftLeftAction" << letterF << QByteArray::fromHex("F90101F101010100");
+        QTest::newRow("Shift Right") << "ShiftRightAction" << letterF << QByteArray::fromHex("7E40407C40404000");
+        QTest::newRow("Rotate Left") << "RotateLeftAction" << letterF << QByteArray::fromHex("00008090909090FE");
+        QTest::newRow("Rotate Right") << "RotateRightAction" << letterF << QByteArray::fromHex("7F09090909010000");
         QTest::newRow("Clear button") << "ClearSpeedButton" << letterF << QByteArray(8, '\0');
         QTest::newRow("Clear of an empty character")
             << "ClearSpeedButton" << QByteArray(8, '\0') << QByteArray(8, '\0');
         QTest::newRow("Flip X of a symmetric character")
-            << "FlipX1" << QByteArray::fromHex("8142241818244281") << QByteArray::fromHex("8142241818244281");
-        QTest::newRow("Shift Left of all ink") << "Left1" << QByteArray(8, '\xFF') << QByteArray(8, '\xFF');
+            << "FlipXAction" << QByteArray::fromHex("8142241818244281") << QByteArray::fromHex("8142241818244281");
+        QTest::newRow("Shift Left of all ink") << "ShiftLeftAction" << QByteArray(8, '\xFF') << QByteArray(8, '\xFF');
     }
 
     void commandsChangeOnlyTheSelectedCharacter()
@@ -342,22 +359,22 @@ private slots:
         FillSetWithPattern();
         SetCharacter(255, before);
         PickOnSheet(255);
-        const charset::Bytes setBefore = CharSet;
+        const charset::Bytes setBefore = TheEditor().Set().Bytes();
 
         RunCommand(command);
 
         QCOMPARE(CharacterBytes(255), after);
         QCOMPARE(EditCharBytes(), after);
-        QVERIFY(std::equal(CharSet.begin(), CharSet.begin() + 2040, setBefore.begin()));
-        QCOMPARE(CurrentIndex, 255);
-        QCOMPARE(MainForm->EditedLabel->text(), QString("255"));
+        QVERIFY(std::equal(setBefore.begin(), setBefore.begin() + 2040, TheEditor().Set().Bytes().begin()));
+        QCOMPARE(TheEditor().Selected(), 255);
+        QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString("255"));
         for (int row = 0; row < 8; ++row) {
             const TColor expected = (static_cast<std::uint8_t>(after[row]) & 0x80) ? clBlack : clWhite;
-            QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(0, 16 * row), expected);
+            QCOMPARE(ZoomedPixel(0, 16 * row), expected);
             QCOMPARE(SheetPixel(255, row, 0), expected);
         }
-        QVERIFY(!Saved);
-        QCOMPARE(MainForm->windowTitle(), UntitledTitle + " *");
+        QVERIFY(TheEditor().Set().IsModified());
+        QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
     }
 
     void shortcutsRunTheirCommands_data()
@@ -374,10 +391,9 @@ private slots:
         QFETCH(QKeySequence, keys);
         QFETCH(QByteArray, after);
         FormsFixture forms;
-        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QVERIFY(QTest::qWaitForWindowActive(MainForm()));
         SetCharacter(0, QByteArray::fromHex("FC8080F880808000"));
-        MainForm->DrawCurrentChar();
-        QTest::keySequence(MainForm, keys);
+        QTest::keySequence(MainForm(), keys);
         QCOMPARE(CharacterBytes(0), after);
     }
 };

@@ -1,10 +1,10 @@
 // Exporting the set as a program file and as C source from the File menu.
 #include "Forms.h"
-#include "Main.h"
 #include "TestFiles.h"
 #include "core/CharSetExport.h"
 #include "platform/FileIO.h"
 
+#include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,11 +21,13 @@ const QString Exported = "C source has been exported.";
 // Every byte differs from its neighbours, so a shifted or partial copy shows.
 void FillVariedSet()
 {
-    for (std::size_t i = 0; i < CharSet.size(); ++i)
-        CharSet[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    charset::Bytes set{};
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+    LoadIntoEditor(set);
 }
 
-void RunExport(const QString& command) { MainForm->findChild<QAction*>(command)->trigger(); }
+void RunExport(const QString& command) { ActionOf(MainForm(), qPrintable(command))->trigger(); }
 
 // Lets no file grow past `bytes` while it lives, the way a full disk stops a write half
 // way; the signal that would end the process is ignored, so the write fails instead.
@@ -80,10 +82,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("set.prg");
         FillVariedSet();
-        ExportAddress = address;
+        TheEditor().Set().SetExportAddress(address);
         forms.dialogs.fileAnswers = {path};
 
-        RunExport("Prgfile1");
+        RunExport("ExportPrgAction");
 
         const QByteArray file = ReadWholeFile(path);
         QCOMPARE(file.size(), 2050);
@@ -109,9 +111,9 @@ private slots:
     {
         QFETCH(QString, address);
         FormsFixture forms;
-        ExportAddress = address;
+        TheEditor().Set().SetExportAddress(address);
 
-        RunExport("Prgfile1");
+        RunExport("ExportPrgAction");
 
         QCOMPARE(forms.dialogs.errors, QStringList{WrongAddress});
         QVERIFY(forms.dialogs.saveDialogs.isEmpty());
@@ -120,8 +122,8 @@ private slots:
     void cancelledExportWritesAndShowsNothing_data()
     {
         QTest::addColumn<QString>("command");
-        QTest::newRow("prg") << "Prgfile1";
-        QTest::newRow("c source") << "Csource1";
+        QTest::newRow("prg") << "ExportPrgAction";
+        QTest::newRow("c source") << "ExportCSourceAction";
     }
 
     void cancelledExportWritesAndShowsNothing()
@@ -145,9 +147,10 @@ private slots:
         FillVariedSet();
         forms.dialogs.fileAnswers = {path};
 
-        RunExport("Csource1");
+        RunExport("ExportCSourceAction");
 
-        QCOMPARE(ReadWholeFile(path), QByteArray::fromStdString(charsetexport::BuildCSource(CharSet)));
+        QCOMPARE(ReadWholeFile(path),
+                 QByteArray::fromStdString(charsetexport::BuildCSource(TheEditor().Set().Bytes())));
         QCOMPARE(forms.dialogs.informations, QStringList{Exported});
         QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
         QCOMPARE(forms.dialogs.saveDialogs.first().filter, QString("C sources (*.c)|*.c|All files (*.*)|*.*"));
@@ -175,22 +178,19 @@ private slots:
     {
         FormsFixture forms;
         QTemporaryDir folder;
-        DocName = "font.chr";
-        DocPath = "/somewhere/font.chr";
-        Saved = false;
-        CurrentIndex = 65;
-        MainForm->UpdateCaption();
-        const QString title = MainForm->windowTitle();
+        TakeDocument("font.chr", "/somewhere/font.chr", false);
+        TheEditor().Select(65);
+        const QString title = MainForm()->windowTitle();
         forms.dialogs.fileAnswers = {folder.filePath("a.prg"), folder.filePath("a.c")};
 
-        RunExport("Prgfile1");
-        RunExport("Csource1");
+        RunExport("ExportPrgAction");
+        RunExport("ExportCSourceAction");
 
-        QCOMPARE(MainForm->windowTitle(), title);
-        QVERIFY(!Saved);
-        QCOMPARE(DocName, QString("font.chr"));
-        QCOMPARE(DocPath, QString("/somewhere/font.chr"));
-        QCOMPARE(CurrentIndex, 65);
+        QCOMPARE(MainForm()->windowTitle(), title);
+        QVERIFY(TheEditor().Set().IsModified());
+        QCOMPARE(TheEditor().Set().Name(), QString("font.chr"));
+        QCOMPARE(TheEditor().Set().Path(), QString("/somewhere/font.chr"));
+        QCOMPARE(TheEditor().Selected(), 65);
     }
 
     void failedExportShowsTheError_data() { cancelledExportWritesAndShowsNothing_data(); }

@@ -1,8 +1,6 @@
 // The speed-button glyphs: at 100 % the very pixels they always had, and at larger
 // scales drawn afresh, so that no edge holds a colour blended from glyph and ground.
-#include "Designer.h"
 #include "Forms.h"
-#include "Main.h"
 
 #include <QPainter>
 #include <QTest>
@@ -34,9 +32,8 @@ QString Pattern(const QImage& picture)
 
 QString GlyphPattern(const QString& button, qreal ratio)
 {
-    const QToolButton* glyphButton = button == "ClearSpeedButton" ? MainForm->ClearSpeedButton
-        : button == "LeftSpeedButton"                             ? DesignerForm->LeftSpeedButton
-                                                                  : DesignerForm->RightSpeedButton;
+    const QObject* window = button == "ClearSpeedButton" ? static_cast<QObject*>(MainForm()) : DesignerForm();
+    const QToolButton* glyphButton = Find<QToolButton>(window, qPrintable(button));
     return Pattern(glyphButton->icon().pixmap(glyphButton->iconSize(), ratio).toImage());
 }
 
@@ -67,8 +64,8 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::newRow("clear cross") << "ClearSpeedButton"
                                      << "#......# .#....#. ..#..#.. ...##... ...##... ..#..#.. .#....#. #......#";
-        QTest::newRow("left arrow") << "LeftSpeedButton" << Pattern(ArrowBitmap(false));
-        QTest::newRow("right arrow") << "RightSpeedButton" << Pattern(ArrowBitmap(true));
+        QTest::newRow("left arrow") << "PreviousKeySetButton" << Pattern(ArrowBitmap(false));
+        QTest::newRow("right arrow") << "NextKeySetButton" << Pattern(ArrowBitmap(true));
     }
 
     void atOneHundredPercentAsEver()
@@ -87,8 +84,8 @@ private slots:
         for (const qreal ratio : {1.5, 2.0, 3.0}) {
             const QByteArray scale = QByteArray::number(ratio * 100) + " %";
             QTest::newRow("clear cross at " + scale) << "ClearSpeedButton" << ratio << "#.";
-            QTest::newRow("left arrow at " + scale) << "LeftSpeedButton" << ratio << "#o.";
-            QTest::newRow("right arrow at " + scale) << "RightSpeedButton" << ratio << "#o.";
+            QTest::newRow("left arrow at " + scale) << "PreviousKeySetButton" << ratio << "#o.";
+            QTest::newRow("right arrow at " + scale) << "NextKeySetButton" << ratio << "#o.";
         }
     }
 

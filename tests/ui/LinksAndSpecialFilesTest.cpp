@@ -1,10 +1,10 @@
 // Opening and saving sets through symbolic links and onto files that are not regular
 // files: what ends up on disk and what the editor shows afterwards.
 #include "Forms.h"
-#include "Main.h"
 #include "ScratchMount.h"
 #include "TestFiles.h"
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -163,14 +163,14 @@ private slots:
             QSKIP(qPrintable(problem));
         FormsFixture forms;
         LoadIntoEditor(EditorBytes);
-        SetDocument("mine.chr", "/somewhere/mine.chr", true);
+        TakeDocument("mine.chr", "/somewhere/mine.chr", true);
         const QStringList before = EditorState();
         forms.dialogs.fileAnswers = {picked};
 
         const FifoWatchdog watchdog(picked);
         QElapsedTimer clock;
         clock.start();
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
 
         QVERIFY2(clock.elapsed() < 1000, "the open blocked");
         if (error.isEmpty()) {
@@ -208,13 +208,13 @@ private slots:
         const QByteArray targetBefore = ReadWholeFile(layout.target());
         FormsFixture forms;
         LoadIntoEditor(EditorBytes);
-        SetDocument("Untitled", "", false);
+        TakeDocument("Untitled", "", false);
         const QStringList before = EditorState();
         forms.dialogs.fileAnswers = {picked};
 
         QElapsedTimer clock;
         clock.start();
-        MainForm->SaveAs->trigger();
+        ActionOf(MainForm(), "SaveAsAction")->trigger();
 
         QVERIFY2(clock.elapsed() < 1000, "the save blocked");
         QCOMPARE(IsLink(picked), link);

@@ -1,13 +1,12 @@
 // The commands that take the set and the screen to the machine: runnable programs,
 // assembler sources, PRG import, and running in an emulator.
-#include "Designer.h"
 #include "Forms.h"
-#include "Main.h"
 #include "TestFiles.h"
 #include "core/RunnablePrg.h"
 #include "platform/ExternalProgram.h"
 #include "platform/Settings.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,22 +26,30 @@ QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
 // Every byte differs from its neighbours, so a shifted or partial copy shows.
 void FillVariedSet()
 {
-    for (std::size_t i = 0; i < CharSet.size(); ++i)
-        CharSet[i] = std::uint8_t(i * 7 + i / 256);
+    charset::Bytes set{};
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i] = std::uint8_t(i * 7 + i / 256);
+    LoadIntoEditor(set);
 }
 
 void FillVariedScreen()
 {
-    for (std::size_t i = 0; i < Designer.Screen.ColorCodes.size(); ++i) {
-        Designer.Screen.ColorCodes[i] = std::uint8_t(i * 3);
-        Designer.Screen.ScreenCodes[i] = std::uint8_t(i * 11 + 5);
-    }
-    Designer.Screen.BackColor = 0x35;
+    SetUpScreen([](screen::ScreenData& screen) {
+        for (std::size_t i = 0; i < screen.ColorCodes.size(); ++i) {
+            screen.ColorCodes[i] = std::uint8_t(i * 3);
+            screen.ScreenCodes[i] = std::uint8_t(i * 11 + 5);
+        }
+        screen.BackColor = 0x35;
+    });
 }
+
+const charset::Bytes& CharSet() { return TheEditor().Set().Bytes(); }
+
+const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
 
 QByteArray ScreenBytes()
 {
-    const screen::ScreenData& data = Designer.Screen;
+    const screen::ScreenData& data = Screen();
     return QByteArray(reinterpret_cast<const char*>(data.ColorCodes.data()), 1000) +
         QByteArray(reinterpret_cast<const char*>(data.ScreenCodes.data()), 1000);
 }
@@ -122,17 +129,16 @@ private slots:
         QTemporaryDir dir;
         forms.dialogs.fileAnswers = {dir.filePath("set.prg"), dir.filePath("screen.prg")};
 
-        MainForm->Runnableprogram1->trigger();
+        ActionOf(MainForm(), "ExportRunnableAction")->trigger();
         OpenDesigner();
-        DesignerForm->Exportasrunnableprg1->trigger();
+        ActionOf(DesignerForm(), "ExportRunnableAction")->trigger();
 
         QCOMPARE(forms.dialogs.saveDialogs.size(), 2);
         QCOMPARE(forms.dialogs.saveDialogs[0].filter, PrgFilter);
         QCOMPARE(forms.dialogs.saveDialogs[1].filter, PrgFilter);
         QCOMPARE(ReadWholeFile(dir.filePath("set.prg")),
-                 AsBytes(runnable::BuildRunnablePrg(CharSet, runnable::CharSetSheetScreen())));
-        QCOMPARE(ReadWholeFile(dir.filePath("screen.prg")),
-                 AsBytes(runnable::BuildRunnablePrg(CharSet, Designer.Screen)));
+                 AsBytes(runnable::BuildRunnablePrg(CharSet(), runnable::CharSetSheetScreen())));
+        QCOMPARE(ReadWholeFile(dir.filePath("screen.prg")), AsBytes(runnable::BuildRunnablePrg(CharSet(), Screen())));
         QVERIFY(forms.dialogs.errors.isEmpty());
     }
 
@@ -141,15 +147,15 @@ private slots:
         FormsFixture forms;
         FillVariedScreen();
         QTemporaryDir dir;
-        ExportAddress = "";
-        MainForm->Assemblersource1->trigger();
+        TheEditor().Set().SetExportAddress("");
+        ActionOf(MainForm(), "ExportAssemblerAction")->trigger();
         QCOMPARE(forms.dialogs.errors, QStringList{"Wrong save address. Check it in the options!"});
         QVERIFY(forms.dialogs.choices.isEmpty());
 
-        ExportAddress = "3800";
+        TheEditor().Set().SetExportAddress("3800");
         forms.dialogs.choiceAnswers = {3};
         forms.dialogs.fileAnswers = {dir.filePath("set.asm")};
-        MainForm->Assemblersource1->trigger();
+        ActionOf(MainForm(), "ExportAssemblerAction")->trigger();
         QCOMPARE(forms.dialogs.choices.at(0).first, (QStringList{"ca65", "ACME", "64tass", "dasm", "xa65"}));
         QCOMPARE(forms.dialogs.choices.at(0).second, 0);
         const QByteArray set = ReadWholeFile(dir.filePath("set.asm"));
@@ -159,7 +165,7 @@ private slots:
         OpenDesigner();
         forms.dialogs.choiceAnswers = {1};
         forms.dialogs.fileAnswers = {dir.filePath("screen.a")};
-        DesignerForm->Exportasassemblersource1->trigger();
+        ActionOf(DesignerForm(), "ExportAssemblerAction")->trigger();
         QCOMPARE(forms.dialogs.choices.at(1).second, 3);
         QCOMPARE(forms.dialogs.saveDialogs.at(1).defaultExt, QString("asm"));
         const QByteArray screen = ReadWholeFile(dir.filePath("screen.a"));
@@ -168,7 +174,7 @@ private slots:
 
         // Cancelling the choice asks for no file.
         forms.dialogs.choiceAnswers = {std::nullopt};
-        DesignerForm->Exportasassemblersource1->trigger();
+        ActionOf(DesignerForm(), "ExportAssemblerAction")->trigger();
         QCOMPARE(forms.dialogs.choices.at(2).second, 1);
         QCOMPARE(forms.dialogs.saveDialogs.size(), 2);
         QVERIFY(forms.dialogs.errors.size() == 1);
@@ -180,29 +186,29 @@ private slots:
         FormsFixture forms;
         FillVariedSet();
         const QByteArray set = SetBytes();
-        ExportAddress = "c000";
+        TheEditor().Set().SetExportAddress("c000");
         QTemporaryDir dir;
         forms.dialogs.fileAnswers = {dir.filePath("font.prg")};
-        MainForm->Prgfile1->trigger();
+        ActionOf(MainForm(), "ExportPrgAction")->trigger();
 
-        CharSet.fill(0);
-        ExportAddress = "2000";
-        Saved = false;
+        LoadIntoEditor(charset::Bytes{});
+        TheEditor().Set().SetExportAddress("2000");
+        TheEditor().Set().MarkChangedElsewhere();
         forms.dialogs.confirmAnswers = {true};
         forms.dialogs.fileAnswers = {dir.filePath("font.prg"), dir.filePath("again.prg")};
-        MainForm->Importprg1->trigger();
+        ActionOf(MainForm(), "ImportPrgAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations, QStringList{"Current work is not saved. Continue?"});
         QCOMPARE(forms.dialogs.openDialogs.at(0).filter, PrgFilter);
         QCOMPARE(SetBytes(), set);
-        QCOMPARE(ExportAddress, QString("c000"));
-        QVERIFY(DocPath.isEmpty());
-        QVERIFY(Saved);
-        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - font.prg"));
-        MainForm->Prgfile1->trigger();
+        QCOMPARE(TheEditor().Set().ExportAddress(), QString("c000"));
+        QVERIFY(TheEditor().Set().Path().isEmpty());
+        QVERIFY(!TheEditor().Set().IsModified());
+        QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - font.prg"));
+        ActionOf(MainForm(), "ExportPrgAction")->trigger();
         QCOMPARE(ReadWholeFile(dir.filePath("again.prg")), ReadWholeFile(dir.filePath("font.prg")));
 
         forms.dialogs.fileAnswers = {std::nullopt};
-        MainForm->Save->trigger();
+        ActionOf(MainForm(), "SaveAction")->trigger();
         QCOMPARE(forms.dialogs.saveDialogs.last().defaultExt, QString("chr"));
         QVERIFY(forms.dialogs.fileAnswers.empty());
     }
@@ -234,12 +240,12 @@ private slots:
         QVERIFY(WriteWholeFile(path, file));
         forms.dialogs.fileAnswers = {path};
 
-        MainForm->Open->trigger();
+        ActionOf(MainForm(), "OpenAction")->trigger();
 
         QCOMPARE(SetBytes(), asProgram ? file.mid(2) : file.left(2048));
-        QCOMPARE(DocPath, asProgram ? QString() : path);
-        QCOMPARE(ExportAddress, QString(asProgram ? "c000" : "2000"));
-        QCOMPARE(DocName, name);
+        QCOMPARE(TheEditor().Set().Path(), asProgram ? QString() : path);
+        QCOMPARE(TheEditor().Set().ExportAddress(), QString(asProgram ? "c000" : "2000"));
+        QCOMPARE(TheEditor().Set().Name(), name);
     }
 
     void designerImportsOnlyScreenPrograms()
@@ -249,29 +255,31 @@ private slots:
         QTemporaryDir dir;
         forms.dialogs.fileAnswers = {dir.filePath("screen.prg")};
         OpenDesigner();
-        DesignerForm->Exportasprg1->trigger();
+        ActionOf(DesignerForm(), "ExportPrgAction")->trigger();
         const QByteArray exported = ScreenBytes();
         QVERIFY(WriteWholeFile(dir.filePath("short.prg"), ReadWholeFile(dir.filePath("screen.prg")).left(2025)));
-        ExportAddress = "2000";
+        TheEditor().Set().SetExportAddress("2000");
         forms.dialogs.fileAnswers = {dir.filePath("set.prg")};
-        MainForm->Prgfile1->trigger();
+        ActionOf(MainForm(), "ExportPrgAction")->trigger();
 
-        Designer.Screen.ColorCodes.fill(1);
-        Designer.Screen.ScreenCodes.fill(2);
+        SetUpScreen([](screen::ScreenData& screen) {
+            screen.ColorCodes.fill(1);
+            screen.ScreenCodes.fill(2);
+        });
         const QByteArray cleared = ScreenBytes();
         forms.dialogs.fileAnswers = {dir.filePath("set.prg"), dir.filePath("short.prg")};
-        DesignerForm->Importprg1->trigger();
-        DesignerForm->Importprg1->trigger();
+        ActionOf(DesignerForm(), "ImportPrgAction")->trigger();
+        ActionOf(DesignerForm(), "ImportPrgAction")->trigger();
         QCOMPARE(forms.dialogs.errors,
                  (QStringList{"This is no screen prg: it loads at $2000, a screen at $0800.",
                               "The file is too short for a screen prg: it has 2025 bytes of 2026."}));
         QCOMPARE(ScreenBytes(), cleared);
 
         forms.dialogs.fileAnswers = {dir.filePath("screen.prg")};
-        DesignerForm->Importprg1->trigger();
+        ActionOf(DesignerForm(), "ImportPrgAction")->trigger();
         QCOMPARE(forms.dialogs.openDialogs.last().filter, PrgFilter);
         QCOMPARE(ScreenBytes(), exported);
-        QCOMPARE(int(Designer.Screen.BackColor), 0x35);
+        QCOMPARE(int(Screen().BackColor), 0x35);
         QCOMPARE(forms.dialogs.errors.size(), 2);
     }
 
@@ -287,7 +295,7 @@ private slots:
         qputenv("PATH", (emulators_.path() + ":" + originalPath_).toUtf8());
         forms.dialogs.textAnswers = {"="};
 
-        QTest::keyClick(MainForm, Qt::Key_F9);
+        QTest::keyClick(MainForm(), Qt::Key_F9);
 
         QCOMPARE(forms.dialogs.textDialogs.size(), 1);
         QCOMPARE(forms.dialogs.textDialogs[0].second, QString("xplus4 -autostart %f"));
@@ -298,14 +306,14 @@ private slots:
         QVERIFY2(words[1].endsWith("/mosaikon-set.prg") && words[1].contains("tmp dir; rm -rf x"),
                  qPrintable(words[1]));
         QCOMPARE(ReadWholeFile(record + ".prg"),
-                 AsBytes(runnable::BuildRunnablePrg(CharSet, runnable::CharSetSheetScreen())));
+                 AsBytes(runnable::BuildRunnablePrg(CharSet(), runnable::CharSetSheetScreen())));
 
         // The command is kept: the designer's run asks nothing.
         QFile::remove(record);
         OpenDesigner();
-        QTest::keyClick(DesignerForm, Qt::Key_F9);
+        QTest::keyClick(DesignerForm(), Qt::Key_F9);
         QTRY_VERIFY(QFile::exists(record));
-        QCOMPARE(ReadWholeFile(record + ".prg"), AsBytes(runnable::BuildRunnablePrg(CharSet, Designer.Screen)));
+        QCOMPARE(ReadWholeFile(record + ".prg"), AsBytes(runnable::BuildRunnablePrg(CharSet(), Screen())));
         QCOMPARE(forms.dialogs.textDialogs.size(), 1);
         QVERIFY(forms.dialogs.errors.isEmpty());
     }
@@ -315,7 +323,7 @@ private slots:
         FormsFixture forms;
         qputenv("PATH", emulators_.path().toUtf8() + "/none");
         forms.dialogs.textAnswers = {std::nullopt};
-        MainForm->Runinemulator1->trigger();
+        ActionOf(MainForm(), "RunInEmulatorAction")->trigger();
         QCOMPARE(forms.dialogs.textDialogs.size(), 1);
         QCOMPARE(forms.dialogs.textDialogs[0].second, QString());
         QVERIFY(forms.dialogs.textDialogs[0].first.contains("Install VICE"));
@@ -323,10 +331,10 @@ private slots:
 
         // A command whose program does not exist is reported, and can be mended from the menu.
         forms.dialogs.textAnswers = {"no-such-emulator %f"};
-        MainForm->Runinemulator1->trigger();
+        ActionOf(MainForm(), "RunInEmulatorAction")->trigger();
         QCOMPARE(forms.dialogs.errors, QStringList{"The emulator could not be started: \"no-such-emulator\"."});
         forms.dialogs.textAnswers = {"other %f"};
-        MainForm->Emulatorcommand1->trigger();
+        ActionOf(MainForm(), "EmulatorCommandAction")->trigger();
         QCOMPARE(forms.dialogs.textDialogs.last().second, QString("no-such-emulator %f"));
         QCOMPARE(settings::Read(settings::EmulatorCommand), QString("other %f"));
     }

@@ -1,9 +1,12 @@
 // Start-up, drawing and closing of the main window.
 #include "Forms.h"
-#include "Main.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
+
+#include <utility>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -17,37 +20,39 @@ class MainWindowTest : public QObject {
         return true;
     }
 
-    static void SelectCharacter(int index)
+    static const Canvas& CanvasOf(const char* picture)
     {
-        CurrentIndex = index;
-        MainForm->DrawCurrentChar();
+        return std::as_const(*Find<Picture>(MainForm(), picture)).canvas();
     }
+
+    static ColorPanel* Panel(const char* name) { return Find<ColorPanel>(MainForm(), name); }
 
 private slots:
     void startsEmptyAndSaved()
     {
         FormsFixture forms;
-        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - Untitled"));
-        QCOMPARE(MainForm->EditedLabel->text(), QString("0"));
-        QVERIFY(Saved);
-        QCOMPARE(ExportAddress, QString("2000"));
-        QVERIFY(AllPixels(MainForm->ZoomedImage->canvas(), clWhite));
-        QVERIFY(AllPixels(MainForm->ChrsetImage->canvas(), clWhite));
-        QCOMPARE(MainForm->InkColorPanel->Color(), clBlack);
-        QCOMPARE(MainForm->BackColorPanel->Color(), clWhite);
-        QCOMPARE(QApplication::focusWidget(), MainForm->Button1);
+        QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - Untitled"));
+        QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString("0"));
+        QVERIFY(!TheEditor().Set().IsModified());
+        QCOMPARE(TheEditor().Set().ExportAddress(), QString("2000"));
+        QVERIFY(AllPixels(CanvasOf("ZoomedImage"), clWhite));
+        QVERIFY(AllPixels(CanvasOf("ChrsetImage"), clWhite));
+        QCOMPARE(Panel("InkColorPanel")->Color(), clBlack);
+        QCOMPARE(Panel("BackColorPanel")->Color(), clWhite);
+        QCOMPARE(QApplication::focusWidget(), Find(MainForm(), "PreviewButton"));
     }
 
     void layoutMatchesTheFormTable()
     {
         FormsFixture forms;
-        QCOMPARE(MainForm->centralWidget()->size(), QSize(428, 292));
-        QCOMPARE(MainForm->ZoomedImage->mapTo(MainForm->centralWidget(), QPoint(0, 0)), QPoint(10, 26));
-        QCOMPARE(MainForm->ChrsetImage->mapTo(MainForm->centralWidget(), QPoint(0, 0)), QPoint(162, 26));
-        QCOMPARE(MainForm->EditedLabel->geometry().right() + 1, 420);
-        QVERIFY(!(MainForm->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(MainForm->Exit->shortcut(), QKeySequence("Alt+F4"));
-        QCOMPARE(MainForm->FlipY1->shortcut(), QKeySequence("Ctrl+Y"));
+        QWidget* client = MainForm()->centralWidget();
+        QCOMPARE(client->size(), QSize(428, 292));
+        QCOMPARE(Find(MainForm(), "ZoomedImage")->mapTo(client, QPoint(0, 0)), QPoint(10, 26));
+        QCOMPARE(Find(MainForm(), "ChrsetImage")->mapTo(client, QPoint(0, 0)), QPoint(162, 26));
+        QCOMPARE(Find(MainForm(), "EditedLabel")->geometry().right() + 1, 420);
+        QVERIFY(!(MainForm()->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(ActionOf(MainForm(), "ExitAction")->shortcut(), QKeySequence("Alt+F4"));
+        QCOMPARE(ActionOf(MainForm(), "FlipYAction")->shortcut(), QKeySequence("Ctrl+Y"));
     }
 
     void gridLeavesTheRightAndBottomEdge_data()
@@ -68,28 +73,24 @@ private slots:
         QFETCH(QPoint, pixel);
         QFETCH(TColor, expected);
         FormsFixture forms;
-        CharSet.fill(0xFF);
-        ShowGrid = true;
-        MainForm->DrawCurrentChar();
-        QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(pixel.x(), pixel.y()), expected);
+        LoadIntoEditor(QByteArray(2048, '\xFF'));
+        TheEditor().SetShowGrid(true);
+        QCOMPARE(CanvasOf("ZoomedImage").Pixel(pixel.x(), pixel.y()), expected);
     }
 
     void switchingTheGridOffRemovesIt()
     {
         FormsFixture forms;
-        ShowGrid = true;
-        MainForm->DrawCurrentChar();
-        ShowGrid = false;
-        MainForm->DrawCurrentChar();
-        QVERIFY(AllPixels(MainForm->ZoomedImage->canvas(), clWhite));
+        TheEditor().SetShowGrid(true);
+        TheEditor().SetShowGrid(false);
+        QVERIFY(AllPixels(CanvasOf("ZoomedImage"), clWhite));
     }
 
     void topLeftPixelFillsItsBlock()
     {
         FormsFixture forms;
-        CharSet[0] = 0x80;
-        MainForm->DrawCurrentChar();
-        const Canvas& zoomed = MainForm->ZoomedImage->canvas();
+        LoadIntoEditor(QByteArray(1, '\x80'));
+        const Canvas& zoomed = CanvasOf("ZoomedImage");
         QCOMPARE(zoomed.Pixel(0, 0), clBlack);
         QCOMPARE(zoomed.Pixel(15, 15), clBlack);
         QCOMPARE(zoomed.Pixel(16, 15), clWhite);
@@ -111,10 +112,12 @@ private slots:
         QFETCH(QPoint, topLeft);
         FormsFixture forms;
         // Only the top-left and bottom-right pixels of the character are ink.
-        CharSet[8 * character] = 0x80;
-        CharSet[8 * character + 7] = 0x01;
-        SelectCharacter(character);
-        const Canvas& sheet = MainForm->ChrsetImage->canvas();
+        charset::Bytes set{};
+        set[std::size_t(8 * character)] = 0x80;
+        set[std::size_t(8 * character + 7)] = 0x01;
+        LoadIntoEditor(set);
+        TheEditor().Select(character);
+        const Canvas& sheet = CanvasOf("ChrsetImage");
         const int x = topLeft.x();
         const int y = topLeft.y();
         QCOMPARE(sheet.Pixel(x, y), clBlack);
@@ -123,7 +126,7 @@ private slots:
         QCOMPARE(sheet.Pixel(x + 14, y + 14), clBlack);
         QCOMPARE(sheet.Pixel(x + 15, y + 15), clBlack);
         QCOMPARE(sheet.Pixel(x + 13, y + 15), clWhite);
-        MainForm->DrawCharSet();
+        MainForm()->DrawCharSet();
         QCOMPARE(sheet.Pixel(x + 15, y + 15), clBlack);
         QCOMPARE(sheet.Pixel(x + 13, y + 15), clWhite);
     }
@@ -132,26 +135,28 @@ private slots:
     {
         FormsFixture forms;
         forms.dialogs.colorAnswers = {std::nullopt};
-        QTest::mouseClick(MainForm->InkColorPanel, Qt::LeftButton);
+        QTest::mouseClick(Panel("InkColorPanel"), Qt::LeftButton);
         QCOMPARE(forms.dialogs.colorDialogStarts.size(), 1);
-        QCOMPARE(MainForm->InkColorPanel->Color(), clBlack);
-        QVERIFY(AllPixels(MainForm->ChrsetImage->canvas(), clWhite));
+        QCOMPARE(Panel("InkColorPanel")->Color(), clBlack);
+        QVERIFY(AllPixels(CanvasOf("ChrsetImage"), clWhite));
     }
 
     void oneColourForBothMakesEveryCellSolid()
     {
         FormsFixture forms;
-        CharSet[100] = 0x5A;
+        charset::Bytes set{};
+        set[100] = 0x5A;
+        LoadIntoEditor(set);
         forms.dialogs.colorAnswers = {clRed};
-        QTest::mouseClick(MainForm->InkColorPanel, Qt::LeftButton);
-        QCOMPARE(MainForm->ZoomedImage->canvas().Pixel(0, 0), clWhite);
+        QTest::mouseClick(Panel("InkColorPanel"), Qt::LeftButton);
+        QCOMPARE(CanvasOf("ZoomedImage").Pixel(0, 0), clWhite);
         forms.dialogs.colorAnswers = {clRed};
-        QTest::mouseClick(MainForm->BackColorPanel, Qt::LeftButton);
+        QTest::mouseClick(Panel("BackColorPanel"), Qt::LeftButton);
         // The shared dialog opened at the colour the ink panel accepted.
         QCOMPARE(forms.dialogs.colorDialogStarts, (QList<TColor>{clBlack, clRed}));
-        QVERIFY(AllPixels(MainForm->ChrsetImage->canvas(), clRed));
-        QVERIFY(AllPixels(MainForm->ZoomedImage->canvas(), clRed));
-        QCOMPARE(MainForm->windowTitle(), QString("Mosaikon V2.0 - Untitled"));
+        QVERIFY(AllPixels(CanvasOf("ChrsetImage"), clRed));
+        QVERIFY(AllPixels(CanvasOf("ZoomedImage"), clRed));
+        QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - Untitled"));
     }
 
     void closingAsksOnlyWithUnsavedWork_data()
@@ -172,23 +177,23 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, closed);
         FormsFixture forms;
-        Saved = saved;
-        MainForm->UpdateCaption();
-        const QString title = MainForm->windowTitle();
+        if (!saved)
+            TheEditor().Set().MarkChangedElsewhere();
+        const QString title = MainForm()->windowTitle();
         forms.dialogs.confirmAnswers = {answer};
-        MainForm->Exit->trigger();
+        ActionOf(MainForm(), "ExitAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations.size(), asked ? 1 : 0);
         if (asked)
             QCOMPARE(forms.dialogs.confirmations.first(),
                      QString("Current work is not saved. Do you realy want to quit?"));
-        QCOMPARE(MainForm->isVisible(), !closed);
-        QCOMPARE(MainForm->windowTitle(), title);
+        QCOMPARE(MainForm()->isVisible(), !closed);
+        QCOMPARE(MainForm()->windowTitle(), title);
     }
 
     void aboutNamesTheProgram()
     {
         FormsFixture forms;
-        MainForm->About1->trigger();
+        ActionOf(MainForm(), "AboutAction")->trigger();
         QCOMPARE(forms.dialogs.informations.size(), 1);
         QCOMPARE(forms.dialogs.informations.first(),
                  QString("Mosaikon V2.0\r\n\r\n"

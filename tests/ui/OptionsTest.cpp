@@ -1,30 +1,50 @@
 // The options dialog: draw mode and grid on click, the export address on OK, and the
 // key filter of the address box.
 #include "Forms.h"
-#include "Main.h"
-#include "Options.h"
+#include "dialogs/OptionsForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
+
+TOptionsForm* Options() { return &MainForm()->Options(); }
+
+QLineEdit* AddressEdit() { return Find<QLineEdit>(Options(), "AddressEdit"); }
+QPushButton* OkButton() { return Find<QPushButton>(Options(), "OkButton"); }
+QRadioButton* DrawModeButton() { return Find<QRadioButton>(Options(), "DrawModeRadioButton"); }
+QRadioButton* InvertModeButton() { return Find<QRadioButton>(Options(), "InvertModeRadioButton"); }
+QCheckBox* GridCheckBox() { return Find<QCheckBox>(Options(), "GridCheckBox"); }
+
+// The draw mode as the dialog numbers it: 0 draws, 1 inverts.
+int DrawMode() { return TheEditor().Mode() == Editor::DrawMode::Invert ? 1 : 0; }
+void SetDrawMode(int mode) { TheEditor().SetMode(mode == 1 ? Editor::DrawMode::Invert : Editor::DrawMode::Draw); }
+
+const QString& ExportAddress() { return TheEditor().Set().ExportAddress(); }
 
 void ShowOptions()
 {
-    OptionsForm->show();
-    OptionsForm->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), OptionsForm);
+    Options()->show();
+    Options()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), Options());
 }
 
 // Puts the cursor at the end of `text` in the address box, as a user clicking into it.
 void EditAddress(const QString& text)
 {
-    OptionsForm->AddressEdit->setText(text);
-    OptionsForm->AddressEdit->setFocus();
-    OptionsForm->AddressEdit->end(false);
+    AddressEdit()->setText(text);
+    AddressEdit()->setFocus();
+    AddressEdit()->end(false);
 }
 
 // Clicks the box or dot in front of a caption; Qt ignores clicks right of the caption.
@@ -36,7 +56,7 @@ void ClickIndicator(QAbstractButton* button)
 void ReplaceAddress(const QString& text)
 {
     EditAddress("");
-    QTest::keyClicks(OptionsForm->AddressEdit, text);
+    QTest::keyClicks(AddressEdit(), text);
 }
 
 }  // namespace
@@ -96,11 +116,11 @@ private slots:
         ShowOptions();
         EditAddress(before);
         if (selected)
-            OptionsForm->AddressEdit->selectAll();
+            AddressEdit()->selectAll();
 
-        QTest::sendKeyEvent(QTest::Click, OptionsForm->AddressEdit, key, text, modifiers);
+        QTest::sendKeyEvent(QTest::Click, AddressEdit(), key, text, modifiers);
 
-        QCOMPARE(OptionsForm->AddressEdit->text(), after);
+        QCOMPARE(AddressEdit()->text(), after);
     }
 
     void typedAfterBackspaceFillsTheFourPlaces()
@@ -108,9 +128,9 @@ private slots:
         FormsFixture forms;
         ShowOptions();
         EditAddress("2000");
-        QTest::keyClick(OptionsForm->AddressEdit, Qt::Key_Backspace);
-        QTest::keyClicks(OptionsForm->AddressEdit, "fE");
-        QCOMPARE(OptionsForm->AddressEdit->text(), QString("200f"));
+        QTest::keyClick(AddressEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(AddressEdit(), "fE");
+        QCOMPARE(AddressEdit()->text(), QString("200f"));
     }
 
     void pastedTextIsNotFilteredButCutToFourCharacters()
@@ -119,8 +139,8 @@ private slots:
         ShowOptions();
         QApplication::clipboard()->setText("C000$");
         EditAddress("");
-        OptionsForm->AddressEdit->paste();
-        QCOMPARE(OptionsForm->AddressEdit->text(), QString("C000"));
+        AddressEdit()->paste();
+        QCOMPARE(AddressEdit()->text(), QString("C000"));
     }
 
     void okStoresTheBoxText_data()
@@ -138,20 +158,20 @@ private slots:
         QFETCH(bool, byEnterInTheBox);
         FormsFixture forms;
         bool acted = false;
-        QTimer::singleShot(0, OptionsForm, [&] {
+        QTimer::singleShot(0, Options(), [&] {
             acted = true;
             ReplaceAddress(typed);
             if (byEnterInTheBox)
-                QTest::keyClick(OptionsForm->AddressEdit, Qt::Key_Return);
+                QTest::keyClick(AddressEdit(), Qt::Key_Return);
             else
-                QTest::mouseClick(OptionsForm->Button1, Qt::LeftButton);
+                QTest::mouseClick(OkButton(), Qt::LeftButton);
         });
 
-        MainForm->Options1->trigger();
+        ActionOf(MainForm(), "OptionsAction")->trigger();
 
         QVERIFY(acted);
-        QVERIFY(OptionsForm->isHidden());
-        QCOMPARE(ExportAddress, typed);
+        QVERIFY(Options()->isHidden());
+        QCOMPARE(ExportAddress(), typed);
     }
 
     void closeBoxKeepsTheAddressButNotTheText()
@@ -159,17 +179,17 @@ private slots:
         FormsFixture forms;
         ShowOptions();
         ReplaceAddress("3000");
-        QTest::mouseClick(OptionsForm->Button1, Qt::LeftButton);
+        QTest::mouseClick(OkButton(), Qt::LeftButton);
         ShowOptions();
         ReplaceAddress("4000");
-        OptionsForm->close();
-        QVERIFY(OptionsForm->isHidden());
-        QCOMPARE(ExportAddress, QString("3000"));
+        Options()->close();
+        QVERIFY(Options()->isHidden());
+        QCOMPARE(ExportAddress(), QString("3000"));
 
         ShowOptions();
-        QCOMPARE(OptionsForm->AddressEdit->text(), QString("4000"));
-        QTest::keyClick(OptionsForm->Button1, Qt::Key_Return);
-        QCOMPARE(ExportAddress, QString("4000"));
+        QCOMPARE(AddressEdit()->text(), QString("4000"));
+        QTest::keyClick(OkButton(), Qt::Key_Return);
+        QCOMPARE(ExportAddress(), QString("4000"));
     }
 
     void escapeDoesNotClose()
@@ -177,67 +197,67 @@ private slots:
         FormsFixture forms;
         ShowOptions();
         ReplaceAddress("3000");
-        QTest::keyClick(OptionsForm->AddressEdit, Qt::Key_Escape);
-        QTest::keyClick(OptionsForm->Button1, Qt::Key_Escape);
-        QVERIFY(OptionsForm->isVisible());
-        QCOMPARE(ExportAddress, QString("2000"));
+        QTest::keyClick(AddressEdit(), Qt::Key_Escape);
+        QTest::keyClick(OkButton(), Qt::Key_Escape);
+        QVERIFY(Options()->isVisible());
+        QCOMPARE(ExportAddress(), QString("2000"));
     }
 
     void controlsFollowTheSettingsAtEveryShowing()
     {
         FormsFixture forms;
-        DrawMode = 1;
-        ShowGrid = true;
+        SetDrawMode(1);
+        TheEditor().SetShowGrid(true);
         ShowOptions();
-        QVERIFY(OptionsForm->DrawModeRadioButton2->isChecked());
-        QVERIFY(!OptionsForm->DrawModeRadioButton1->isChecked());
-        QVERIFY(OptionsForm->GridCheckBox->isChecked());
+        QVERIFY(InvertModeButton()->isChecked());
+        QVERIFY(!DrawModeButton()->isChecked());
+        QVERIFY(GridCheckBox()->isChecked());
 
-        ClickIndicator(OptionsForm->DrawModeRadioButton1);
-        QCOMPARE(DrawMode, 0);
-        OptionsForm->close();
-        QCOMPARE(DrawMode, 0);
+        ClickIndicator(DrawModeButton());
+        QCOMPARE(DrawMode(), 0);
+        Options()->close();
+        QCOMPARE(DrawMode(), 0);
 
-        DrawMode = 1;
-        ShowGrid = false;
+        SetDrawMode(1);
+        TheEditor().SetShowGrid(false);
         ShowOptions();
-        QVERIFY(OptionsForm->DrawModeRadioButton2->isChecked());
-        QVERIFY(!OptionsForm->GridCheckBox->isChecked());
-        ClickIndicator(OptionsForm->DrawModeRadioButton1);
-        ClickIndicator(OptionsForm->DrawModeRadioButton2);
-        QCOMPARE(DrawMode, 1);
+        QVERIFY(InvertModeButton()->isChecked());
+        QVERIFY(!GridCheckBox()->isChecked());
+        ClickIndicator(DrawModeButton());
+        ClickIndicator(InvertModeButton());
+        QCOMPARE(DrawMode(), 1);
     }
 
     void arrowKeysPickTheDrawMode()
     {
         FormsFixture forms;
         ShowOptions();
-        OptionsForm->DrawModeRadioButton1->setFocus();
-        QTest::keyClick(OptionsForm->DrawModeRadioButton1, Qt::Key_Down);
-        QCOMPARE(DrawMode, 1);
-        QTest::keyClick(OptionsForm->DrawModeRadioButton2, Qt::Key_Up);
-        QCOMPARE(DrawMode, 0);
+        DrawModeButton()->setFocus();
+        QTest::keyClick(DrawModeButton(), Qt::Key_Down);
+        QCOMPARE(DrawMode(), 1);
+        QTest::keyClick(InvertModeButton(), Qt::Key_Up);
+        QCOMPARE(DrawMode(), 0);
     }
 
     void gridTickRedrawsTheZoomedViewAtOnce()
     {
         FormsFixture forms;
-        const Canvas& zoomed = MainForm->ZoomedImage->canvas();
+        const Canvas& zoomed = std::as_const(*Find<Picture>(MainForm(), "ZoomedImage")).canvas();
         ShowOptions();
 
-        ClickIndicator(OptionsForm->GridCheckBox);
-        QVERIFY(ShowGrid);
-        QVERIFY(OptionsForm->isVisible());
+        ClickIndicator(GridCheckBox());
+        QVERIFY(TheEditor().ShowGrid());
+        QVERIFY(Options()->isVisible());
         QCOMPARE(zoomed.Pixel(126, 0), clGridGrey);
         QCOMPARE(zoomed.Pixel(127, 0), clWhite);
 
-        ClickIndicator(OptionsForm->GridCheckBox);
-        QVERIFY(!ShowGrid);
+        ClickIndicator(GridCheckBox());
+        QVERIFY(!TheEditor().ShowGrid());
         QCOMPARE(zoomed.Pixel(126, 0), clWhite);
 
-        ClickIndicator(OptionsForm->GridCheckBox);
-        OptionsForm->close();
-        QVERIFY(ShowGrid);
+        ClickIndicator(GridCheckBox());
+        Options()->close();
+        QVERIFY(TheEditor().ShowGrid());
         QCOMPARE(zoomed.Pixel(126, 0), clGridGrey);
     }
 
@@ -245,10 +265,9 @@ private slots:
     {
         FormsFixture forms;
         ShowOptions();
-        QCOMPARE(QApplication::focusWidget(), OptionsForm->Button1);
+        QCOMPARE(QApplication::focusWidget(), OkButton());
         // Tab stops at the selected radio button only; the arrow keys move inside the group.
-        const QList<QWidget*> order{OptionsForm->DrawModeRadioButton1, OptionsForm->GridCheckBox,
-                                    OptionsForm->AddressEdit, OptionsForm->Button1};
+        const QList<QWidget*> order{DrawModeButton(), GridCheckBox(), AddressEdit(), OkButton()};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -258,11 +277,11 @@ private slots:
     void captionsAreNotClipped()
     {
         FormsFixture forms;
-        QCOMPARE(OptionsForm->size(), QSize(345, 185));
-        for (QWidget* control : OptionsForm->findChildren<QWidget*>()) {
+        QCOMPARE(Options()->size(), QSize(345, 185));
+        for (QWidget* control : Options()->findChildren<QWidget*>()) {
             const char* kind = control->metaObject()->className();
-            const QRect inDialog(control->mapTo(OptionsForm, QPoint(0, 0)), control->size());
-            QVERIFY2(OptionsForm->rect().contains(inDialog), kind);
+            const QRect inDialog(control->mapTo(Options(), QPoint(0, 0)), control->size());
+            QVERIFY2(Options()->rect().contains(inDialog), kind);
             if (control->inherits("QRadioButton") || control->inherits("QCheckBox") || control->inherits("QLabel"))
                 QVERIFY2(control->sizeHint().width() <= control->width(), kind);
             if (auto* box = qobject_cast<QGroupBox*>(control))

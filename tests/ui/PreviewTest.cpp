@@ -1,7 +1,6 @@
 // The tiled preview: the selected character copied 20 x 7 times in the main window's colours.
 #include "Forms.h"
-#include "Main.h"
-#include "Preview.h"
+#include "dialogs/TiledForm.h"
 
 #include <QTest>
 #include <QTimer>
@@ -25,10 +24,18 @@ std::optional<QPoint> FirstMismatch(const Canvas& canvas, Expected expected)
     return std::nullopt;
 }
 
+TTiledForm* Preview() { return &MainForm()->Preview(); }
+
+const Canvas& PreviewCanvas() { return Find<Picture>(Preview(), "PreviewImage")->canvas(); }
+
+QPushButton* PreviewOkButton() { return Find<QPushButton>(Preview(), "OkButton"); }
+
 void ShowPreviewOf(const charset::Rows& rows)
 {
-    EditChar = rows;
-    TiledForm->show();
+    charset::Bytes set = TheEditor().Set().Bytes();
+    std::copy(rows.begin(), rows.end(), set.begin() + charset::RowsPerChar * TheEditor().Selected());
+    LoadIntoEditor(set);
+    Preview()->show();
 }
 
 }  // namespace
@@ -54,14 +61,13 @@ private slots:
         QFETCH(QByteArray, rows);
         QFETCH(QRect, inkInTile);
         FormsFixture forms;
-        MainForm->InkColorPanel->SetColor(Ink);
-        MainForm->BackColorPanel->SetColor(Background);
+        TheEditor().SetColors(Ink, Background);
         charset::Rows character{};
         std::copy(rows.begin(), rows.end(), character.begin());
 
         ShowPreviewOf(character);
 
-        const Canvas& preview = TiledForm->PreviewImage->canvas();
+        const Canvas& preview = PreviewCanvas();
         QCOMPARE(QSize(preview.width(), preview.height()), QSize(320, 112));
         const std::optional<QPoint> wrong =
             FirstMismatch(preview, [&](int x, int y) { return inkInTile.contains(x % 16, y % 16) ? Ink : Background; });
@@ -71,35 +77,34 @@ private slots:
     void newInkColourShowsAtTheNextOpening()
     {
         FormsFixture forms;
-        CharSet.fill(0xFF);
-        MainForm->DrawCurrentChar();
-        const Canvas& preview = TiledForm->PreviewImage->canvas();
+        LoadIntoEditor(QByteArray(2048, char(0xFF)));
+        const Canvas& preview = PreviewCanvas();
         QList<TColor> seen;
         auto lookAndClose = [&] {
             seen << preview.Pixel(319, 111);
-            QTest::mouseClick(TiledForm->Button1, Qt::LeftButton);
+            QTest::mouseClick(PreviewOkButton(), Qt::LeftButton);
         };
 
-        QTimer::singleShot(0, TiledForm, lookAndClose);
-        QTest::mouseClick(MainForm->Button1, Qt::LeftButton);
+        QTimer::singleShot(0, Preview(), lookAndClose);
+        QTest::mouseClick(Find(MainForm(), "PreviewButton"), Qt::LeftButton);
         forms.dialogs.colorAnswers = {clRed};
-        QTest::mouseClick(MainForm->InkColorPanel, Qt::LeftButton);
-        QTimer::singleShot(0, TiledForm, lookAndClose);
-        QTest::mouseClick(MainForm->Button1, Qt::LeftButton);
+        QTest::mouseClick(Find(MainForm(), "InkColorPanel"), Qt::LeftButton);
+        QTimer::singleShot(0, Preview(), lookAndClose);
+        QTest::mouseClick(Find(MainForm(), "PreviewButton"), Qt::LeftButton);
 
         QCOMPARE(seen, (QList<TColor>{clBlack, clRed}));
-        QVERIFY(TiledForm->isHidden());
+        QVERIFY(Preview()->isHidden());
     }
 
     void onlyOkAndEnterClose()
     {
         FormsFixture forms;
         ShowPreviewOf({});
-        QTest::keyClick(TiledForm->Button1, Qt::Key_Escape);
-        QVERIFY(TiledForm->isVisible());
-        QTest::keyClick(TiledForm->Button1, Qt::Key_Return);
-        QVERIFY(TiledForm->isHidden());
-        QVERIFY(Saved);
+        QTest::keyClick(PreviewOkButton(), Qt::Key_Escape);
+        QVERIFY(Preview()->isVisible());
+        QTest::keyClick(PreviewOkButton(), Qt::Key_Return);
+        QVERIFY(Preview()->isHidden());
+        QVERIFY(!TheEditor().Set().IsModified());
     }
 };
 

@@ -1,10 +1,10 @@
 // File > Open recent: the sets last opened or saved, newest first, chosen from the menu
 // as a user does, with real files.
 #include "Forms.h"
-#include "Main.h"
 #include "TestFiles.h"
 #include "platform/Settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +14,9 @@
 
 namespace {
 
+QMenu* FileMenu() { return Find<QMenu>(MainForm(), "FileMenu"); }
+QMenu* OpenRecentSubmenu() { return Find<QMenu>(MainForm(), "OpenRecentMenu"); }
+
 bool IsShown(QWidget* menu)
 {
     return QTest::qWaitFor([menu] { return menu->isVisible() && QApplication::activePopupWidget() == menu; });
@@ -22,26 +25,26 @@ bool IsShown(QWidget* menu)
 // Opens File > Open recent with the keyboard (Alt+F, R); false when it does not open.
 bool OpenRecentMenu()
 {
-    QTest::keyClick(MainForm, Qt::Key_F, Qt::AltModifier);
-    if (!IsShown(MainForm->File1))
+    QTest::keyClick(MainForm(), Qt::Key_F, Qt::AltModifier);
+    if (!IsShown(FileMenu()))
         return false;
-    QTest::keyClick(MainForm->File1, Qt::Key_R);
-    return IsShown(MainForm->Openrecent1);
+    QTest::keyClick(FileMenu(), Qt::Key_R);
+    return IsShown(OpenRecentSubmenu());
 }
 
 // What File > Open recent offers, "caption <tool tip>" each, read with the File menu
 // open as it is when a user looks; "(disabled)" when the submenu cannot be opened.
 QStringList RecentEntries()
 {
-    QTest::keyClick(MainForm, Qt::Key_F, Qt::AltModifier);
-    if (!IsShown(MainForm->File1))
+    QTest::keyClick(MainForm(), Qt::Key_F, Qt::AltModifier);
+    if (!IsShown(FileMenu()))
         return {"(File menu did not open)"};
     QStringList entries;
-    if (!MainForm->Openrecent1->isEnabled())
+    if (!OpenRecentSubmenu()->isEnabled())
         entries << "(disabled)";
-    for (const QAction* entry : MainForm->Openrecent1->actions())
+    for (const QAction* entry : OpenRecentSubmenu()->actions())
         entries << entry->text() + " <" + entry->toolTip() + ">";
-    MainForm->File1->close();
+    FileMenu()->close();
     return entries;
 }
 
@@ -53,7 +56,7 @@ QString Entry(int number, const QString& path)
 void OpenThroughDialog(ScriptedDialogs& dialogs, const QString& path)
 {
     dialogs.fileAnswers = {path};
-    MainForm->Open->trigger();
+    ActionOf(MainForm(), "OpenAction")->trigger();
 }
 
 // Writes the settings file as another editor, or a damaged disk, left it.
@@ -102,13 +105,13 @@ private slots:
         for (const QString& path : {a, b, c, prg})
             OpenThroughDialog(forms.dialogs, path);
         forms.dialogs.fileAnswers = {savedAs};
-        MainForm->SaveAs->trigger();
+        ActionOf(MainForm(), "SaveAsAction")->trigger();
 
         QCOMPARE(RecentEntries(), (QStringList{Entry(1, savedAs), Entry(2, c), Entry(3, b), Entry(4, a)}));
 
         // Opening one again and saving another move them up, each listed once.
         OpenThroughDialog(forms.dialogs, a);
-        MainForm->Save->trigger();
+        ActionOf(MainForm(), "SaveAction")->trigger();
         OpenThroughDialog(forms.dialogs, b);
         QCOMPARE(RecentEntries(), (QStringList{Entry(1, b), Entry(2, a), Entry(3, savedAs), Entry(4, c)}));
         QVERIFY(forms.dialogs.errors.isEmpty());
@@ -134,7 +137,7 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(folder_.path()));
         FormsFixture forms;
-        MainForm->OpenDocuments({"./relative.chr"});
+        MainForm()->OpenDocuments({"./relative.chr"});
         QVERIFY(QDir::setCurrent(before));
         QCOMPARE(RecentEntries(), QStringList{Entry(1, folder_.filePath("relative.chr"))});
     }
@@ -152,20 +155,20 @@ private slots:
         OpenThroughDialog(forms.dialogs, first);
         OpenThroughDialog(forms.dialogs, second);
         LoadIntoEditor(Pattern(2048, 30));
-        Saved = saved;
-        MainForm->UpdateCaption();
+        if (!saved)
+            TheEditor().Set().MarkChangedElsewhere();
         const QStringList before = EditorState();
         forms.dialogs.confirmAnswers = {answer};
 
         QVERIFY(OpenRecentMenu());
-        QTest::keyClick(MainForm->Openrecent1, Qt::Key_2);
+        QTest::keyClick(OpenRecentSubmenu(), Qt::Key_2);
 
         QCOMPARE(forms.dialogs.confirmations,
                  saved ? QStringList() : QStringList{"Current work is not saved. Continue?"});
         if (opened) {
             QCOMPARE(SetBytes(), Pattern(2048, 10));
             QCOMPARE(EditorState().mid(0, 4), (QStringList{"first.chr", first, "saved", "Mosaikon V2.0 - first.chr"}));
-            QCOMPARE(MainForm->History().count(), 0);
+            QCOMPARE(TheEditor().Set().History().count(), 0);
         } else {
             QCOMPARE(SetBytes(), Pattern(2048, 30));
             QCOMPARE(EditorState(), before);
@@ -199,7 +202,7 @@ private slots:
         const QStringList before = EditorState();
 
         QVERIFY(OpenRecentMenu());
-        QTest::keyClick(MainForm->Openrecent1, Qt::Key_2);
+        QTest::keyClick(OpenRecentSubmenu(), Qt::Key_2);
 
         QCOMPARE(forms.dialogs.errors, QStringList{error});
         QCOMPARE(SetBytes(), Pattern(2048, 40));

@@ -1,9 +1,7 @@
 // The designer's files with real files: .scr save and open, short and long files, the
 // .prg export, colour codes with the flash bit, a missing file and cancelled dialogs.
 #include "Colors.h"
-#include "Designer.h"
 #include "Forms.h"
-#include "Main.h"
 #include "TestFiles.h"
 #include "core/Palette.h"
 
@@ -20,20 +18,23 @@ const QString ScreenFilter = "Screen files (*.scr)|*.scr|All files (*.*)|*.*";
 const QString PrgFilter = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
 
 // Every character solid, so each cell shows nothing but its colour.
-void SolidCharacters() { CharSet.fill(0xFF); }
+void SolidCharacters() { LoadIntoEditor(QByteArray(2048, char(0xFF))); }
 
 TColor CellColor(int i)
 {
-    return DesignerForm->ScreenImage->canvas().Pixel(16 * (i % screen::ColumnCount) + 5,
-                                                     16 * (i / screen::ColumnCount) + 5);
+    return Find<Picture>(DesignerForm(), "ScreenImage")
+        ->canvas()
+        .Pixel(16 * (i % screen::ColumnCount) + 5, 16 * (i / screen::ColumnCount) + 5);
 }
 
 // A screen whose three parts hold values none of the test files use.
 void FillModel()
 {
-    Designer.Screen.BackColor = 7;
-    Designer.Screen.ColorCodes.fill(3);
-    Designer.Screen.ScreenCodes.fill(2);
+    SetUpScreen([](screen::ScreenData& s) {
+        s.BackColor = 7;
+        s.ColorCodes.fill(3);
+        s.ScreenCodes.fill(2);
+    });
 }
 
 QByteArray FileOfSize(qsizetype size)
@@ -51,8 +52,13 @@ QByteArray Codes(const screen::Codes& codes)
 
 QByteArray ModelBytes()
 {
-    return char(Designer.Screen.BackColor) + Codes(Designer.Screen.ColorCodes) + Codes(Designer.Screen.ScreenCodes);
+    const screen::ScreenData& data = TheEditor().Screen().Data();
+    return char(data.BackColor) + Codes(data.ColorCodes) + Codes(data.ScreenCodes);
 }
+
+TColor ShownBackground() { return Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color(); }
+
+void Trigger(const char* action) { ActionOf(DesignerForm(), action)->trigger(); }
 
 // How a file was closed since the watch began. A file opened for writing reports
 // IN_CLOSE_WRITE even when nothing was written, so this tells the access apart even
@@ -94,16 +100,18 @@ private slots:
     {
         FormsFixture forms;
         SolidCharacters();
-        for (int i = 0; i < screen::CellCount; ++i) {
-            Designer.Screen.ColorCodes[std::size_t(i)] = std::uint8_t(i * 7);
-            Designer.Screen.ScreenCodes[std::size_t(i)] = std::uint8_t(i * 13 + 1);
-        }
+        SetUpScreen([](screen::ScreenData& s) {
+            for (int i = 0; i < screen::CellCount; ++i) {
+                s.ColorCodes[std::size_t(i)] = std::uint8_t(i * 7);
+                s.ScreenCodes[std::size_t(i)] = std::uint8_t(i * 13 + 1);
+            }
+        });
         OpenDesigner();
         const QByteArray saved = ModelBytes();
         QTemporaryDir dir;
         const QString path = dir.filePath("screen.scr");
         forms.dialogs.fileAnswers = {path};
-        DesignerForm->Save1->trigger();
+        Trigger("SaveAsAction");
         QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
         QCOMPARE(forms.dialogs.saveDialogs[0].filter, ScreenFilter);
         QCOMPARE(forms.dialogs.saveDialogs[0].defaultExt, QString("scr"));
@@ -112,28 +120,30 @@ private slots:
 
         FillModel();
         forms.dialogs.fileAnswers = {path};
-        DesignerForm->Open1->trigger();
+        Trigger("OpenAction");
         QCOMPARE(forms.dialogs.openDialogs[0].filter, ScreenFilter);
         QCOMPARE(forms.dialogs.openDialogs[0].defaultExt, QString("scr"));
         QCOMPARE(ModelBytes(), saved);
         // The panel now shows the palette's colour of 113, not the pure white it started with.
-        QCOMPARE(DesignerForm->BackColorPanel->Color(), Hex(0xFCFCFC));
+        QCOMPARE(ShownBackground(), Hex(0xFCFCFC));
         for (const int i : {0, 1, 500, 999})
-            QCOMPARE(CellColor(i), palette::PaletteColor(Designer.Screen.ColorCodes[std::size_t(i)]));
+            QCOMPARE(CellColor(i), palette::PaletteColor(TheEditor().Screen().Data().ColorCodes[std::size_t(i)]));
         QVERIFY(forms.dialogs.errors.isEmpty());
     }
 
     void exportLoadsColoursThenScreenAt0800()
     {
         FormsFixture forms;
-        Designer.Screen.BackColor = 99;
-        Designer.Screen.ColorCodes.fill(0x11);
-        Designer.Screen.ScreenCodes.fill(0x22);
+        SetUpScreen([](screen::ScreenData& s) {
+            s.BackColor = 99;
+            s.ColorCodes.fill(0x11);
+            s.ScreenCodes.fill(0x22);
+        });
         OpenDesigner();
         QTemporaryDir dir;
         const QString path = dir.filePath("screen.prg");
         forms.dialogs.fileAnswers = {path};
-        DesignerForm->Exportasprg1->trigger();
+        Trigger("ExportPrgAction");
         QCOMPARE(forms.dialogs.saveDialogs[0].filter, PrgFilter);
         QCOMPARE(forms.dialogs.saveDialogs[0].defaultExt, QString("prg"));
         const QByteArray file = ReadWholeFile(path);
@@ -169,12 +179,12 @@ private slots:
         expected.replace(0, std::min(size, 2001), file.left(2001));
 
         forms.dialogs.fileAnswers = {path};
-        DesignerForm->Open1->trigger();
+        Trigger("OpenAction");
         QVERIFY(forms.dialogs.errors.isEmpty());
         QCOMPARE(ModelBytes(), expected);
-        QCOMPARE(DesignerForm->BackColorPanel->Color(), palette::PaletteColor(Designer.Screen.BackColor));
+        QCOMPARE(ShownBackground(), palette::PaletteColor(TheEditor().Screen().Data().BackColor));
         for (const int i : {0, 498, 499, 999})
-            QCOMPARE(CellColor(i), palette::PaletteColor(Designer.Screen.ColorCodes[std::size_t(i)]));
+            QCOMPARE(CellColor(i), palette::PaletteColor(TheEditor().Screen().Data().ColorCodes[std::size_t(i)]));
     }
 
     void aFlashBitColourDrawsWithoutItAndIsKept()
@@ -188,12 +198,12 @@ private slots:
         file[1] = char(200);
         QVERIFY(WriteWholeFile(dir.filePath("flash.scr"), file));
         forms.dialogs.fileAnswers = {dir.filePath("flash.scr")};
-        DesignerForm->Open1->trigger();
+        Trigger("OpenAction");
         QCOMPARE(CellColor(0), Hex(0xB47008));
-        QCOMPARE(DesignerForm->BackColorPanel->Color(), Hex(0xB47008));
+        QCOMPARE(ShownBackground(), Hex(0xB47008));
 
         forms.dialogs.fileAnswers = {dir.filePath("again.scr")};
-        DesignerForm->Save1->trigger();
+        Trigger("SaveAsAction");
         QCOMPARE(ReadWholeFile(dir.filePath("again.scr")), file);
     }
 
@@ -204,14 +214,14 @@ private slots:
         FillModel();
         OpenDesigner();
         const QByteArray before = ModelBytes();
-        const QImage picture = DesignerForm->ScreenImage->canvas().image().copy();
+        const QImage picture = Find<Picture>(DesignerForm(), "ScreenImage")->canvas().image().copy();
         QTemporaryDir dir;
         forms.dialogs.fileAnswers = {dir.filePath("nothing.scr")};
-        DesignerForm->Open1->trigger();
+        Trigger("OpenAction");
         QCOMPARE(forms.dialogs.errors, QStringList{"File not found."});
         QCOMPARE(ModelBytes(), before);
-        QCOMPARE(DesignerForm->BackColorPanel->Color(), clWhite);
-        QCOMPARE(DesignerForm->ScreenImage->canvas().image(), picture);
+        QCOMPARE(ShownBackground(), clWhite);
+        QCOMPARE(Find<Picture>(DesignerForm(), "ScreenImage")->canvas().image(), picture);
     }
 
     void aReadOnlyFileOpens()
@@ -225,7 +235,7 @@ private slots:
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const CloseWatch watch(path);
         forms.dialogs.fileAnswers = {path};
-        DesignerForm->Open1->trigger();
+        Trigger("OpenAction");
         QVERIFY(forms.dialogs.errors.isEmpty());
         QCOMPARE(ModelBytes(), file);
         QCOMPARE(watch.Events(), std::uint32_t{IN_CLOSE_NOWRITE});
@@ -238,12 +248,12 @@ private slots:
         OpenDesigner();
         const QByteArray before = ModelBytes();
         forms.dialogs.fileAnswers = {std::nullopt, std::nullopt, std::nullopt};
-        DesignerForm->Open1->trigger();
-        DesignerForm->Save1->trigger();
-        DesignerForm->Exportasprg1->trigger();
+        Trigger("OpenAction");
+        Trigger("SaveAsAction");
+        Trigger("ExportPrgAction");
         QCOMPARE(forms.dialogs.openDialogs.size() + forms.dialogs.saveDialogs.size(), 3);
         QCOMPARE(ModelBytes(), before);
-        QCOMPARE(DesignerForm->BackColorPanel->Color(), clWhite);
+        QCOMPARE(ShownBackground(), clWhite);
         QVERIFY(forms.dialogs.errors.isEmpty());
     }
 };

@@ -1,0 +1,138 @@
+// The designer's screen files: .scr save and open (also by dropping one on the
+// designer), the .prg export and its import, and the exports that take the screen to
+// the machine: a runnable program and assembler source.
+#include "designer/DesignerForm.h"
+
+#include "core/RunnablePrg.h"
+#include "document/Editor.h"
+#include "platform/Dialogs.h"
+#include "platform/DroppedFiles.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileIO.h"
+#include "platform/MachineCommands.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t ScreenFileSize = 1 + 2 * std::size_t{screen::CellCount};
+
+}  // namespace
+
+void TDesignerForm::ConnectFiles()
+{
+    connect(ui_.OpenAction, &QAction::triggered, this, &TDesignerForm::Open);
+    connect(ui_.SaveAsAction, &QAction::triggered, this, &TDesignerForm::SaveAs);
+    connect(ui_.ExportPrgAction, &QAction::triggered, this, &TDesignerForm::ExportPrg);
+    connect(ui_.ImportPrgAction, &QAction::triggered, this, &TDesignerForm::ImportPrg);
+    connect(ui_.ExportRunnableAction, &QAction::triggered, this, &TDesignerForm::ExportRunnable);
+    connect(ui_.ExportAssemblerAction, &QAction::triggered, this, &TDesignerForm::ExportAssembler);
+    connect(ui_.RunInEmulatorAction, &QAction::triggered, this, &TDesignerForm::RunInEmulator);
+    connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
+    connect(ui_.ImportImageAction, &QAction::triggered, this, &TDesignerForm::ImportImage);
+    connect(ui_.ExportPngAction, &QAction::triggered, this, &TDesignerForm::ExportPng);
+}
+
+void TDesignerForm::Open()
+{
+    if (!MayReplaceScreen())
+        return;
+    if (const std::optional<QString> path = CurrentDialogs().OpenFile(this, ui_.OpenDialog))
+        OpenScreenFile(*path);
+}
+
+bool TDesignerForm::MayReplaceScreen()
+{
+    return !editor_.Screen().IsModified() ||
+        CurrentDialogs().Confirm(this, "The screen is not saved. Open another one?");
+}
+
+void TDesignerForm::OpenScreenFile(const QString& path)
+{
+    std::vector<std::uint8_t> file;
+    // The screen changes only once the whole read succeeded.
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, ScreenFileSize); }))
+        return;
+    FinishStroke();
+    ScreenDocument& screen = editor_.Screen();
+    screen::ScreenData opened = screen.Data();
+    screen::OverlayScreenFile(opened, file);
+    screen.ChangeWithBackground("Open", opened);
+    screen.MarkSaved();
+    RedrawScreen();
+}
+
+bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)
+{
+    const std::optional<QString> path = CurrentDialogs().SaveFile(this, dialog);
+    return path && RunFileCommand(this, [&] { WriteFileAtomically(*path, bytes); });
+}
+
+void TDesignerForm::SaveAs()
+{
+    // What is saved must be a state of the history, so a stroke still held ends here.
+    FinishStroke();
+    if (SaveBytes(ui_.SaveDialog, screen::BuildScreenFile(editor_.Screen().Data())))
+        editor_.Screen().MarkSaved();
+}
+
+void TDesignerForm::ExportPrg() { SaveBytes(ui_.ExportSaveDialog, screen::BuildScreenPrg(editor_.Screen().Data())); }
+
+void TDesignerForm::ImportPrg()
+{
+    if (!MayReplaceScreen())
+        return;
+    const std::optional<QString> path = CurrentDialogs().OpenFile(this, ui_.ExportSaveDialog);
+    if (!path)
+        return;
+    // A file that is no screen program is refused before the screen changes.
+    screen::ScreenData imported = editor_.Screen().Data();
+    if (!RunFileCommand(this, [&] { screen::ReadScreenPrg(imported, ReadFilePrefix(*path, screen::ScreenPrgSize)); }))
+        return;
+    FinishStroke();
+    editor_.Screen().Change("Import prg", imported);
+    RedrawScreen();
+}
+
+void TDesignerForm::ExportRunnable()
+{
+    SaveBytes(ui_.ExportSaveDialog, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
+}
+
+void TDesignerForm::ExportAssembler()
+{
+    ExportAssemblerSource(this, [this](asmsource::Assembler assembler) {
+        return asmsource::BuildScreenSource(assembler, editor_.Screen().Data());
+    });
+}
+
+void TDesignerForm::RunInEmulator()
+{
+    ::RunInEmulator(this, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()),
+                    "mosaikon-screen.prg");
+}
+
+void TDesignerForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QStringList paths = DroppedFiles(event->mimeData());
+    if (std::any_of(paths.begin(), paths.end(), IsScreenFile))
+        event->acceptProposedAction();
+}
+
+void TDesignerForm::dropEvent(QDropEvent* event)
+{
+    QStringList paths = DroppedFiles(event->mimeData());
+    paths.removeIf([](const QString& path) { return !IsScreenFile(path); });
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // As on the main window, the question waits until the drag has ended.
+    QTimer::singleShot(0, this, [this, path = paths.last()] {
+        if (MayReplaceScreen())
+            OpenScreenFile(path);
+    });
+}

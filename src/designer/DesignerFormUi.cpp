@@ -1,0 +1,160 @@
+#include "designer/DesignerFormUi.h"
+
+#include "platform/FormStyle.h"
+#include "platform/Glyph.h"
+
+#include <QMenuBar>
+#include <QPainter>
+
+using namespace formstyle;
+
+namespace {
+
+// A 16 x 16 light-yellow arrow pointing left with a black outline on a transparent
+// ground; the outline's width grows with the scale.
+void DrawLeftArrowGlyph(QPainter& painter)
+{
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(255, 255, 160));
+    const QPoint pointingLeft[] = {{1, 7}, {7, 1}, {7, 4}, {14, 4}, {14, 10}, {7, 10}, {7, 13}};
+    painter.drawPolygon(pointingLeft, 7);
+}
+
+QToolButton* SpeedButton(QWidget* parent, int x, int y, int width, int height)
+{
+    auto* button = new QToolButton(parent);
+    Place(button, x, y, width, height);
+    button->setAutoRaise(true);
+    // Every key belongs to the window, which places characters with it.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QToolButton* ArrowButton(QWidget* parent, Qt::ArrowType direction, int x)
+{
+    QToolButton* button = SpeedButton(parent, x, 40, 20, 20);
+    button->setIcon(DrawnGlyph({16, 16}, DrawLeftArrowGlyph, direction == Qt::RightArrow));
+    button->setIconSize({16, 16});
+    return button;
+}
+
+QToolButton* TextButton(QWidget* parent, const QString& caption, int y)
+{
+    QToolButton* button = SpeedButton(parent, 72, y, 89, 25);
+    button->setText(caption);
+    return button;
+}
+
+ColorPanel* ColorControl(QWidget* parent, TColor color, const QString& hint, int x)
+{
+    auto* panel = new ColorPanel(ColorPanel::Border::Sunken, parent);
+    Place(panel, x, 24, 33, 33);
+    panel->SetColor(color);
+    panel->setToolTip(hint);
+    return panel;
+}
+
+QGroupBox* GroupBox(QWidget* parent, const QString& caption, int x, int width)
+{
+    auto* box = new QGroupBox(caption, parent);
+    Place(box, x, 416, width, 73);
+    return box;
+}
+
+// A character picture in its frame, 16 pixels high, framed with 2 pixels all round.
+Picture* FramedPicture(QWidget* parent, QFrame*& frame, int x, int width)
+{
+    frame = FramePanel(parent, Border::Sunken, x, 40, width + 4, 20);
+    return PictureIn(frame, width, 16);
+}
+
+QStatusBar* StatusBarWithPanels(QWidget* parent, std::array<QLabel*, 3>& panels)
+{
+    auto* bar = new QStatusBar(parent);
+    Place(bar, 0, 497, 659, 19);
+    bar->setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        QLabel*& panel = panels[i];
+        panel = new QLabel(bar);
+        panel->setObjectName(QString("StatusPanel%1").arg(i));
+        panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    panels[0]->setFixedWidth(100);
+    panels[1]->setFixedWidth(120);
+    // The last panel reaches to the bar's right end, as status bars draw their last part.
+    panels[2]->setMinimumWidth(50);
+    bar->addWidget(panels[0]);
+    bar->addWidget(panels[1]);
+    bar->addWidget(panels[2], 1);
+    return bar;
+}
+
+}  // namespace
+
+void DesignerFormUi::SetUpUi(QMainWindow* window)
+{
+    QWidget* client = SetUpMainWindow(window, 659, 516);
+    window->setWindowTitle("Screen designer");
+
+    MenuRule = Named(TopRule(client, 659), "MenuRule");
+    ScreenFrame = Named(FramePanel(client, Border::Sunken, 8, 8, 644, 404), "ScreenFrame");
+    ScreenImage = Named(PictureIn(ScreenFrame, 640, 400), "ScreenImage");
+    ScreenImage->setCursor(Qt::CrossCursor);
+    ScreenImage->setMouseTracking(true);
+
+    ColorsGroupBox = Named(GroupBox(client, "Colors", 8, 113), "ColorsGroupBox");
+    ChrColorPanel = Named(ColorControl(ColorsGroupBox, clBlack, "Character color", 16), "ChrColorPanel");
+    BackColorPanel = Named(ColorControl(ColorsGroupBox, clWhite, "Background color", 64), "BackColorPanel");
+
+    KeyGroupBox = Named(GroupBox(client, "Keyboard [0]", 128, 193), "KeyGroupBox");
+    KeysLabel = Named(Label(KeyGroupBox, "F1-F8 keys:", 8, 24), "KeysLabel");
+    KeySetImage = Named(FramedPicture(KeyGroupBox, KeySetFrame, 8, 128), "KeySetImage");
+    PreviousKeySetButton = Named(ArrowButton(KeyGroupBox, Qt::LeftArrow, 144), "PreviousKeySetButton");
+    NextKeySetButton = Named(ArrowButton(KeyGroupBox, Qt::RightArrow, 168), "NextKeySetButton");
+
+    ScreenGroupBox = Named(GroupBox(client, "Screen", 328, 169), "ScreenGroupBox");
+    CurrentCharLabel = Named(Label(ScreenGroupBox, "Current chr:", 8, 24), "CurrentCharLabel");
+    CurrentCharImage = Named(FramedPicture(ScreenGroupBox, CurrentCharFrame, 24, 16), "CurrentCharImage");
+    ClearWithSpacesButton = Named(TextButton(ScreenGroupBox, "Clear screen [32]", 16), "ClearWithSpacesButton");
+    ClearWithZerosButton = Named(TextButton(ScreenGroupBox, "Clear screen [0]", 40), "ClearWithZerosButton");
+
+    MouseButtonsGroupBox = Named(GroupBox(client, "Mousebuttons", 504, 145), "MouseButtonsGroupBox");
+    LeftButtonLabel = Named(Label(MouseButtonsGroupBox, "Left button:", 8, 24), "LeftButtonLabel");
+    RightButtonLabel = Named(Label(MouseButtonsGroupBox, "Right button:", 72, 24), "RightButtonLabel");
+    LeftCharImage = Named(FramedPicture(MouseButtonsGroupBox, LeftCharFrame, 24, 16), "LeftCharImage");
+    RightCharImage = Named(FramedPicture(MouseButtonsGroupBox, RightCharFrame, 88, 16), "RightCharImage");
+
+    StatusBar = Named(StatusBarWithPanels(client, StatusPanels), "StatusBar");
+
+    QMenuBar* bar = window->menuBar();
+    FileMenu = Named(bar->addMenu("&File"), "FileMenu");
+    OpenAction = MenuItem(FileMenu, "OpenAction", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    ImportImageAction = MenuItem(FileMenu, "ImportImageAction", "Import ima&ge...");
+    LossyImportAction = MenuItem(FileMenu, "LossyImportAction", "&Lossy image import");
+    LossyImportAction->setCheckable(true);
+    SaveAsAction = MenuItem(FileMenu, "SaveAsAction", "&Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
+    ImportPrgAction = MenuItem(FileMenu, "ImportPrgAction", "&Import prg...");
+    FileMenu->addSeparator();
+    ExportPrgAction = MenuItem(FileMenu, "ExportPrgAction", "&Export as prg...");
+    ExportRunnableAction = MenuItem(FileMenu, "ExportRunnableAction", "Export as &runnable prg...");
+    ExportAssemblerAction = MenuItem(FileMenu, "ExportAssemblerAction", "Export as &assembler source...");
+    ExportPngAction = MenuItem(FileMenu, "ExportPngAction", "Export as P&NG...");
+    FileMenu->addSeparator();
+    RunInEmulatorAction = MenuItem(FileMenu, "RunInEmulatorAction", "R&un in emulator", QKeySequence(Qt::Key_F9));
+    EmulatorCommandAction = MenuItem(FileMenu, "EmulatorCommandAction", "Emulator comman&d...");
+    FileMenu->addSeparator();
+    CloseAction = MenuItem(FileMenu, "CloseAction", "Close designer", QKeySequence(Qt::ALT | Qt::Key_F4));
+    EditMenu = Named(bar->addMenu("&Edit"), "EditMenu");
+    UndoAction = MenuItem(EditMenu, "UndoAction", "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    RedoAction = MenuItem(EditMenu, "RedoAction", "&Redo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    EditMenu->addSeparator();
+    ChooseCharactersAction =
+        MenuItem(EditMenu, "ChooseCharactersAction", "&Choose characters...", QKeySequence(Qt::CTRL | Qt::Key_K));
+    HelpMenu = Named(bar->addMenu("&Help"), "HelpMenu");
+    AboutAction = MenuItem(HelpMenu, "AboutAction", "&About...");
+
+    OpenDialog = {"Screen files (*.scr)|*.scr|All files (*.*)|*.*", "scr"};
+    SaveDialog = OpenDialog;
+    ExportSaveDialog = {"Prg files (*.prg)|*.prg|All files(*.*)|*.*", "prg"};
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/ColorPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <array>
+
+// The controls, menu and file dialogs of the screen designer, named by role and
+// kind, placed in client-area pixels.
+struct DesignerFormUi {
+    QFrame* MenuRule = nullptr;
+    QFrame* ScreenFrame = nullptr;
+    Picture* ScreenImage = nullptr;
+
+    QGroupBox* ColorsGroupBox = nullptr;
+    ColorPanel* ChrColorPanel = nullptr;
+    ColorPanel* BackColorPanel = nullptr;
+
+    QGroupBox* KeyGroupBox = nullptr;
+    QLabel* KeysLabel = nullptr;
+    QFrame* KeySetFrame = nullptr;
+    Picture* KeySetImage = nullptr;
+    QToolButton* PreviousKeySetButton = nullptr;
+    QToolButton* NextKeySetButton = nullptr;
+
+    QGroupBox* ScreenGroupBox = nullptr;
+    QLabel* CurrentCharLabel = nullptr;
+    QFrame* CurrentCharFrame = nullptr;
+    Picture* CurrentCharImage = nullptr;
+    QToolButton* ClearWithSpacesButton = nullptr;
+    QToolButton* ClearWithZerosButton = nullptr;
+
+    QGroupBox* MouseButtonsGroupBox = nullptr;
+    QLabel* LeftButtonLabel = nullptr;
+    QLabel* RightButtonLabel = nullptr;
+    QFrame* LeftCharFrame = nullptr;
+    Picture* LeftCharImage = nullptr;
+    QFrame* RightCharFrame = nullptr;
+    Picture* RightCharImage = nullptr;
+
+    QStatusBar* StatusBar = nullptr;
+    // Position, character code, colour code of the cell under the mouse.
+    std::array<QLabel*, 3> StatusPanels{};
+
+    QMenu* FileMenu = nullptr;
+    QAction* OpenAction = nullptr;
+    QAction* ImportImageAction = nullptr;
+    // Checked: a picture cell with more colours keeps its most common one.
+    QAction* LossyImportAction = nullptr;
+    QAction* SaveAsAction = nullptr;
+    QAction* ImportPrgAction = nullptr;
+    QAction* ExportPrgAction = nullptr;
+    QAction* ExportRunnableAction = nullptr;
+    QAction* ExportAssemblerAction = nullptr;
+    QAction* RunInEmulatorAction = nullptr;
+    QAction* EmulatorCommandAction = nullptr;
+    QAction* ExportPngAction = nullptr;
+    QAction* CloseAction = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* UndoAction = nullptr;
+    QAction* RedoAction = nullptr;
+    QAction* ChooseCharactersAction = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* AboutAction = nullptr;
+
+    FileDialogSpec OpenDialog;
+    FileDialogSpec SaveDialog;
+    FileDialogSpec ExportSaveDialog;
+
+    void SetUpUi(QMainWindow* window);
+};

@@ -1,0 +1,40 @@
+#include "dialogs/ChooserForm.h"
+
+#include "document/Editor.h"
+#include "platform/CharacterPictures.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int CellSize = characterpictures::CellSize;
+
+}  // namespace
+
+TChooserForm::TChooserForm(const Editor& editor, QWidget* parent) : QWidget(parent, Qt::Tool), editor_(editor)
+{
+    ui_.SetUpUi(this);
+    connect(ui_.SheetImage, &Picture::mouseDown, this, &TChooserForm::SheetImageMouseDown);
+}
+
+void TChooserForm::FormShow()
+{
+    characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(), editor_.Background());
+}
+
+void TChooserForm::SheetImageMouseDown(Qt::MouseButton button, int x, int y)
+{
+    // A press whose button is held elsewhere can report a point off the sheet.
+    if (x < 0 || y < 0 || x >= 16 * CellSize || y >= 16 * CellSize)
+        return;
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        emit picked(button, 16 * (y / CellSize) + x / CellSize);
+}
+
+void TChooserForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dialogs/ChooserFormUi.h"
+
+#include <QWidget>
+
+class Editor;
+
+// The designer's character chooser: the whole set beside the screen, so any character
+// is one click away from either mouse button instead of up to 31 steps of keyboard sets.
+class TChooserForm : public QWidget {
+    Q_OBJECT
+public:
+    TChooserForm(const Editor& editor, QWidget* parent);
+
+    // Draws the sheet, so the chooser shows the set as it is now.
+    void FormShow();
+
+signals:
+    void picked(Qt::MouseButton button, int character);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SheetImageMouseDown(Qt::MouseButton button, int x, int y);
+
+    const Editor& editor_;
+    ChooserFormUi ui_;
+};

@@ -1,0 +1,129 @@
+#include "dialogs/QtDialogs.h"
+
+#include "dialogs/ColorForm.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace {
+
+QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+TColor FromQColor(const QColor& color)
+{
+    return RGB(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+               static_cast<std::uint8_t>(color.blue()));
+}
+
+class QtDialogs final : public Dialogs {
+public:
+    std::optional<int> PickPaletteColor(QWidget* parent, int index) override
+    {
+        // One picker serves every pick, so it opens with the focus where it was left.
+        if (!colorForm_)
+            colorForm_ = new TColorForm(parent->window());
+        return colorForm_->Pick(index);
+    }
+
+    bool Confirm(QWidget* parent, const QString& text) override
+    {
+        return QMessageBox::question(parent, "Confirm", text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
+
+    void Inform(QWidget* parent, const QString& text) override
+    {
+        QMessageBox::information(parent, "Information", text);
+    }
+
+    void Error(QWidget* parent, const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    std::optional<QString> OpenFile(QWidget* parent, const FileDialogSpec& setup) override
+    {
+        return RunFileDialog(parent, setup, QFileDialog::AcceptOpen, "Open");
+    }
+
+    std::optional<QString> SaveFile(QWidget* parent, const FileDialogSpec& setup) override
+    {
+        return RunFileDialog(parent, setup, QFileDialog::AcceptSave, "Save As");
+    }
+
+    std::optional<int> AskNumber(QWidget* parent, const QString& title, const QString& label, int value, int lowest,
+                                 int highest) override
+    {
+        bool accepted = false;
+        const int number = QInputDialog::getInt(parent, title, label, value, lowest, highest, 1, &accepted);
+        if (!accepted)
+            return std::nullopt;
+        return number;
+    }
+
+    std::optional<TColor> PickColor(QWidget* parent, TColor initial) override
+    {
+        const QColor chosen =
+            QColorDialog::getColor(ToQColor(initial), parent, "Color", QColorDialog::DontUseNativeDialog);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return FromQColor(chosen);
+    }
+
+    std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
+                                  int current) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setComboBoxItems(items);
+        dialog.setTextValue(items.value(current));
+        // Wide enough for the window manager to show the whole title beside its buttons.
+        dialog.resize(std::max(dialog.sizeHint().width(), 300), dialog.sizeHint().height());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return int(items.indexOf(dialog.textValue()));
+    }
+
+    std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
+                                    const QString& text) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setTextValue(text);
+        // Long commands and explanations must show whole.
+        dialog.resize(520, dialog.sizeHint().height());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
+    }
+
+private:
+    QPointer<TColorForm> colorForm_;
+
+    static std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogSpec& setup,
+                                                QFileDialog::AcceptMode mode, const QString& title)
+    {
+        // Qt's own dialog on every desktop, so typed names and filters behave the same
+        // everywhere; no question before replacing, no check that a typed name exists.
+        QFileDialog dialog(parent, title);
+        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
+                          QFileDialog::HideNameFilterDetails);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilters(QtNameFilters(setup.filter));
+        dialog.setDefaultSuffix(setup.defaultExt);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Dialogs> MakeQtDialogs() { return std::make_unique<QtDialogs>(); }

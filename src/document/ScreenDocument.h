@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/CharSet.h"
+#include "core/ScreenChanges.h"
+#include "core/ScreenFile.h"
+#include "core/TColor.h"
+
+#include <QObject>
+#include <QUndoStack>
+
+#include <vector>
+
+class SetDocument;
+
+// The designer's screen being edited: its codes, colours and background, and the
+// history of its changes; modified exactly when the history is away from the state
+// last opened or saved. It lives as long as the editor, so the designer shows the
+// screen as it was left whenever it is opened.
+class ScreenDocument : public QObject {
+    Q_OBJECT
+public:
+    ScreenDocument();
+
+    const screen::ScreenData& Data() const { return data_; }
+    // The colour the designer shows the background in: white on a fresh screen, the
+    // palette's colour of the background once one was chosen, opened or restored.
+    TColor ShownBackground() const { return shownBackground_; }
+
+    bool IsModified() const { return !history_.isClean(); }
+    QUndoStack& History() { return history_; }
+
+    // One step called `name` from the screen as it is to `after`, made and recorded;
+    // a change that leaves every cell and the background as they were is no step.
+    void Change(const QString& name, const screen::ScreenData& after);
+    // The same, with the background shown in its palette colour from now on.
+    void ChangeWithBackground(const QString& name, const screen::ScreenData& after);
+    // The same for one stroke of placing: steps of the same `stroke` number, one after
+    // the other, become one step.
+    void ChangeInStroke(int stroke, const screen::ScreenData& after);
+    // The screen was opened from or written to a file: this state counts as saved.
+    void MarkSaved();
+    // A picture read as a screen and the characters it needs: one step of this history
+    // that takes back the characters of `set` with the screen, and leaves the set unsaved.
+    void ChangeWithSet(const QString& name, const screen::ScreenData& after, SetDocument& set,
+                       const charset::Bytes& setAfter);
+    // Work brought back after a crash, saved or not as it was then, with a history of
+    // its own.
+    void Restore(const screen::ScreenData& data, bool saved);
+
+    // Writes one side of a step of this or another history.
+    void Apply(const screen::ScreenChanges& changes, screen::Side side, TColor shownBackground);
+
+signals:
+    // After cells changed, their indexes in ascending order.
+    void cellsChanged(const std::vector<int>& cells);
+    // After the background or its shown colour changed, which touches every cell.
+    void backgroundChanged();
+    // Any change of the screen or of whether it is modified.
+    void stateChanged();
+
+private:
+    void Push(const QString& name, const screen::ScreenData& after, TColor shownAfter, int stroke);
+    void ShowChanges(const screen::ScreenChanges& changes, bool redrawAll);
+
+    screen::ScreenData data_{.BackColor = screen::StartBackColor, .ColorCodes = {}, .ScreenCodes = {}};
+    TColor shownBackground_ = clWhite;
+    QUndoStack history_;
+};

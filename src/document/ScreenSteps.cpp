@@ -1,0 +1,67 @@
+#include "document/ScreenSteps.h"
+
+#include "document/ScreenDocument.h"
+#include "document/SetDocument.h"
+
+#include <algorithm>
+
+namespace {
+
+// Any number that no other step of a screen's history uses.
+constexpr int StrokeStepId = 1;
+
+}  // namespace
+
+ScreenStep::ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
+                       TColor shownAfter, int stroke)
+    : QUndoCommand(name), screen_(screen), changes_(std::move(changes)), shownBefore_(shownBefore),
+      shownAfter_(shownAfter), stroke_(stroke)
+{}
+
+ScreenStep::ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
+                       TColor shownAfter, SetDocument& set, std::vector<charset::CharChange> setChanges)
+    : QUndoCommand(name), screen_(screen), changes_(std::move(changes)), shownBefore_(shownBefore),
+      shownAfter_(shownAfter), set_(&set), setChanges_(std::move(setChanges))
+{}
+
+void ScreenStep::undo() { Show(screen::Side::Before); }
+
+void ScreenStep::redo()
+{
+    if (made_) {
+        made_ = false;
+        return;
+    }
+    Show(screen::Side::After);
+}
+
+void ScreenStep::Show(screen::Side side)
+{
+    const bool after = side == screen::Side::After;
+    if (set_) {
+        set_->Apply(setChanges_, after ? charset::Side::After : charset::Side::Before, -1);
+        set_->MarkChangedElsewhere();
+    }
+    screen_.Apply(changes_, side, after ? shownAfter_ : shownBefore_);
+}
+
+int ScreenStep::id() const { return stroke_ == 0 ? -1 : StrokeStepId; }
+
+bool ScreenStep::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = static_cast<const ScreenStep*>(other);
+    if (next->stroke_ != stroke_)
+        return false;
+    // A cell placed on again keeps its first "before"; a new one joins in order.
+    for (const screen::CellChange& cell : next->changes_.Cells) {
+        auto same = std::find_if(changes_.Cells.begin(), changes_.Cells.end(),
+                                 [&](const screen::CellChange& mine) { return mine.Index == cell.Index; });
+        if (same == changes_.Cells.end()) {
+            changes_.Cells.push_back(cell);
+            continue;
+        }
+        same->CodeAfter = cell.CodeAfter;
+        same->ColorAfter = cell.ColorAfter;
+    }
+    return true;
+}

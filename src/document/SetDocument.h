@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/CharSet.h"
+#include "core/CharSetChanges.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <vector>
+
+// A character set being edited: its 2048 bytes, the name and path it was read from or
+// saved as, the address its exports load at, and the history of its changes. It is
+// modified exactly when its history is away from the state last read or saved.
+class SetDocument : public QObject {
+    Q_OBJECT
+public:
+    SetDocument();
+
+    const charset::Bytes& Bytes() const { return bytes_; }
+    charset::Rows Character(int index) const;
+    const QString& Name() const { return name_; }
+    // Where Save writes; empty when Save has to ask, as after reading a program file.
+    const QString& Path() const { return path_; }
+    const QString& ExportAddress() const { return exportAddress_; }
+    void SetExportAddress(const QString& address) { exportAddress_ = address; }
+
+    bool IsModified() const { return !history_.isClean(); }
+    QUndoStack& History() { return history_; }
+
+    // One step called `name` from the set as it is to `after`, made and recorded; undo and
+    // redo select the character selected on their side. A step is made even when no byte
+    // changes, as every edit of a character counts as unsaved work.
+    void Change(const QString& name, const charset::Bytes& after, int selectedBefore, int selectedAfter);
+    // The same for one stroke of drawing: steps of the same `stroke` number, one after
+    // the other, become one step.
+    void ChangeInStroke(int stroke, const charset::Bytes& after, int selected);
+
+    // A set read from a file: its history starts afresh, at a saved state.
+    void Load(const charset::Bytes& bytes, const QString& name, const QString& savePath);
+    // The set was written to a file: this state counts as saved from now on.
+    void MarkSaved(const QString& name, const QString& savePath);
+    // Work brought back after a crash, saved or not as it was then; undo never leads
+    // back to a state that counts as saved.
+    void Restore(const charset::Bytes& bytes, const QString& name, const QString& savePath, bool saved);
+
+    // Writes one side of `changes` for a step of this or another document's history;
+    // `selected` is the character the step was made on, or -1 to leave the selection.
+    void Apply(const std::vector<charset::CharChange>& changes, charset::Side side, int selected);
+    // A step of another history changed the set: no state reached by this history's own
+    // undo and redo counts as saved any more.
+    void MarkChangedElsewhere();
+
+signals:
+    // After bytes changed; the indexes in ascending order.
+    void charactersChanged(const std::vector<int>& characters);
+    // An undo or a redo asks for the character its step was made on to be selected.
+    void selectionWanted(int character);
+    // The name, the path or whether the set is modified may have changed.
+    void stateChanged();
+
+private:
+    void Push(const QString& name, const charset::Bytes& after, int selectedBefore, int selectedAfter, int stroke);
+    void ReplaceAll(const charset::Bytes& bytes);
+
+    charset::Bytes bytes_{};
+    QString name_ = "Untitled";
+    QString path_;
+    QString exportAddress_ = "2000";
+    QUndoStack history_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/CharSetChanges.h"
+
+#include <QUndoCommand>
+
+#include <vector>
+
+class SetDocument;
+
+// One step of a set's history: the characters an edit changed, with the character
+// selected before and after it. It is pushed once the edit is made, so its first redo
+// has nothing left to do. Steps of one stroke of drawing merge into the first.
+class CharSetStep : public QUndoCommand {
+public:
+    CharSetStep(SetDocument& set, const QString& name, std::vector<charset::CharChange> changes, int selectedBefore,
+                int selectedAfter, int stroke);
+
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    SetDocument& set_;
+    std::vector<charset::CharChange> changes_;
+    int selectedBefore_;
+    int selectedAfter_;
+    // 0 for a step that merges with nothing.
+    int stroke_;
+    bool made_ = true;
+};

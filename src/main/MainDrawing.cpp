@@ -1,0 +1,101 @@
+// The sheet, the zoomed view, the title and the two colours the set is drawn in.
+#include "main/MainForm.h"
+
+#include "document/Editor.h"
+#include "platform/CharacterPictures.h"
+#include "platform/Dialogs.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ZoomedBlock = 16;
+
+const QString CaptionPrefix = "Mosaikon V2.0 - ";
+
+}  // namespace
+
+void TMainForm::ConnectDrawing()
+{
+    SetDocument& set = editor_.Set();
+    connect(&set, &SetDocument::charactersChanged, this, &TMainForm::DrawCharacters);
+    connect(&set, &SetDocument::stateChanged, this, &TMainForm::UpdateCaption);
+    connect(&editor_, &Editor::selectionChanged, this, &TMainForm::ShowSelection);
+    connect(&editor_, &Editor::gridChanged, this, &TMainForm::DrawCurrentChar);
+    connect(&editor_, &Editor::colorsChanged, this, [this] {
+        ui_.InkColorPanel->SetColor(editor_.Ink());
+        ui_.BackColorPanel->SetColor(editor_.Background());
+        DrawCurrentChar();
+        DrawCharSet();
+    });
+    connect(ui_.InkColorPanel, &ColorPanel::clicked, this, [this] { PickPanelColor(ui_.InkColorPanel); });
+    connect(ui_.BackColorPanel, &ColorPanel::clicked, this, [this] { PickPanelColor(ui_.BackColorPanel); });
+    UpdateCaption();
+    DrawCurrentChar();
+    DrawCharSet();
+}
+
+void TMainForm::DrawCharSet()
+{
+    characterpictures::DrawSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(), editor_.Background());
+}
+
+void TMainForm::DrawCharacters(const std::vector<int>& characters)
+{
+    for (const int character : characters)
+        characterpictures::DrawSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character, editor_.Ink(),
+                                         editor_.Background());
+    if (std::find(characters.begin(), characters.end(), editor_.Selected()) != characters.end())
+        DrawCurrentChar();
+}
+
+void TMainForm::DrawCurrentChar()
+{
+    const charset::Rows rows = editor_.SelectedRows();
+    Canvas& zoomed = ui_.ZoomedImage->canvas();
+    zoomed.SetBrushStyle(Canvas::BrushStyle::Solid);
+    for (int r = 0; r < charset::RowsPerChar; ++r)
+        for (int k = 0; k < 8; ++k) {
+            const TColor color = charset::IsInk(rows[std::size_t(r)], k) ? editor_.Ink() : editor_.Background();
+            zoomed.SetPenColor(color);
+            zoomed.SetBrushColor(color);
+            zoomed.Rectangle(ZoomedBlock * k, ZoomedBlock * r, ZoomedBlock * k + ZoomedBlock,
+                             ZoomedBlock * r + ZoomedBlock);
+        }
+    if (!editor_.ShowGrid())
+        return;
+    zoomed.SetBrushColor(clGridGrey);
+    zoomed.SetPenColor(clGridGrey);
+    for (int i = 0; i < 8; ++i) {
+        const int a = ZoomedBlock * i;
+        zoomed.MoveTo(a, 0);
+        zoomed.LineTo(a, 127);
+        zoomed.MoveTo(0, a);
+        zoomed.LineTo(127, a);
+    }
+}
+
+void TMainForm::ShowSelection(int character)
+{
+    ui_.EditedLabel->setText(QString::number(character));
+    DrawCurrentChar();
+}
+
+void TMainForm::UpdateCaption()
+{
+    const SetDocument& set = editor_.Set();
+    setWindowTitle(CaptionPrefix + set.Name() + (set.IsModified() ? " *" : ""));
+}
+
+void TMainForm::PickPanelColor(ColorPanel* panel)
+{
+    // One dialog serves both panels and opens at the colour last accepted in it.
+    const std::optional<TColor> chosen = CurrentDialogs().PickColor(this, lastAcceptedColor_);
+    if (!chosen)
+        return;
+    lastAcceptedColor_ = *chosen;
+    if (panel == ui_.InkColorPanel)
+        editor_.SetColors(*chosen, editor_.Background());
+    else
+        editor_.SetColors(editor_.Ink(), *chosen);
+}

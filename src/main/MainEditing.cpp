@@ -1,0 +1,193 @@
+// Drawing pixels in the zoomed view, picking a character on the sheet, the commands
+// that change the selected character as a whole, and taking edits back.
+#include "main/MainForm.h"
+
+#include "core/GridLine.h"
+#include "core/Transforms.h"
+#include "document/Editor.h"
+#include "platform/CharacterClipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/HistoryActions.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int ZoomedBlock = 16;
+constexpr int ZoomedSize = ZoomedBlock * 8;
+constexpr int CellSize = 16;
+
+// Rounds towards minus infinity, so a point left of or above the sheet still falls
+// into a cell.
+int FloorDiv(int value, int divisor)
+{
+    const int quotient = value / divisor;
+    return (value % divisor < 0) ? quotient - 1 : quotient;
+}
+
+std::uint8_t DrawnRow(Editor::DrawMode mode, std::uint8_t row, std::uint8_t mask, Qt::MouseButton button)
+{
+    if (mode == Editor::DrawMode::Invert)
+        return button == Qt::LeftButton ? row ^ mask : row;
+    switch (button) {
+    case Qt::LeftButton: return row | mask;
+    case Qt::RightButton: return row & ~mask;
+    default: return row;
+    }
+}
+
+// The set with the rows of `character` replaced.
+charset::Bytes WithCharacter(const charset::Bytes& set, int character, const charset::Rows& rows)
+{
+    charset::Bytes result = set;
+    std::copy(rows.begin(), rows.end(), result.begin() + charset::RowsPerChar * character);
+    return result;
+}
+
+struct CharacterCommand {
+    QAction* MainFormUi::*Action;
+    const char* Name;
+    charset::Rows (*Rule)(const charset::Rows&);
+};
+
+// The Image menu's commands on the selected character, each one undo step.
+const CharacterCommand CharacterCommands[] = {
+    {&MainFormUi::InverseAction, "Inverse image", transforms::Inverse},
+    {&MainFormUi::FlipXAction, "Flip X", transforms::FlipX},
+    {&MainFormUi::FlipYAction, "Flip Y", transforms::FlipY},
+    {&MainFormUi::ShiftUpAction, "Shift up", transforms::ShiftUp},
+    {&MainFormUi::ShiftDownAction, "Shift down", transforms::ShiftDown},
+    {&MainFormUi::ShiftLeftAction, "Shift left", transforms::ShiftLeft},
+    {&MainFormUi::ShiftRightAction, "Shift right", transforms::ShiftRight},
+    {&MainFormUi::RotateLeftAction, "Rotate left", transforms::RotateLeft},
+    {&MainFormUi::RotateRightAction, "Rotate right", transforms::RotateRight},
+};
+
+}  // namespace
+
+void TMainForm::ConnectEditing()
+{
+    connect(ui_.ZoomedImage, &Picture::mouseDown, this, &TMainForm::ZoomedImageMouseDown);
+    connect(ui_.ZoomedImage, &Picture::mouseMove, this, &TMainForm::ZoomedImageMouseMove);
+    connect(ui_.ZoomedImage, &Picture::mouseUp, this, [this](Qt::MouseButton button) { ZoomedImageMouseUp(button); });
+    connect(ui_.ChrsetImage, &Picture::mouseDown, this, &TMainForm::ChrsetImageMouseDown);
+    connect(ui_.UndoAction, &QAction::triggered, this, &TMainForm::Undo);
+    connect(ui_.RedoAction, &QAction::triggered, this, &TMainForm::Redo);
+    connect(ui_.CopyAction, &QAction::triggered, this, &TMainForm::CopyCharacter);
+    connect(ui_.PasteAction, &QAction::triggered, this, &TMainForm::PasteCharacter);
+    FollowHistory(editor_.Set().History(), ui_.UndoAction, ui_.RedoAction);
+    for (const CharacterCommand& command : CharacterCommands)
+        connect(ui_.*command.Action, &QAction::triggered, this,
+                [this, command] { TransformSelected(command.Name, command.Rule); });
+    connect(ui_.ClearSpeedButton, &QToolButton::clicked, this,
+            [this] { TransformSelected("Clear", transforms::Clear); });
+}
+
+void TMainForm::ZoomedImageMouseDown(Qt::MouseButton button, int x, int y)
+{
+    FinishStroke();
+    // A second button pressed while the first keeps the mouse captured reports the
+    // pointer wherever it is; off the view it names no pixel.
+    if (x < 0 || y < 0 || x >= ZoomedSize || y >= ZoomedSize)
+        return;
+    const int column = x / ZoomedBlock;
+    const int row = y / ZoomedBlock;
+    stroke_ = PixelStroke{button, ++strokesMade_, column, row, 0};
+    PaintStroke(column, row);
+}
+
+void TMainForm::ZoomedImageMouseMove(int x, int y)
+{
+    if (!stroke_)
+        return;
+    const grid::Point to{FloorDiv(x, ZoomedBlock), FloorDiv(y, ZoomedBlock)};
+    const grid::Point from{stroke_->LastColumn, stroke_->LastRow};
+    if (to == from)
+        return;
+    // The mouse reports in jumps when it moves fast; the line between fills them.
+    const std::vector<grid::Point> passed = grid::LineBetween(from, to);
+    for (auto p = passed.begin() + 1; p != passed.end(); ++p)
+        PaintStroke(p->X, p->Y);
+    stroke_->LastColumn = to.X;
+    stroke_->LastRow = to.Y;
+}
+
+void TMainForm::ZoomedImageMouseUp(Qt::MouseButton button)
+{
+    if (stroke_ && stroke_->Button == button)
+        FinishStroke();
+}
+
+// Paints one pixel the stroke passes; a pixel off the view is passed over. The first
+// pixel makes the stroke's step even when it changes nothing, as every touch of a
+// character counts as unsaved work.
+void TMainForm::PaintStroke(int column, int row)
+{
+    if (column < 0 || row < 0 || column > 7 || row > 7)
+        return;
+    if (editor_.Mode() == Editor::DrawMode::Invert && stroke_->Button == Qt::LeftButton) {
+        // Inverting twice would undo the stroke where the pointer crosses back.
+        const std::uint64_t bit = std::uint64_t{1} << (8 * row + column);
+        if (stroke_->Inverted & bit)
+            return;
+        stroke_->Inverted |= bit;
+    }
+    charset::Rows rows = editor_.SelectedRows();
+    rows[std::size_t(row)] =
+        DrawnRow(editor_.Mode(), rows[std::size_t(row)], charset::ColumnMask(column), stroke_->Button);
+    SetDocument& set = editor_.Set();
+    set.ChangeInStroke(stroke_->Number, WithCharacter(set.Bytes(), editor_.Selected(), rows), editor_.Selected());
+}
+
+// Ends the stroke held, so that the next change is a step of its own.
+void TMainForm::FinishStroke() { stroke_.reset(); }
+
+void TMainForm::ChrsetImageMouseDown(Qt::MouseButton, int x, int y)
+{
+    // The index is a byte, so a point off the sheet wraps onto one of the 256 cells.
+    editor_.Select(static_cast<std::uint8_t>(16 * FloorDiv(y, CellSize) + FloorDiv(x, CellSize)));
+}
+
+void TMainForm::Undo()
+{
+    FinishStroke();
+    if (editor_.Set().History().canUndo())
+        editor_.Set().History().undo();
+}
+
+void TMainForm::Redo()
+{
+    FinishStroke();
+    if (editor_.Set().History().canRedo())
+        editor_.Set().History().redo();
+}
+
+// Every change of the selected character, even one that leaves its bytes as they
+// were, counts as unsaved work.
+void TMainForm::ReplaceSelected(const QString& name, const charset::Rows& rows)
+{
+    FinishStroke();
+    const int selected = editor_.Selected();
+    SetDocument& set = editor_.Set();
+    set.Change(name, WithCharacter(set.Bytes(), selected, rows), selected, selected);
+}
+
+void TMainForm::TransformSelected(const QString& name, charset::Rows (*rule)(const charset::Rows&))
+{
+    ReplaceSelected(name, rule(editor_.SelectedRows()));
+}
+
+void TMainForm::CopyCharacter()
+{
+    PutCharacterOnClipboard(editor_.SelectedRows(), editor_.Ink(), editor_.Background());
+}
+
+void TMainForm::PasteCharacter()
+{
+    const std::optional<charset::Rows> pasted = CharacterFromClipboard();
+    if (!pasted) {
+        CurrentDialogs().Inform(this, "The clipboard holds no character.");
+        return;
+    }
+    ReplaceSelected("Paste", *pasted);
+}

@@ -1,0 +1,94 @@
+#include "main/MainForm.h"
+
+#include "designer/DesignerForm.h"
+#include "dialogs/OptionsForm.h"
+#include "dialogs/TiledForm.h"
+#include "document/Editor.h"
+#include "platform/Dialogs.h"
+#include "platform/FormStyle.h"
+
+#include <QCloseEvent>
+
+TMainForm::TMainForm(Editor& editor) : editor_(editor), recovery_(editor, this)
+{
+    ui_.SetUpUi(this);
+    setAcceptDrops(true);
+    connect(ui_.ExitAction, &QAction::triggered, this, &TMainForm::close);
+    connect(ui_.AboutAction, &QAction::triggered, this, &TMainForm::ShowAbout);
+    connect(ui_.OptionsAction, &QAction::triggered, this, &TMainForm::ShowOptions);
+    connect(ui_.PreviewButton, &QPushButton::clicked, this, &TMainForm::ShowPreview);
+    connect(ui_.DesignerButton, &QPushButton::clicked, this, &TMainForm::ShowDesigner);
+    ConnectDrawing();
+    ConnectEditing();
+    ConnectFiles();
+    ConnectRecent();
+    ConnectExports();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Restoring from the task bar shows the window again; only the first showing
+    // places it.
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    formstyle::CenterOnScreen(this);
+}
+
+TDesignerForm& TMainForm::Designer()
+{
+    if (!designer_)
+        designer_ = new TDesignerForm(editor_, this);
+    return *designer_;
+}
+
+void TMainForm::ShowAbout()
+{
+    CurrentDialogs().Inform(
+        this,
+        formstyle::AboutText("Mosaikon V2.0",
+                             "An editor for hi-res character sets and text screens of the Commodore 16 and Plus/4."));
+}
+
+TOptionsForm& TMainForm::Options()
+{
+    if (!options_)
+        options_ = new TOptionsForm(editor_, this);
+    return *options_;
+}
+
+TTiledForm& TMainForm::Preview()
+{
+    if (!preview_)
+        preview_ = new TTiledForm(editor_, this);
+    return *preview_;
+}
+
+void TMainForm::ShowOptions() { Options().exec(); }
+
+void TMainForm::ShowPreview() { Preview().exec(); }
+
+void TMainForm::ShowDesigner() { Designer().ShowModal(); }
+
+bool TMainForm::FormClose()
+{
+    if (editor_.Set().IsModified() &&
+        !CurrentDialogs().Confirm(this, "Current work is not saved. Do you realy want to quit?"))
+        return false;
+    return !editor_.Screen().IsModified() ||
+        CurrentDialogs().Confirm(this, "The screen is not saved. Do you really want to quit?");
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    // The user chose to leave what is unsaved, so nothing is left to recover.
+    recovery_.End();
+    event->accept();
+}
+
+void TMainForm::OfferRecovery() { recovery_.Offer(); }

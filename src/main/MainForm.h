@@ -1,0 +1,128 @@
+#pragma once
+
+#include "main/MainFormUi.h"
+#include "main/WorkRecovery.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class Editor;
+class TDesignerForm;
+class TOptionsForm;
+class TTiledForm;
+
+// The main window: the sheet of all 256 characters, the zoomed view of the selected
+// one, the two colours they are drawn in, and the menu of every command on the set. It
+// shows the editor's set and sends its commands to it; the designer, the options and
+// the preview are built the first time they are opened.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(Editor& editor);
+
+    // Files from the command line or dropped on the window: a .scr opens in the
+    // designer, which is then shown, anything else as a set.
+    void OpenDocuments(const QStringList& paths);
+    // At start: offers the work of an editor that did not close, if there is one.
+    void OfferRecovery();
+    // The screen designer, the options and the tiled preview, each built the first
+    // time it is asked for.
+    TDesignerForm& Designer();
+    TOptionsForm& Options();
+    TTiledForm& Preview();
+    // Redraw the sheet and the zoomed view from the set, as every change does.
+    void DrawCharSet();
+    void DrawCurrentChar();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The sheet, the zoomed view and the title (MainDrawing).
+    void ConnectDrawing();
+    void DrawCharacters(const std::vector<int>& characters);
+    void ShowSelection(int character);
+    void UpdateCaption();
+    void PickPanelColor(ColorPanel* panel);
+
+    // Pixels, the selection and whole-character commands (MainEditing).
+    void ConnectEditing();
+    void ZoomedImageMouseDown(Qt::MouseButton button, int x, int y);
+    void ZoomedImageMouseMove(int x, int y);
+    void ZoomedImageMouseUp(Qt::MouseButton button);
+    void ChrsetImageMouseDown(Qt::MouseButton button, int x, int y);
+    void PaintStroke(int column, int row);
+    void FinishStroke();
+    void Undo();
+    void Redo();
+    void CopyCharacter();
+    void PasteCharacter();
+    void ReplaceSelected(const QString& name, const charset::Rows& rows);
+    void TransformSelected(const QString& name, charset::Rows (*rule)(const charset::Rows&));
+
+    // The set's files (MainFiles) and File > Open recent (MainRecent).
+    void ConnectFiles();
+    void NewSet();
+    void OpenSet();
+    void ImportPrg();
+    void SaveSet();
+    void SaveSetAs();
+    // Asks before unsaved work in the set is replaced; true to go on.
+    bool MayReplaceSet();
+    // Reads a set file over the set, as Open does once a file is chosen; false when
+    // it could not be read (its error box has been shown).
+    bool OpenCharSetFile(const QString& path);
+    bool ReadCharSetFile(const QString& path);
+    bool ReadCharSetPrg(const QString& path);
+    void WriteCharSetFile(const QString& path);
+    void ConnectRecent();
+    void FillRecentMenu();
+    void OpenRecentSet(const QString& path);
+    void RememberRecentSet(const QString& path);
+
+    // The exports and pictures of the set (MainExport, MainPictures).
+    void ConnectExports();
+    std::optional<std::uint16_t> CheckedExportAddress();
+    void ExportPrg();
+    void ExportCSource();
+    void ExportRunnable();
+    void ExportAssembler();
+    void RunInEmulator();
+    void ImportImage();
+    void ExportPng();
+
+    // The other windows and quitting (MainForm).
+    void ShowAbout();
+    void ShowOptions();
+    void ShowPreview();
+    void ShowDesigner();
+    bool FormClose();
+
+    Editor& editor_;
+    MainFormUi ui_;
+    WorkRecovery recovery_;
+    TOptionsForm* options_ = nullptr;
+    TTiledForm* preview_ = nullptr;
+    TDesignerForm* designer_ = nullptr;
+    TColor lastAcceptedColor_ = clBlack;
+    bool shownOnce_ = false;
+
+    // A press on the zoomed view and the moves that follow it until its button is
+    // released: one undo step, in pixels of the character.
+    struct PixelStroke {
+        Qt::MouseButton Button;
+        int Number;
+        int LastColumn;
+        int LastRow;
+        // Pixels the stroke has inverted, bit 8 * row + column; each once per stroke.
+        std::uint64_t Inverted;
+    };
+    std::optional<PixelStroke> stroke_;
+    int strokesMade_ = 0;
+};

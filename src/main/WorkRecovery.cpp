@@ -1,0 +1,123 @@
+#include "main/WorkRecovery.h"
+
+#include "document/Editor.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileIO.h"
+
+#include <QLocale>
+
+namespace {
+
+// Often enough that a crash loses well under a second of work, rarely enough that
+// drawing with the mouse does not write on every move.
+constexpr int RecoveryDelayMs = 250;
+
+}  // namespace
+
+WorkRecovery::WorkRecovery(Editor& editor, QWidget* window) : editor_(editor), window_(window)
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(RecoveryDelayMs);
+    connect(&timer_, &QTimer::timeout, this, &WorkRecovery::Write);
+    connect(&editor.Set(), &SetDocument::stateChanged, this, &WorkRecovery::Keep);
+    connect(&editor.Screen(), &ScreenDocument::stateChanged, this, &WorkRecovery::Keep);
+}
+
+// Not restarted while it runs, so a long drag is kept every quarter second, not only
+// once it ends.
+void WorkRecovery::Keep()
+{
+    if (!timer_.isActive())
+        timer_.start();
+}
+
+recovery::Snapshot WorkRecovery::CurrentWork() const
+{
+    recovery::Snapshot work;
+    const SetDocument& set = editor_.Set();
+    work.CharSet = set.Bytes();
+    work.DocName = set.Name().toStdString();
+    work.DocPath = set.Path().toStdString();
+    work.SetSaved = !set.IsModified();
+    work.Screen = editor_.Screen().Data();
+    work.ScreenSaved = !editor_.Screen().IsModified();
+    return work;
+}
+
+RecoveryStore& WorkRecovery::Store()
+{
+    if (!store_)
+        store_.emplace();
+    return *store_;
+}
+
+void WorkRecovery::Write()
+{
+    const recovery::Snapshot work = CurrentWork();
+    if (work.SetSaved && work.ScreenSaved) {
+        Store().Remove();
+        return;
+    }
+    try {
+        Store().Write(recovery::BuildRecoveryFile(work));
+    } catch (const IoError& error) {
+        // Reported once: a box after every change would make the editor unusable, and
+        // the work itself is still there to be saved.
+        if (!failureShown_)
+            CurrentDialogs().Error(
+                window_, "Unsaved work cannot be kept for recovery: " + QString::fromStdString(error.text()) + ".");
+        failureShown_ = true;
+    }
+}
+
+void WorkRecovery::End()
+{
+    timer_.stop();
+    if (store_)
+        store_->Remove();
+}
+
+void WorkRecovery::Offer()
+{
+    const std::optional<RecoveryStore::Stale> stale = Store().ClaimStale();
+    if (!stale)
+        return;
+    const QString when = QLocale().toString(stale->written, QLocale::ShortFormat);
+    std::optional<recovery::Snapshot> work;
+    QString reason = "it is damaged";
+    try {
+        work = recovery::ParseRecoveryFile(ReadFilePrefix(stale->path, recovery::MaxFileSize));
+    } catch (const IoError& error) {
+        // Another editor took it between the listing and the read.
+        if (error.code() == ioerror::FileNotFound) {
+            Store().Discard(*stale);
+            return;
+        }
+        reason = QString::fromStdString(error.text());
+    }
+    if (!work) {
+        const std::optional<QString> aside = Store().SetAside(*stale);
+        const QString unreadable = "The unsaved work of " + when + " could not be read (" + reason + ").";
+        CurrentDialogs().Error(window_,
+                               aside ? unreadable + " It was set aside as " + *aside + "."
+                                     : unreadable + " It could not be set aside either and stays as " + stale->path +
+                                       ".");
+        return;
+    }
+    if (CurrentDialogs().Confirm(window_,
+                                 "Mosaikon was not closed properly. Restore the unsaved work of " + when + "?")) {
+        Restore(*work);
+        // Kept in this editor's own file before the old one goes.
+        Write();
+    }
+    Store().Discard(*stale);
+}
+
+void WorkRecovery::Restore(const recovery::Snapshot& work)
+{
+    editor_.Set().Restore(work.CharSet, QString::fromStdString(work.DocName), QString::fromStdString(work.DocPath),
+                          work.SetSaved);
+    editor_.Select(0);
+    editor_.Screen().Restore(work.Screen, work.ScreenSaved);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/RecoveryFile.h"
+#include "platform/RecoveryStore.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+class Editor;
+class QWidget;
+
+// Crash recovery: soon after every change of the set or the screen, the whole unsaved
+// state goes to this editor's recovery file, which is removed once all is saved; at
+// start the work of an editor that did not close is offered.
+class WorkRecovery : public QObject {
+    Q_OBJECT
+public:
+    // `window` is the parent of the boxes it shows.
+    WorkRecovery(Editor& editor, QWidget* window);
+
+    // Offers the newest work left by an editor that did not close, if there is one.
+    void Offer();
+    // The user chose to leave what is unsaved: nothing is left to recover.
+    void End();
+
+private:
+    void Keep();
+    RecoveryStore& Store();
+    void Write();
+    void Restore(const recovery::Snapshot& work);
+    recovery::Snapshot CurrentWork() const;
+
+    Editor& editor_;
+    QWidget* window_;
+    QTimer timer_;
+    // Made at the first write, so that start-up touches no file for it.
+    std::optional<RecoveryStore> store_;
+    bool failureShown_ = false;
+};

@@ -1,0 +1,15 @@
+#include "platform/DroppedFiles.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+QStringList DroppedFiles(const QMimeData* data)
+{
+    QStringList paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    return paths;
+}
+
+bool IsScreenFile(const QString& path) { return path.endsWith(".scr", Qt::CaseInsensitive); }

@@ -1,0 +1,120 @@
+#include "platform/FormStyle.h"
+
+#include "platform/Picture.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace formstyle {
+
+void UseProgramFont()
+{
+    // The layouts were measured for a narrow 8-point sans serif; Liberation Sans has
+    // those widths (the scripts install it), and pixel sizing keeps the proportions
+    // whatever the screen's dots per inch. Set for the whole application, menus,
+    // boxes and dialogs share it, and start-up loads one font face, not two.
+    QFont font("Liberation Sans");
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int clientHeight)
+{
+    window->setWindowTitle(title);
+    window->setFixedSize(clientWidth, clientHeight);
+    window->setWindowFlags(
+        (window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) &
+        ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
+}
+
+QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight)
+{
+    auto* client = new QWidget(window);
+    client->setFixedSize(clientWidth, clientHeight);
+    window->setCentralWidget(client);
+    window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) &
+                           ~Qt::WindowMaximizeButtonHint);
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
+}
+
+void Place(QWidget* widget, int x, int y, int width, int height) { widget->setGeometry(x, y, width, height); }
+
+QLabel* Label(QWidget* parent, const QString& text, int x, int y)
+{
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* RightAlignedLabel(QWidget* parent, const QString& text, int right, int y, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->adjustSize();
+    Place(label, right - width, y, width, label->height());
+    return label;
+}
+
+QFrame* FramePanel(QWidget* parent, Border border, int x, int y, int width, int height)
+{
+    auto* frame = new QFrame(parent);
+    if (border == Border::Sunken) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(2);
+    } else {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+    }
+    Place(frame, x, y, width, height);
+    return frame;
+}
+
+QFrame* TopRule(QWidget* parent, int width)
+{
+    auto* rule = new QFrame(parent);
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Place(rule, 0, 0, width, 2);
+    return rule;
+}
+
+Picture* PictureIn(QFrame* frame, int width, int height)
+{
+    auto* picture = new Picture(width, height, frame);
+    picture->move(frame->contentsRect().topLeft());
+    return picture;
+}
+
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+QString AboutText(const QString& title, const QString& summary)
+{
+    return title + "\r\n\r\n" + summary + "\r\n\r\nCoded by: the Mosaikon developers\r\n\r\n" +
+        "Free software under the MIT licence.";
+}
+
+}  // namespace formstyle

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+class Picture;
+class QAction;
+class QFrame;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+// What every window of the program shares in look and placement: the font, fixed
+// client sizes, framed panels, top rules and labels placed by their left and top.
+namespace formstyle {
+
+// Makes the program's font the font of every window and box.
+void UseProgramFont();
+
+// Gives a window its title and a fixed client area.
+void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int clientHeight);
+// Builds the fixed client area of a main window and returns it as the parent for controls.
+QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight);
+
+void Place(QWidget* widget, int x, int y, int width, int height);
+
+// A label sized to its text, so that no desktop font clips it.
+QLabel* Label(QWidget* parent, const QString& text, int x, int y);
+// A label whose text keeps its right edge at `right` as it changes.
+QLabel* RightAlignedLabel(QWidget* parent, const QString& text, int right, int y, int width);
+
+enum class Border { Sunken, Single };
+// A frame whose inside starts right after its border, for pictures to sit in.
+QFrame* FramePanel(QWidget* parent, Border border, int x, int y, int width, int height);
+
+// A rule along the top edge of a window's client area, under the menu bar.
+QFrame* TopRule(QWidget* parent, int width);
+
+// A picture placed right inside a frame's border.
+Picture* PictureIn(QFrame* frame, int width, int height);
+
+// A menu command with its layout name, so tests and tools find it by name.
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
+
+// Gives a control the name of its role, by which tests and tools find it.
+template <typename Control>
+Control* Named(Control* control, const char* name)
+{
+    control->setObjectName(name);
+    return control;
+}
+
+// What an About box says: the title with the version, what the window is for, the
+// credit line and the licence.
+QString AboutText(const QString& title, const QString& summary);
+
+// Puts a window in the middle of the screen it is shown on.
+void CenterOnScreen(QWidget* window);
+
+}  // namespace formstyle

@@ -1,0 +1,83 @@
+// The work of an editor that did not close, when its recovery file cannot be read: the
+// error names the reason, and the file is set aside so it is not offered again, or
+// reported as left where it is when even that fails.
+#include "Forms.h"
+#include "TestFiles.h"
+#include "files/FileBytes.h"
+#include "platform/RecoveryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+enum class Content { Damaged, ReadFails };
+
+}  // namespace
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unreadableWorkIsReportedWithItsReason_data()
+    {
+        QTest::addColumn<Content>("content");
+        QTest::addColumn<bool>("asideBlocked");
+        QTest::addColumn<QString>("reason");
+        const QString ioError = QString::fromStdString(IoError::FromErrno(EIO).text());
+        QTest::newRow("damaged") << Content::Damaged << false << "it is damaged";
+        QTest::newRow("read fails") << Content::ReadFails << false << ioError;
+        QTest::newRow("damaged, cannot be set aside") << Content::Damaged << true << "it is damaged";
+        QTest::newRow("read fails, cannot be set aside") << Content::ReadFails << true << ioError;
+    }
+
+    void unreadableWorkIsReportedWithItsReason()
+    {
+        QFETCH(Content, content);
+        QFETCH(bool, asideBlocked);
+        QFETCH(QString, reason);
+        FormsFixture forms;
+        const QString folder = RecoveryStore::DefaultFolder();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString stale = folder + "/4242-1.recovery";
+        const QString aside = stale + ".unreadable";
+        if (content == Content::Damaged)
+            QVERIFY(WriteWholeFile(stale, "not a recovery file"));
+        // A process's memory at address 0 is a regular file whose read fails, for root
+        // too, whom a file without read permission would not stop.
+        else
+            QVERIFY(QFile::link("/proc/self/mem", stale));
+        // Nothing is renamed over an existing entry, whoever asks.
+        if (asideBlocked)
+            QVERIFY(QDir(folder).mkdir(QFileInfo(aside).fileName()));
+
+        MainForm()->OfferRecovery();
+
+        QCOMPARE(forms.dialogs.errors.size(), 1);
+        const QString message = forms.dialogs.errors.first();
+        const QString ending = " could not be read (" + reason + ")." +
+            (asideBlocked ? " It could not be set aside either and stays as " + stale + "."
+                          : " It was set aside as " + aside + ".");
+        QVERIFY2(message.startsWith("The unsaved work of ") && message.endsWith(ending), qPrintable(message));
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
+        const QStringList left = asideBlocked
+            ? QStringList{"4242-1.lock", "4242-1.recovery", "4242-1.recovery.unreadable"}
+            : QStringList{"4242-1.recovery.unreadable"};
+        QCOMPARE(entries, left);
+
+        // Set aside, it is never offered again; left in place, the next start tries again.
+        MainForm()->OfferRecovery();
+        QCOMPARE(forms.dialogs.errors.size(), asideBlocked ? 2 : 1);
+        QVERIFY(forms.dialogs.confirmations.isEmpty());
+        QCOMPARE(EditorState().mid(0, 3), (QStringList{"Untitled", "", "saved"}));
+    }
+};
+
+QTEST_MAIN(RecoveryTest)
+#include "RecoveryTest.moc"
