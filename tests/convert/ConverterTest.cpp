@@ -230,6 +230,11 @@ private slots:
                                             << "mosaikon-convert: --address needs a hexadecimal address such as 2000, "
                                                "not 'xyz'\nTry 'mosaikon-convert --help' for more information.\n"
                                             << "out.prg";
+        QTest::newRow("address of five digits")
+            << QStringList{"font.chr", "-o", "out.prg", "--address", "12000"} << 2
+            << "mosaikon-convert: --address 12000 is above ffff, the machine's highest address\n"
+               "Try 'mosaikon-convert --help' for more information.\n"
+            << "out.prg";
         QTest::newRow("unknown assembler")
             << QStringList{"font.chr", "-o", "out.s", "--asm", "tasm"} << 2
             << "mosaikon-convert: --asm needs one of ca65, acme, 64tass, dasm, xa65, not 'tasm'\n"
