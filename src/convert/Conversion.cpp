@@ -30,8 +30,6 @@ charset::Bytes SetOfFile(std::span<const std::uint8_t> file)
     return set;
 }
 
-screen::ScreenData FreshScreen() { return {.BackColor = screen::StartBackColor, .ColorCodes = {}, .ScreenCodes = {}}; }
-
 Read ReadPictureAsSet(const pixels::Image& image, const Request& request)
 {
     const Result<std::vector<std::uint8_t>> rows =
@@ -58,7 +56,7 @@ Read ReadProgramFile(const Request& request, std::span<const std::uint8_t> input
 {
     try {
         if (request.To == Format::Scr) {
-            screen::ScreenData data = FreshScreen();
+            screen::ScreenData data = screen::FreshScreen();
             screen::ReadScreenPrg(data, input);
             return Document{.Set = {}, .Screen = data};
         }
@@ -74,7 +72,7 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, std:
     switch (request.From) {
     case Format::Chr: return Document{.Set = SetOfFile(input), .Screen = std::nullopt};
     case Format::Scr: {
-        screen::ScreenData data = FreshScreen();
+        screen::ScreenData data = screen::FreshScreen();
         screen::OverlayScreenFile(data, input);
         return Document{.Set = SetOfFile(charset), .Screen = data};
     }

@@ -35,7 +35,7 @@ std::span<const std::uint8_t> FillFrom(Codes& codes, std::span<const std::uint8_
 std::vector<std::uint8_t> BuildScreenFile(const ScreenData& data)
 {
     std::vector<std::uint8_t> file;
-    file.reserve(1 + 2 * std::size_t{CellCount});
+    file.reserve(FileSize);
     file.push_back(data.BackColor);
     Append(file, data.ColorCodes);
     Append(file, data.ScreenCodes);
