@@ -306,6 +306,8 @@ std::string HelpText()
 Converts Mosaikon's character sets and screens between their files, without a display,
 to the very bytes the editor writes. Formats follow the file names' extensions
 (.chr, .prg, .c, .s, .asm or .a, .scr, .png); "-" is standard input or output.
+A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empty and
+is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
 
 Options:
   -o FILE            the output file (required)
