@@ -69,5 +69,6 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DestroyForms();
-    return 0;
+    // A missed or missing figure fails the run, so that ./bench shows a regression.
+    return reporter.AllMet() ? 0 : 1;
 }
