@@ -48,9 +48,7 @@ public:
     // The picture's pixels for the core's renderer to draw into.
     render::Target RenderTarget();
 
-    TColor PenColor() const { return pen_; }
     void SetPenColor(TColor color) { pen_ = color; }
-    TColor BrushColor() const { return brush_; }
     void SetBrushColor(TColor color) { brush_ = color; }
     void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
 
