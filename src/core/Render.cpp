@@ -84,7 +84,8 @@ RowPixels<Scale> PaintRow(std::uint8_t bits, Pens pens)
 }
 
 // A character wholly inside the target at one of the scales the windows draw at, with
-// each row of blocks made once and copied down.
+// each row of blocks made once and stored down. Stored pixel by pixel, the row stays in
+// vector registers; a memcpy or std::copy would take it through memory first.
 template <int Scale>
 void DrawInside(Pixel* topLeft, std::ptrdiff_t stride, CharacterRows rows, Pens pens)
 {
@@ -92,7 +93,8 @@ void DrawInside(Pixel* topLeft, std::ptrdiff_t stride, CharacterRows rows, Pens 
     for (const std::uint8_t bits : rows) {
         const RowPixels<Scale> row = PaintRow<Scale>(bits, pens);
         for (int copy = 0; copy < Scale; ++copy, line += stride)
-            std::memcpy(line, row.data(), sizeof row);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                line[i] = row[i];
     }
 }
 
