@@ -69,5 +69,6 @@ int main(int argc, char* argv[])
     FigureReporter reporter(Figures);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    // A missed or missing figure fails the run, so that ./bench shows a regression.
+    return reporter.AllMet() ? 0 : 1;
 }

@@ -42,19 +42,27 @@ std::string FigureReporter::Shown(double value, Measure measure)
 void FigureReporter::Finalize()
 {
     std::vector<std::pair<std::string, double>> ratios;
+    allMet_ = true;
     std::printf("%-20s %12s %12s %7s %8s\n", "figure", "ours", "reference", "ratio", "target");
     for (const Figure& figure : figures_) {
         const auto ours = medians_.find(figure.ours);
         const auto reference = medians_.find(figure.reference);
-        // A filter or a failed run leaves a figure without one of its two sides.
-        if (ours == medians_.end() || reference == medians_.end())
+        // A filter or a failed run leaves a figure without one of its two sides, and a
+        // regression must not hide behind it.
+        if (ours == medians_.end() || reference == medians_.end()) {
+            std::printf("%-20s %12s %12s %7s %5s%-5g  missing\n", figure.name.c_str(), "-", "-", "-",
+                        "<= ", figure.target);
+            allMet_ = false;
             continue;
+        }
         const double oursValue = ValueOf(ours->second, figure.measure);
         const double referenceValue = ValueOf(reference->second, figure.measure);
         const double ratio = oursValue / referenceValue;
+        // Written so that a ratio that is no number, from a reference of nothing, misses.
+        const bool met = ratio <= figure.target;
         std::printf("%-20s %12s %12s %7.2f %5s%-5g%s\n", figure.name.c_str(), Shown(oursValue, figure.measure).c_str(),
-                    Shown(referenceValue, figure.measure).c_str(), ratio, "<= ", figure.target,
-                    ratio <= figure.target ? "" : "  missed");
+                    Shown(referenceValue, figure.measure).c_str(), ratio, "<= ", figure.target, met ? "" : "  missed");
+        allMet_ = allMet_ && met;
         ratios.emplace_back(figure.name, ratio);
     }
     std::printf("\n");

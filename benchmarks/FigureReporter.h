@@ -32,6 +32,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
+    // Whether, once finalized, every figure was measured and kept within its target.
+    bool AllMet() const { return allMet_; }
+
 private:
     struct Median {
         double seconds;
@@ -43,4 +46,5 @@ private:
 
     std::vector<Figure> figures_;
     std::map<std::string, Median> medians_;
+    bool allMet_ = false;
 };

@@ -1,12 +1,12 @@
 #include "convert/CommandLine.h"
 
 #include "core/ExportAddress.h"
+#include "core/NumberText.h"
 #include "core/Palette.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <utility>
 
 namespace convert {
@@ -84,13 +84,12 @@ std::string AssemblerNames()
     return names;
 }
 
-std::optional<int> ParseNumber(std::string_view text, int lowest, int highest)
+std::optional<int> NumberBetween(std::string_view text, int lowest, int highest)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
+    const std::optional<unsigned> value = numbertext::ParseNumber(text, 10, unsigned(highest));
+    if (!value || int(*value) < lowest)
         return std::nullopt;
-    return value;
+    return int(*value);
 }
 
 // The format of one side: the option when given, else the file name's extension.
@@ -207,6 +206,10 @@ private:
     bool TakeAddress(const std::string& value)
     {
         const std::optional<std::uint16_t> address = exportaddress::ParseExportAddress(value);
+        if (!address && numbertext::IsDigits(value, 16))
+            return Fail("--address " + value + " is above " +
+                        exportaddress::FormatExportAddress(exportaddress::HighestAddress) +
+                        ", the machine's highest address");
         if (!address)
             return Fail("--address needs a hexadecimal address such as 2000, not '" + value + "'");
         request_.Address = *address;
@@ -224,7 +227,7 @@ private:
 
     bool TakeScale(const std::string& value)
     {
-        const std::optional<int> scale = ParseNumber(value, 1, 8);
+        const std::optional<int> scale = NumberBetween(value, 1, 8);
         if (!scale)
             return Fail("--scale needs a whole number from 1 to 8, not '" + value + "'");
         request_.Scale = *scale;
@@ -284,13 +287,12 @@ std::optional<Format> FormatOfName(std::string_view name)
 std::optional<TColor> ParseColor(std::string_view text)
 {
     if (text.size() == 7 && text[0] == '#') {
-        std::uint32_t rrggbb = 0;
-        const auto [end, error] = std::from_chars(text.data() + 1, text.data() + 7, rrggbb, 16);
-        if (error != std::errc() || end != text.data() + 7)
+        const std::optional<unsigned> rrggbb = numbertext::ParseNumber(text.substr(1), 16, 0xFFFFFF);
+        if (!rrggbb)
             return std::nullopt;
-        return RGB(std::uint8_t(rrggbb >> 16), std::uint8_t(rrggbb >> 8), std::uint8_t(rrggbb));
+        return RGB(std::uint8_t(*rrggbb >> 16), std::uint8_t(*rrggbb >> 8), std::uint8_t(*rrggbb));
     }
-    if (const std::optional<int> index = ParseNumber(text, 0, palette::PaletteSize - 1))
+    if (const std::optional<int> index = NumberBetween(text, 0, palette::PaletteSize - 1))
         return palette::PaletteColor(*index);
     return std::nullopt;
 }
@@ -304,6 +306,8 @@ std::string HelpText()
 Converts Mosaikon's character sets and screens between their files, without a display,
 to the very bytes the editor writes. Formats follow the file names' extensions
 (.chr, .prg, .c, .s, .asm or .a, .scr, .png); "-" is standard input or output.
+A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empty and
+is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
 
 Options:
   -o FILE            the output file (required)
@@ -312,7 +316,8 @@ Options:
                      its name; runnable is the .prg file that shows the set or the
                      screen when RUN
   --address HEX      load address of a set's .prg file, and the address a set's
-                     assembler source tells how to show it from (default 2000)
+                     assembler source tells how to show it from: 0 to ffff
+                     (default 2000)
   --asm ASSEMBLER    the assembler source's dialect: ca65, acme, 64tass, dasm or xa65
                      (default ca65)
   --scale N          picture pixels per character pixel, 1 to 8 (default 2 for pictures

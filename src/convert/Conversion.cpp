@@ -10,6 +10,8 @@
 #include "picture/Png.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace convert {
 
@@ -23,6 +25,9 @@ struct Document {
 
 using Read = Result<Document>;
 
+// A set of the machine's 128 characters fills half a set file.
+constexpr std::size_t HalfSetSize = charset::SetSize / 2;
+
 charset::Bytes SetOfFile(std::span<const std::uint8_t> file)
 {
     charset::Bytes set{};
@@ -30,7 +35,34 @@ charset::Bytes SetOfFile(std::span<const std::uint8_t> file)
     return set;
 }
 
-screen::ScreenData FreshScreen() { return {.BackColor = screen::StartBackColor, .ColorCodes = {}, .ScreenCodes = {}}; }
+std::string SizeText(std::size_t size, std::size_t whole)
+{
+    return std::to_string(size) + " bytes of " + std::to_string(whole);
+}
+
+// A set file named `name`: more than a set is refused, less is read over an empty set as
+// the editor reads it, with a note unless it holds the machine's 128 characters.
+Result<charset::Bytes> ReadSetFile(const std::string& name, std::span<const std::uint8_t> file,
+                                   std::vector<std::string>& notes)
+{
+    if (file.size() > charset::SetSize)
+        return Result<charset::Bytes>::Failure("The file is too long for a set: it has " +
+                                               SizeText(file.size(), charset::SetSize) + ".");
+    if (file.size() < charset::SetSize && file.size() != HalfSetSize)
+        notes.push_back(name + ": the set has only " + SizeText(file.size(), charset::SetSize) +
+                        "; the rest is read as zeros");
+    return SetOfFile(file);
+}
+
+Read ReadScreenFile(std::span<const std::uint8_t> file, const charset::Bytes& drawnWith)
+{
+    if (file.size() < screen::FileSize)
+        return Read::Failure("The file is too short for a screen: it has " + SizeText(file.size(), screen::FileSize) +
+                             ".");
+    screen::ScreenData data = screen::FreshScreen();
+    screen::OverlayScreenFile(data, file);
+    return Document{.Set = drawnWith, .Screen = data};
+}
 
 Read ReadPictureAsSet(const pixels::Image& image, const Request& request)
 {
@@ -58,7 +90,7 @@ Read ReadProgramFile(const Request& request, std::span<const std::uint8_t> input
 {
     try {
         if (request.To == Format::Scr) {
-            screen::ScreenData data = FreshScreen();
+            screen::ScreenData data = screen::FreshScreen();
             screen::ReadScreenPrg(data, input);
             return Document{.Set = {}, .Screen = data};
         }
@@ -68,16 +100,17 @@ Read ReadProgramFile(const Request& request, std::span<const std::uint8_t> input
     }
 }
 
-Read ReadInput(const Request& request, std::span<const std::uint8_t> input, std::span<const std::uint8_t> charset,
+Read ReadInput(const Request& request, std::span<const std::uint8_t> input, const charset::Bytes& drawnWith,
                std::vector<std::string>& notes)
 {
     switch (request.From) {
-    case Format::Chr: return Document{.Set = SetOfFile(input), .Screen = std::nullopt};
-    case Format::Scr: {
-        screen::ScreenData data = FreshScreen();
-        screen::OverlayScreenFile(data, input);
-        return Document{.Set = SetOfFile(charset), .Screen = data};
+    case Format::Chr: {
+        const Result<charset::Bytes> set = ReadSetFile(request.Input, input, notes);
+        if (!set)
+            return Read::Failure(set.error());
+        return Document{.Set = *set, .Screen = std::nullopt};
     }
+    case Format::Scr: return ReadScreenFile(input, drawnWith);
     case Format::Prg: return ReadProgramFile(request, input);
     case Format::Png: {
         const Result<pixels::Image> image = png::DecodePng(input);
@@ -135,7 +168,13 @@ Result<Converted> Convert(const Request& request, std::span<const std::uint8_t> 
                           std::span<const std::uint8_t> charset)
 {
     Converted converted;
-    const Read document = ReadInput(request, input, charset, converted.Notes);
+    // The set a screen is drawn with, when one is named.
+    Result<charset::Bytes> drawnWith = charset::Bytes{};
+    if (!request.Charset.empty())
+        drawnWith = ReadSetFile(request.Charset, charset, converted.Notes);
+    if (!drawnWith)
+        return Result<Converted>::Failure(request.Charset + ": " + drawnWith.error());
+    const Read document = ReadInput(request, input, *drawnWith, converted.Notes);
     if (!document)
         return Result<Converted>::Failure(request.Input + ": " + document.error());
     converted.Outputs = WriteOutput(request, *document);

@@ -1,5 +1,7 @@
 #include "core/AssemblerSource.h"
 
+#include "core/NumberText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
@@ -34,11 +36,8 @@ const Dialect& DialectOf(Assembler assembler)
 
 std::string Hex(unsigned value, int digits)
 {
-    static constexpr char HexDigits[] = "0123456789abcdef";
-    std::string text(std::size_t(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, value >>= 4)
-        text[std::size_t(i)] = HexDigits[value & 0xFu];
-    return "$" + text;
+    std::string text(1, '$');
+    return text.append(numbertext::FormatHex(value, digits));
 }
 
 void AppendLabel(std::string& text, const Dialect& dialect, std::string_view label)

@@ -1,5 +1,7 @@
 #include "core/CharacterTransfer.h"
 
+#include "core/NumberText.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -8,18 +10,6 @@ namespace transfer {
 namespace {
 
 bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-int DigitValue(char c, int base)
-{
-    int value = 16;
-    if (c >= '0' && c <= '9')
-        value = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        value = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        value = c - 'A' + 10;
-    return value < base ? value : -1;
-}
 
 // A byte written as "$hh", "0xhh" or decimal; nothing for any other word or a value
 // above 255.
@@ -33,18 +23,10 @@ std::optional<std::uint8_t> ParseByte(std::string_view word)
         base = 16;
         word.remove_prefix(2);
     }
-    if (word.empty())
+    const std::optional<unsigned> value = numbertext::ParseNumber(word, base, 255);
+    if (!value)
         return std::nullopt;
-    int value = 0;
-    for (const char c : word) {
-        const int digit = DigitValue(c, base);
-        if (digit < 0)
-            return std::nullopt;
-        value = value * base + digit;
-        if (value > 255)
-            return std::nullopt;
-    }
-    return static_cast<std::uint8_t>(value);
+    return static_cast<std::uint8_t>(*value);
 }
 
 // The first and one-past-last pixel of block `block` of eight over `size` pixels; a
@@ -60,14 +42,12 @@ std::pair<int, int> BlockSpan(int block, int size)
 
 std::string FormatRows(const charset::Rows& rows)
 {
-    static constexpr char Digits[] = "0123456789abcdef";
     std::string text;
     for (const std::uint8_t row : rows) {
         if (!text.empty())
             text += ',';
         text += '$';
-        text += Digits[row >> 4];
-        text += Digits[row & 15];
+        text += numbertext::FormatHex(row, 2);
     }
     return text;
 }

@@ -8,8 +8,11 @@
 // Reads the load address typed into the options box for the exported program file.
 namespace exportaddress {
 
-// `text` is hexadecimal without prefix, in either case; empty text or any other character
-// gives no address. Digits beyond the fourth from the right fall off the 16-bit value.
+// The highest address the machine has.
+inline constexpr unsigned HighestAddress = 0xFFFF;
+
+// `text` is hexadecimal without prefix, in either case; empty text, any other character
+// or an address above HighestAddress gives no address, so no digit is ever dropped.
 std::optional<std::uint16_t> ParseExportAddress(std::string_view text);
 
 // The address as the options box shows it: lower-case hexadecimal without leading

@@ -10,7 +10,6 @@ namespace {
 constexpr std::string_view Signature = "MOSAIKON RECOVERY 1\n";
 constexpr std::uint8_t SetSavedFlag = 1;
 constexpr std::uint8_t ScreenSavedFlag = 2;
-constexpr std::size_t ScreenFileSize = 1 + 2 * std::size_t{screen::CellCount};
 
 void AppendText(std::vector<std::uint8_t>& file, const std::string& text)
 {
@@ -89,7 +88,7 @@ std::optional<Snapshot> ParseRecoveryFile(std::span<const std::uint8_t> file)
     snapshot.DocName = reader.TakeText();
     snapshot.DocPath = reader.TakeText();
     const std::span<const std::uint8_t> set = reader.Take(charset::SetSize);
-    const std::span<const std::uint8_t> screenFile = reader.Take(ScreenFileSize);
+    const std::span<const std::uint8_t> screenFile = reader.Take(screen::FileSize);
     if (!reader.Complete() || (flags[0] & ~(SetSavedFlag | ScreenSavedFlag)) != 0)
         return std::nullopt;
     snapshot.SetSaved = (flags[0] & SetSavedFlag) != 0;

@@ -2,10 +2,10 @@
 
 #include "core/CharSetExport.h"
 #include "core/FileFormatError.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 namespace screen {
@@ -35,7 +35,7 @@ std::span<const std::uint8_t> FillFrom(Codes& codes, std::span<const std::uint8_
 std::vector<std::uint8_t> BuildScreenFile(const ScreenData& data)
 {
     std::vector<std::uint8_t> file;
-    file.reserve(1 + 2 * std::size_t{CellCount});
+    file.reserve(FileSize);
     file.push_back(data.BackColor);
     Append(file, data.ColorCodes);
     Append(file, data.ScreenCodes);
@@ -66,11 +66,10 @@ std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data)
 void ReadScreenPrg(ScreenData& data, std::span<const std::uint8_t> file)
 {
     const charsetexport::LoadedPrg prg = charsetexport::SplitPrg(file);
-    if (prg.LoadAddress != PrgLoadAddress) {
-        char address[5];
-        std::snprintf(address, sizeof address, "%04X", unsigned(prg.LoadAddress));
-        throw FileFormatError("This is no screen prg: it loads at $" + std::string(address) + ", a screen at $0800");
-    }
+    if (prg.LoadAddress != PrgLoadAddress)
+        throw FileFormatError("This is no screen prg: it loads at $" +
+                              numbertext::FormatHex(prg.LoadAddress, 4, numbertext::Letters::Upper) +
+                              ", a screen at $0800");
     if (file.size() < ScreenPrgSize)
         throw FileFormatError("The file is too short for a screen prg: it has " + std::to_string(file.size()) +
                               " bytes of " + std::to_string(ScreenPrgSize));

@@ -30,6 +30,10 @@ struct ScreenData {
     Codes ScreenCodes{};
 };
 
+// The screen a new designer or a read without a background starts from: every code 0 on
+// the start background.
+constexpr ScreenData FreshScreen() { return {.BackColor = StartBackColor, .ColorCodes = {}, .ScreenCodes = {}}; }
+
 // A cell's place: column 0 at the left, row 0 at the top.
 struct Cell {
     int Column;
@@ -39,6 +43,9 @@ struct Cell {
 // The editor's own screen file: the background colour, then the colour codes, then the
 // screen codes.
 std::vector<std::uint8_t> BuildScreenFile(const ScreenData& data);
+
+// The size of a whole screen file.
+inline constexpr std::size_t FileSize = 1 + 2 * std::size_t{CellCount};
 
 // Lays a screen file over `data` as far as the file reaches, so a short file keeps the
 // rest of the screen; bytes past a whole file are ignored.

@@ -1,6 +1,7 @@
 #include "core/ScreenPicture.h"
 
 #include "core/Palette.h"
+#include "core/Render.h"
 
 #include <algorithm>
 #include <array>
@@ -114,15 +115,8 @@ std::map<charset::Rows, int> NumberShapes(const std::vector<charset::Rows>& shap
 
 pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale)
 {
-    pixels::Image image(MachineWidth * scale, MachineHeight * scale, palette::PaletteColor(data.BackColor));
-    for (int y = 0; y < image.Height; ++y)
-        for (int x = 0; x < image.Width; ++x) {
-            const int cell = screen::CellIndex(x / (CellSide * scale), y / (CellSide * scale));
-            const std::size_t row =
-                std::size_t(data.ScreenCodes[std::size_t(cell)]) * CellSide + std::size_t(y / scale % CellSide);
-            if (charset::IsInk(set[row], x / scale % CellSide))
-                image.At(x, y) = palette::PaletteColor(data.ColorCodes[std::size_t(cell)]);
-        }
+    pixels::Image image(MachineWidth * scale, MachineHeight * scale);
+    render::DrawScreen(render::TargetOf(image), data, set, scale);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "core/SetPicture.h"
 
+#include "core/Render.h"
+
 #include <algorithm>
 #include <string>
 
@@ -25,14 +27,9 @@ std::uint8_t CellRow(const pixels::Image& image, int left, int y)
 
 pixels::Image RenderSheet(const charset::Bytes& set, TColor ink, TColor paper, int scale)
 {
-    const int side = SheetColumns * charset::RowsPerChar * scale;
+    const int side = render::SheetColumns * charset::RowsPerChar * scale;
     pixels::Image image(side, side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int character = (y / (8 * scale)) * SheetColumns + x / (8 * scale);
-            const std::uint8_t row = set[std::size_t(character * charset::RowsPerChar + (y / scale) % 8)];
-            image.At(x, y) = charset::IsInk(row, (x / scale) % 8) ? ink : paper;
-        }
+    render::DrawSheet(render::TargetOf(image), set, ink, paper, scale);
     return image;
 }
 

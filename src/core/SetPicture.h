@@ -12,7 +12,6 @@
 // picture cut into 8 x 8 cells that become characters.
 namespace setpicture {
 
-inline constexpr int SheetColumns = 16;
 inline constexpr int LargestScale = 8;
 
 // The sheet with every character pixel a `scale` x `scale` block, 128 * scale pixels

@@ -17,12 +17,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::size_t ScreenFileSize = 1 + 2 * std::size_t{screen::CellCount};
-
-}  // namespace
-
 void TDesignerForm::ConnectFiles()
 {
     connect(ui_.OpenAction, &QAction::triggered, this, &TDesignerForm::Open);
@@ -55,7 +49,7 @@ void TDesignerForm::OpenScreenFile(const QString& path)
 {
     std::vector<std::uint8_t> file;
     // The screen changes only once the whole read succeeded.
-    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, ScreenFileSize); }))
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, screen::FileSize); }))
         return;
     FinishStroke();
     ScreenDocument& screen = editor_.Screen();

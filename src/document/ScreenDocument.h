@@ -62,7 +62,7 @@ private:
     void Push(const QString& name, const screen::ScreenData& after, TColor shownAfter, int stroke);
     void ShowChanges(const screen::ScreenChanges& changes, bool redrawAll);
 
-    screen::ScreenData data_{.BackColor = screen::StartBackColor, .ColorCodes = {}, .ScreenCodes = {}};
+    screen::ScreenData data_ = screen::FreshScreen();
     TColor shownBackground_ = clWhite;
     QUndoStack history_;
 };

@@ -8,10 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-IoError::IoError(int code) : IoError(code, IoErrorText(code)) {}
+namespace {
 
-IoError::IoError(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
-
+// "File not found", "Disk full", ... or "I/O error <code>".
 std::string IoErrorText(int code)
 {
     switch (code) {
@@ -19,13 +18,10 @@ std::string IoErrorText(int code)
     case ioerror::InvalidFilename: return "Invalid filename";
     case ioerror::TooManyOpenFiles: return "Too many open files";
     case ioerror::AccessDenied: return "File access denied";
-    case ioerror::ReadBeyondEnd: return "Read beyond end of file";
     case ioerror::DiskFull: return "Disk full";
     default: return "I/O error " + std::to_string(code);
     }
 }
-
-namespace {
 
 // The code of the error table that an errno stands for, if any.
 std::optional<int> TableCodeOfErrno(int errnoValue)
@@ -142,6 +138,10 @@ void SyncFolderOf(const std::string& path)
 }
 
 }  // namespace
+
+IoError::IoError(int code) : IoError(code, IoErrorText(code)) {}
+
+IoError::IoError(int code, const std::string& text) : std::runtime_error(text), code_(code) {}
 
 IoError IoError::FromErrno(int errnoValue)
 {

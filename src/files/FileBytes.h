@@ -31,12 +31,8 @@ inline constexpr int FileNotFound = 2;
 inline constexpr int InvalidFilename = 3;
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
-inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 }  // namespace ioerror
-
-// "File not found", "Disk full", ... or "I/O error <code>".
-std::string IoErrorText(int code);
 
 namespace filebytes {
 

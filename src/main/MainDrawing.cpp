@@ -1,6 +1,7 @@
 // The sheet, the zoomed view, the title and the two colours the set is drawn in.
 #include "main/MainForm.h"
 
+#include "core/Render.h"
 #include "document/Editor.h"
 #include "platform/CharacterPictures.h"
 #include "platform/Dialogs.h"
@@ -53,15 +54,7 @@ void TMainForm::DrawCurrentChar()
 {
     const charset::Rows rows = editor_.SelectedRows();
     Canvas& zoomed = ui_.ZoomedImage->canvas();
-    zoomed.SetBrushStyle(Canvas::BrushStyle::Solid);
-    for (int r = 0; r < charset::RowsPerChar; ++r)
-        for (int k = 0; k < 8; ++k) {
-            const TColor color = charset::IsInk(rows[std::size_t(r)], k) ? editor_.Ink() : editor_.Background();
-            zoomed.SetPenColor(color);
-            zoomed.SetBrushColor(color);
-            zoomed.Rectangle(ZoomedBlock * k, ZoomedBlock * r, ZoomedBlock * k + ZoomedBlock,
-                             ZoomedBlock * r + ZoomedBlock);
-        }
+    render::DrawCharacter(zoomed.RenderTarget(), 0, 0, rows, editor_.Ink(), editor_.Background(), ZoomedBlock);
     if (!editor_.ShowGrid())
         return;
     zoomed.SetBrushColor(clGridGrey);

@@ -122,36 +122,11 @@ void Canvas::DrawInside(int x, int y, const Canvas& source)
 
 void Canvas::DrawCharCell(int x, int y, const std::uint8_t rows[8], TColor ink, TColor background)
 {
-    if (x < 0 || y < 0 || x + 16 > width() || y + 16 > height()) {
-        Canvas cell(16, 16);
-        cell.DrawCharCell(0, 0, rows, ink, background);
-        Draw(x, y, cell);
-        return;
-    }
-    const auto& patterns = PatternsFor(ToQRgb(ink), ToQRgb(background)).pixels;
-    const qsizetype stride = Stride();
-    QRgb* line = Pixels() + y * stride + x;
-    for (int r = 0; r < 8; ++r, line += 2 * stride) {
-        const int bits = rows[r];
-        for (QRgb* target : {line, line + stride}) {
-            std::memcpy(target, patterns[bits >> 4].data(), sizeof patterns[0]);
-            std::memcpy(target + 8, patterns[bits & 15].data(), sizeof patterns[0]);
-        }
-    }
+    render::DrawCharacter(RenderTarget(), x, y, std::span<const std::uint8_t, charset::RowsPerChar>(rows, 8), ink,
+                          background, 2);
 }
 
-const Canvas::CellPatterns& Canvas::PatternsFor(QRgb ink, QRgb background)
-{
-    if (patterns_.ink == ink && patterns_.background == background)
-        return patterns_;
-    patterns_.ink = ink;
-    patterns_.background = background;
-    for (int bits = 0; bits < 16; ++bits)
-        for (int k = 0; k < 4; ++k)
-            patterns_.pixels[bits][2 * k] = patterns_.pixels[bits][2 * k + 1] =
-                (bits >> (3 - k)) & 1 ? ink : background;
-    return patterns_;
-}
+render::Target Canvas::RenderTarget() { return {Pixels(), width_, height_, Stride(), render::PixelLayout::Argb32}; }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/Render.h"
 #include "core/TColor.h"
 
 #include <QImage>
 
-#include <array>
+#include <cstdint>
 
 // A picture that keeps what is drawn into it, with the drawing rules the windows
 // rely on: rectangles leave out their right and bottom edge, lines leave out their
@@ -41,12 +42,13 @@ public:
     void CopyRect(int dx, int dy, const Canvas& source, int sx1, int sy1, int sx2, int sy2);
 
     // Draws one 8 x 8 character with every pixel a 2 x 2 block, ink where a row bit
-    // is set; the same pixels as stamping a 2 x 2 swatch per character pixel.
+    // is set, through the core's renderer.
     void DrawCharCell(int x, int y, const std::uint8_t rows[8], TColor ink, TColor background);
 
-    TColor PenColor() const { return pen_; }
+    // The picture's pixels for the core's renderer to draw into.
+    render::Target RenderTarget();
+
     void SetPenColor(TColor color) { pen_ = color; }
-    TColor BrushColor() const { return brush_; }
     void SetBrushColor(TColor color) { brush_ = color; }
     void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
 
@@ -68,16 +70,6 @@ private:
     // Fills [x1, x2) x [y1, y2), clipped to the picture; an inverted range is empty.
     void FillRect(int x1, int y1, int x2, int y2, QRgb rgb);
 
-    // For each pattern of four character pixels, the eight picture pixels it becomes
-    // at double width: a cell row is then two copies, not sixteen choices. Kept for
-    // the colours last drawn in, as a whole sheet is drawn in the same two.
-    struct CellPatterns {
-        QRgb ink = 0;
-        QRgb background = 0;
-        std::array<std::array<QRgb, 8>, 16> pixels{};
-    };
-    const CellPatterns& PatternsFor(QRgb ink, QRgb background);
-
     QImage image_;
     // The image never changes its size; keeping it here saves drawing a call into Qt
     // for each number, which a thousand small copies would feel.
@@ -89,8 +81,6 @@ private:
     BrushStyle brushStyle_ = BrushStyle::Solid;
     int penX_ = 0;
     int penY_ = 0;
-    // Made for no colours yet: a QRgb from ToQRgb is never transparent.
-    CellPatterns patterns_;
 };
 
 inline QRgb ToQRgb(TColor color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }

@@ -1,5 +1,6 @@
 #include "platform/CharacterPictures.h"
 
+#include "core/Render.h"
 #include "platform/Canvas.h"
 
 namespace characterpictures {
@@ -21,14 +22,13 @@ void DrawRun(Canvas& canvas, const charset::Bytes& set, int first, int count, TC
 
 void DrawSheetCell(Canvas& canvas, const charset::Bytes& set, int character, TColor ink, TColor background)
 {
-    canvas.DrawCharCell((character % SheetColumns) * CellSize, (character / SheetColumns) * CellSize,
-                        RowsOf(set, character), ink, background);
+    render::DrawSheetCharacter(canvas.RenderTarget(), set, static_cast<std::uint8_t>(character), ink, background,
+                               CellSize / charset::RowsPerChar);
 }
 
 void DrawSheet(Canvas& canvas, const charset::Bytes& set, TColor ink, TColor background)
 {
-    for (int c = 0; c < charset::CharCount; ++c)
-        DrawSheetCell(canvas, set, c, ink, background);
+    render::DrawSheet(canvas.RenderTarget(), set, ink, background, CellSize / charset::RowsPerChar);
 }
 
 }  // namespace characterpictures

@@ -230,6 +230,11 @@ private slots:
                                             << "mosaikon-convert: --address needs a hexadecimal address such as 2000, "
                                                "not 'xyz'\nTry 'mosaikon-convert --help' for more information.\n"
                                             << "out.prg";
+        QTest::newRow("address of five digits")
+            << QStringList{"font.chr", "-o", "out.prg", "--address", "12000"} << 2
+            << "mosaikon-convert: --address 12000 is above ffff, the machine's highest address\n"
+               "Try 'mosaikon-convert --help' for more information.\n"
+            << "out.prg";
         QTest::newRow("unknown assembler")
             << QStringList{"font.chr", "-o", "out.s", "--asm", "tasm"} << 2
             << "mosaikon-convert: --asm needs one of ca65, acme, 64tass, dasm, xa65, not 'tasm'\n"
@@ -255,6 +260,66 @@ private slots:
         QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
         QVERIFY(!QFile::exists(At(output)));
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    // A set file is read up to a whole set and a screen file must hold a whole screen; a
+    // short set is read over an empty one and reported, unless it holds 128 characters.
+    void inputSizes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        // What out.prg holds afterwards; empty when it must not exist.
+        QTest::addColumn<QByteArray>("output");
+        const QByteArray address("\x00\x20", 2);
+        const QStringList toPrg{"-o", "out.prg"};
+        QTest::newRow("a screen of 100 bytes") << "short.scr" << PatternScreen().left(100) << toPrg << 1
+                                               << "mosaikon-convert: short.scr: The file is too short for a screen: "
+                                                  "it has 100 bytes of 2001.\n"
+                                               << QByteArray();
+        QTest::newRow("a screen a byte short") << "short.scr" << PatternScreen().chopped(1) << toPrg << 1
+                                               << "mosaikon-convert: short.scr: The file is too short for a screen: "
+                                                  "it has 2000 bytes of 2001.\n"
+                                               << QByteArray();
+        QTest::newRow("a set a byte long") << "long.chr" << PatternSet() + 'x' << toPrg << 1
+                                           << "mosaikon-convert: long.chr: The file is too long for a set: it has "
+                                              "2049 bytes of 2048.\n"
+                                           << QByteArray();
+        QTest::newRow("the set of a screen too long")
+            << "long.chr" << PatternSet() + 'x' << QStringList{"title.scr", "-o", "out.prg", "--to", "runnable"} << 1
+            << "mosaikon-convert: long.chr: The file is too long for a set: it has 2049 bytes of 2048.\n"
+            << QByteArray();
+        QTest::newRow("a short set") << "short.chr" << PatternSet().left(1000) << toPrg << 0
+                                     << "mosaikon-convert: short.chr: the set has only 1000 bytes of 2048; the rest "
+                                        "is read as zeros\n"
+                                     << address + PatternSet().left(1000) + QByteArray(1048, '\0');
+        QTest::newRow("an empty set") << "empty.chr" << QByteArray() << toPrg << 0
+                                      << "mosaikon-convert: empty.chr: the set has only 0 bytes of 2048; the rest is "
+                                         "read as zeros\n"
+                                      << address + QByteArray(2048, '\0');
+        QTest::newRow("a set of 128 characters") << "half.chr" << PatternSet().left(1024) << toPrg << 0 << ""
+                                                 << address + PatternSet().left(1024) + QByteArray(1024, '\0');
+    }
+
+    void inputSizes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, output);
+        Write(At(name), bytes);
+        if (args.first() == "-o")
+            args.prepend(name);
+        else
+            args << "--charset" << name;
+        const Run run = Convert(args);
+        QCOMPARE(run.err, message);
+        QCOMPARE(run.status, status);
+        QCOMPARE(Read(At("out.prg")), output.isEmpty() ? QByteArray("<unreadable>") : output);
     }
 
     void aFailureKeepsTheOldOutput()

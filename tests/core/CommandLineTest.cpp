@@ -73,6 +73,12 @@ private slots:
         QTest::newRow("bad address") << QStringList{"a.chr", "-o", "c.prg", "--address", "$2000"}
                                      << "--address needs a hexadecimal address";
         QTest::newRow("empty address") << QStringList{"a.chr", "-o", "c.prg", "--address="} << "--address needs";
+        QTest::newRow("address of five digits") << QStringList{"a.chr", "-o", "c.prg", "--address", "12000"}
+                                                << "--address 12000 is above ffff, the machine's highest address";
+        QTest::newRow("address just above the highest")
+            << QStringList{"a.chr", "-o", "c.prg", "--address=10000"} << "--address 10000 is above ffff";
+        QTest::newRow("address of twelve digits")
+            << QStringList{"a.chr", "-o", "c.prg", "--address", "123456789abc"} << "--address 123456789abc is above";
         QTest::newRow("scale 0") << QStringList{"a.chr", "-o", "c.png", "--scale", "0"}
                                  << "--scale needs a whole number";
         QTest::newRow("scale 9") << QStringList{"a.chr", "-o", "c.png", "--scale", "9"} << "--scale needs";

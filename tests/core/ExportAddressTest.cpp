@@ -34,7 +34,11 @@ void ExportAddressTest::parse_data()
     QTest::newRow("mixed case") << "Ff" << true << 0xFF;
     QTest::newRow("every digit") << "09aF" << true << 0x09AF;
     QTest::newRow("leading zeros") << "0012" << true << 0x12;
-    QTest::newRow("fifth digit falls off") << "1abcd" << true << 0xABCD;
+    QTest::newRow("leading zero before four digits") << "0abcd" << true << 0xABCD;
+    QTest::newRow("five digits") << "1abcd" << false << 0;
+    QTest::newRow("just above the highest") << "10000" << false << 0;
+    QTest::newRow("twelve digits") << "123456789abc" << false << 0;
+    QTest::newRow("more digits than any number holds") << "ffffffffffffffffffffffff" << false << 0;
     QTest::newRow("empty") << "" << false << 0;
     QTest::newRow("leading blank") << " 12" << false << 0;
     QTest::newRow("trailing blank") << "12 " << false << 0;

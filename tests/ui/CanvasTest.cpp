@@ -2,10 +2,15 @@
 // rule written out here one pixel at a time.
 #include "platform/Canvas.h"
 
+#include "core/Palette.h"
+
+#include <QCryptographicHash>
 #include <QRect>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -48,6 +53,27 @@ Canvas ExpectedCell(QPoint at, const std::uint8_t rows[8], TColor ink, TColor ba
                 expected.SetPixel(at.x() + 2 * k + stamp % 2, at.y() + 2 * r + stamp / 2,
                                   (rows[r] >> (7 - k)) & 1 ? ink : background);
     return expected;
+}
+
+// Bytes without a pattern, so that every row pattern turns up in some character.
+std::array<std::uint8_t, 2048> ScrambledSet()
+{
+    std::array<std::uint8_t, 2048> set{};
+    std::uint32_t state = 2024;
+    for (std::uint8_t& row : set) {
+        state = state * 1664525u + 1013904223u;
+        row = std::uint8_t(state >> 24);
+    }
+    return set;
+}
+
+QByteArray Digest(const QImage& image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)),
+                                    qsizetype(image.width()) * qsizetype(sizeof(QRgb))));
+    return hash.result().toHex();
 }
 
 }  // namespace
@@ -172,6 +198,48 @@ private slots:
             canvas.DrawCharCell(at.x(), at.y(), rows, ink, background);
             QCOMPARE(canvas.image(), ExpectedCell(at, rows, ink, background).image());
         }
+    }
+
+    // The digests were taken of the cells as the canvas drew them before the renderer;
+    // a picture that differs in any pixel changes its digest.
+    void charCellsAsBefore_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QByteArray>("digest");
+        const auto set = ScrambledSet();
+        const auto rowsOf = [&](int code) { return &set[std::size_t(8 * code)]; };
+
+        Canvas sheet(256, 256);
+        for (int c = 0; c < 256; ++c)
+            sheet.DrawCharCell((c % 16) * 16, (c / 16) * 16, rowsOf(c), Pen, Brush);
+        QTest::newRow("sheet") << sheet.image() << QByteArray("901b64b3e5b1282278ebbe1ea834ffddf9140819");
+
+        Canvas screen(640, 400);
+        for (int cell = 0; cell < 1000; ++cell)
+            screen.DrawCharCell((cell % 40) * 16, (cell / 40) * 16, rowsOf((cell * 7 + cell / 40) % 256),
+                                palette::PaletteColor(cell * 13), palette::PaletteColor(0xF3));
+        QTest::newRow("screen in changing colours")
+            << screen.image() << QByteArray("783ce6c32492e90e9d9cb1188bc904c73f9f8430");
+
+        Canvas edges = Patterned();
+        const QPoint places[] = {{-5, -3},         {-16, 5},  {30, -10}, {Width - 16, Height - 16},
+                                 {-3, Height - 4}, {10, 5},   {23, 19},  {Width, 0},
+                                 {0, Height},      {-15, -15}};
+        int code = 0;
+        for (const QPoint place : places) {
+            edges.DrawCharCell(place.x(), place.y(), rowsOf(code), palette::PaletteColor(code + 40),
+                               palette::PaletteColor(code + 90));
+            code += 23;
+        }
+        QTest::newRow("cells over every edge")
+            << edges.image() << QByteArray("d827722e99e3bba01087a5c02145bded0dac5534");
+    }
+
+    void charCellsAsBefore()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QByteArray, digest);
+        QCOMPARE(Digest(picture), digest);
     }
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/CharSet.h"
+#include "core/Pixels.h"
+#include "core/ScreenFile.h"
+#include "core/TColor.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// The one place where character bytes become pixels: a character, the sheet of a set
+// and a screen, drawn into any picture of 32-bit pixels, the core's pictures and the
+// windows' alike. Every character pixel is a `scale` x `scale` block; whatever falls
+// outside the target is left out.
+namespace render {
+
+// How a target keeps a colour in its 32 bits.
+enum class PixelLayout {
+    // 0x00BBGGRR, as the core's pictures hold colours.
+    TColor,
+    // 0xffRRGGBB, as a QImage of Format_RGB32 holds them.
+    Argb32,
+};
+
+// Pixels someone else owns: `Height` rows of `Width` pixels, each row `Stride` pixels
+// after the one above it.
+struct Target {
+    std::uint32_t* Pixels;
+    int Width;
+    int Height;
+    std::ptrdiff_t Stride;
+    PixelLayout Layout;
+};
+
+// The whole of a core picture as a target.
+Target TargetOf(pixels::Image& image);
+
+inline constexpr int SheetColumns = 16;
+
+// One character with its top-left corner at (x, y): ink where a row bit is set, the
+// background elsewhere. A scale below 1 draws nothing.
+void DrawCharacter(const Target& target, int x, int y, std::span<const std::uint8_t, charset::RowsPerChar> rows,
+                   TColor ink, TColor background, int scale);
+
+// Character `code` of the set at its place on the sheet: column code % 16, row code / 16.
+void DrawSheetCharacter(const Target& target, const charset::Bytes& set, std::uint8_t code, TColor ink,
+                        TColor background, int scale);
+
+// The whole sheet of 16 x 16 characters, 128 * scale pixels square from the top left.
+void DrawSheet(const Target& target, const charset::Bytes& set, TColor ink, TColor background, int scale);
+
+// The cell at `column` (0..39), `row` (0..24) of the screen at its place, as the machine
+// shows it: its character in the palette colour of its colour code on the screen's
+// background.
+void DrawScreenCell(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int column,
+                    int row, int scale);
+
+// The whole screen, 320 * scale by 200 * scale pixels from the top left.
+void DrawScreen(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int scale);
+
+}  // namespace render
