@@ -56,6 +56,6 @@ check() {
 }
 
 check run "${BUILD_PACKAGES[@]}" tigervnc-standalone-server
-check test "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" clang-format
+check test "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" clang-format
 check bench "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 [ "$failures" -eq 0 ] && echo PASS
