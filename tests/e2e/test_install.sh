@@ -27,7 +27,7 @@ cmake --build "$work/build" -j"$(nproc)" >/dev/null
 cmake --install "$work/build" --prefix "$prefix" >/dev/null
 
 for file in bin/mosaikon share/applications/mosaikon.desktop share/doc/mosaikon/LICENSE \
-            share/mime/packages/mosaikon.xml \
+            share/mime/packages/mosaikon.xml share/metainfo/io.github.mosaikon.mosaikon.metainfo.xml \
             share/icons/hicolor/32x32/apps/mosaikon.png share/icons/hicolor/scalable/apps/mosaikon.svg; do
     [ -s "$prefix/$file" ] || { echo "FAIL: $file was not installed"; exit 1; }
 done

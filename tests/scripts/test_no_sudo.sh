@@ -9,8 +9,13 @@ source "$ROOT/scripts/common.sh"
 # A PATH with every tool of this machine but sudo, where dpkg-query knows no package
 # and the tools that would change something only say that they were called.
 fake=$(mktemp -d)
-trap 'rm -rf "$fake"' EXIT
+# The unprivileged user may not be able to enter the checkout (a clone in root's home
+# folder), so it runs a copy of the scripts that every user can read.
+scripts=$(mktemp -d)
+trap 'rm -rf "$fake" "$scripts"' EXIT
 chmod 755 "$fake"
+cp -R "$ROOT/run" "$ROOT/test" "$ROOT/bench" "$ROOT/scripts" "$scripts/"
+chmod -R a+rX "$scripts"
 ln -s -t "$fake" /usr/bin/*
 find /usr/local/bin -maxdepth 1 -mindepth 1 -exec ln -sf -t "$fake" {} +
 rm -f "$fake/sudo"
@@ -33,7 +38,7 @@ check() {
     local script=$1
     shift
     local output status=0
-    output=$(cd / && as_unprivileged env -u DISPLAY -u WAYLAND_DISPLAY PATH="$fake" bash "$ROOT/$script" 2>&1) ||
+    output=$(cd / && as_unprivileged env -u DISPLAY -u WAYLAND_DISPLAY PATH="$fake" bash "$scripts/$script" 2>&1) ||
         status=$?
     local problem=
     [ "$status" -eq 1 ] || problem+=" exit status $status;"
@@ -51,6 +56,6 @@ check() {
 }
 
 check run "${BUILD_PACKAGES[@]}" tigervnc-standalone-server
-check test "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" clang-format
+check test "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" clang-format
 check bench "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 [ "$failures" -eq 0 ] && echo PASS
