@@ -7,7 +7,11 @@ namespace recovery {
 
 namespace {
 
-constexpr std::string_view Signature = "MOSAIKON RECOVERY 1\n";
+// Version 1 files, written before screens had display settings, end after the screen file;
+// version 2 files hold the display settings after it.
+constexpr std::string_view FirstSignature = "MOSAIKON RECOVERY 1\n";
+constexpr std::string_view Signature = "MOSAIKON RECOVERY 2\n";
+
 constexpr std::uint8_t SetSavedFlag = 1;
 constexpr std::uint8_t ScreenSavedFlag = 2;
 
@@ -59,9 +63,7 @@ private:
 bool Snapshot::operator==(const Snapshot& other) const
 {
     return CharSet == other.CharSet && DocName == other.DocName && DocPath == other.DocPath &&
-        SetSaved == other.SetSaved && Screen.BackColor == other.Screen.BackColor &&
-        Screen.ColorCodes == other.Screen.ColorCodes && Screen.ScreenCodes == other.Screen.ScreenCodes &&
-        ScreenSaved == other.ScreenSaved;
+        SetSaved == other.SetSaved && Screen == other.Screen && ScreenSaved == other.ScreenSaved;
 }
 
 std::vector<std::uint8_t> BuildRecoveryFile(const Snapshot& snapshot)
@@ -73,7 +75,8 @@ std::vector<std::uint8_t> BuildRecoveryFile(const Snapshot& snapshot)
     AppendText(file, snapshot.DocPath);
     file.insert(file.end(), snapshot.CharSet.begin(), snapshot.CharSet.end());
     const std::vector<std::uint8_t> screenFile = screen::BuildScreenFile(snapshot.Screen);
-    file.insert(file.end(), screenFile.begin(), screenFile.end());
+    file.insert(file.end(), screenFile.begin(), screenFile.begin() + long(screen::FileSize));
+    screen::AppendDisplay(file, snapshot.Screen.Display);
     return file;
 }
 
@@ -81,7 +84,8 @@ std::optional<Snapshot> ParseRecoveryFile(std::span<const std::uint8_t> file)
 {
     Reader reader(file);
     const std::span<const std::uint8_t> signature = reader.Take(Signature.size());
-    if (!std::equal(signature.begin(), signature.end(), Signature.begin(), Signature.end()))
+    const bool hasDisplay = std::equal(signature.begin(), signature.end(), Signature.begin(), Signature.end());
+    if (!hasDisplay && !std::equal(signature.begin(), signature.end(), FirstSignature.begin(), FirstSignature.end()))
         return std::nullopt;
     const std::span<const std::uint8_t> flags = reader.Take(1);
     Snapshot snapshot;
@@ -89,12 +93,20 @@ std::optional<Snapshot> ParseRecoveryFile(std::span<const std::uint8_t> file)
     snapshot.DocPath = reader.TakeText();
     const std::span<const std::uint8_t> set = reader.Take(charset::SetSize);
     const std::span<const std::uint8_t> screenFile = reader.Take(screen::FileSize);
+    const std::span<const std::uint8_t> display =
+        hasDisplay ? reader.Take(screen::DisplayBytes) : std::span<const std::uint8_t>{};
     if (!reader.Complete() || (flags[0] & ~(SetSavedFlag | ScreenSavedFlag)) != 0)
         return std::nullopt;
     snapshot.SetSaved = (flags[0] & SetSavedFlag) != 0;
     snapshot.ScreenSaved = (flags[0] & ScreenSavedFlag) != 0;
     std::copy(set.begin(), set.end(), snapshot.CharSet.begin());
     screen::OverlayScreenFile(snapshot.Screen, screenFile);
+    if (hasDisplay) {
+        const std::optional<screen::DisplaySettings> settings = screen::ReadDisplay(display);
+        if (!settings)
+            return std::nullopt;
+        snapshot.Screen.Display = *settings;
+    }
     return snapshot;
 }
 

@@ -42,7 +42,7 @@ std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const scre
 screen::ScreenData CharSetSheetScreen()
 {
     screen::ScreenData sheet;
-    sheet.BackColor = SheetGround;
+    screen::SetBackColor(sheet, SheetGround);
     sheet.ColorCodes.fill(SheetGround);
     sheet.ScreenCodes.fill(BlankCode);
     const int left = (screen::ColumnCount - SheetSide) / 2;

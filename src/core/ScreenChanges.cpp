@@ -11,6 +11,8 @@ ScreenChanges ChangesBetween(const ScreenData& before, const ScreenData& after)
                                      after.ScreenCodes[i], after.ColorCodes[i]});
     if (before.BackColor != after.BackColor)
         changes.BackColor = {before.BackColor, after.BackColor};
+    if (before.Display != after.Display)
+        changes.Display = {before.Display, after.Display};
     return changes;
 }
 
@@ -23,6 +25,8 @@ void ApplyChanges(ScreenData& data, const ScreenChanges& changes, Side side)
     }
     if (changes.BackColor)
         data.BackColor = after ? changes.BackColor->second : changes.BackColor->first;
+    if (changes.Display)
+        data.Display = after ? changes.Display->second : changes.Display->first;
 }
 
 }  // namespace screen

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-// What one edit did to a screen, kept as only the cells it changed and, when it
-// changed, the background, so a long history of placements costs bytes per step.
+// What one edit did to a screen, kept as only the cells it changed and, when they
+// changed, the background and the display settings, so a long history of placements costs bytes per step.
 namespace screen {
 
 struct CellChange {
@@ -22,6 +22,8 @@ struct ScreenChanges {
     std::vector<CellChange> Cells;
     // Before and after, only when the background changed.
     std::optional<std::pair<std::uint8_t, std::uint8_t>> BackColor;
+    // Before and after, only when the mode or a colour beside the background changed.
+    std::optional<std::pair<DisplaySettings, DisplaySettings>> Display;
 };
 
 ScreenChanges ChangesBetween(const ScreenData& before, const ScreenData& after);

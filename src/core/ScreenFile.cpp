@@ -5,7 +5,9 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace screen {
@@ -30,25 +32,81 @@ std::span<const std::uint8_t> FillFrom(Codes& codes, std::span<const std::uint8_
     return source.subspan(count);
 }
 
+constexpr std::array<std::uint8_t, 4> TrailerTag{'M', 'S', 'K', 'D'};
+constexpr std::uint8_t TrailerVersion = 1;
+constexpr std::uint8_t HighestColor = 127;
+
+constexpr std::size_t TrailerHead = TrailerTag.size() + 1;
+static_assert(TrailerHead + DisplayBytes == TrailerSize);
+
+std::optional<DisplaySettings> ReadTrailer(std::span<const std::uint8_t> trailer)
+{
+    if (trailer.size() != TrailerSize || !std::equal(TrailerTag.begin(), TrailerTag.end(), trailer.begin()) ||
+        trailer[TrailerTag.size()] != TrailerVersion)
+        return std::nullopt;
+    return ReadDisplay(trailer.subspan(TrailerHead));
+}
+
 }  // namespace
+
+void AppendDisplay(std::vector<std::uint8_t>& bytes, const DisplaySettings& display)
+{
+    bytes.insert(bytes.end(),
+                 {static_cast<std::uint8_t>(display.Mode), display.Multicolour1, display.Multicolour2,
+                  display.Background3, display.Border});
+}
+
+std::optional<DisplaySettings> ReadDisplay(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() != DisplayBytes || bytes[0] >= DisplayModeCount)
+        return std::nullopt;
+    const std::span<const std::uint8_t> colors = bytes.subspan(1);
+    if (std::any_of(colors.begin(), colors.end(), [](std::uint8_t color) { return color > HighestColor; }))
+        return std::nullopt;
+    return DisplaySettings{.Mode = static_cast<DisplayMode>(bytes[0]),
+                           .Multicolour1 = colors[0],
+                           .Multicolour2 = colors[1],
+                           .Background3 = colors[2],
+                           .Border = colors[3]};
+}
+
+void SetBackColor(ScreenData& data, std::uint8_t backColor)
+{
+    if (data.Display.Border == data.BackColor)
+        data.Display.Border = backColor;
+    data.BackColor = backColor;
+}
 
 std::vector<std::uint8_t> BuildScreenFile(const ScreenData& data)
 {
     std::vector<std::uint8_t> file;
-    file.reserve(FileSize);
+    file.reserve(FileSize + TrailerSize);
     file.push_back(data.BackColor);
     Append(file, data.ColorCodes);
     Append(file, data.ScreenCodes);
+    if (data.Display != StartDisplay(data.BackColor)) {
+        file.insert(file.end(), TrailerTag.begin(), TrailerTag.end());
+        file.push_back(TrailerVersion);
+        AppendDisplay(file, data.Display);
+    }
     return file;
 }
 
-void OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file)
+TrailerRead OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file)
 {
     if (file.empty())
-        return;
+        return TrailerRead::Understood;
     data.BackColor = file.front();
     const std::span<const std::uint8_t> afterColors = FillFrom(data.ColorCodes, file.subspan(1));
-    FillFrom(data.ScreenCodes, afterColors);
+    const std::span<const std::uint8_t> trailer = FillFrom(data.ScreenCodes, afterColors);
+    data.Display = StartDisplay(data.BackColor);
+    if (trailer.empty())
+        return TrailerRead::Understood;
+    const std::optional<DisplaySettings> display = ReadTrailer(trailer);
+    if (!display)
+        return TrailerRead::NotUnderstood;
+    data.Display = *display;
+    return TrailerRead::Understood;
 }
 
 std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data)

@@ -149,7 +149,7 @@ Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy)
         ++overall[index];
     ImportedScreen imported;
     const auto background = std::uint8_t(MostCommon(overall));
-    imported.Screen.BackColor = background;
+    screen::SetBackColor(imported.Screen, background);
 
     std::vector<charset::Rows> shapes(screen::CellCount);
     std::vector<charset::Rows> shapesInOrder;

@@ -49,15 +49,19 @@ void TDesignerForm::OpenScreenFile(const QString& path)
 {
     std::vector<std::uint8_t> file;
     // The screen changes only once the whole read succeeded.
-    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, screen::FileSize); }))
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, screen::ReadLimit); }))
         return;
     FinishStroke();
     ScreenDocument& screen = editor_.Screen();
     screen::ScreenData opened = screen.Data();
-    screen::OverlayScreenFile(opened, file);
+    const screen::TrailerRead trailer = screen::OverlayScreenFile(opened, file);
     screen.ChangeWithBackground("Open", opened);
     screen.MarkSaved();
     RedrawScreen();
+    if (trailer == screen::TrailerRead::NotUnderstood)
+        CurrentDialogs().Inform(this,
+                                "The screen was opened as Standard: its display mode was written by a newer "
+                                "version of Mosaikon or is damaged.");
 }
 
 bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)

@@ -163,7 +163,7 @@ void TDesignerForm::BackColorPanelClick()
         return;
     FinishStroke();
     screen::ScreenData after = editor_.Screen().Data();
-    after.BackColor = LowByte(*picked);
+    screen::SetBackColor(after, LowByte(*picked));
     editor_.Screen().ChangeWithBackground("Background color", after);
 }
 

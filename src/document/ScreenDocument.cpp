@@ -27,9 +27,9 @@ void ScreenDocument::Push(const QString& name, const screen::ScreenData& after, 
 {
     screen::ScreenChanges changes = screen::ChangesBetween(data_, after);
     const TColor shownBefore = shownBackground_;
-    if (changes.Cells.empty() && !changes.BackColor && shownBefore == shownAfter)
+    if (changes.Cells.empty() && !changes.BackColor && !changes.Display && shownBefore == shownAfter)
         return;
-    const bool redrawAll = changes.BackColor || shownBefore != shownAfter;
+    const bool redrawAll = changes.BackColor || changes.Display || shownBefore != shownAfter;
     data_ = after;
     shownBackground_ = shownAfter;
     const screen::ScreenChanges shown = changes;
@@ -55,7 +55,7 @@ void ScreenDocument::ChangeWithSet(const QString& name, const screen::ScreenData
 
 void ScreenDocument::Apply(const screen::ScreenChanges& changes, screen::Side side, TColor shownBackground)
 {
-    const bool redrawAll = changes.BackColor || shownBackground != shownBackground_;
+    const bool redrawAll = changes.BackColor || changes.Display || shownBackground != shownBackground_;
     screen::ApplyChanges(data_, changes, side);
     shownBackground_ = shownBackground;
     ShowChanges(changes, redrawAll);

@@ -30,7 +30,8 @@ public:
     QUndoStack& History() { return history_; }
 
     // One step called `name` from the screen as it is to `after`, made and recorded;
-    // a change that leaves every cell and the background as they were is no step.
+    // a change that leaves every cell, the background, the mode and its colours as they
+    // were is no step.
     void Change(const QString& name, const screen::ScreenData& after);
     // The same, with the background shown in its palette colour from now on.
     void ChangeWithBackground(const QString& name, const screen::ScreenData& after);
@@ -53,7 +54,8 @@ public:
 signals:
     // After cells changed, their indexes in ascending order.
     void cellsChanged(const std::vector<int>& cells);
-    // After the background or its shown colour changed, which touches every cell.
+    // After the background, its shown colour, the mode or a colour of the mode changed,
+    // which touches every cell.
     void backgroundChanged();
     // Any change of the screen or of whether it is modified.
     void stateChanged();

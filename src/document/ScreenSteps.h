@@ -12,7 +12,7 @@ class ScreenDocument;
 class SetDocument;
 
 // One step of a screen's history: the cells an edit changed, the background with the
-// colour it was shown in, and for a picture read as a screen and its characters, the
+// colour it was shown in, the mode and its colours, and for a picture read as a screen and its characters, the
 // characters of the set too. It is pushed once the edit is made, so its first redo
 // has nothing left to do. Steps of one stroke of placing merge into the first.
 class ScreenStep : public QUndoCommand {

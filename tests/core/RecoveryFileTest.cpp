@@ -23,6 +23,11 @@ recovery::Snapshot SomeWork()
         snapshot.Screen.ScreenCodes[i] = std::uint8_t(i * 3);
         snapshot.Screen.ColorCodes[i] = std::uint8_t(i % 128);
     }
+    snapshot.Screen.Display = {.Mode = screen::DisplayMode::Multicolour,
+                               .Multicolour1 = 1,
+                               .Multicolour2 = 2,
+                               .Background3 = 3,
+                               .Border = 127};
     snapshot.ScreenSaved = true;
     return snapshot;
 }
@@ -69,6 +74,8 @@ private slots:
         QTest::newRow("foreign signature") << std::function<void(Bytes&)>([](Bytes& file) { file[0] = 'X'; });
         QTest::newRow("unknown flag") << std::function<void(Bytes&)>([](Bytes& file) { file[20] |= 4; });
         QTest::newRow("name longer than the file") << std::function<void(Bytes&)>([](Bytes& file) { file[24] = 0xFF; });
+        QTest::newRow("unknown display mode") << std::function<void(Bytes&)>([](Bytes& file) { file.end()[-5] = 4; });
+        QTest::newRow("border past the palette") << std::function<void(Bytes&)>([](Bytes& file) { file.back() = 128; });
     }
 
     void aDamagedFileRestoresNothing()
@@ -77,6 +84,23 @@ private slots:
         Bytes file = recovery::BuildRecoveryFile(SomeWork());
         damage(file);
         QVERIFY(!recovery::ParseRecoveryFile(file).has_value());
+    }
+
+    // A file left by an editor from before display modes ends after the screen file; its
+    // screen comes back Standard, as that editor showed it.
+    void aFileWithoutDisplaySettingsRestoresStandard()
+    {
+        const recovery::Snapshot work = SomeWork();
+        Bytes file = recovery::BuildRecoveryFile(work);
+        file.resize(file.size() - screen::DisplayBytes);
+        file[18] = '1';
+
+        const std::optional<recovery::Snapshot> back = recovery::ParseRecoveryFile(file);
+
+        QVERIFY(back.has_value());
+        QVERIFY(back->Screen.Display == screen::StartDisplay(200));
+        QVERIFY(back->Screen.ScreenCodes == work.Screen.ScreenCodes);
+        QVERIFY(back->CharSet == work.CharSet);
     }
 };
 

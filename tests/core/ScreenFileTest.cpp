@@ -17,7 +17,7 @@ namespace {
 screen::ScreenData VariedScreen()
 {
     screen::ScreenData data;
-    data.BackColor = 0x71;
+    screen::SetBackColor(data, 0x71);
     for (int i = 0; i < screen::CellCount; ++i) {
         data.ColorCodes[std::size_t(i)] = std::uint8_t(1 + i % 99);
         data.ScreenCodes[std::size_t(i)] = std::uint8_t(128 + i % 128);
@@ -30,7 +30,7 @@ screen::ScreenData RandomScreen()
     std::mt19937 generator(4711);
     std::uniform_int_distribution<int> byte(0, 255);
     screen::ScreenData data;
-    data.BackColor = std::uint8_t(byte(generator));
+    screen::SetBackColor(data, std::uint8_t(byte(generator)));
     for (int i = 0; i < screen::CellCount; ++i) {
         data.ColorCodes[std::size_t(i)] = std::uint8_t(byte(generator));
         data.ScreenCodes[std::size_t(i)] = std::uint8_t(byte(generator));
@@ -48,7 +48,19 @@ QByteArray AsBytes(const screen::Codes& codes)
     return QByteArray(reinterpret_cast<const char*>(codes.data()), qsizetype(codes.size()));
 }
 
+screen::DisplaySettings Settings(screen::DisplayMode mode, int multicolour1, int multicolour2, int background3,
+                                 int border)
+{
+    return {.Mode = mode,
+            .Multicolour1 = std::uint8_t(multicolour1),
+            .Multicolour2 = std::uint8_t(multicolour2),
+            .Background3 = std::uint8_t(background3),
+            .Border = std::uint8_t(border)};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(screen::DisplaySettings)
 
 // Checks the screen's saved files, loading files of any length, and mapping picture points to cells.
 class ScreenFileTest : public QObject {
@@ -57,6 +69,13 @@ class ScreenFileTest : public QObject {
 private slots:
     void screenFileRoundTrip();
     void screenFileLayout();
+    void trailerOnlyWhereTheScreenNeedsOne_data();
+    void trailerOnlyWhereTheScreenNeedsOne();
+    void everyModeRoundTrips_data();
+    void everyModeRoundTrips();
+    void unknownTrailerOpensStandard_data();
+    void unknownTrailerOpensStandard();
+    void borderFollowsTheBackgroundUntilChosen();
     void screenPrgLayout();
     void screenPrgReadsBack();
     void screenPrgRefusesOtherFiles_data();
@@ -73,12 +92,14 @@ void ScreenFileTest::screenFileRoundTrip()
 {
     const screen::ScreenData saved = RandomScreen();
     screen::ScreenData loaded = VariedScreen();
+    loaded.Display.Mode = screen::DisplayMode::Multicolour;
 
     screen::OverlayScreenFile(loaded, screen::BuildScreenFile(saved));
 
     QCOMPARE(int(loaded.BackColor), int(saved.BackColor));
     QCOMPARE(AsBytes(loaded.ColorCodes), AsBytes(saved.ColorCodes));
     QCOMPARE(AsBytes(loaded.ScreenCodes), AsBytes(saved.ScreenCodes));
+    QVERIFY(loaded.Display == screen::StartDisplay(saved.BackColor));
 }
 
 void ScreenFileTest::screenFileLayout()
@@ -90,6 +111,108 @@ void ScreenFileTest::screenFileLayout()
     QCOMPARE(int(std::uint8_t(file.at(0))), int(data.BackColor));
     QCOMPARE(file.mid(1, 1000), AsBytes(data.ColorCodes));
     QCOMPARE(file.mid(1001), AsBytes(data.ScreenCodes));
+}
+
+// Programs that read 2001 bytes keep working with every screen an older editor could make.
+void ScreenFileTest::trailerOnlyWhereTheScreenNeedsOne_data()
+{
+    using screen::DisplayMode;
+    QTest::addColumn<screen::DisplaySettings>("display");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("start-up display") << Settings(DisplayMode::Standard, 91, 117, 119, 0x71) << 2001;
+    QTest::newRow("reverse") << Settings(DisplayMode::Reverse, 91, 117, 119, 0x71) << 2011;
+    QTest::newRow("multicolour") << Settings(DisplayMode::Multicolour, 91, 117, 119, 0x71) << 2011;
+    QTest::newRow("extended background") << Settings(DisplayMode::ExtendedBackground, 91, 117, 119, 0x71) << 2011;
+    QTest::newRow("multicolour 1 chosen") << Settings(DisplayMode::Standard, 90, 117, 119, 0x71) << 2011;
+    QTest::newRow("multicolour 2 chosen") << Settings(DisplayMode::Standard, 91, 116, 119, 0x71) << 2011;
+    QTest::newRow("background 3 chosen") << Settings(DisplayMode::Standard, 91, 117, 118, 0x71) << 2011;
+    QTest::newRow("border apart from the background") << Settings(DisplayMode::Standard, 91, 117, 119, 0x70) << 2011;
+}
+
+void ScreenFileTest::trailerOnlyWhereTheScreenNeedsOne()
+{
+    QFETCH(screen::DisplaySettings, display);
+    QFETCH(int, size);
+    screen::ScreenData data = VariedScreen();
+    data.Display = display;
+
+    const QByteArray file = AsBytes(screen::BuildScreenFile(data));
+
+    QCOMPARE(file.size(), size);
+    screen::ScreenData plain = data;
+    plain.Display = screen::StartDisplay(data.BackColor);
+    QCOMPARE(file.left(2001), AsBytes(screen::BuildScreenFile(plain)));
+    if (size > 2001) {
+        const char settings[] = {char(display.Mode), char(display.Multicolour1), char(display.Multicolour2),
+                                 char(display.Background3), char(display.Border)};
+        QCOMPARE(file.mid(2001), QByteArray("MSKD\x01", 5) + QByteArray(settings, 5));
+    }
+}
+
+void ScreenFileTest::everyModeRoundTrips_data()
+{
+    using screen::DisplayMode;
+    QTest::addColumn<screen::DisplaySettings>("display");
+
+    QTest::newRow("standard, own border") << Settings(DisplayMode::Standard, 91, 117, 119, 0);
+    QTest::newRow("reverse") << Settings(DisplayMode::Reverse, 1, 2, 3, 4);
+    QTest::newRow("multicolour") << Settings(DisplayMode::Multicolour, 127, 0, 50, 0x71);
+    QTest::newRow("extended background") << Settings(DisplayMode::ExtendedBackground, 16, 32, 48, 64);
+}
+
+void ScreenFileTest::everyModeRoundTrips()
+{
+    QFETCH(screen::DisplaySettings, display);
+    screen::ScreenData saved = RandomScreen();
+    saved.Display = display;
+    screen::ScreenData loaded = VariedScreen();
+
+    QCOMPARE(screen::OverlayScreenFile(loaded, screen::BuildScreenFile(saved)), screen::TrailerRead::Understood);
+
+    QVERIFY(loaded == saved);
+}
+
+void ScreenFileTest::unknownTrailerOpensStandard_data()
+{
+    QTest::addColumn<QByteArray>("trailer");
+
+    QTest::newRow("wrong tag") << QByteArray("MSKE\x01\x02\x01\x02\x03\x04", 10);
+    QTest::newRow("newer version") << QByteArray("MSKD\x02\x02\x01\x02\x03\x04", 10);
+    QTest::newRow("unknown mode") << QByteArray("MSKD\x01\x04\x01\x02\x03\x04", 10);
+    QTest::newRow("flash bit in a colour") << QByteArray("MSKD\x01\x02\x01\x02\x03\x84", 10);
+    QTest::newRow("too short") << QByteArray("MSKD\x01\x02\x01\x02\x03", 9);
+    QTest::newRow("extra byte") << QByteArray("MSKD\x01\x02\x01\x02\x03\x04\x00", 11);
+    QTest::newRow("one stray byte") << QByteArray("\x00", 1);
+}
+
+// The codes are read all the same; only the display falls back to what a plain file has.
+void ScreenFileTest::unknownTrailerOpensStandard()
+{
+    QFETCH(QByteArray, trailer);
+    const screen::ScreenData saved = RandomScreen();
+    std::vector<std::uint8_t> file = screen::BuildScreenFile(saved);
+    file.insert(file.end(), trailer.begin(), trailer.end());
+    screen::ScreenData loaded = VariedScreen();
+    loaded.Display.Mode = screen::DisplayMode::Multicolour;
+
+    QCOMPARE(screen::OverlayScreenFile(loaded, file), screen::TrailerRead::NotUnderstood);
+
+    QVERIFY(loaded == saved);
+    QVERIFY(loaded.Display == screen::StartDisplay(saved.BackColor));
+}
+
+void ScreenFileTest::borderFollowsTheBackgroundUntilChosen()
+{
+    screen::ScreenData data = screen::FreshScreen();
+    screen::SetBackColor(data, 5);
+    QCOMPARE(int(data.Display.Border), 5);
+    QCOMPARE(screen::BuildScreenFile(data).size(), screen::FileSize);
+
+    data.Display.Border = 9;
+    screen::SetBackColor(data, 6);
+    QCOMPARE(int(data.Display.Border), 9);
+    QCOMPARE(int(data.BackColor), 6);
 }
 
 void ScreenFileTest::screenPrgLayout()

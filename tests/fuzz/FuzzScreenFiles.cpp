@@ -10,7 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::span<const std::uint8_t> file(data, size);
     screen::ScreenData screenData{};
-    screen::OverlayScreenFile(screenData, file);
+    // Whatever a read keeps, trailer included, is saved and read back the same.
+    if (screen::OverlayScreenFile(screenData, file) == screen::TrailerRead::Understood) {
+        screen::ScreenData again{};
+        screen::OverlayScreenFile(again, screen::BuildScreenFile(screenData));
+        if (!(again == screenData))
+            __builtin_trap();
+    }
     screen::ScreenData fromPrg{};
     try {
         screen::ReadScreenPrg(fromPrg, file);

@@ -9,6 +9,7 @@
 #include "document/SetDocument.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,7 @@ enum class Command {
     ScreenChange,
     ScreenChangeOfNothing,
     ScreenBackground,
+    ScreenDisplay,
     ScreenStroke,
     ScreenWithSet,
     ScreenOpened,
@@ -37,9 +39,7 @@ struct State {
 
     bool operator==(const State& other) const
     {
-        return Set == other.Set && Screen.BackColor == other.Screen.BackColor &&
-            Screen.ColorCodes == other.Screen.ColorCodes && Screen.ScreenCodes == other.Screen.ScreenCodes &&
-            ShownBackground == other.ShownBackground;
+        return Set == other.Set && Screen == other.Screen && ShownBackground == other.ShownBackground;
     }
 };
 
@@ -81,6 +81,16 @@ void Run(Command command, SetDocument& set, ScreenDocument& screen)
         screen::ScreenData after = data;
         after.BackColor = 50;
         screen.ChangeWithBackground("Background color", after);
+        break;
+    }
+    case Command::ScreenDisplay: {
+        screen::ScreenData after = data;
+        after.Display = {.Mode = screen::DisplayMode::Multicolour,
+                         .Multicolour1 = 1,
+                         .Multicolour2 = 2,
+                         .Background3 = 3,
+                         .Border = 4};
+        screen.Change("Multicolour", after);
         break;
     }
     case Command::ScreenStroke:
@@ -151,6 +161,8 @@ private slots:
             << Command::ScreenChangeOfNothing << "" << QStringList{"ss", "ss", "ss"};
         QTest::newRow("screen: the background")
             << Command::ScreenBackground << "screen" << QStringList{"sm", "ss", "sm"};
+        QTest::newRow("screen: the mode and its colours")
+            << Command::ScreenDisplay << "screen" << QStringList{"sm", "ss", "sm"};
         QTest::newRow("screen: one stroke is one step")
             << Command::ScreenStroke << "screen" << QStringList{"sm", "ss", "sm"};
         // The set's own history cannot reach the state the screen's undo restores.
@@ -192,6 +204,18 @@ private slots:
         stack.redo();
         QVERIFY(StateOf(set, screen) == after);
         QCOMPARE(Modified(set, screen), modified[2]);
+    }
+
+    // Every cell looks different in another mode, so the views redraw them all.
+    void aDisplayChangeRedrawsEveryCell()
+    {
+        SetDocument set;
+        ScreenDocument screen;
+        QSignalSpy everyCell(&screen, &ScreenDocument::backgroundChanged);
+        Run(Command::ScreenDisplay, set, screen);
+        screen.History().undo();
+        screen.History().redo();
+        QCOMPARE(everyCell.count(), 3);
     }
 
     void aDesignerCommandThatChangesNothingIsNoStepAndLeavesTheScreenSaved_data()

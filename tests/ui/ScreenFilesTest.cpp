@@ -207,6 +207,39 @@ private slots:
         QCOMPARE(ReadWholeFile(dir.filePath("again.scr")), file);
     }
 
+    // The mode and its colours come back from the file; a trailer from a newer editor
+    // opens the screen as Standard and says so.
+    void theDisplayComesBackOrIsReportedUnknown()
+    {
+        FormsFixture forms;
+        const screen::DisplaySettings display{
+            .Mode = screen::DisplayMode::Reverse, .Multicolour1 = 1, .Multicolour2 = 2, .Background3 = 3, .Border = 4};
+        SetUpScreen([&](screen::ScreenData& s) { s.Display = display; });
+        OpenDesigner();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("reverse.scr");
+        forms.dialogs.fileAnswers = {path};
+        Trigger("SaveAsAction");
+        QByteArray file = ReadWholeFile(path);
+        QCOMPARE(file.mid(2001), QByteArray("MSKD\x01\x01\x01\x02\x03\x04", 10));
+
+        FillModel();
+        forms.dialogs.fileAnswers = {path};
+        Trigger("OpenAction");
+        QVERIFY(TheEditor().Screen().Data().Display == display);
+        QVERIFY(forms.dialogs.informations.isEmpty());
+
+        file[2005] = 2;
+        QVERIFY(WriteWholeFile(path, file));
+        forms.dialogs.fileAnswers = {path};
+        Trigger("OpenAction");
+        QCOMPARE(forms.dialogs.informations,
+                 QStringList{"The screen was opened as Standard: its display mode was written by a newer version of "
+                             "Mosaikon or is damaged."});
+        QVERIFY(TheEditor().Screen().Data().Display == screen::StartDisplay(113));
+        QCOMPARE(ModelBytes(), file.left(2001));
+    }
+
     void aMissingFileChangesNothing()
     {
         FormsFixture forms;
