@@ -35,7 +35,7 @@ constexpr std::array<FormatName, 9> FormatNames = {{
 }};
 
 // Each input format with the outputs it turns into.
-constexpr std::array<std::pair<Format, Format>, 13> Conversions = {{
+constexpr std::array<std::pair<Format, Format>, 15> Conversions = {{
     {Format::Chr, Format::Prg},
     {Format::Chr, Format::C},
     {Format::Chr, Format::Asm},
@@ -46,9 +46,18 @@ constexpr std::array<std::pair<Format, Format>, 13> Conversions = {{
     {Format::Png, Format::Chr},
     {Format::Png, Format::Scr},
     {Format::Scr, Format::Prg},
+    {Format::Scr, Format::Scr},
+    {Format::Scr, Format::C},
     {Format::Scr, Format::Asm},
     {Format::Scr, Format::Png},
     {Format::Scr, Format::Runnable},
+}};
+
+constexpr std::array<std::pair<std::string_view, screen::DisplayMode>, screen::DisplayModeCount> ModeNames = {{
+    {"standard", screen::DisplayMode::Standard},
+    {"reverse", screen::DisplayMode::Reverse},
+    {"multicolour", screen::DisplayMode::Multicolour},
+    {"extended", screen::DisplayMode::ExtendedBackground},
 }};
 
 std::string Lowered(std::string_view text)
@@ -171,8 +180,13 @@ private:
             request_.Lossy = true;
             return true;
         }
+        if (name == "--with-border" && !attached) {
+            request_.WithBorder = true;
+            return true;
+        }
         if (name != "-o" && name != "--from" && name != "--to" && name != "--address" && name != "--asm" &&
-            name != "--scale" && name != "--ink" && name != "--paper" && name != "--charset" && name != "--charset-out")
+            name != "--scale" && name != "--ink" && name != "--paper" && name != "--charset" &&
+            name != "--charset-out" && name != "--mode" && !DisplayColorOf(name))
             return Fail("unknown option '" + arg + "'");
         const std::optional<std::string> value = ValueOf(name, attached);
         if (!value)
@@ -198,6 +212,10 @@ private:
             return TakeAssembler(value);
         else if (name == "--scale")
             return TakeScale(value);
+        else if (name == "--mode")
+            return TakeMode(value);
+        else if (std::optional<std::uint8_t>* color = DisplayColorOf(name))
+            return TakeDisplayColor(*color, name, value);
         else
             return TakeColor(name == "--ink" ? request_.Ink : request_.Paper, name, value);
         return true;
@@ -235,6 +253,40 @@ private:
         return true;
     }
 
+    // Where the value of a screen's colour option goes; nothing for other names.
+    std::optional<std::uint8_t>* DisplayColorOf(const std::string& name)
+    {
+        if (name == "--multicolour1")
+            return &request_.Multicolour1;
+        if (name == "--multicolour2")
+            return &request_.Multicolour2;
+        if (name == "--background3")
+            return &request_.Background3;
+        if (name == "--border")
+            return &request_.Border;
+        return nullptr;
+    }
+
+    bool TakeMode(const std::string& value)
+    {
+        const std::string lowered = Lowered(value);
+        for (const auto& [text, mode] : ModeNames)
+            if (text == lowered) {
+                request_.Mode = mode;
+                return true;
+            }
+        return Fail("--mode needs one of standard, reverse, multicolour or extended, not '" + value + "'");
+    }
+
+    bool TakeDisplayColor(std::optional<std::uint8_t>& color, const std::string& name, const std::string& value)
+    {
+        const std::optional<int> index = NumberBetween(value, 0, palette::PaletteSize - 1);
+        if (!index)
+            return Fail(name + " needs a palette index 0 to 127, not '" + value + "'");
+        color = std::uint8_t(*index);
+        return true;
+    }
+
     bool TakeColor(TColor& color, const std::string& name, const std::string& value)
     {
         const std::optional<TColor> parsed = ParseColor(value);
@@ -260,6 +312,8 @@ private:
             return Outcome::Failure(std::string("a screen becomes a ") +
                                     (*to == Format::Png ? "picture" : "runnable program") +
                                     " only with its set: add --charset FILE");
+        if (request_.WithBorder && !(*from == Format::Scr && *to == Format::Png))
+            return Outcome::Failure("--with-border is for the picture of a screen");
         if (*from == Format::Png && *to == Format::Scr && request_.CharsetOut.empty())
             return Outcome::Failure("a picture becomes a screen and a set: name the set with --charset-out FILE");
         return request_;
@@ -328,6 +382,18 @@ Options:
                      runnable program
   --charset-out FILE where the set made from a screen picture is written
   --lossy            let a picture cell with more than two colours keep its most common one
+  --with-border      draw a screen's picture with the machine's border around it: the
+                     whole PAL frame of 384 x 288 pixels times the scale
+  --mode MODE        the display mode of a screen whose input has none (a 2001-byte
+                     .scr, a screen program or a picture): standard, reverse (128
+                     characters, codes 128-255 reversed), multicolour or extended
+                     (extended background colours) (default standard)
+  --multicolour1 N   multicolour 1 ($ff16) of such a screen: palette index 0-127
+                     (default 91)
+  --multicolour2 N   multicolour 2 ($ff17), likewise (default 117)
+  --background3 N    background 3 ($ff18), likewise (default 119)
+  --border N         the border ($ff19), likewise (default the screen's background);
+                     a .scr with its mode and colours keeps its own
   -h, --help         show this text
   --version          show the version
 
@@ -341,9 +407,13 @@ Conversions:
   picture to set         mosaikon-convert font.png -o font.chr --scale 4
   screen to program file mosaikon-convert title.scr -o title.prg
   program file to screen mosaikon-convert title.prg -o title.scr
+  screen to screen       mosaikon-convert old.scr -o title.scr --mode reverse --border 0
+  screen to C source     mosaikon-convert title.scr -o title.c
   screen to assembler    mosaikon-convert title.scr -o title.asm --asm 64tass
   screen to picture      mosaikon-convert title.scr -o title.png --charset font.chr
   screen to runnable     mosaikon-convert title.scr -o show.prg --to runnable --charset font.chr
+  in multicolour         mosaikon-convert old.scr -o show.prg --to runnable --charset font.chr \
+                             --mode multicolour --multicolour1 0 --multicolour2 50 --border 0
   picture to screen      mosaikon-convert title.png -o title.scr --charset-out font.chr [--lossy]
   through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
 

@@ -2,6 +2,7 @@
 
 #include "core/AssemblerSource.h"
 #include "core/Result.h"
+#include "core/ScreenFile.h"
 #include "core/TColor.h"
 
 #include <cstdint>
@@ -39,6 +40,15 @@ struct Request {
     std::string Charset;
     std::string CharsetOut;
     bool Lossy = false;
+    // A screen's picture shows the machine's border around the screen.
+    bool WithBorder = false;
+    // The display mode and colours of a screen whose input says none; what is not given
+    // is what a new screen has.
+    std::optional<screen::DisplayMode> Mode;
+    std::optional<std::uint8_t> Multicolour1;
+    std::optional<std::uint8_t> Multicolour2;
+    std::optional<std::uint8_t> Background3;
+    std::optional<std::uint8_t> Border;
 };
 
 // The format a file name's extension names, in any case.

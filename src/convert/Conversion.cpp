@@ -21,6 +21,9 @@ namespace {
 struct Document {
     charset::Bytes Set{};
     std::optional<screen::ScreenData> Screen;
+    // Whether the input said how the screen is shown; the command line's mode and
+    // colours are for screens that did not.
+    bool OwnDisplay = false;
 };
 
 using Read = Result<Document>;
@@ -54,14 +57,35 @@ Result<charset::Bytes> ReadSetFile(const std::string& name, std::span<const std:
     return SetOfFile(file);
 }
 
-Read ReadScreenFile(std::span<const std::uint8_t> file, const charset::Bytes& drawnWith)
+Read ReadScreenFile(const Request& request, std::span<const std::uint8_t> file, const charset::Bytes& drawnWith,
+                    std::vector<std::string>& notes)
 {
     if (file.size() < screen::FileSize)
         return Read::Failure("The file is too short for a screen: it has " + SizeText(file.size(), screen::FileSize) +
                              ".");
     screen::ScreenData data = screen::FreshScreen();
-    screen::OverlayScreenFile(data, file);
-    return Document{.Set = drawnWith, .Screen = data};
+    const bool understood = screen::OverlayScreenFile(data, file) == screen::TrailerRead::Understood;
+    if (!understood)
+        notes.push_back(request.Input +
+                        ": read as a Standard screen; its display mode was written by a newer "
+                        "version of Mosaikon or is damaged");
+    return Document{.Set = drawnWith, .Screen = data, .OwnDisplay = understood && file.size() > screen::FileSize};
+}
+
+bool GivesDisplay(const Request& request)
+{
+    return request.Mode || request.Multicolour1 || request.Multicolour2 || request.Background3 || request.Border;
+}
+
+// The command line's mode and colours, the rest as a new screen has them.
+screen::DisplaySettings DisplayOf(const Request& request, std::uint8_t backColor)
+{
+    const screen::DisplaySettings start = screen::StartDisplay(backColor);
+    return {.Mode = request.Mode.value_or(start.Mode),
+            .Multicolour1 = request.Multicolour1.value_or(start.Multicolour1),
+            .Multicolour2 = request.Multicolour2.value_or(start.Multicolour2),
+            .Background3 = request.Background3.value_or(start.Background3),
+            .Border = request.Border.value_or(start.Border)};
 }
 
 Read ReadPictureAsSet(const pixels::Image& image, const Request& request)
@@ -110,7 +134,7 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
             return Read::Failure(set.error());
         return Document{.Set = *set, .Screen = std::nullopt};
     }
-    case Format::Scr: return ReadScreenFile(input, drawnWith);
+    case Format::Scr: return ReadScreenFile(request, input, drawnWith, notes);
     case Format::Prg: return ReadProgramFile(request, input);
     case Format::Png: {
         const Result<pixels::Image> image = png::DecodePng(input);
@@ -142,7 +166,12 @@ std::vector<OutputFile> WriteOutput(const Request& request, const Document& docu
                         {path, screen::BuildScreenFile(*document.Screen)}};
             return {{path, screen::BuildScreenFile(*document.Screen)}};
         case Format::Png:
-            return {{path, png::EncodePng(screenpicture::RenderScreen(*document.Screen, document.Set, request.Scale))}};
+            return {{path,
+                     png::EncodePng(
+                         request.WithBorder
+                             ? screenpicture::RenderScreenWithBorder(*document.Screen, document.Set, request.Scale)
+                             : screenpicture::RenderScreen(*document.Screen, document.Set, request.Scale))}};
+        case Format::C: return {{path, Bytes(charsetexport::BuildScreenCSource(*document.Screen))}};
         case Format::Asm: return {{path, Bytes(asmsource::BuildScreenSource(request.Assembler, *document.Screen))}};
         case Format::Runnable: return {{path, runnable::BuildRunnablePrg(document.Set, *document.Screen)}};
         default: return {{path, screen::BuildScreenPrg(*document.Screen)}};
@@ -174,10 +203,15 @@ Result<Converted> Convert(const Request& request, std::span<const std::uint8_t> 
         drawnWith = ReadSetFile(request.Charset, charset, converted.Notes);
     if (!drawnWith)
         return Result<Converted>::Failure(request.Charset + ": " + drawnWith.error());
-    const Read document = ReadInput(request, input, *drawnWith, converted.Notes);
-    if (!document)
-        return Result<Converted>::Failure(request.Input + ": " + document.error());
-    converted.Outputs = WriteOutput(request, *document);
+    const Read read = ReadInput(request, input, *drawnWith, converted.Notes);
+    if (!read)
+        return Result<Converted>::Failure(request.Input + ": " + read.error());
+    Document document = *read;
+    if (document.Screen && !document.OwnDisplay)
+        document.Screen->Display = DisplayOf(request, document.Screen->BackColor);
+    else if (document.Screen && GivesDisplay(request))
+        converted.Notes.push_back(request.Input + ": the screen keeps its own display mode and colours");
+    converted.Outputs = WriteOutput(request, document);
     return converted;
 }
 

@@ -1,6 +1,7 @@
 #include "core/AssemblerSource.h"
 
 #include "core/NumberText.h"
+#include "core/RunnablePrg.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,6 +87,30 @@ std::string PlacementNote(std::uint16_t address)
         " is not on one,\n; so move the set to a 2 KB boundary before showing it.\n";
 }
 
+void AppendConstant(std::string& text, std::string_view name, std::uint8_t value, std::string_view comment)
+{
+    std::string line(name);
+    line += " = " + Hex(value, 2);
+    line.resize(std::max<std::size_t>(line.size() + 1, 28), ' ');
+    text += line + "; " + std::string(comment) + "\n";
+}
+
+// Constants rather than bytes, so a program can set the registers with them. The
+// comments hold no colon, which xa65 takes for a statement's end even there.
+void AppendDisplay(std::string& text, const screen::DisplaySettings& display)
+{
+    const runnable::ModeBits bits = runnable::BitsOf(display.Mode);
+    text += "; The display mode is " + std::string(runnable::ModeName(display.Mode)) + ".\n";
+    text += "; Clear bit 6 of $ff06 and bits 7 and 4 of $ff07, then set the mode's bits there;\n";
+    text += "; the colours go to $ff16-$ff19.\n";
+    AppendConstant(text, "screen_mode_ff06", bits.Ff06, "bit 6 extended background colours");
+    AppendConstant(text, "screen_mode_ff07", bits.Ff07, "bit 7 256 characters, bit 4 multicolour");
+    AppendConstant(text, "screen_multicolor1", display.Multicolour1, "$ff16");
+    AppendConstant(text, "screen_multicolor2", display.Multicolour2, "$ff17");
+    AppendConstant(text, "screen_background3", display.Background3, "$ff18");
+    AppendConstant(text, "screen_border", display.Border, "$ff19");
+}
+
 std::string Header(const Dialect& dialect, std::string_view what)
 {
     std::string text = "; ";
@@ -144,6 +169,7 @@ std::string BuildScreenSource(Assembler assembler, const screen::ScreenData& scr
     AppendRows(text, dialect, screen.ScreenCodes);
     AppendLabel(text, dialect, "screen_background");
     AppendData(text, dialect, std::span(&screen.BackColor, 1));
+    AppendDisplay(text, screen.Display);
     return text;
 }
 

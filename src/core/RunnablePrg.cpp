@@ -3,6 +3,7 @@
 #include "viewer/ViewerProgram.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace runnable {
@@ -29,6 +30,28 @@ void Place(std::vector<std::uint8_t>& file, std::uint16_t address, const Bytes& 
 
 }  // namespace
 
+ModeBits BitsOf(screen::DisplayMode mode)
+{
+    switch (mode) {
+    case screen::DisplayMode::Reverse: return {.Ff06 = 0x00, .Ff07 = 0x00};
+    case screen::DisplayMode::Multicolour: return {.Ff06 = 0x00, .Ff07 = 0x90};
+    case screen::DisplayMode::ExtendedBackground: return {.Ff06 = 0x40, .Ff07 = 0x80};
+    case screen::DisplayMode::Standard: break;
+    }
+    return {.Ff06 = 0x00, .Ff07 = 0x80};
+}
+
+std::string_view ModeName(screen::DisplayMode mode)
+{
+    switch (mode) {
+    case screen::DisplayMode::Reverse: return "Reverse (128 characters, codes 128-255 reversed)";
+    case screen::DisplayMode::Multicolour: return "Multicolour (cells whose colour has bit 3 set)";
+    case screen::DisplayMode::ExtendedBackground: return "Extended background (characters 0-63)";
+    case screen::DisplayMode::Standard: break;
+    }
+    return "Standard (256 characters)";
+}
+
 std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const screen::ScreenData& screen)
 {
     std::vector<std::uint8_t> file(viewer::Program.begin(), viewer::Program.end());
@@ -36,6 +59,11 @@ std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const scre
     Place(file, viewer::ColorsAddress, screen.ColorCodes);
     Place(file, viewer::CodesAddress, screen.ScreenCodes);
     file[FileOffset(viewer::BackgroundAddress)] = screen.BackColor;
+    const ModeBits bits = BitsOf(screen.Display.Mode);
+    Place(file, viewer::DisplayAddress, std::array{bits.Ff06, bits.Ff07});
+    const screen::DisplaySettings& display = screen.Display;
+    Place(file, viewer::RegistersAddress,
+          std::array{display.Multicolour1, display.Multicolour2, display.Background3, display.Border});
     return file;
 }
 

@@ -4,14 +4,29 @@
 #include "core/ScreenFile.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // Programs that show a character set and a screen on the machine: RUN them and the
 // screen appears in the set until a key is pressed.
 namespace runnable {
 
+// The bits a display mode sets in the video chip's registers, each within a mask the
+// mode owns: $FF06 bit 6 (extended background colours), $FF07 bit 7 (256 characters
+// rather than 128 and their reverse) and bit 4 (multicolour).
+struct ModeBits {
+    std::uint8_t Ff06;
+    std::uint8_t Ff07;
+};
+ModeBits BitsOf(screen::DisplayMode mode);
+
+// The mode's name with what it shows, for the comments of sources.
+std::string_view ModeName(screen::DisplayMode mode);
+
 // A BASIC program loading at $1001 that starts the viewer with SYS and carries `set`
-// and `screen`; its border takes the screen's background colour.
+// and `screen`: the machine shows the screen in its display mode, its colours and its
+// border, and a key gives the machine back its own font, mode and colours. The set
+// lies on a 2 KB boundary, so the Reverse mode's 128 characters are its first half.
 std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const screen::ScreenData& screen);
 
 // The screen that shows a whole set: its 256 characters as 16 rows of 16 in the middle,

@@ -120,6 +120,19 @@ pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes&
     return image;
 }
 
+pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale)
+{
+    pixels::Image image(FrameWidth * scale, FrameHeight * scale, palette::PaletteColor(data.Display.Border));
+    const render::Target frame = render::TargetOf(image);
+    const render::Target inside{.Pixels = frame.Pixels + FrameTop * scale * frame.Stride + FrameLeft * scale,
+                                .Width = MachineWidth * scale,
+                                .Height = MachineHeight * scale,
+                                .Stride = frame.Stride,
+                                .Layout = frame.Layout};
+    render::DrawScreen(inside, data, set, scale);
+    return image;
+}
+
 int NearestPaletteIndex(TColor color)
 {
     int best = 0;

@@ -17,6 +17,16 @@ inline constexpr int MachineHeight = screen::RowCount * charset::RowsPerChar;
 // `scale` x `scale` block.
 pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale);
 
+// The whole PAL frame the machine sends to the television: the screen with the border
+// around it, 32 pixels left and right, 40 above and 48 below.
+inline constexpr int FrameWidth = 384;
+inline constexpr int FrameHeight = 288;
+inline constexpr int FrameLeft = 32;
+inline constexpr int FrameTop = 40;
+
+// The screen in its frame, in the border's colour, every machine pixel `scale` x `scale`.
+pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale);
+
 struct ImportedScreen {
     screen::ScreenData Screen;
     charset::Bytes Set{};

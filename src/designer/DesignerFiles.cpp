@@ -1,8 +1,9 @@
 // The designer's screen files: .scr save and open (also by dropping one on the
 // designer), the .prg export and its import, and the exports that take the screen to
-// the machine: a runnable program and assembler source.
+// the machine: a runnable program, assembler source and C source.
 #include "designer/DesignerForm.h"
 
+#include "core/CharSetExport.h"
 #include "core/RunnablePrg.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
@@ -25,10 +26,12 @@ void TDesignerForm::ConnectFiles()
     connect(ui_.ImportPrgAction, &QAction::triggered, this, &TDesignerForm::ImportPrg);
     connect(ui_.ExportRunnableAction, &QAction::triggered, this, &TDesignerForm::ExportRunnable);
     connect(ui_.ExportAssemblerAction, &QAction::triggered, this, &TDesignerForm::ExportAssembler);
+    connect(ui_.ExportCSourceAction, &QAction::triggered, this, &TDesignerForm::ExportCSource);
     connect(ui_.RunInEmulatorAction, &QAction::triggered, this, &TDesignerForm::RunInEmulator);
     connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
     connect(ui_.ImportImageAction, &QAction::triggered, this, &TDesignerForm::ImportImage);
     connect(ui_.ExportPngAction, &QAction::triggered, this, &TDesignerForm::ExportPng);
+    connect(ui_.ExportPngWithBorderAction, &QAction::triggered, this, &TDesignerForm::ExportPngWithBorder);
 }
 
 void TDesignerForm::Open()
@@ -106,6 +109,12 @@ void TDesignerForm::ExportAssembler()
     ExportAssemblerSource(this, [this](asmsource::Assembler assembler) {
         return asmsource::BuildScreenSource(assembler, editor_.Screen().Data());
     });
+}
+
+void TDesignerForm::ExportCSource()
+{
+    const std::string source = charsetexport::BuildScreenCSource(editor_.Screen().Data());
+    SaveBytes(ui_.ExportCDialog, std::vector<std::uint8_t>(source.begin(), source.end()));
 }
 
 void TDesignerForm::RunInEmulator()

@@ -84,9 +84,11 @@ private:
     void ImportPrg();
     void ExportRunnable();
     void ExportAssembler();
+    void ExportCSource();
     void RunInEmulator();
     void ImportImage();
     void ExportPng();
+    void ExportPngWithBorder();
     bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
 
     Editor& editor_;

@@ -139,7 +139,9 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ExportPrgAction = MenuItem(FileMenu, "ExportPrgAction", "&Export as prg...");
     ExportRunnableAction = MenuItem(FileMenu, "ExportRunnableAction", "Export as &runnable prg...");
     ExportAssemblerAction = MenuItem(FileMenu, "ExportAssemblerAction", "Export as &assembler source...");
+    ExportCSourceAction = MenuItem(FileMenu, "ExportCSourceAction", "Export as &C source...");
     ExportPngAction = MenuItem(FileMenu, "ExportPngAction", "Export as P&NG...");
+    ExportPngWithBorderAction = MenuItem(FileMenu, "ExportPngWithBorderAction", "Export as PNG with &border...");
     FileMenu->addSeparator();
     RunInEmulatorAction = MenuItem(FileMenu, "RunInEmulatorAction", "R&un in emulator", QKeySequence(Qt::Key_F9));
     EmulatorCommandAction = MenuItem(FileMenu, "EmulatorCommandAction", "Emulator comman&d...");
@@ -157,4 +159,5 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     OpenDialog = {"Screen files (*.scr)|*.scr|All files (*.*)|*.*", "scr"};
     SaveDialog = OpenDialog;
     ExportSaveDialog = {"Prg files (*.prg)|*.prg|All files(*.*)|*.*", "prg"};
+    ExportCDialog = {"C sources (*.c)|*.c|All files (*.*)|*.*", "c"};
 }

@@ -62,9 +62,11 @@ struct DesignerFormUi {
     QAction* ExportPrgAction = nullptr;
     QAction* ExportRunnableAction = nullptr;
     QAction* ExportAssemblerAction = nullptr;
+    QAction* ExportCSourceAction = nullptr;
     QAction* RunInEmulatorAction = nullptr;
     QAction* EmulatorCommandAction = nullptr;
     QAction* ExportPngAction = nullptr;
+    QAction* ExportPngWithBorderAction = nullptr;
     QAction* CloseAction = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoAction = nullptr;
@@ -76,6 +78,7 @@ struct DesignerFormUi {
     FileDialogSpec OpenDialog;
     FileDialogSpec SaveDialog;
     FileDialogSpec ExportSaveDialog;
+    FileDialogSpec ExportCDialog;
 
     void SetUpUi(QMainWindow* window);
 };

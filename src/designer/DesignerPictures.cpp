@@ -1,4 +1,5 @@
-// The screen as a PNG picture, and a picture read into a screen and the set it needs.
+// The screen as a PNG picture, with or without the machine's border around it, and a picture read into a screen and the
+// set it needs.
 #include "designer/DesignerForm.h"
 
 #include "core/ScreenPicture.h"
@@ -39,4 +40,12 @@ void TDesignerForm::ExportPng()
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image"))
         SaveBytes(ExportPngDialog,
                   png::EncodePng(screenpicture::RenderScreen(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
+}
+
+void TDesignerForm::ExportPngWithBorder()
+{
+    if (const std::optional<int> scale = AskPictureScale(this, "PNG image with border"))
+        SaveBytes(ExportPngDialog,
+                  png::EncodePng(
+                      screenpicture::RenderScreenWithBorder(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
 }

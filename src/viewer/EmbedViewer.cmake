@@ -15,7 +15,7 @@ endforeach()
 
 file(STRINGS "${LABELS}" labelLines)
 set(addresses "")
-foreach(name font colors codes background)
+foreach(name font colors codes background display registers)
     set(found "")
     foreach(line IN LISTS labelLines)
         if(line MATCHES "^al ([0-9A-Fa-f]+) \\.viewer_${name}$")

@@ -169,6 +169,47 @@ private slots:
         QCOMPARE(first.left(1001), screen.left(1001));
     }
 
+    // A plain screen takes the command line's mode and colours; a screen with its own keeps
+    // them, and every output carries them.
+    void displayModeReachesEveryOutput()
+    {
+        const Run given = Convert({"title.scr", "-o", "multi.scr", "--mode", "multicolour", "--multicolour1", "0",
+                                   "--multicolour2", "50", "--border", "7"});
+        QCOMPARE(given.err, QString());
+        QCOMPARE(given.status, 0);
+        // Background 3 keeps the machine's start-up value.
+        QCOMPARE(Read(At("multi.scr")), PatternScreen() + QByteArray::fromHex("4d534b44 01 02 00 32 77 07"));
+
+        QCOMPARE(Convert({"multi.scr", "-o", "show.prg", "--to", "runnable", "--charset", "font.chr"}).status, 0);
+        QVERIFY(Read(At("show.prg")).contains(QByteArray::fromHex("00 90 00 32 77 07")));
+        QCOMPARE(Convert({"multi.scr", "-o", "multi.asm"}).status, 0);
+        QVERIFY(Read(At("multi.asm")).contains("screen_mode_ff07 = $90"));
+
+        const Run kept = Convert({"multi.scr", "-o", "kept.scr", "--mode", "reverse"});
+        QCOMPARE(kept.status, 0);
+        QCOMPARE(kept.err, "mosaikon-convert: multi.scr: the screen keeps its own display mode and colours\n");
+        QCOMPARE(Read(At("kept.scr")), Read(At("multi.scr")));
+
+        // Without options a plain screen stays plain, byte for byte.
+        QCOMPARE(Convert({"title.scr", "-o", "plain.scr"}).status, 0);
+        QCOMPARE(Read(At("plain.scr")), PatternScreen());
+        // A screen program has no mode of its own either.
+        QCOMPARE(Convert({"title.scr", "-o", "title.prg"}).status, 0);
+        QCOMPARE(Convert({"title.prg", "-o", "extended.scr", "--mode", "extended", "--background3", "127"}).status, 0);
+        QCOMPARE(Read(At("extended.scr")).mid(2001), QByteArray::fromHex("4d534b44 01 03 5b 75 7f 71"));
+    }
+
+    void unknownDisplayModeReadsAsStandard()
+    {
+        Write(At("newer.scr"), PatternScreen() + QByteArray::fromHex("4d534b44 02 02 00 32 77 07"));
+        const Run run = Convert({"newer.scr", "-o", "plain.scr"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err,
+                 "mosaikon-convert: newer.scr: read as a Standard screen; its display mode was written by "
+                 "a newer version of Mosaikon or is damaged\n");
+        QCOMPARE(Read(At("plain.scr")), PatternScreen());
+    }
+
     void standardInputAndOutput()
     {
         const Run run = Convert({"-", "--from", "chr", "-o", "-", "--to", "prg"}, PatternSet());
@@ -244,6 +285,14 @@ private slots:
             << QStringList{"title.scr", "-o", "out.prg", "--to", "runnable"} << 2
             << "mosaikon-convert: a screen becomes a runnable program only with its set: add --charset FILE\n"
             << "out.prg";
+        QTest::newRow("colour past the palette")
+            << QStringList{"title.scr", "-o", "out.scr", "--border", "128"} << 2
+            << "mosaikon-convert: --border needs a palette index 0 to 127, not '128'\n"
+            << "out.scr";
+        QTest::newRow("unknown mode") << QStringList{"title.scr", "-o", "out.scr", "--mode=hires"} << 2
+                                      << "mosaikon-convert: --mode needs one of standard, reverse, multicolour or "
+                                         "extended, not 'hires'\n"
+                                      << "out.scr";
         QTest::newRow("no conversion") << QStringList{"font.chr", "-o", "out.scr"} << 2
                                        << "mosaikon-convert: cannot convert chr to scr\n"
                                        << "out.scr";
@@ -333,8 +382,10 @@ private slots:
     {
         const Run help = Convert({"--help"});
         QCOMPARE(help.status, 0);
-        for (const char* option : {"-o FILE", "--from", "--to", "runnable", "--address", "--asm ASSEMBLER", "--scale",
-                                   "--ink", "--paper", "--charset FILE", "--charset-out", "--lossy", "--version"})
+        for (const char* option :
+             {"-o FILE", "--from", "--to", "runnable", "--address", "--asm ASSEMBLER", "--scale", "--ink", "--paper",
+              "--charset FILE", "--charset-out", "--lossy", "--version", "--mode MODE", "--multicolour1 N",
+              "--multicolour2 N", "--background3 N", "--border N", "--with-border"})
             QVERIFY2(help.out.contains(option), option);
         const Run version = Convert({"--version"});
         QCOMPARE(version.status, 0);

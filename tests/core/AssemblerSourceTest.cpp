@@ -3,6 +3,7 @@
 #include "Assemblers.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -60,6 +61,8 @@ class AssemblerSourceTest : public QObject {
 private slots:
     void eachAssemblerBuildsTheBytes_data();
     void eachAssemblerBuildsTheBytes();
+    void displayConstantsAssemble_data();
+    void displayConstantsAssemble();
     void charSetLines();
     void screenLines();
     void registerSetupNamesTheAddress_data();
@@ -83,6 +86,33 @@ void AssemblerSourceTest::eachAssemblerBuildsTheBytes()
     QCOMPARE(Assembled(assembler, asmsource::BuildCharSetSource(assembler, set, 0x2000)), AsBytes(set));
     const screen::ScreenData screen = VariedScreen();
     QCOMPARE(Assembled(assembler, asmsource::BuildScreenSource(assembler, screen)), ScreenBytes(screen));
+}
+
+void AssemblerSourceTest::displayConstantsAssemble_data() { eachAssemblerBuildsTheBytes_data(); }
+
+// The mode's register bits and the colours are constants a program uses; each assembler
+// must take their definitions, and data made of them must be their values.
+void AssemblerSourceTest::displayConstantsAssemble()
+{
+    QFETCH(Assembler, assembler);
+
+    screen::ScreenData screen = VariedScreen();
+    screen.Display = {.Mode = screen::DisplayMode::Multicolour,
+                      .Multicolour1 = 0x12,
+                      .Multicolour2 = 0x23,
+                      .Background3 = 0x34,
+                      .Border = 0x45};
+    const std::string source = asmsource::BuildScreenSource(assembler, screen);
+    const QStringList lines = Lines(source);
+    // The background's data line shows this assembler's byte directive.
+    const QString backgroundLine = lines.at(lines.indexOf(QRegularExpression("^screen_background:?$")) + 1);
+    const QString directive = backgroundLine.left(backgroundLine.indexOf(" $") + 1);
+    const std::string use = directive.toStdString() +
+        "screen_mode_ff06,screen_mode_ff07,screen_multicolor1,screen_multicolor2,screen_background3,screen_border\n";
+
+    const QByteArray bytes = Assembled(assembler, source + use);
+    QCOMPARE(bytes.left(bytes.size() - 6), ScreenBytes(screen));
+    QCOMPARE(bytes.right(6).toHex(' '), QByteArray("00 90 12 23 34 45"));
 }
 
 void AssemblerSourceTest::charSetLines()

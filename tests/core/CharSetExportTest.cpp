@@ -73,6 +73,7 @@ private slots:
     void cSourceLayout();
     void cSourceWritesRowsInDecimal();
     void cSourceCompilesToTheSet();
+    void screenCSourceCompilesToTheScreen();
     void splitPrgGivesAddressAndData_data();
     void splitPrgGivesAddressAndData();
     void overlayReplacesOnlyTheFilesLength_data();
@@ -202,6 +203,51 @@ void CharSetExportTest::cSourceCompilesToTheSet()
         RunTool(machineCompiler, {"-t", "plus4", "-c", "-o", "ChrSet.o", "ChrSet.c"}, folder.path());
     QVERIFY2(machine.finished && machine.exitCode == 0, machine.errors.constData());
     QVERIFY(QFile(folder.filePath(QStringLiteral("ChrSet.o"))).size() > 2048);
+}
+
+// The screen's arrays hold its codes, and its #defines its mode's register bits and colours.
+void CharSetExportTest::screenCSourceCompilesToTheScreen()
+{
+    const QString hostCompiler = QStandardPaths::findExecutable(QStringLiteral("cc"));
+    if (hostCompiler.isEmpty())
+        QSKIP("no host C compiler 'cc' on PATH");
+    screen::ScreenData screen;
+    screen.BackColor = 0x71;
+    for (std::size_t i = 0; i < screen.ColorCodes.size(); ++i) {
+        screen.ColorCodes[i] = std::uint8_t(i * 31 + 7);
+        screen.ScreenCodes[i] = std::uint8_t(i * 13 + 200);
+    }
+    screen.Display = {.Mode = screen::DisplayMode::ExtendedBackground,
+                      .Multicolour1 = 0x12,
+                      .Multicolour2 = 0x23,
+                      .Background3 = 0x34,
+                      .Border = 0x45};
+
+    QTemporaryDir folder;
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
+    QVERIFY(WriteFile(folder.filePath(QStringLiteral("Screen.c")),
+                      QByteArray::fromStdString(charsetexport::BuildScreenCSource(screen))));
+    QVERIFY(WriteFile(folder.filePath(QStringLiteral("dump.c")),
+                      "#include <stdio.h>\n"
+                      "#include \"Screen.c\"\n"
+                      "static const unsigned char Display[] = {SCREEN_MODE_FF06, SCREEN_MODE_FF07,\n"
+                      "    SCREEN_BACKGROUND, SCREEN_MULTICOLOR1, SCREEN_MULTICOLOR2, SCREEN_BACKGROUND3,\n"
+                      "    SCREEN_BORDER};\n"
+                      "int main(void)\n"
+                      "{\n"
+                      "    return fwrite(ScreenColors, 1, sizeof ScreenColors, stdout) == 1000 &&\n"
+                      "        fwrite(ScreenCodes, 1, sizeof ScreenCodes, stdout) == 1000 &&\n"
+                      "        fwrite(Display, 1, sizeof Display, stdout) == 7 ? 0 : 1;\n"
+                      "}\n"));
+
+    const ToolRun build = RunTool(
+        hostCompiler, {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "dump", "dump.c"}, folder.path());
+    QVERIFY2(build.finished && build.exitCode == 0, build.errors.constData());
+    const ToolRun dump = RunTool(folder.filePath(QStringLiteral("dump")), {}, folder.path());
+    QVERIFY2(dump.finished && dump.exitCode == 0, dump.errors.constData());
+    QCOMPARE(dump.output.left(1000), QByteArray(reinterpret_cast<const char*>(screen.ColorCodes.data()), 1000));
+    QCOMPARE(dump.output.mid(1000, 1000), QByteArray(reinterpret_cast<const char*>(screen.ScreenCodes.data()), 1000));
+    QCOMPARE(dump.output.mid(2000).toHex(' '), QByteArray("40 80 71 12 23 34 45"));
 }
 
 void CharSetExportTest::splitPrgGivesAddressAndData_data()

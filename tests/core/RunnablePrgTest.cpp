@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QTest>
 
+Q_DECLARE_METATYPE(screen::DisplayMode)
+
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -64,6 +66,8 @@ private slots:
     void startsAsTheBasicLineSys4109();
     void carriesTheSetAndScreenWhereTheMachineCanUseThem();
     void onlyTheDataAreasDependOnTheData();
+    void displayModeAndColoursReachTheViewer_data();
+    void displayModeAndColoursReachTheViewer();
     void charSetSheetShowsEveryCharacterOnceInTheMiddle();
 };
 
@@ -104,6 +108,39 @@ void RunnablePrgTest::onlyTheDataAreasDependOnTheData()
     const std::vector<int> differing = DifferingAddresses(a, b);
     QCOMPARE(int(differing.size()), 2048 + 1000 + 1000 + 1);
     QVERIFY(differing.front() >= 0x1800);
+}
+
+void RunnablePrgTest::displayModeAndColoursReachTheViewer_data()
+{
+    QTest::addColumn<screen::DisplayMode>("mode");
+    QTest::addColumn<QByteArray>("modeBits");
+
+    // The bits for $FF06 (bit 6: extended background) and $FF07 (bit 7: 256 characters,
+    // bit 4: multicolour); the machine's start-up state has all three clear.
+    QTest::newRow("standard") << screen::DisplayMode::Standard << QByteArray("00 80");
+    QTest::newRow("reverse") << screen::DisplayMode::Reverse << QByteArray("00 00");
+    QTest::newRow("multicolour") << screen::DisplayMode::Multicolour << QByteArray("00 90");
+    QTest::newRow("extended background") << screen::DisplayMode::ExtendedBackground << QByteArray("40 80");
+}
+
+// The viewer takes the mode's bits, then $FF16-$FF19, from a fixed place in its code area.
+void RunnablePrgTest::displayModeAndColoursReachTheViewer()
+{
+    QFETCH(screen::DisplayMode, mode);
+    QFETCH(QByteArray, modeBits);
+
+    screen::ScreenData screen = ScreenOf(2);
+    screen.Display = {.Mode = mode, .Multicolour1 = 0x12, .Multicolour2 = 0x23, .Background3 = 0x34, .Border = 0x45};
+    const std::vector<std::uint8_t> program = runnable::BuildRunnablePrg(SetOf(1), screen);
+
+    const int at = AddressOf(program, QByteArray::fromHex(modeBits + " 12 23 34 45"));
+    QVERIFY(at > 4109 && at < 0x1800);
+    const screen::ScreenData standard = [&] {
+        screen::ScreenData data = screen;
+        data.Display = screen::StartDisplay(data.BackColor);
+        return data;
+    }();
+    QVERIFY(DifferingAddresses(program, runnable::BuildRunnablePrg(SetOf(1), standard)).size() <= 6);
 }
 
 void RunnablePrgTest::charSetSheetShowsEveryCharacterOnceInTheMiddle()

@@ -218,6 +218,34 @@ private slots:
         QVERIFY(again->Screen.ScreenCodes == first->Screen.ScreenCodes);
         QVERIFY(again->Set == first->Set);
     }
+
+    // The frame is the border's colour all round the screen, which sits where the machine
+    // shows it, drawn exactly as without the border.
+    void borderFramesTheScreen()
+    {
+        Picture picture;
+        picture.Paint(0, 0, LetterA, Red);
+        picture.Paint(39, 24, LetterA, Green);
+        const Result<screenpicture::ImportedScreen> imported = ImageToScreen(picture.image, false);
+        QVERIFY(bool(imported));
+        screen::ScreenData data = imported->Screen;
+        data.Display.Border = 0;
+        const int scale = 2;
+        const pixels::Image inside = screenpicture::RenderScreen(data, imported->Set, scale);
+        const pixels::Image framed = screenpicture::RenderScreenWithBorder(data, imported->Set, scale);
+
+        QCOMPARE(framed.Width, 384 * scale);
+        QCOMPARE(framed.Height, 288 * scale);
+        const int left = 32 * scale;
+        const int top = 40 * scale;
+        for (int y = 0; y < framed.Height; ++y)
+            for (int x = 0; x < framed.Width; ++x) {
+                const bool onScreen = x >= left && x < left + inside.Width && y >= top && y < top + inside.Height;
+                const TColor expected = onScreen ? inside.At(x - left, y - top) : Black;
+                if (framed.At(x, y) != expected)
+                    QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+            }
+    }
 };
 
 QTEST_APPLESS_MAIN(ScreenPictureTest)

@@ -32,6 +32,11 @@ void FillVariedScreen()
             s.ColorCodes[i] = std::uint8_t(i % 128);
             s.ScreenCodes[i] = std::uint8_t(i * 3);
         }
+        s.Display = {.Mode = screen::DisplayMode::Multicolour,
+                     .Multicolour1 = 0x12,
+                     .Multicolour2 = 0x23,
+                     .Background3 = 0x34,
+                     .Border = 0x45};
     });
 }
 
@@ -235,6 +240,14 @@ private slots:
                                     << QStringList{"screen.scr", "-o",      "%1",      "--to", "png",
                                                    "--charset",  "set.chr", "--scale", "1"}
                                     << 1 << -1;
+        QTest::newRow("screen C source") << "designer"
+                                         << "ExportCSourceAction" << QStringList{"screen.scr", "-o", "%1", "--to", "c"}
+                                         << 0 << -1;
+        QTest::newRow("screen PNG with border")
+            << "designer"
+            << "ExportPngWithBorderAction" << QStringList{"screen.scr", "-o",      "%1",      "--to", "png",
+                                                          "--charset",  "set.chr", "--scale", "2",    "--with-border"}
+            << 2 << -1;
         QTest::newRow("screen runnable") << "designer"
                                          << "ExportRunnableAction"
                                          << QStringList{"screen.scr", "-o",        "%1",     "--to",
