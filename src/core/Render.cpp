@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace render {
 
@@ -34,23 +35,56 @@ Pens PensFor(const Target& target, TColor ink, TColor background)
     return {InLayout(ink, target.Layout), InLayout(background, target.Layout)};
 }
 
-// A text mode is two rules: what a screen cell shows (LookOfCell) and how a row byte
-// becomes pixels (PaintRow). Hi-res is the only mode yet; another is added as its own
-// pair of rules, chosen in these two places.
+// A text mode is two rules: what a screen cell shows (LookOfCode) and how a row byte
+// becomes pixels (PaintRow for hi-res, the pairs of DrawPairs for multicolour).
 
-// The character a cell shows and the colours it is shown in.
+constexpr std::uint8_t FlashBit = 0x80;
+constexpr std::uint8_t MulticolourBit = 0x08;
+// Colour bits 0-2 and the luminance: what a multicolour cell's 11 pairs show.
+constexpr std::uint8_t PairInkBits = 0x77;
+constexpr int ReverseFrom = 128;
+constexpr int ExtendedGlyphs = 64;
+
+// The character a cell shows and the colours it is shown in: hi-res with ink and
+// background, or multicolour pairs.
 struct CellLook {
     CharacterRows Rows;
     TColor Ink;
     TColor Background;
+    std::optional<PairColors> Pairs;
 };
 
-// Hi-res: the cell's character in the colour of its colour code on the screen's background.
-CellLook LookOfCell(const screen::ScreenData& screen, const charset::Bytes& set, int cell)
+CharacterRows RowsOf(const charset::Bytes& set, int code)
 {
-    const std::size_t code = screen.ScreenCodes[std::size_t(cell)];
-    return {CharacterRows(set.data() + code * CharacterSide, CharacterSide),
-            palette::PaletteColor(screen.ColorCodes[std::size_t(cell)]), palette::PaletteColor(screen.BackColor)};
+    return CharacterRows(set.data() + std::size_t(code) * CharacterSide, CharacterSide);
+}
+
+CellLook LookOfCode(const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
+                    const screen::DisplaySettings& display, TColor background, FlashPhase flash)
+{
+    const TColor ink = palette::PaletteColor(color);
+    const bool inkHidden = flash == FlashPhase::Off && (color & FlashBit) != 0;
+    switch (display.Mode) {
+    case screen::DisplayMode::Standard: return {RowsOf(set, code), inkHidden ? background : ink, background, {}};
+    case screen::DisplayMode::Reverse:
+        if (code < ReverseFrom)
+            return {RowsOf(set, code), inkHidden ? background : ink, background, {}};
+        // Reversed after the flash: a hidden glyph turns into a block of ink.
+        return {RowsOf(set, code - ReverseFrom), inkHidden ? ink : background, ink, {}};
+    case screen::DisplayMode::Multicolour:
+        if ((color & MulticolourBit) == 0)
+            return {RowsOf(set, code), ink, background, {}};
+        return {RowsOf(set, code), ink, background,
+                PairColors{background, palette::PaletteColor(display.Multicolour1),
+                           palette::PaletteColor(display.Multicolour2), palette::PaletteColor(color & PairInkBits)}};
+    case screen::DisplayMode::ExtendedBackground: {
+        const std::array<TColor, 4> backgrounds{background, palette::PaletteColor(display.Multicolour1),
+                                                palette::PaletteColor(display.Multicolour2),
+                                                palette::PaletteColor(display.Background3)};
+        return {RowsOf(set, code % ExtendedGlyphs), ink, backgrounds[std::size_t(code / ExtendedGlyphs)], {}};
+    }
+    }
+    return {RowsOf(set, code), ink, background, {}};
 }
 
 // For each pattern of four character pixels, all ones in the lanes of its ink pixels,
@@ -136,11 +170,60 @@ void DrawRows(const Target& target, Wide x, Wide y, CharacterRows rows, Pens pen
         DrawClipped(target, x, y, rows, pens, scale);
 }
 
+using PairPens = std::array<Pixel, 4>;
+
+PairPens PairPensFor(const Target& target, const PairColors& colors)
+{
+    return {InLayout(colors[0], target.Layout), InLayout(colors[1], target.Layout), InLayout(colors[2], target.Layout),
+            InLayout(colors[3], target.Layout)};
+}
+
+// Multicolour at any scale and place, clipped as DrawClipped clips: the pairs are far
+// rarer than hi-res characters, so one plain path does.
+void DrawPairs(const Target& target, Wide x, Wide y, CharacterRows rows, const PairPens& pens, int scale)
+{
+    if (scale < 1)
+        return;
+    const Wide left = std::max(x, Wide{0});
+    const Wide right = std::min(x + CharacterSide * Wide{scale}, Wide{target.Width});
+    if (left >= right)
+        return;
+    const Wide pairWidth = 2 * Wide{scale};
+    const auto bytes = std::size_t(right - left) * sizeof(Pixel);
+    for (int r = 0; r < CharacterSide; ++r) {
+        const Wide top = std::max(y + r * Wide{scale}, Wide{0});
+        const Wide bottom = std::min(y + (r + 1) * Wide{scale}, Wide{target.Height});
+        if (top >= bottom)
+            continue;
+        const std::uint8_t bits = rows[std::size_t(r)];
+        Pixel* const first = target.Pixels + top * target.Stride;
+        for (Wide column = left; column < right; ++column) {
+            const auto pair = int((column - x) / pairWidth);
+            first[column] = pens[std::size_t((bits >> (6 - 2 * pair)) & 3)];
+        }
+        for (Wide line = top + 1; line < bottom; ++line)
+            std::memcpy(target.Pixels + line * target.Stride + left, first + left, bytes);
+    }
+}
+
 void DrawSheetRows(const Target& target, const charset::Bytes& set, std::uint8_t code, Pens pens, int scale)
 {
     const Wide side = CharacterSide * Wide{scale};
-    DrawRows(target, code % SheetColumns * side, code / SheetColumns * side,
-             CharacterRows(set.data() + std::size_t(code) * CharacterSide, CharacterSide), pens, scale);
+    DrawRows(target, code % SheetColumns * side, code / SheetColumns * side, RowsOf(set, code), pens, scale);
+}
+
+void DrawSheetPairs(const Target& target, const charset::Bytes& set, std::uint8_t code, const PairPens& pens, int scale)
+{
+    const Wide side = CharacterSide * Wide{scale};
+    DrawPairs(target, code % SheetColumns * side, code / SheetColumns * side, RowsOf(set, code), pens, scale);
+}
+
+void DrawLook(const Target& target, Wide x, Wide y, const CellLook& look, int scale)
+{
+    if (look.Pairs)
+        DrawPairs(target, x, y, look.Rows, PairPensFor(target, *look.Pairs), scale);
+    else
+        DrawRows(target, x, y, look.Rows, PensFor(target, look.Ink, look.Background), scale);
 }
 
 }  // namespace
@@ -169,19 +252,56 @@ void DrawSheet(const Target& target, const charset::Bytes& set, TColor ink, TCol
         DrawSheetRows(target, set, std::uint8_t(code), pens, scale);
 }
 
-void DrawScreenCell(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int column,
-                    int row, int scale)
+void DrawMulticolourCharacter(const Target& target, int x, int y,
+                              std::span<const std::uint8_t, charset::RowsPerChar> rows, const PairColors& colors,
+                              int scale)
 {
-    const CellLook look = LookOfCell(screen, set, screen::CellIndex(column, row));
-    const Wide side = CharacterSide * Wide{scale};
-    DrawRows(target, column * side, row * side, look.Rows, PensFor(target, look.Ink, look.Background), scale);
+    DrawPairs(target, x, y, rows, PairPensFor(target, colors), scale);
 }
 
-void DrawScreen(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int scale)
+void DrawMulticolourSheetCharacter(const Target& target, const charset::Bytes& set, std::uint8_t code,
+                                   const PairColors& colors, int scale)
+{
+    DrawSheetPairs(target, set, code, PairPensFor(target, colors), scale);
+}
+
+void DrawMulticolourSheet(const Target& target, const charset::Bytes& set, const PairColors& colors, int scale)
+{
+    const PairPens pens = PairPensFor(target, colors);
+    for (int code = 0; code < charset::CharCount; ++code)
+        DrawSheetPairs(target, set, std::uint8_t(code), pens, scale);
+}
+
+void DrawCode(const Target& target, int x, int y, const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
+              const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash)
+{
+    DrawLook(target, x, y, LookOfCode(set, code, color, display, background, flash), scale);
+}
+
+bool Flashes(const screen::DisplaySettings& display, std::uint8_t color)
+{
+    const bool modeFlashes =
+        display.Mode == screen::DisplayMode::Standard || display.Mode == screen::DisplayMode::Reverse;
+    return modeFlashes && (color & FlashBit) != 0;
+}
+
+void DrawScreenCell(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int column,
+                    int row, int scale, FlashPhase flash)
+{
+    const auto cell = std::size_t(screen::CellIndex(column, row));
+    const Wide side = CharacterSide * Wide{scale};
+    DrawLook(target, column * side, row * side,
+             LookOfCode(set, screen.ScreenCodes[cell], screen.ColorCodes[cell], screen.Display,
+                        palette::PaletteColor(screen.BackColor), flash),
+             scale);
+}
+
+void DrawScreen(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int scale,
+                FlashPhase flash)
 {
     for (int row = 0; row < screen::RowCount; ++row)
         for (int column = 0; column < screen::ColumnCount; ++column)
-            DrawScreenCell(target, screen, set, column, row, scale);
+            DrawScreenCell(target, screen, set, column, row, scale, flash);
 }
 
 }  // namespace render

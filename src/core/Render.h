@@ -5,6 +5,7 @@
 #include "core/ScreenFile.h"
 #include "core/TColor.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -38,6 +39,13 @@ Target TargetOf(pixels::Image& image);
 
 inline constexpr int SheetColumns = 16;
 
+// The half of the machine's flash cycle a picture shows: flashing cells show their ink
+// in the on half only.
+enum class FlashPhase { On, Off };
+
+// The colours of multicolour pixel pairs 00, 01, 10 and 11, in that order.
+using PairColors = std::array<TColor, 4>;
+
 // One character with its top-left corner at (x, y): ink where a row bit is set, the
 // background elsewhere. A scale below 1 draws nothing.
 void DrawCharacter(const Target& target, int x, int y, std::span<const std::uint8_t, charset::RowsPerChar> rows,
@@ -50,13 +58,33 @@ void DrawSheetCharacter(const Target& target, const charset::Bytes& set, std::ui
 // The whole sheet of 16 x 16 characters, 128 * scale pixels square from the top left.
 void DrawSheet(const Target& target, const charset::Bytes& set, TColor ink, TColor background, int scale);
 
+// One character as four double-width pixel pairs per row, each pair's two bits choosing
+// its colour; a scale below 1 draws nothing.
+void DrawMulticolourCharacter(const Target& target, int x, int y,
+                              std::span<const std::uint8_t, charset::RowsPerChar> rows, const PairColors& colors,
+                              int scale);
+
+// The sheet and one character of it, as DrawSheet and DrawSheetCharacter, in multicolour.
+void DrawMulticolourSheetCharacter(const Target& target, const charset::Bytes& set, std::uint8_t code,
+                                   const PairColors& colors, int scale);
+void DrawMulticolourSheet(const Target& target, const charset::Bytes& set, const PairColors& colors, int scale);
+
+// Screen code `code` in colour code `color` with its top-left corner at (x, y), as a
+// cell of a screen shown as `display` says shows it on `background`, the colour its
+// background register is shown in: the machine's rules of each mode.
+void DrawCode(const Target& target, int x, int y, const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
+              const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash);
+
+// Whether a cell of colour code `color` looks different in the two flash phases.
+bool Flashes(const screen::DisplaySettings& display, std::uint8_t color);
+
 // The cell at `column` (0..39), `row` (0..24) of the screen at its place, as the machine
-// shows it: its character in the palette colour of its colour code on the screen's
-// background.
+// shows it in the screen's mode, on the palette colour of its background.
 void DrawScreenCell(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int column,
-                    int row, int scale);
+                    int row, int scale, FlashPhase flash = FlashPhase::On);
 
 // The whole screen, 320 * scale by 200 * scale pixels from the top left.
-void DrawScreen(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int scale);
+void DrawScreen(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int scale,
+                FlashPhase flash = FlashPhase::On);
 
 }  // namespace render

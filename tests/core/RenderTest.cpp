@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -87,10 +88,50 @@ pixels::Image OnlyCell(pixels::Image picture, int column, int row, int side)
     return picture;
 }
 
+// The screen's colours in the mode tests, each its own palette index: the background
+// '-', multicolour 1 '1', multicolour 2 '2', background 3 '3'.
+constexpr std::uint8_t ModeBack = 0x71;
+constexpr std::uint8_t ModeMulticolour1 = 0x32;
+constexpr std::uint8_t ModeMulticolour2 = 0x45;
+constexpr std::uint8_t ModeBackground3 = 0x27;
+// Cell colours: hi-res (bit 3 clear), multicolour (bit 3 set), and flashing.
+constexpr std::uint8_t HiresColor = 0x16;
+constexpr std::uint8_t MulticolourColor = 0x1D;
+constexpr std::uint8_t FlashingColor = 0x96;
+constexpr std::uint8_t FlashingMulticolourColor = 0x9D;
+
+// Code 1 and its reverse 129 differ, as do 65 and 193, so a mode that takes the wrong
+// glyph shows it.
+charset::Bytes ModeSet()
+{
+    charset::Bytes set{};
+    std::copy(Shape.begin(), Shape.end(), set.begin() + 8);
+    std::fill_n(set.begin() + 65 * 8, 8, std::uint8_t(0x3C));
+    std::fill_n(set.begin() + 129 * 8, 8, std::uint8_t(0x0F));
+    std::fill_n(set.begin() + 193 * 8, 8, std::uint8_t(0xAA));
+    return set;
+}
+
+// Shape in '#' on '-', as rows of characters.
+const QStringList ShapeRows = {"#######-", "#-------", "#-------", "######--",
+                               "#-------", "#-------", "#-------", "-------#"};
+
+QStringList Painted(QStringList rows, QChar ink, QChar background)
+{
+    for (QString& row : rows)
+        for (QChar& c : row)
+            c = c == '#' ? ink : background;
+    return rows;
+}
+
+QStringList Solid(QChar c) { return QStringList(8, QString(8, c)); }
+
 }  // namespace
 
 Q_DECLARE_METATYPE(pixels::Image)
 Q_DECLARE_METATYPE(render::PixelLayout)
+Q_DECLARE_METATYPE(screen::DisplayMode)
+Q_DECLARE_METATYPE(render::FlashPhase)
 
 class RenderTest : public QObject {
     Q_OBJECT
@@ -195,6 +236,121 @@ private slots:
                 QCOMPARE(alone.Colors, OnlyCell(sheet, code % 16, code / 16, 8 * scale).Colors);
             }
         }
+    }
+
+    // Each mode by the machine's rules, the cell drawn at the top left at scales 1 and 2.
+    // In the pictures '#' is the cell's colour without the flash bit, 'P' its colour bits
+    // 0-2 with its luminance, and '-', '1', '2', '3' the screen's four colours.
+    void everyModeByTheMachinesRules_data()
+    {
+        using Mode = screen::DisplayMode;
+        using Phase = render::FlashPhase;
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<Phase>("phase");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList shape = ShapeRows;
+        const QStringList reversed = Painted(ShapeRows, '-', '#');
+        const QStringList pairs = {"PPPPPP22", "22------", "22------", "PPPPPP--",
+                                   "22------", "22------", "22------", "------11"};
+        const QStringList glyph129(8, "----####");
+
+        QTest::newRow("standard: hi-res") << Mode::Standard << 1 << int(HiresColor) << Phase::On << shape;
+        QTest::newRow("standard: multicolour colour is hi-res")
+            << Mode::Standard << 1 << int(MulticolourColor) << Phase::On << shape;
+        QTest::newRow("standard: flashing, on") << Mode::Standard << 1 << int(FlashingColor) << Phase::On << shape;
+        QTest::newRow("standard: flashing, off")
+            << Mode::Standard << 1 << int(FlashingColor) << Phase::Off << Solid('-');
+        QTest::newRow("standard: 129 is its own character")
+            << Mode::Standard << 129 << int(HiresColor) << Phase::On << glyph129;
+        QTest::newRow("standard: 65 shows 65")
+            << Mode::Standard << 65 << int(HiresColor) << Phase::On << QStringList(8, "--####--");
+
+        QTest::newRow("reverse: hi-res") << Mode::Reverse << 1 << int(HiresColor) << Phase::On << shape;
+        QTest::newRow("reverse: 129 is 1 reversed") << Mode::Reverse << 129 << int(HiresColor) << Phase::On << reversed;
+        QTest::newRow("reverse: flashing, on") << Mode::Reverse << 1 << int(FlashingColor) << Phase::On << shape;
+        QTest::newRow("reverse: flashing, off") << Mode::Reverse << 1 << int(FlashingColor) << Phase::Off << Solid('-');
+        QTest::newRow("reverse: flashing reversed, on")
+            << Mode::Reverse << 129 << int(FlashingColor) << Phase::On << reversed;
+        QTest::newRow("reverse: flashing reversed, off")
+            << Mode::Reverse << 129 << int(FlashingColor) << Phase::Off << Solid('#');
+
+        QTest::newRow("multicolour: hi-res cell") << Mode::Multicolour << 1 << int(HiresColor) << Phase::On << shape;
+        QTest::newRow("multicolour: multicolour cell")
+            << Mode::Multicolour << 1 << int(MulticolourColor) << Phase::On << pairs;
+        QTest::newRow("multicolour: no flash for hi-res")
+            << Mode::Multicolour << 1 << int(FlashingColor) << Phase::Off << shape;
+        QTest::newRow("multicolour: no flash for pairs")
+            << Mode::Multicolour << 1 << int(FlashingMulticolourColor) << Phase::Off << pairs;
+        QTest::newRow("multicolour: 129 is its own character")
+            << Mode::Multicolour << 129 << int(HiresColor) << Phase::On << glyph129;
+
+        QTest::newRow("extended: code 1 on the background")
+            << Mode::ExtendedBackground << 1 << int(HiresColor) << Phase::On << shape;
+        QTest::newRow("extended: code 65 on multicolour 1")
+            << Mode::ExtendedBackground << 65 << int(HiresColor) << Phase::On << Painted(ShapeRows, '#', '1');
+        QTest::newRow("extended: code 129 on multicolour 2")
+            << Mode::ExtendedBackground << 129 << int(HiresColor) << Phase::On << Painted(ShapeRows, '#', '2');
+        QTest::newRow("extended: code 193 on background 3")
+            << Mode::ExtendedBackground << 193 << int(HiresColor) << Phase::On << Painted(ShapeRows, '#', '3');
+        QTest::newRow("extended: no flash")
+            << Mode::ExtendedBackground << 1 << int(FlashingColor) << Phase::Off << shape;
+        QTest::newRow("extended: no multicolour")
+            << Mode::ExtendedBackground << 1 << int(MulticolourColor) << Phase::On << shape;
+    }
+
+    void everyModeByTheMachinesRules()
+    {
+        QFETCH(screen::DisplayMode, mode);
+        QFETCH(int, code);
+        QFETCH(int, color);
+        QFETCH(render::FlashPhase, phase);
+        QFETCH(QStringList, expected);
+        screen::ScreenData data = screen::FreshScreen();
+        screen::SetBackColor(data, ModeBack);
+        data.Display = {.Mode = mode,
+                        .Multicolour1 = ModeMulticolour1,
+                        .Multicolour2 = ModeMulticolour2,
+                        .Background3 = ModeBackground3,
+                        .Border = 0};
+        data.ScreenCodes[0] = std::uint8_t(code);
+        data.ColorCodes[0] = std::uint8_t(color);
+        const std::map<QChar, TColor> colors = {
+            {'#', palette::PaletteColor(color & 0x7F)},     {'P', palette::PaletteColor(color & 0x77)},
+            {'-', palette::PaletteColor(ModeBack)},         {'1', palette::PaletteColor(ModeMulticolour1)},
+            {'2', palette::PaletteColor(ModeMulticolour2)}, {'3', palette::PaletteColor(ModeBackground3)}};
+        for (int scale = 1; scale <= 2; ++scale) {
+            pixels::Image picture(8 * scale, 8 * scale, Untouched);
+            render::DrawScreenCell(render::TargetOf(picture), data, ModeSet(), 0, 0, scale, phase);
+            for (int y = 0; y < picture.Height; ++y)
+                for (int x = 0; x < picture.Width; ++x)
+                    QVERIFY2(picture.At(x, y) == colors.at(expected[y / scale][x / scale]),
+                             qPrintable(QString("pixel %1, %2 at scale %3").arg(x).arg(y).arg(scale)));
+        }
+    }
+
+    // Pairs over every edge as hi-res characters are: two target pixels per pair at
+    // scale 1, each pixel cut off where the target ends.
+    void multicolourAtEveryPlace()
+    {
+        const render::PairColors pairColors = {0x000001, 0x000002, 0x000003, 0x000004};
+        for (int scale = 1; scale <= 3; ++scale)
+            for (int y = -8 * scale - 2; y <= TargetHeight + 2; ++y)
+                for (int x = -8 * scale - 2; x <= TargetWidth + 2; ++x) {
+                    std::vector<std::uint32_t> pixels(std::size_t(TargetStride * TargetHeight), Untouched);
+                    const render::Target target{pixels.data(), TargetWidth, TargetHeight, TargetStride,
+                                                render::PixelLayout::TColor};
+                    render::DrawMulticolourCharacter(target, x, y, Shape, pairColors, scale);
+                    std::vector<std::uint32_t> expected(pixels.size(), Untouched);
+                    for (int ty = std::max(y, 0); ty < std::min(y + 8 * scale, TargetHeight); ++ty)
+                        for (int tx = std::max(x, 0); tx < std::min(x + 8 * scale, TargetWidth); ++tx) {
+                            const int pair = (tx - x) / (2 * scale);
+                            const int bits = Shape[std::size_t((ty - y) / scale)] >> (6 - 2 * pair) & 3;
+                            expected[std::size_t(ty * TargetStride + tx)] = pairColors[std::size_t(bits)];
+                        }
+                    QVERIFY2(pixels == expected, qPrintable(QString("at %1, %2, scale %3").arg(x).arg(y).arg(scale)));
+                }
     }
 
     // The digests were taken of the pictures the sheet and screen exports drew before
