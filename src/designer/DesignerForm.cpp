@@ -22,6 +22,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent) : QMainWindow(pare
     ConnectInput();
     ConnectEditing();
     ConnectFiles();
+    ConnectModes();
 }
 
 void TDesignerForm::ShowModal()
@@ -47,6 +48,8 @@ void TDesignerForm::showEvent(QShowEvent* event)
 void TDesignerForm::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
+    flashTimer_.stop();
+    flashPhase_ = render::FlashPhase::On;
     if (chooser_)
         chooser_->hide();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Render.h"
 #include "core/ScreenFile.h"
 #include "core/TColor.h"
 #include "designer/DesignerFormUi.h"
+#include "designer/DesignerModeUi.h"
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QTimer>
 
 #include <cstdint>
 #include <optional>
@@ -51,6 +54,7 @@ private:
     void ShowBackground();
     void ShowTools();
     void ScreenImageMouseMove(int x, int y);
+    void DrawOutline();
 
     // Choosing and placing characters, colours and clearing (DesignerInput).
     void ConnectInput();
@@ -64,8 +68,19 @@ private:
     void ChrColorPanelClick();
     void BackColorPanelClick();
     void ClearScreen(std::uint8_t fill);
-    // The screen with one cell holding `code` in the character colour.
+    // The screen with one cell holding `code` in the colour cells are placed in.
     screen::ScreenData WithCell(int column, int row, std::uint8_t code) const;
+
+    // The display mode and its colours, the colour of placed cells, flashing cells and the
+    // hovered cell's kind (DesignerModes).
+    void ConnectModes();
+    void ChooseMode(screen::DisplayMode mode);
+    void PickDisplayColor(QAction* item, std::uint8_t screen::DisplaySettings::*color);
+    void ShowModes();
+    bool CellFlashes(int cell) const;
+    void FollowFlashing();
+    void FlashCells();
+    void ShowCellKind(int cell);
 
     // Placing by dragging, and taking changes back (DesignerEditing).
     void ConnectEditing();
@@ -93,6 +108,7 @@ private:
 
     Editor& editor_;
     DesignerFormUi ui_;
+    DesignerModeUi modeUi_;
     bool shownOnce_ = false;
     int cursorX_ = 0;
     int cursorY_ = 0;
@@ -102,10 +118,13 @@ private:
     // one colour are drawn once. A TColor never has its top byte set, so the empty
     // entry matches no ink.
     struct DrawnCell {
+        enum class Look { Ink, InkHidden, Pairs };
         int Code = -1;
         TColor Ink = 0xFFFFFFFFu;
+        Look Shown = Look::Ink;
         bool operator==(const DrawnCell&) const = default;
     };
+    DrawnCell LookOfCell(const screen::DisplaySettings& display, std::uint8_t code, std::uint8_t color) const;
     DrawnCell drawnCell_;
     // A press on the screen and the cells the pointer passes until its button is
     // released: one undo step.
@@ -115,6 +134,9 @@ private:
     };
     std::optional<CellStroke> stroke_;
     int strokesMade_ = 0;
+    // Flips the phase of flashing cells while the shown screen has any.
+    QTimer flashTimer_;
+    render::FlashPhase flashPhase_ = render::FlashPhase::On;
     // Made at its first use, so that opening the designer does not pay for it.
     TChooserForm* chooser_ = nullptr;
 };

@@ -67,7 +67,7 @@ screen::ScreenData TDesignerForm::WithCell(int column, int row, std::uint8_t cod
     screen::ScreenData data = editor_.Screen().Data();
     const std::size_t i = std::size_t(screen::CellIndex(column, row));
     data.ScreenCodes[i] = code;
-    data.ColorCodes[i] = LowByte(editor_.CharColor());
+    data.ColorCodes[i] = editor_.PlacedColor();
     return data;
 }
 

@@ -19,7 +19,13 @@ TChooserForm::TChooserForm(const Editor& editor, QWidget* parent) : QWidget(pare
 
 void TChooserForm::FormShow()
 {
-    characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(), editor_.Background());
+    const ScreenDocument& screen = editor_.Screen();
+    if (screen.Data().Display.Mode == screen::DisplayMode::Standard)
+        characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(),
+                                     editor_.Background());
+    else
+        characterpictures::DrawSheetAsPlaced(ui_.SheetImage->canvas(), editor_.Set().Bytes(),
+                                             {screen.Data().Display, editor_.PlacedColor(), screen.ShownBackground()});
 }
 
 void TChooserForm::SheetImageMouseDown(Qt::MouseButton button, int x, int y)

@@ -29,6 +29,17 @@ public:
     TColor Background() const { return background_; }
     void SetColors(TColor ink, TColor background);
 
+    // The main window's multicolour view: the set drawn and edited as pixel pairs in the
+    // background (00), multicolour 1 (01), multicolour 2 (10) and the ink (11); the pen is
+    // the pair the left button paints.
+    bool MulticolourView() const { return multicolourView_; }
+    void SetMulticolourView(bool on);
+    TColor Multicolour1() const { return multicolour1_; }
+    TColor Multicolour2() const { return multicolour2_; }
+    void SetMulticolours(TColor first, TColor second);
+    int Pen() const { return pen_; }
+    void SetPen(int pen);
+
     enum class DrawMode { Draw, Invert };
     DrawMode Mode() const { return mode_; }
     void SetMode(DrawMode mode) { mode_ = mode; }
@@ -45,6 +56,15 @@ public:
     void SetRightChar(int code);
     void SetKeySet(int keySet);
     void SetCharColor(int index);
+    // How the designer colours the cells it places beyond the picked colour: flashing,
+    // and as multicolour cells in Multicolour mode.
+    bool PlaceFlashing() const { return placeFlashing_; }
+    bool PlaceMulticolour() const { return placeMulticolour_; }
+    void SetPlaceFlashing(bool flashing);
+    void SetPlaceMulticolour(bool multicolour);
+    // The colour code cells are placed in: the character colour with the flash bit in
+    // the modes that flash, and in Multicolour mode with bit 3 saying the cell's kind.
+    std::uint8_t PlacedColor() const;
 
 signals:
     void selectionChanged(int character);
@@ -58,10 +78,16 @@ private:
     int selected_ = 0;
     TColor ink_ = clBlack;
     TColor background_ = clWhite;
+    bool multicolourView_ = false;
+    TColor multicolour1_;
+    TColor multicolour2_;
+    int pen_ = 3;
     DrawMode mode_ = DrawMode::Draw;
     bool showGrid_ = false;
     int leftChar_ = 0;
     int rightChar_ = 32;
     int keySet_ = 0;
     int charColor_ = 0;
+    bool placeFlashing_ = false;
+    bool placeMulticolour_ = false;
 };

@@ -38,14 +38,22 @@ void TMainForm::ConnectDrawing()
 
 void TMainForm::DrawCharSet()
 {
-    characterpictures::DrawSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(), editor_.Background());
+    if (editor_.MulticolourView())
+        characterpictures::DrawMulticolourSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), PairColors());
+    else
+        characterpictures::DrawSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(),
+                                     editor_.Background());
 }
 
 void TMainForm::DrawCharacters(const std::vector<int>& characters)
 {
     for (const int character : characters)
-        characterpictures::DrawSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character, editor_.Ink(),
-                                         editor_.Background());
+        if (editor_.MulticolourView())
+            characterpictures::DrawMulticolourSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character,
+                                                        PairColors());
+        else
+            characterpictures::DrawSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character, editor_.Ink(),
+                                             editor_.Background());
     if (std::find(characters.begin(), characters.end(), editor_.Selected()) != characters.end())
         DrawCurrentChar();
 }
@@ -54,15 +62,22 @@ void TMainForm::DrawCurrentChar()
 {
     const charset::Rows rows = editor_.SelectedRows();
     Canvas& zoomed = ui_.ZoomedImage->canvas();
-    render::DrawCharacter(zoomed.RenderTarget(), 0, 0, rows, editor_.Ink(), editor_.Background(), ZoomedBlock);
+    const bool pairs = editor_.MulticolourView();
+    if (pairs)
+        render::DrawMulticolourCharacter(zoomed.RenderTarget(), 0, 0, rows, PairColors(), ZoomedBlock);
+    else
+        render::DrawCharacter(zoomed.RenderTarget(), 0, 0, rows, editor_.Ink(), editor_.Background(), ZoomedBlock);
     if (!editor_.ShowGrid())
         return;
     zoomed.SetBrushColor(clGridGrey);
     zoomed.SetPenColor(clGridGrey);
     for (int i = 0; i < 8; ++i) {
         const int a = ZoomedBlock * i;
-        zoomed.MoveTo(a, 0);
-        zoomed.LineTo(a, 127);
+        // In pairs the grid parts pairs, not the pixels within one.
+        if (!pairs || i % 2 == 0) {
+            zoomed.MoveTo(a, 0);
+            zoomed.LineTo(a, 127);
+        }
         zoomed.MoveTo(0, a);
         zoomed.LineTo(127, a);
     }

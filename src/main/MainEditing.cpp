@@ -3,6 +3,7 @@
 #include "main/MainForm.h"
 
 #include "core/GridLine.h"
+#include "core/MulticolourPairs.h"
 #include "core/Transforms.h"
 #include "document/Editor.h"
 #include "platform/CharacterClipboard.h"
@@ -78,7 +79,7 @@ void TMainForm::ConnectEditing()
     FollowHistory(editor_.Set().History(), ui_.UndoAction, ui_.RedoAction);
     for (const CharacterCommand& command : CharacterCommands)
         connect(ui_.*command.Action, &QAction::triggered, this,
-                [this, command] { TransformSelected(command.Name, command.Rule); });
+                [this, command] { TransformSelected(command.Name, RuleInView(command.Rule)); });
     connect(ui_.ClearSpeedButton, &QToolButton::clicked, this,
             [this] { TransformSelected("Clear", transforms::Clear); });
 }
@@ -125,6 +126,10 @@ void TMainForm::PaintStroke(int column, int row)
 {
     if (column < 0 || row < 0 || column > 7 || row > 7)
         return;
+    if (editor_.MulticolourView()) {
+        PaintPair(column / 2, row);
+        return;
+    }
     if (editor_.Mode() == Editor::DrawMode::Invert && stroke_->Button == Qt::LeftButton) {
         // Inverting twice would undo the stroke where the pointer crosses back.
         const std::uint64_t bit = std::uint64_t{1} << (8 * row + column);
@@ -135,6 +140,29 @@ void TMainForm::PaintStroke(int column, int row)
     charset::Rows rows = editor_.SelectedRows();
     rows[std::size_t(row)] =
         DrawnRow(editor_.Mode(), rows[std::size_t(row)], charset::ColumnMask(column), stroke_->Button);
+    SetDocument& set = editor_.Set();
+    set.ChangeInStroke(stroke_->Number, WithCharacter(set.Bytes(), editor_.Selected(), rows), editor_.Selected());
+}
+
+// The left button paints the pen and the right one 00; draw mode 1 turns a pair into
+// the pen, or the pen back into 00, once per stroke.
+void TMainForm::PaintPair(int pair, int row)
+{
+    charset::Rows rows = editor_.SelectedRows();
+    const std::uint8_t old = rows[std::size_t(row)];
+    int value = multicolour::PairOf(old, pair);
+    if (stroke_->Button == Qt::RightButton) {
+        value = 0;
+    } else if (stroke_->Button == Qt::LeftButton && editor_.Mode() == Editor::DrawMode::Invert) {
+        const std::uint64_t bit = std::uint64_t{1} << (8 * row + 2 * pair);
+        if (stroke_->Inverted & bit)
+            return;
+        stroke_->Inverted |= bit;
+        value = value == editor_.Pen() ? 0 : editor_.Pen();
+    } else if (stroke_->Button == Qt::LeftButton) {
+        value = editor_.Pen();
+    }
+    rows[std::size_t(row)] = multicolour::WithPair(old, pair, value);
     SetDocument& set = editor_.Set();
     set.ChangeInStroke(stroke_->Number, WithCharacter(set.Bytes(), editor_.Selected(), rows), editor_.Selected());
 }

@@ -20,6 +20,7 @@ TMainForm::TMainForm(Editor& editor) : editor_(editor), recovery_(editor, this)
     connect(ui_.DesignerButton, &QPushButton::clicked, this, &TMainForm::ShowDesigner);
     ConnectDrawing();
     ConnectEditing();
+    ConnectMulticolour();
     ConnectFiles();
     ConnectRecent();
     ConnectExports();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Render.h"
 #include "main/MainFormUi.h"
+#include "main/MainViewUi.h"
 #include "main/WorkRecovery.h"
 
 #include <QMainWindow>
@@ -58,6 +60,7 @@ private:
     void ZoomedImageMouseUp(Qt::MouseButton button);
     void ChrsetImageMouseDown(Qt::MouseButton button, int x, int y);
     void PaintStroke(int column, int row);
+    void PaintPair(int pair, int row);
     void FinishStroke();
     void Undo();
     void Redo();
@@ -65,6 +68,16 @@ private:
     void PasteCharacter();
     void ReplaceSelected(const QString& name, const charset::Rows& rows);
     void TransformSelected(const QString& name, charset::Rows (*rule)(const charset::Rows&));
+
+    // The multicolour view (MainMulticolour).
+    using CharacterRule = charset::Rows (*)(const charset::Rows&);
+    void ConnectMulticolour();
+    void PickMulticolour(int which);
+    void ShowMulticolourView();
+    render::PairColors PairColors() const;
+    // The Image menu's rule for the view shown: Flip X and the side shifts work on pairs
+    // in the multicolour view.
+    CharacterRule RuleInView(CharacterRule rule) const;
 
     // The set's files (MainFiles) and File > Open recent (MainRecent).
     void ConnectFiles();
@@ -106,6 +119,7 @@ private:
 
     Editor& editor_;
     MainFormUi ui_;
+    MainViewUi viewUi_;
     WorkRecovery recovery_;
     TOptionsForm* options_ = nullptr;
     TTiledForm* preview_ = nullptr;

@@ -12,6 +12,30 @@ const std::uint8_t* RowsOf(const charset::Bytes& set, int character)
     return &set[std::size_t(charset::RowsPerChar * (character & 0xFF))];
 }
 
+constexpr int Scale = CellSize / charset::RowsPerChar;
+constexpr int ExtendedGlyphs = 64;
+
+// Halfway to grey, so the character stays readable but plainly set apart.
+void GreyOut(Canvas& canvas, int x, int y)
+{
+    constexpr int Grey = 0x80;
+    for (int row = y; row < y + CellSize; ++row)
+        for (int column = x; column < x + CellSize; ++column) {
+            const TColor color = canvas.Pixel(column, row);
+            canvas.SetPixel(column, row,
+                            RGB(std::uint8_t((RedOf(color) + Grey) / 2), std::uint8_t((GreenOf(color) + Grey) / 2),
+                                std::uint8_t((BlueOf(color) + Grey) / 2)));
+        }
+}
+
+void DrawAsPlaced(Canvas& canvas, int x, int y, const charset::Bytes& set, int code, const ScreenLook& look)
+{
+    render::DrawCode(canvas.RenderTarget(), x, y, set, static_cast<std::uint8_t>(code), look.Color, look.Display,
+                     look.Background, Scale, render::FlashPhase::On);
+    if (look.Display.Mode == screen::DisplayMode::ExtendedBackground && code >= ExtendedGlyphs)
+        GreyOut(canvas, x, y);
+}
+
 }  // namespace
 
 void DrawRun(Canvas& canvas, const charset::Bytes& set, int first, int count, TColor ink, TColor background)
@@ -29,6 +53,30 @@ void DrawSheetCell(Canvas& canvas, const charset::Bytes& set, int character, TCo
 void DrawSheet(Canvas& canvas, const charset::Bytes& set, TColor ink, TColor background)
 {
     render::DrawSheet(canvas.RenderTarget(), set, ink, background, CellSize / charset::RowsPerChar);
+}
+
+void DrawMulticolourSheetCell(Canvas& canvas, const charset::Bytes& set, int character,
+                              const std::array<TColor, 4>& colors)
+{
+    render::DrawMulticolourSheetCharacter(canvas.RenderTarget(), set, static_cast<std::uint8_t>(character), colors,
+                                          Scale);
+}
+
+void DrawMulticolourSheet(Canvas& canvas, const charset::Bytes& set, const std::array<TColor, 4>& colors)
+{
+    render::DrawMulticolourSheet(canvas.RenderTarget(), set, colors, Scale);
+}
+
+void DrawRunAsPlaced(Canvas& canvas, const charset::Bytes& set, int first, int count, const ScreenLook& look)
+{
+    for (int i = 0; i < count; ++i)
+        DrawAsPlaced(canvas, CellSize * i, 0, set, (first + i) & 0xFF, look);
+}
+
+void DrawSheetAsPlaced(Canvas& canvas, const charset::Bytes& set, const ScreenLook& look)
+{
+    for (int code = 0; code < charset::CharCount; ++code)
+        DrawAsPlaced(canvas, CellSize * (code % SheetColumns), CellSize * (code / SheetColumns), set, code, look);
 }
 
 }  // namespace characterpictures

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/CharSet.h"
+#include "core/ScreenFile.h"
 #include "core/TColor.h"
+
+#include <array>
+#include <cstdint>
 
 class Canvas;
 
@@ -17,5 +21,23 @@ void DrawRun(Canvas& canvas, const charset::Bytes& set, int first, int count, TC
 // One character in its cell of the 16 x 16 sheet.
 void DrawSheetCell(Canvas& canvas, const charset::Bytes& set, int character, TColor ink, TColor background);
 void DrawSheet(Canvas& canvas, const charset::Bytes& set, TColor ink, TColor background);
+
+// The sheet and one cell of it in multicolour pairs of the four colours.
+void DrawMulticolourSheetCell(Canvas& canvas, const charset::Bytes& set, int character,
+                              const std::array<TColor, 4>& colors);
+void DrawMulticolourSheet(Canvas& canvas, const charset::Bytes& set, const std::array<TColor, 4>& colors);
+
+// How a screen shows the characters placed on it: its display, the colour code they are
+// placed in and the colour its background is shown in.
+struct ScreenLook {
+    screen::DisplaySettings Display;
+    std::uint8_t Color;
+    TColor Background;
+};
+
+// DrawRun and DrawSheet as the screen shows each code; in Extended background the codes
+// whose own glyph the mode cannot show (64-255) are greyed.
+void DrawRunAsPlaced(Canvas& canvas, const charset::Bytes& set, int first, int count, const ScreenLook& look);
+void DrawSheetAsPlaced(Canvas& canvas, const charset::Bytes& set, const ScreenLook& look);
 
 }  // namespace characterpictures

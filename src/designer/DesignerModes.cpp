@@ -1,0 +1,158 @@
+// The screen's display mode and its colours (the Mode menu), how placed cells are
+// coloured, the flashing cells' timer and the words that name the hovered cell's kind.
+#include "designer/DesignerForm.h"
+
+#include "core/Palette.h"
+#include "document/Editor.h"
+#include "platform/Dialogs.h"
+
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace {
+
+using screen::DisplayMode;
+
+// The machine flips flashing cells every 16 frames at 50 frames a second.
+constexpr int FlashMilliseconds = 320;
+constexpr std::uint8_t FlashBit = 0x80;
+constexpr std::uint8_t MulticolourBit = 0x08;
+constexpr int ReverseFrom = 128;
+constexpr int ExtendedGlyphs = 64;
+constexpr int IconSide = 16;
+
+QIcon ColorIcon(std::uint8_t index)
+{
+    const TColor color = palette::PaletteColor(index);
+    QPixmap square(IconSide, IconSide);
+    square.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+    return QIcon(square);
+}
+
+QString CellKind(const screen::DisplaySettings& display, std::uint8_t code, std::uint8_t color)
+{
+    const QString flashing = (color & FlashBit) != 0 ? ", flashing" : "";
+    switch (display.Mode) {
+    case DisplayMode::Standard: return "Hi-res cell" + flashing;
+    case DisplayMode::Reverse: return (code >= ReverseFrom ? "Reversed cell" : "Hi-res cell") + flashing;
+    case DisplayMode::Multicolour: return (color & MulticolourBit) != 0 ? "Multicolour cell" : "Hi-res cell";
+    case DisplayMode::ExtendedBackground: {
+        static const char* const backgrounds[] = {"on the background", "on multicolour 1", "on multicolour 2",
+                                                  "on background 3"};
+        return QString("Character %1 %2").arg(code % ExtendedGlyphs).arg(backgrounds[code / ExtendedGlyphs]);
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+void TDesignerForm::ConnectModes()
+{
+    modeUi_.SetUpUi(this, ui_.HelpMenu->menuAction(), ui_.StatusBar);
+    for (std::size_t i = 0; i < modeUi_.ModeActions.size(); ++i)
+        connect(modeUi_.ModeActions[i], &QAction::triggered, this,
+                [this, i] { ChooseMode(static_cast<DisplayMode>(i)); });
+    connect(modeUi_.Multicolour1Action, &QAction::triggered, this,
+            [this] { PickDisplayColor(modeUi_.Multicolour1Action, &screen::DisplaySettings::Multicolour1); });
+    connect(modeUi_.Multicolour2Action, &QAction::triggered, this,
+            [this] { PickDisplayColor(modeUi_.Multicolour2Action, &screen::DisplaySettings::Multicolour2); });
+    connect(modeUi_.Background3Action, &QAction::triggered, this,
+            [this] { PickDisplayColor(modeUi_.Background3Action, &screen::DisplaySettings::Background3); });
+    connect(modeUi_.BorderAction, &QAction::triggered, this,
+            [this] { PickDisplayColor(modeUi_.BorderAction, &screen::DisplaySettings::Border); });
+    connect(modeUi_.FlashingAction, &QAction::toggled, this, [this](bool on) { editor_.SetPlaceFlashing(on); });
+    connect(modeUi_.MulticolourCellsAction, &QAction::toggled, this,
+            [this](bool on) { editor_.SetPlaceMulticolour(on); });
+    connect(&editor_.Screen(), &ScreenDocument::stateChanged, this, [this] {
+        ShowModes();
+        FollowFlashing();
+    });
+    flashTimer_.setParent(this);
+    flashTimer_.setObjectName("FlashTimer");
+    flashTimer_.setInterval(FlashMilliseconds);
+    connect(&flashTimer_, &QTimer::timeout, this, &TDesignerForm::FlashCells);
+    ShowModes();
+}
+
+void TDesignerForm::ChooseMode(DisplayMode mode)
+{
+    FinishStroke();
+    screen::ScreenData after = editor_.Screen().Data();
+    after.Display.Mode = mode;
+    editor_.Screen().Change(modeUi_.ModeActions[std::size_t(mode)]->iconText(), after);
+}
+
+void TDesignerForm::PickDisplayColor(QAction* item, std::uint8_t screen::DisplaySettings::*color)
+{
+    const screen::DisplaySettings& display = editor_.Screen().Data().Display;
+    const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, display.*color);
+    if (!picked)
+        return;
+    FinishStroke();
+    screen::ScreenData after = editor_.Screen().Data();
+    after.Display.*color = static_cast<std::uint8_t>(*picked & (palette::PaletteSize - 1));
+    editor_.Screen().Change(item->iconText(), after);
+}
+
+// The menu follows the screen, which undo and open change as well as the menu itself.
+void TDesignerForm::ShowModes()
+{
+    const screen::DisplaySettings& display = editor_.Screen().Data().Display;
+    modeUi_.ModeActions[std::size_t(display.Mode)]->setChecked(true);
+    const bool multicolour = display.Mode == DisplayMode::Multicolour;
+    const bool extended = display.Mode == DisplayMode::ExtendedBackground;
+    modeUi_.Multicolour1Action->setEnabled(multicolour || extended);
+    modeUi_.Multicolour2Action->setEnabled(multicolour || extended);
+    modeUi_.Background3Action->setEnabled(extended);
+    modeUi_.FlashingAction->setEnabled(display.Mode == DisplayMode::Standard || display.Mode == DisplayMode::Reverse);
+    modeUi_.MulticolourCellsAction->setEnabled(multicolour);
+    modeUi_.Multicolour1Action->setIcon(ColorIcon(display.Multicolour1));
+    modeUi_.Multicolour2Action->setIcon(ColorIcon(display.Multicolour2));
+    modeUi_.Background3Action->setIcon(ColorIcon(display.Background3));
+    modeUi_.BorderAction->setIcon(ColorIcon(display.Border));
+}
+
+bool TDesignerForm::CellFlashes(int cell) const
+{
+    const screen::ScreenData& data = editor_.Screen().Data();
+    return render::Flashes(data.Display, data.ColorCodes[std::size_t(cell)]);
+}
+
+// Runs only while the designer shows a cell that flashes.
+void TDesignerForm::FollowFlashing()
+{
+    bool any = false;
+    for (int cell = 0; cell < screen::CellCount && !any; ++cell)
+        any = CellFlashes(cell);
+    if (any && isVisible()) {
+        if (!flashTimer_.isActive())
+            flashTimer_.start();
+        return;
+    }
+    flashTimer_.stop();
+    if (flashPhase_ == render::FlashPhase::Off) {
+        flashPhase_ = render::FlashPhase::On;
+        RedrawScreen();
+    }
+}
+
+void TDesignerForm::FlashCells()
+{
+    flashPhase_ = flashPhase_ == render::FlashPhase::On ? render::FlashPhase::Off : render::FlashPhase::On;
+    const int hovered = screen::CellIndex(cursorX_, cursorY_);
+    for (int cell = 0; cell < screen::CellCount; ++cell)
+        if (CellFlashes(cell)) {
+            DrawCell(cell % screen::ColumnCount, cell / screen::ColumnCount);
+            if (cell == hovered)
+                DrawOutline();
+        }
+}
+
+void TDesignerForm::ShowCellKind(int cell)
+{
+    const screen::ScreenData& data = editor_.Screen().Data();
+    modeUi_.CellKindPanel->setText(
+        CellKind(data.Display, data.ScreenCodes[std::size_t(cell)], data.ColorCodes[std::size_t(cell)]));
+}

@@ -1,0 +1,251 @@
+// The designer's Mode menu: its items and their enablement by mode, modes and colours as
+// undo steps, the colour placed cells get, flashing cells blinking on a timer that runs
+// only while they exist, the hovered cell's kind in words, and the screen and the
+// character pictures drawn in the mode.
+#include "Colors.h"
+#include "Forms.h"
+#include "core/Palette.h"
+
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using screen::DisplayMode;
+
+std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
+
+QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
+
+const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+
+TColor ScreenPixel(int x, int y) { return Find<Picture>(DesignerForm(), "ScreenImage")->canvas().Pixel(x, y); }
+
+const char* const ModeActions[] = {"StandardModeAction", "ReverseModeAction", "MulticolourModeAction",
+                                   "ExtendedBackgroundModeAction"};
+
+void ChooseMode(DisplayMode mode) { Action(ModeActions[int(mode)])->trigger(); }
+
+// Character 1 is a block in its left half, so ink and background sit side by side.
+void LeftHalfCharacter()
+{
+    charset::Bytes set{};
+    std::fill_n(set.begin() + 8, 8, std::uint8_t(0xF0));
+    LoadIntoEditor(set);
+}
+
+QTimer* FlashTimer() { return DesignerForm()->findChild<QTimer*>("FlashTimer"); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DisplayMode)
+
+class DesignerModesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMenuSitsAfterEditWithItsItems()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        QStringList menus;
+        for (const QAction* menu : DesignerForm()->menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus.indexOf("&Mode"), menus.indexOf("&Edit") + 1);
+        QCOMPARE(menus.last(), QString("&Help"));
+        QStringList items;
+        for (const QAction* item : Find<QMenu>(DesignerForm(), "ModeMenu")->actions())
+            items << item->text();
+        QCOMPARE(items,
+                 (QStringList{"&Standard", "&Reverse (128 characters)", "&Multicolour", "&Extended background", "",
+                              "Multicolour &1...", "Multicolour &2...", "Background &3...", "B&order...", "",
+                              "&Flashing", "Multicolour &cells"}));
+        QVERIFY(Action("StandardModeAction")->isChecked());
+    }
+
+    void theModeSaysWhichItemsWork_data()
+    {
+        QTest::addColumn<DisplayMode>("mode");
+        // Multicolour 1, multicolour 2, background 3, border, flashing, multicolour cells.
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::newRow("standard") << DisplayMode::Standard << QList<bool>{false, false, false, true, true, false};
+        QTest::newRow("reverse") << DisplayMode::Reverse << QList<bool>{false, false, false, true, true, false};
+        QTest::newRow("multicolour") << DisplayMode::Multicolour << QList<bool>{true, true, false, true, false, true};
+        QTest::newRow("extended background")
+            << DisplayMode::ExtendedBackground << QList<bool>{true, true, true, true, false, false};
+    }
+
+    void theModeSaysWhichItemsWork()
+    {
+        QFETCH(DisplayMode, mode);
+        QFETCH(QList<bool>, enabled);
+        FormsFixture forms;
+        OpenDesigner();
+        ChooseMode(mode);
+        QList<bool> shown;
+        for (const char* item : {"Multicolour1Action", "Multicolour2Action", "Background3Action", "BorderAction",
+                                 "FlashingAction", "MulticolourCellsAction"})
+            shown << Action(item)->isEnabled();
+        QCOMPARE(shown, enabled);
+        QVERIFY(Action(ModeActions[int(mode)])->isChecked());
+    }
+
+    // A mode and a colour are steps of the screen's history, and the menu follows undo.
+    void modesAndColoursAreUndoSteps()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        ChooseMode(DisplayMode::Multicolour);
+        forms.dialogs.paletteAnswers = {33};
+        Action("Multicolour1Action")->trigger();
+        QCOMPARE(forms.dialogs.paletteDialogStarts, QList<int>{screen::StartMulticolour1});
+        QCOMPARE(int(Screen().Display.Multicolour1), 33);
+        const TColor picked = palette::PaletteColor(33);
+        QCOMPARE(QColor(Action("Multicolour1Action")->icon().pixmap(16, 16).toImage().pixel(8, 8)),
+                 QColor(RedOf(picked), GreenOf(picked), BlueOf(picked)));
+        QVERIFY(TheEditor().Screen().IsModified());
+        QCOMPARE(Action("UndoAction")->text(), QString("&Undo Multicolour 1"));
+
+        Action("UndoAction")->trigger();
+        QCOMPARE(int(Screen().Display.Multicolour1), screen::StartMulticolour1);
+        Action("UndoAction")->trigger();
+        QVERIFY(Screen().Display.Mode == DisplayMode::Standard);
+        QVERIFY(Action("StandardModeAction")->isChecked());
+        QVERIFY(!TheEditor().Screen().IsModified());
+
+        forms.dialogs.paletteAnswers = {std::nullopt};
+        Action("BorderAction")->trigger();
+        QCOMPARE(TheEditor().Screen().History().index(), 0);
+    }
+
+    void placedCellsGetTheModesBits_data()
+    {
+        QTest::addColumn<DisplayMode>("mode");
+        QTest::addColumn<bool>("flashing");
+        QTest::addColumn<bool>("multicolourCells");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<int>("placed");
+        QTest::newRow("standard") << DisplayMode::Standard << false << true << 0x32 << 0x32;
+        QTest::newRow("standard, flashing") << DisplayMode::Standard << true << false << 0x32 << 0xB2;
+        QTest::newRow("reverse, flashing") << DisplayMode::Reverse << true << false << 0x32 << 0xB2;
+        QTest::newRow("multicolour cells") << DisplayMode::Multicolour << true << true << 0x32 << 0x3A;
+        QTest::newRow("multicolour cells of hue 10") << DisplayMode::Multicolour << false << true << 0x3A << 0x3A;
+        QTest::newRow("hi-res in multicolour") << DisplayMode::Multicolour << false << false << 0x3A << 0x32;
+        QTest::newRow("extended background") << DisplayMode::ExtendedBackground << true << true << 0x3A << 0x3A;
+    }
+
+    void placedCellsGetTheModesBits()
+    {
+        QFETCH(DisplayMode, mode);
+        QFETCH(bool, flashing);
+        QFETCH(bool, multicolourCells);
+        QFETCH(int, picked);
+        QFETCH(int, placed);
+        FormsFixture forms;
+        TheEditor().SetCharColor(picked);
+        TheEditor().SetLeftChar(1);
+        OpenDesigner();
+        ChooseMode(mode);
+        Action("FlashingAction")->setChecked(flashing);
+        Action("MulticolourCellsAction")->setChecked(multicolourCells);
+        MoveIntoCell(3, 2);
+        QTest::mouseClick(Find(DesignerForm(), "ScreenImage"), Qt::LeftButton, {}, QPoint(56, 40));
+        QCOMPARE(int(Screen().ColorCodes[Cell(3, 2)]), placed);
+        QCOMPARE(int(Screen().ScreenCodes[Cell(3, 2)]), 1);
+    }
+
+    // The ink of a flashing cell comes and goes; a mode without flashing, or a screen
+    // without flashing cells, stops the timer.
+    void flashingCellsBlinkWhileThereAreAny()
+    {
+        FormsFixture forms;
+        LeftHalfCharacter();
+        SetUpScreen([](screen::ScreenData& s) {
+            s.ScreenCodes[Cell(5, 5)] = 1;
+            s.ColorCodes[Cell(5, 5)] = 0x80 | 50;
+            s.ScreenCodes[Cell(6, 5)] = 1;
+            s.ColorCodes[Cell(6, 5)] = 50;
+        });
+        OpenDesigner();
+        QVERIFY(FlashTimer()->isActive());
+        QCOMPARE(FlashTimer()->interval(), 320);
+        const TColor ink = palette::PaletteColor(50);
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenPixel(80 + 2, 80 + 2), clWhite, 1000);
+        QCOMPARE(ScreenPixel(96 + 2, 80 + 2), ink);
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenPixel(80 + 2, 80 + 2), ink, 1000);
+
+        ChooseMode(DisplayMode::Multicolour);
+        QVERIFY(!FlashTimer()->isActive());
+        Action("UndoAction")->trigger();
+        QVERIFY(FlashTimer()->isActive());
+        SetUpScreen([](screen::ScreenData& s) { s.ColorCodes[Cell(5, 5)] = 50; });
+        QVERIFY(!FlashTimer()->isActive());
+        QCOMPARE(ScreenPixel(80 + 2, 80 + 2), ink);
+    }
+
+    void theStatusBarNamesTheCellsKind_data()
+    {
+        QTest::addColumn<DisplayMode>("mode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("color");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("standard") << DisplayMode::Standard << 65 << 0x32 << "Hi-res cell";
+        QTest::newRow("standard, flashing") << DisplayMode::Standard << 65 << 0xB2 << "Hi-res cell, flashing";
+        QTest::newRow("reverse") << DisplayMode::Reverse << 193 << 0xB2 << "Reversed cell, flashing";
+        QTest::newRow("multicolour") << DisplayMode::Multicolour << 65 << 0xBA << "Multicolour cell";
+        QTest::newRow("hi-res in multicolour") << DisplayMode::Multicolour << 65 << 0xB2 << "Hi-res cell";
+        QTest::newRow("extended background")
+            << DisplayMode::ExtendedBackground << 193 << 0x32 << "Character 1 on background 3";
+    }
+
+    void theStatusBarNamesTheCellsKind()
+    {
+        QFETCH(DisplayMode, mode);
+        QFETCH(int, code);
+        QFETCH(int, color);
+        QFETCH(QString, kind);
+        FormsFixture forms;
+        SetUpScreen([&](screen::ScreenData& s) {
+            s.Display.Mode = mode;
+            s.ScreenCodes[Cell(3, 2)] = std::uint8_t(code);
+            s.ColorCodes[Cell(3, 2)] = std::uint8_t(color);
+        });
+        OpenDesigner();
+        MoveIntoCell(3, 2);
+        QCOMPARE(Find<QLabel>(DesignerForm(), "CellKindPanel")->text(), kind);
+        QCOMPARE(Find<QLabel>(DesignerForm(), "StatusPanel2")->text(), QString("Color code: %1").arg(color));
+    }
+
+    // The screen and the character pictures show a reversed code reversed, and
+    // Extended background greys the codes whose own glyph it cannot show.
+    void theScreenAndTheCharacterPicturesShowTheMode()
+    {
+        FormsFixture forms;
+        LeftHalfCharacter();
+        TheEditor().SetCharColor(50);
+        TheEditor().SetLeftChar(129);
+        SetUpScreen([](screen::ScreenData& s) {
+            s.ScreenCodes[Cell(0, 0)] = 129;
+            s.ColorCodes[Cell(0, 0)] = 50;
+        });
+        OpenDesigner();
+        const TColor ink = palette::PaletteColor(50);
+        QCOMPARE(ScreenPixel(12, 2), clWhite);
+        ChooseMode(DisplayMode::Reverse);
+        QCOMPARE(ScreenPixel(2, 2), clWhite);
+        QCOMPARE(ScreenPixel(12, 2), ink);
+        const Canvas& left = Find<Picture>(DesignerForm(), "LeftCharImage")->canvas();
+        QCOMPARE(left.Pixel(2, 2), clWhite);
+        QCOMPARE(left.Pixel(12, 2), ink);
+
+        ChooseMode(DisplayMode::ExtendedBackground);
+        QVERIFY(left.Pixel(2, 2) != ink);
+        QVERIFY(left.Pixel(12, 2) != palette::PaletteColor(screen::StartMulticolour2));
+        QCOMPARE(ScreenPixel(2, 2), ink);
+        QCOMPARE(ScreenPixel(12, 2), palette::PaletteColor(screen::StartMulticolour2));
+    }
+};
+
+QTEST_MAIN(DesignerModesTest)
+#include "DesignerModesTest.moc"
