@@ -5,6 +5,7 @@
 #include "Colors.h"
 #include "Forms.h"
 #include "core/Palette.h"
+#include "dialogs/ChooserForm.h"
 
 #include <QMenuBar>
 #include <QTest>
@@ -52,7 +53,9 @@ private slots:
         QStringList menus;
         for (const QAction* menu : DesignerForm()->menuBar()->actions())
             menus << menu->text();
-        QCOMPARE(menus.indexOf("&Mode"), menus.indexOf("&Edit") + 1);
+        // Menus added after Edit come before it; Help stays last.
+        QVERIFY(menus.indexOf("&Mode") > menus.indexOf("&Edit"));
+        QCOMPARE(menus.indexOf("&Mode"), menus.indexOf("&Help") - 1);
         QCOMPARE(menus.last(), QString("&Help"));
         QStringList items;
         for (const QAction* item : Find<QMenu>(DesignerForm(), "ModeMenu")->actions())
@@ -244,6 +247,14 @@ private slots:
         QVERIFY(left.Pixel(12, 2) != palette::PaletteColor(screen::StartMulticolour2));
         QCOMPARE(ScreenPixel(2, 2), ink);
         QCOMPARE(ScreenPixel(12, 2), palette::PaletteColor(screen::StartMulticolour2));
+
+        // The chooser shows code 1 as placed, and 129 (glyph 1 on multicolour 2) greyed.
+        Action("ChooseCharactersAction")->trigger();
+        const Canvas& sheet = Find<Picture>(DesignerForm()->findChild<TChooserForm*>(), "SheetImage")->canvas();
+        QCOMPARE(sheet.Pixel(16 + 2, 2), ink);
+        QCOMPARE(sheet.Pixel(16 + 12, 2), clWhite);
+        QVERIFY(sheet.Pixel(16 + 2, 128 + 2) != ink);
+        QVERIFY(sheet.Pixel(16 + 12, 128 + 2) != palette::PaletteColor(screen::StartMulticolour2));
     }
 };
 
