@@ -83,7 +83,8 @@ void FillFixtureSet()
 screen::ScreenData FixtureScreen()
 {
     screen::ScreenData data;
-    data.BackColor = 0x32;
+    // The border in the background's colour, as a screen of the Standard mode has it.
+    screen::SetBackColor(data, 0x32);
     for (int i = 0; i < screen::CellCount; ++i) {
         data.ScreenCodes[std::size_t(i)] = std::uint8_t(i * 7);
         data.ColorCodes[std::size_t(i)] = std::uint8_t((i * 13) % 128 | (i % 97 == 5 ? 0x80 : 0));
