@@ -120,7 +120,8 @@ pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes&
     return image;
 }
 
-pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale)
+pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale,
+                                     render::FlashPhase flash)
 {
     pixels::Image image(FrameWidth * scale, FrameHeight * scale, palette::PaletteColor(data.Display.Border));
     const render::Target frame = render::TargetOf(image);
@@ -129,7 +130,7 @@ pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const chars
                                 .Height = MachineHeight * scale,
                                 .Stride = frame.Stride,
                                 .Layout = frame.Layout};
-    render::DrawScreen(inside, data, set, scale);
+    render::DrawScreen(inside, data, set, scale, flash);
     return image;
 }
 

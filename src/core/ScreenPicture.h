@@ -2,6 +2,7 @@
 
 #include "core/CharSet.h"
 #include "core/Pixels.h"
+#include "core/Render.h"
 #include "core/Result.h"
 #include "core/ScreenFile.h"
 
@@ -24,8 +25,10 @@ inline constexpr int FrameHeight = 288;
 inline constexpr int FrameLeft = 32;
 inline constexpr int FrameTop = 40;
 
-// The screen in its frame, in the border's colour, every machine pixel `scale` x `scale`.
-pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale);
+// The screen in its frame, in the border's colour, every machine pixel `scale` x `scale`;
+// flashing cells in the given half of their cycle.
+pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale,
+                                     render::FlashPhase flash = render::FlashPhase::On);
 
 struct ImportedScreen {
     screen::ScreenData Screen;

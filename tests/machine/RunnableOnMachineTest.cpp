@@ -1,9 +1,13 @@
 // The runnable programs on an emulated Plus/4: what the machine shows after RUN is what
-// the designer draws, the set's program shows every glyph, and a key gives the machine
+// the designer draws, and in each display mode what the renderer draws, border and
+// flashing included; the set's program shows every glyph, and a key gives the machine
 // back as it started.
 #include "Forms.h"
 #include "TestFiles.h"
+#include "core/Render.h"
+#include "core/RunnablePrg.h"
 #include "core/ScreenFile.h"
+#include "core/ScreenPicture.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,16 +22,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <utility>
 #include <vector>
 
+Q_DECLARE_METATYPE(screen::DisplayMode)
+
 namespace {
 
 // The 320 x 200 text screen's place in the emulator's 384 x 288 frame.
-constexpr int FrameLeft = 32;
-constexpr int FrameTop = 40;
+using screenpicture::FrameLeft;
+using screenpicture::FrameTop;
 
 // Which of a cell's 8 x 8 pixels differ from the ground, row by row.
 using Bitmap = std::array<std::uint8_t, 8>;
@@ -92,6 +99,25 @@ screen::ScreenData FixtureScreen()
     return data;
 }
 
+// One screen with every case of every mode: hi-res and multicolour colours (bit 3), codes
+// in each quarter (reverse from 128, each extended background), flashing cells whose
+// colours also stand still elsewhere, so each colour's machine colour is known.
+screen::ScreenData ModeScreen(screen::DisplayMode mode)
+{
+    constexpr std::array<std::uint8_t, 12> colours{0x00, 0x0A, 0x12, 0x1D, 0x26, 0x3E,
+                                                   0x43, 0x4C, 0x55, 0x69, 0x77, 0x7B};
+    screen::ScreenData data;
+    data.BackColor = 0x71;
+    for (int i = 0; i < screen::CellCount; ++i) {
+        data.ScreenCodes[std::size_t(i)] = std::uint8_t(i * 7 + i / 40);
+        const std::uint8_t colour = colours[std::size_t(i) % colours.size()];
+        data.ColorCodes[std::size_t(i)] = std::uint8_t(colour | (i % 11 == 3 ? 0x80 : 0));
+    }
+    // The border shares a colour with cells, so a border left in another colour shows.
+    data.Display = {.Mode = mode, .Multicolour1 = 0x32, .Multicolour2 = 0x5E, .Background3 = 0x27, .Border = 0x1D};
+    return data;
+}
+
 QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
 {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -105,6 +131,11 @@ class RunnableOnMachineTest : public QObject {
     QTemporaryDir work_;
     QJsonObject state_;
     const screen::ScreenData screen_ = FixtureScreen();
+    static constexpr std::array<screen::DisplayMode, 4> Modes{
+        screen::DisplayMode::Standard, screen::DisplayMode::Reverse, screen::DisplayMode::Multicolour,
+        screen::DisplayMode::ExtendedBackground};
+    // The runs after the designer's screen and the set's sheet.
+    static constexpr int FirstModeRun = 3;
     charset::Bytes set_{};
     QRgb designerGround_ = 0;
 
@@ -150,12 +181,16 @@ private slots:
         const TColor ground = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
         designerGround_ = qRgb(RedOf(ground), GreenOf(ground), BlueOf(ground));
         set_ = TheEditor().Set().Bytes();
+        QStringList programs{work_.filePath("screen.prg"), work_.filePath("set.prg")};
+        for (const screen::DisplayMode mode : Modes) {
+            programs << work_.filePath(QString("mode%1.prg").arg(int(mode)));
+            QVERIFY(WriteWholeFile(programs.last(), AsBytes(runnable::BuildRunnablePrg(set_, ModeScreen(mode)))));
+        }
 
         QProcess machine;
         machine.setProcessChannelMode(QProcess::ForwardedChannels);
         machine.start(QStandardPaths::findExecutable("node"),
-                      {runner, modules, work_.filePath("out"), "PLUS4 PAL", work_.filePath("screen.prg"),
-                       work_.filePath("set.prg")});
+                      QStringList{runner, modules, work_.filePath("out"), "PLUS4 PAL"} + programs);
         QVERIFY(machine.waitForFinished(300000));
         QCOMPARE(machine.exitCode(), 0);
         QFile stateFile(work_.filePath("out/state.json"));
@@ -196,6 +231,80 @@ private slots:
     void keyGivesTheMachineBack()
     {
         CompareReadyWithBoot(Frame("1-after.png"), state_["runs"].toArray()[0].toObject()["readyRow"].toInt());
+    }
+
+    void modeShowsAsRendered_data()
+    {
+        QTest::addColumn<screen::DisplayMode>("mode");
+        QTest::newRow("standard") << screen::DisplayMode::Standard;
+        QTest::newRow("reverse") << screen::DisplayMode::Reverse;
+        QTest::newRow("multicolour") << screen::DisplayMode::Multicolour;
+        QTest::newRow("extended background") << screen::DisplayMode::ExtendedBackground;
+    }
+
+    // Every pixel of the machine's frame, border included, is the renderer's in one
+    // machine colour per palette colour and the other way round; a flashing cell matches
+    // the renderer's on or off phase and is seen in both across the frames.
+    void modeShowsAsRendered()
+    {
+        QFETCH(screen::DisplayMode, mode);
+        const int run = FirstModeRun + int(std::find(Modes.begin(), Modes.end(), mode) - Modes.begin());
+        const screen::ScreenData data = ModeScreen(mode);
+        const pixels::Image on = screenpicture::RenderScreenWithBorder(data, set_, 1, render::FlashPhase::On);
+        const pixels::Image off = screenpicture::RenderScreenWithBorder(data, set_, 1, render::FlashPhase::Off);
+        std::vector<QImage> frames{Frame(QString("%1-shown.png").arg(run))};
+        for (int n = 1; QFile::exists(work_.filePath(QString("out/%1-shown-%2.png").arg(run).arg(n))); ++n)
+            frames.push_back(Frame(QString("%1-shown-%2.png").arg(run).arg(n)));
+        QVERIFY(frames.size() > 1);
+
+        // The colours first, from the pixels that do not flash.
+        QMap<TColor, QRgb> machineOf;
+        QMap<QRgb, TColor> paletteOf;
+        const auto agree = [&](TColor colour, QRgb seen) {
+            if (!machineOf.contains(colour) && !paletteOf.contains(seen)) {
+                machineOf[colour] = seen;
+                paletteOf[seen] = colour;
+            }
+            return machineOf.value(colour, ~seen) == seen && paletteOf.value(seen) == colour;
+        };
+        for (const QImage& frame : frames)
+            for (int y = 0; y < screenpicture::FrameHeight; ++y)
+                for (int x = 0; x < screenpicture::FrameWidth; ++x)
+                    if (on.At(x, y) == off.At(x, y) && !agree(on.At(x, y), frame.pixel(x, y)))
+                        QFAIL(qPrintable(QString("pixel %1,%2 of the frame").arg(x).arg(y)));
+
+        int flashing = 0;
+        for (int row = 0; row < screen::RowCount; ++row) {
+            for (int column = 0; column < screen::ColumnCount; ++column) {
+                const int left = FrameLeft + 8 * column;
+                const int top = FrameTop + 8 * row;
+                const auto shows = [&](const QImage& frame, const pixels::Image& phase) {
+                    for (int y = top; y < top + 8; ++y)
+                        for (int x = left; x < left + 8; ++x)
+                            if (machineOf.value(phase.At(x, y), ~frame.pixel(x, y)) != frame.pixel(x, y))
+                                return false;
+                    return true;
+                };
+                if (!render::Flashes(data.Display, data.ColorCodes[std::size_t(screen::CellIndex(column, row))]))
+                    continue;
+                ++flashing;
+                bool seenOn = false;
+                bool seenOff = false;
+                for (const QImage& frame : frames) {
+                    const bool isOn = shows(frame, on);
+                    const bool isOff = shows(frame, off);
+                    QVERIFY2(isOn || isOff, qPrintable(QString("cell %1,%2").arg(column).arg(row)));
+                    seenOn = seenOn || isOn;
+                    seenOff = seenOff || isOff;
+                }
+                QVERIFY2(seenOn && seenOff, qPrintable(QString("cell %1,%2 never flashed").arg(column).arg(row)));
+            }
+        }
+        QCOMPARE(flashing > 0, mode == screen::DisplayMode::Standard || mode == screen::DisplayMode::Reverse);
+
+        const QJsonObject after = state_["runs"].toArray()[run - 1].toObject();
+        CompareReadyWithBoot(Frame(QString("%1-after.png").arg(run)), after["readyRow"].toInt());
+        QCOMPARE(after["registers"].toString(), state_["bootRegisters"].toString());
     }
 
     void setProgramShowsEveryGlyph()

@@ -57,12 +57,33 @@ window.Machine = (function () {
     bytes.forEach((b, i) => { h[ram + ((address + i) & 0xffff)] = b & 0xff; });
   }
 
-  // The row of the screen that shows READY., or -1.
-  function readyRow() {
+  // The rows of the screen that show READY., top first.
+  function readyRows() {
     const screen = peek(0x0c00, 1000);
+    const rows = [];
     for (let row = 0; row < 25; row++)
-      if (READY.every((code, i) => screen[row * 40 + i] === code)) return row;
-    return -1;
+      if (READY.every((code, i) => screen[row * 40 + i] === code)) rows.push(row);
+    return rows;
+  }
+
+  // The row of the screen that shows READY. first, or -1.
+  function readyRow() {
+    const rows = readyRows();
+    return rows.length > 0 ? rows[0] : -1;
+  }
+
+  // The last row that shows READY., or -1.
+  function lastReadyRow() {
+    const rows = readyRows();
+    return rows.length > 0 ? rows[rows.length - 1] : -1;
+  }
+
+  // A row of the screen as text: digits, letters and blanks are all BASIC prints here.
+  function rowText(row) {
+    return peek(0x0c00 + row * 40, 40)
+      .map((code) => (code >= 1 && code <= 26 ? String.fromCharCode(64 + code) : String.fromCharCode(code)))
+      .join("")
+      .trimEnd();
   }
 
   async function until(test, timeoutMs, what) {
@@ -111,5 +132,5 @@ window.Machine = (function () {
     return toBase64(await window.EJS_emulator.gameManager.screenshot());
   }
 
-  return { boot, load, type, peek, readyRow, until, shot, sleep };
+  return { boot, load, type, peek, readyRow, lastReadyRow, rowText, until, shot, sleep };
 })();

@@ -6,7 +6,12 @@
 // the results, MODEL "PLUS4 PAL" or "C16 PAL". The machine boots (OUT/boot.png); then
 // for each program n (from 1): it is loaded as LOAD"",8,1 would, RUN is typed
 // (OUT/n-shown.png), a key is pressed and READY. awaited (OUT/n-after.png).
-// OUT/state.json tells the rows where READY. stood and the banner's free-bytes line.
+// Right after RUN, FLASH_FRAMES more pictures follow FLASH_GAP_MS apart
+// (OUT/n-shown-1.png ...), so that flashing cells are seen in both halves of the
+// machine's flash cycle of 16 frames on and 16 off. After boot and after each program
+// BASIC prints the video registers a program may change ($FF06, $FF07, $FF16-$FF18).
+// OUT/state.json tells the rows where READY. stood, those registers and the banner's
+// free-bytes line.
 // Pictures are the core's own 384 x 288 frames. Everything is served from 127.0.0.1,
 // and every other request is refused.
 import fs from "node:fs";
@@ -24,6 +29,8 @@ if (!modules || !out || !model || programs.length === 0) {
 const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 const TIMEOUT_MS = 60000;
 const RETURN = 13, SPACE = 32, R = 82, U = 85, N = 78;
+const FLASH_FRAMES = 6, FLASH_GAP_MS = 170;
+const REGISTERS_LINE = "?PEEK(65286);PEEK(65287);PEEK(65302);PEEK(65303);PEEK(65304)";
 
 const { chromium } = createRequire(path.join(modules, "noop.js"))("playwright-core");
 const frontEnd = path.join(modules, "@emulatorjs", "emulatorjs", "data");
@@ -56,6 +63,16 @@ const profile = fs.mkdtempSync(path.join(out, "profile-"));
 const savePicture = async (page, name) =>
   fs.writeFileSync(path.join(out, name), Buffer.from(await page.evaluate(() => Machine.shot()), "base64"));
 
+// Types the line that prints the registers and reads what BASIC printed above READY.
+async function registers(page) {
+  const before = await page.evaluate(() => Machine.lastReadyRow());
+  const keys = [...REGISTERS_LINE].map((c) => c.charCodeAt(0)).concat([RETURN]);
+  await page.evaluate(([k, ms]) => Machine.type(k, ms), [keys, TIMEOUT_MS]);
+  await page.evaluate(([row, ms]) => Machine.until(() => Machine.lastReadyRow() > row, ms, "READY. after PEEK"),
+                      [before, TIMEOUT_MS]);
+  return page.evaluate(() => Machine.rowText(Machine.lastReadyRow() - 1));
+}
+
 let context;
 let status = 0;
 try {
@@ -72,6 +89,7 @@ try {
   const booted = await page.evaluate((ms) => Machine.boot(ms), TIMEOUT_MS);
   const state = { banner: booted.bannerLine, bootReadyRow: await page.evaluate(() => Machine.readyRow()), runs: [] };
   await savePicture(page, "boot.png");
+  state.bootRegisters = await registers(page);
 
   for (const [index, program] of programs.entries()) {
     const n = index + 1;
@@ -80,11 +98,16 @@ try {
     // The viewer copies and switches at once; a second covers the typing's echo too.
     await page.waitForTimeout(1000);
     await savePicture(page, `${n}-shown.png`);
+    for (let frame = 1; frame <= FLASH_FRAMES; frame++) {
+      await page.waitForTimeout(FLASH_GAP_MS);
+      await savePicture(page, `${n}-shown-${frame}.png`);
+    }
     await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[SPACE], TIMEOUT_MS]);
     await page.evaluate((ms) => Machine.until(() => Machine.readyRow() >= 0, ms, "READY. after the key"), TIMEOUT_MS);
     await page.waitForTimeout(500);
     await savePicture(page, `${n}-after.png`);
-    state.runs.push({ readyRow: await page.evaluate(() => Machine.readyRow()) });
+    const readyRow = await page.evaluate(() => Machine.readyRow());
+    state.runs.push({ readyRow, registers: await registers(page) });
   }
   fs.writeFileSync(path.join(out, "state.json"), JSON.stringify(state));
 } catch (error) {
