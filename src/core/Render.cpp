@@ -226,6 +226,17 @@ void DrawLook(const Target& target, Wide x, Wide y, const CellLook& look, int sc
         DrawRows(target, x, y, look.Rows, PensFor(target, look.Ink, look.Background), scale);
 }
 
+// Most screens are Standard and still: their cells take the hi-res path straight.
+inline void DrawCodeAt(const Target& target, Wide x, Wide y, const charset::Bytes& set, std::uint8_t code,
+                       std::uint8_t color, const screen::DisplaySettings& display, TColor background, int scale,
+                       FlashPhase flash)
+{
+    if (display.Mode == screen::DisplayMode::Standard && (flash == FlashPhase::On || (color & FlashBit) == 0))
+        DrawRows(target, x, y, RowsOf(set, code), PensFor(target, palette::PaletteColor(color), background), scale);
+    else
+        DrawLook(target, x, y, LookOfCode(set, code, color, display, background, flash), scale);
+}
+
 }  // namespace
 
 Target TargetOf(pixels::Image& image)
@@ -275,7 +286,7 @@ void DrawMulticolourSheet(const Target& target, const charset::Bytes& set, const
 void DrawCode(const Target& target, int x, int y, const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
               const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash)
 {
-    DrawLook(target, x, y, LookOfCode(set, code, color, display, background, flash), scale);
+    DrawCodeAt(target, x, y, set, code, color, display, background, scale, flash);
 }
 
 bool Flashes(const screen::DisplaySettings& display, std::uint8_t color)
@@ -289,19 +300,24 @@ void DrawScreenCell(const Target& target, const screen::ScreenData& screen, cons
                     int row, int scale, FlashPhase flash)
 {
     const auto cell = std::size_t(screen::CellIndex(column, row));
+    const std::uint8_t code = screen.ScreenCodes[cell];
+    const std::uint8_t color = screen.ColorCodes[cell];
+    const TColor background = palette::PaletteColor(screen.BackColor);
     const Wide side = CharacterSide * Wide{scale};
-    DrawLook(target, column * side, row * side,
-             LookOfCode(set, screen.ScreenCodes[cell], screen.ColorCodes[cell], screen.Display,
-                        palette::PaletteColor(screen.BackColor), flash),
-             scale);
+    DrawCodeAt(target, column * side, row * side, set, code, color, screen.Display, background, scale, flash);
 }
 
 void DrawScreen(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int scale,
                 FlashPhase flash)
 {
+    const TColor background = palette::PaletteColor(screen.BackColor);
+    const Wide side = CharacterSide * Wide{scale};
     for (int row = 0; row < screen::RowCount; ++row)
-        for (int column = 0; column < screen::ColumnCount; ++column)
-            DrawScreenCell(target, screen, set, column, row, scale, flash);
+        for (int column = 0; column < screen::ColumnCount; ++column) {
+            const auto cell = std::size_t(screen::CellIndex(column, row));
+            DrawCodeAt(target, column * side, row * side, set, screen.ScreenCodes[cell], screen.ColorCodes[cell],
+                       screen.Display, background, scale, flash);
+        }
 }
 
 }  // namespace render

@@ -8,8 +8,6 @@
 
 #include <QPixmap>
 
-#include <algorithm>
-
 namespace {
 
 using screen::DisplayMode;
@@ -65,10 +63,10 @@ void TDesignerForm::ConnectModes()
     connect(modeUi_.FlashingAction, &QAction::toggled, this, [this](bool on) { editor_.SetPlaceFlashing(on); });
     connect(modeUi_.MulticolourCellsAction, &QAction::toggled, this,
             [this](bool on) { editor_.SetPlaceMulticolour(on); });
-    connect(&editor_.Screen(), &ScreenDocument::stateChanged, this, [this] {
-        ShowModes();
-        FollowFlashing();
-    });
+    // The menu follows every change of the display, undo and Open included; the timer
+    // follows every change of a cell.
+    connect(&editor_.Screen(), &ScreenDocument::backgroundChanged, this, &TDesignerForm::ShowModes);
+    connect(&editor_.Screen(), &ScreenDocument::stateChanged, this, &TDesignerForm::FollowFlashing);
     flashTimer_.setParent(this);
     flashTimer_.setObjectName("FlashTimer");
     flashTimer_.setInterval(FlashMilliseconds);
@@ -96,7 +94,6 @@ void TDesignerForm::PickDisplayColor(QAction* item, std::uint8_t screen::Display
     editor_.Screen().Change(item->iconText(), after);
 }
 
-// The menu follows the screen, which undo and open change as well as the menu itself.
 void TDesignerForm::ShowModes()
 {
     const screen::DisplaySettings& display = editor_.Screen().Data().Display;
