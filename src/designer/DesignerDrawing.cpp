@@ -1,5 +1,6 @@
-// The designer's screen picture, the cell outline that follows the mouse, and the
-// pictures of the characters the mouse buttons and F1..F8 place.
+// The designer's screen picture, the cell outline that follows the mouse, the marks of
+// the selection and the text cursor, previews of the tools, and the pictures of the
+// characters the mouse buttons and F1..F8 place.
 #include "designer/DesignerForm.h"
 
 #include "core/Palette.h"
@@ -7,17 +8,67 @@
 #include "document/Editor.h"
 #include "platform/CharacterPictures.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int CellPixels = screen::CellPixels;
 constexpr int CharsPerKeySet = 8;
+constexpr TColor MarkYellow = RGB(255, 255, 0);
 
 std::size_t CellAt(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
 
 constexpr std::uint8_t MulticolourBit = 0x08;
 constexpr std::uint8_t PairInkBits = 0x77;
+
+// A ring of single pixels `inset` pixels inside the rectangle.
+void DrawRing(Canvas& canvas, const QRect& box, int inset, TColor color)
+{
+    canvas.SetBrushStyle(Canvas::BrushStyle::Clear);
+    canvas.SetPenColor(color);
+    canvas.Rectangle(box.left() + inset, box.top() + inset, box.right() + 1 - inset, box.bottom() + 1 - inset);
+}
+
+// Two rings of dashes, each pixel of the inner one the other colour than the pixel
+// outside it. A character's pixel is a 2 x 2 block, so no cell looks like this.
+void DrawSelectionOutline(Canvas& canvas, const QRect& box)
+{
+    constexpr int Dash = 3;
+    const auto colorAt = [](int x, int y) { return ((x + y) / Dash) % 2 == 0 ? MarkYellow : clBlack; };
+    const auto other = [](TColor color) { return color == clBlack ? MarkYellow : clBlack; };
+    for (int x = box.left(); x <= box.right(); ++x)
+        for (const auto& [outer, inner] : {std::pair{box.top(), box.top() + 1}, {box.bottom(), box.bottom() - 1}}) {
+            canvas.SetPixel(x, outer, colorAt(x, outer));
+            if (x > box.left() && x < box.right())
+                canvas.SetPixel(x, inner, other(colorAt(x, outer)));
+        }
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (const auto& [outer, inner] : {std::pair{box.left(), box.left() + 1}, {box.right(), box.right() - 1}}) {
+            canvas.SetPixel(outer, y, colorAt(outer, y));
+            if (y > box.top() && y < box.bottom())
+                canvas.SetPixel(inner, y, other(colorAt(outer, y)));
+        }
+}
+
+QRect PixelsOf(const screentools::Region& region)
+{
+    return {CellPixels * region.Column, CellPixels * region.Row, CellPixels * region.Width, CellPixels * region.Height};
+}
+
+// The cells of a region's edge, which its outline covers.
+std::vector<int> EdgeCells(const screentools::Region& region)
+{
+    std::vector<int> cells;
+    for (int row = region.Row; row < region.Row + region.Height; ++row)
+        for (int column = region.Column; column < region.Column + region.Width; ++column)
+            if (row == region.Row || row == region.Row + region.Height - 1 || column == region.Column ||
+                column == region.Column + region.Width - 1)
+                cells.push_back(screen::CellIndex(column, row));
+    return cells;
+}
 
 }  // namespace
 
@@ -30,10 +81,22 @@ void TDesignerForm::ConnectDrawing()
         RedrawScreen();
         ShowTools();
     });
+    // An F-key or an undo changes the cell under the pointer without a move.
+    connect(&screen, &ScreenDocument::cellsChanged, this, &TDesignerForm::ShowHoveredCell);
+    connect(&screen, &ScreenDocument::backgroundChanged, this, &TDesignerForm::ShowHoveredCell);
+    connect(&screen, &ScreenDocument::stateChanged, this, &TDesignerForm::ShowTitle);
     connect(&editor_.Set(), &SetDocument::charactersChanged, this, &TDesignerForm::RedrawCharacters);
     connect(&editor_, &Editor::toolsChanged, this, &TDesignerForm::ShowTools);
     connect(ui_.ScreenImage, &Picture::mouseMove, this, &TDesignerForm::ScreenImageMouseMove);
     ShowBackground();
+    ShowTitle();
+}
+
+void TDesignerForm::ShowTitle()
+{
+    const ScreenDocument& screen = editor_.Screen();
+    const QString name = screen.FilePath().isEmpty() ? "Untitled" : QFileInfo(screen.FilePath()).fileName();
+    setWindowTitle("Screen designer - " + name + (screen.IsModified() ? " *" : ""));
 }
 
 void TDesignerForm::FormShow()
@@ -43,9 +106,10 @@ void TDesignerForm::FormShow()
     FollowFlashing();
 }
 
-void TDesignerForm::DrawCell(int column, int row)
+void TDesignerForm::DrawCell(int column, int row) { DrawCellOf(Shown(), column, row); }
+
+void TDesignerForm::DrawCellOf(const screen::ScreenData& data, int column, int row)
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
     const std::size_t i = CellAt(column, row);
     const std::uint8_t code = data.ScreenCodes[i];
     const std::uint8_t color = data.ColorCodes[i];
@@ -74,8 +138,11 @@ TDesignerForm::DrawnCell TDesignerForm::LookOfCell(const screen::DisplaySettings
 
 void TDesignerForm::DrawCells(const std::vector<int>& cells)
 {
+    // A tool's preview is made from the screen as it is now.
+    RefreshPreview();
     for (const int cell : cells)
         DrawCell(cell % screen::ColumnCount, cell / screen::ColumnCount);
+    DrawMarks();
 }
 
 void TDesignerForm::RedrawScreen()
@@ -84,6 +151,7 @@ void TDesignerForm::RedrawScreen()
     for (int row = 0; row < screen::RowCount; ++row)
         for (int column = 0; column < screen::ColumnCount; ++column)
             DrawCell(column, row);
+    DrawMarks();
 }
 
 // Only a shown designer follows the set; a hidden one draws it afresh when it opens.
@@ -96,6 +164,7 @@ void TDesignerForm::RedrawCharacters(const std::vector<int>& characters)
     for (int i = 0; i < screen::CellCount; ++i)
         if (std::binary_search(characters.begin(), characters.end(), int(codes[std::size_t(i)])))
             DrawCell(i % screen::ColumnCount, i / screen::ColumnCount);
+    DrawMarks();
     ShowTools();
 }
 
@@ -122,7 +191,7 @@ void TDesignerForm::ShowTools()
         chooser_->FormShow();
 }
 
-void TDesignerForm::ScreenImageMouseMove(int x, int y)
+void TDesignerForm::ScreenImageMouseMove(int x, int y, Qt::KeyboardModifiers modifiers)
 {
     // A drag that leaves the picture keeps reporting positions beyond it.
     const screen::Cell cell = screen::ClampedCell(x, y);
@@ -133,19 +202,68 @@ void TDesignerForm::ScreenImageMouseMove(int x, int y)
         PlaceAlongStroke(cell.Column, cell.Row);
 
     DrawCell(hoverCell_.x() / CellPixels, hoverCell_.y() / CellPixels);
-    DrawCell(cell.Column, cell.Row);
     hoverCell_ = origin;
+    cursorX_ = cell.Column;
+    cursorY_ = cell.Row;
+    ToolMouseMove(modifiers);
+    DrawCell(cell.Column, cell.Row);
+    DrawMarks();
     DrawOutline();
+    ShowHoveredCell();
+}
 
+void TDesignerForm::ShowHoveredCell()
+{
     const screen::ScreenData& data = editor_.Screen().Data();
-    const std::size_t i = CellAt(cell.Column, cell.Row);
-    ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cell.Column).arg(cell.Row));
+    const std::size_t i = CellAt(cursorX_, cursorY_);
+    ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cursorX_).arg(cursorY_));
     ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(data.ScreenCodes[i]));
     ui_.StatusPanels[2]->setText(QString("Color code: %1").arg(data.ColorCodes[i]));
     ShowCellKind(int(i));
+}
 
-    cursorX_ = cell.Column;
-    cursorY_ = cell.Row;
+const screen::ScreenData& TDesignerForm::Shown() const { return preview_ ? *preview_ : editor_.Screen().Data(); }
+
+void TDesignerForm::RefreshPreview()
+{
+    std::optional<screen::ScreenData> wanted = ToolPreview();
+    std::vector<int> cells = previewCells_;
+    previewCells_.clear();
+    if (wanted) {
+        const screen::ScreenChanges changes = screen::ChangesBetween(editor_.Screen().Data(), *wanted);
+        for (const screen::CellChange& change : changes.Cells)
+            previewCells_.push_back(change.Index);
+    }
+    preview_ = std::move(wanted);
+    cells.insert(cells.end(), previewCells_.begin(), previewCells_.end());
+    for (const int cell : cells)
+        DrawCell(cell % screen::ColumnCount, cell / screen::ColumnCount);
+    if (!cells.empty())
+        DrawMarks();
+}
+
+void TDesignerForm::DrawMarks()
+{
+    Canvas& canvas = ui_.ScreenImage->canvas();
+    if (selection_) {
+        DrawSelectionOutline(canvas, PixelsOf(*selection_));
+    }
+    if (textCursor_ && textCursorLit_) {
+        const QRect box = PixelsOf({textCursor_->Column, textCursor_->Row, 1, 1});
+        DrawRing(canvas, box, 0, clWhite);
+        DrawRing(canvas, box, 1, clBlack);
+    }
+}
+
+void TDesignerForm::EraseMarks()
+{
+    std::vector<int> cells;
+    if (selection_)
+        cells = EdgeCells(*selection_);
+    if (textCursor_)
+        cells.push_back(screen::CellIndex(textCursor_->Column, textCursor_->Row));
+    for (const int cell : cells)
+        DrawCell(cell % screen::ColumnCount, cell / screen::ColumnCount);
 }
 
 void TDesignerForm::DrawOutline()

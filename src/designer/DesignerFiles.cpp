@@ -11,6 +11,8 @@
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
 #include "platform/MachineCommands.h"
+#include "platform/RecentMenu.h"
+#include "platform/Settings.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,6 +23,7 @@
 void TDesignerForm::ConnectFiles()
 {
     connect(ui_.OpenAction, &QAction::triggered, this, &TDesignerForm::Open);
+    connect(ui_.FileMenu, &QMenu::aboutToShow, this, &TDesignerForm::FillRecentMenu);
     connect(ui_.SaveAsAction, &QAction::triggered, this, &TDesignerForm::SaveAs);
     connect(ui_.ExportPrgAction, &QAction::triggered, this, &TDesignerForm::ExportPrg);
     connect(ui_.ImportPrgAction, &QAction::triggered, this, &TDesignerForm::ImportPrg);
@@ -48,23 +51,40 @@ bool TDesignerForm::MayReplaceScreen()
         CurrentDialogs().Confirm(this, "The screen is not saved. Open another one?");
 }
 
-void TDesignerForm::OpenScreenFile(const QString& path)
+void TDesignerForm::FillRecentMenu()
+{
+    recentmenu::Fill(ui_.OpenRecentMenu, settings::RecentScreens,
+                     [this](const QString& path) { OpenRecentScreen(path); });
+}
+
+void TDesignerForm::OpenRecentScreen(const QString& path)
+{
+    if (!MayReplaceScreen())
+        return;
+    if (!OpenScreenFile(path))
+        recentmenu::Forget(settings::RecentScreens, path);
+}
+
+bool TDesignerForm::OpenScreenFile(const QString& path)
 {
     std::vector<std::uint8_t> file;
     // The screen changes only once the whole read succeeded.
     if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, screen::ReadLimit); }))
-        return;
+        return false;
     FinishStroke();
     ScreenDocument& screen = editor_.Screen();
     screen::ScreenData opened = screen.Data();
     const screen::TrailerRead trailer = screen::OverlayScreenFile(opened, file);
     screen.ChangeWithBackground("Open", opened);
     screen.MarkSaved();
+    screen.SetFilePath(path);
+    recentmenu::Remember(settings::RecentScreens, path);
     RedrawScreen();
     if (trailer == screen::TrailerRead::NotUnderstood)
         CurrentDialogs().Inform(this,
                                 "The screen was opened as Standard: its display mode was written by a newer "
                                 "version of Mosaikon or is damaged.");
+    return true;
 }
 
 bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)
@@ -77,17 +97,25 @@ void TDesignerForm::SaveAs()
 {
     // What is saved must be a state of the history, so a stroke still held ends here.
     FinishStroke();
-    if (SaveBytes(ui_.SaveDialog, screen::BuildScreenFile(editor_.Screen().Data())))
-        editor_.Screen().MarkSaved();
+    ScreenDocument& screen = editor_.Screen();
+    // Starting at the screen's own file, Enter saves over it.
+    FileDialogSpec dialog = ui_.SaveDialog;
+    dialog.startPath = screen.FilePath();
+    const std::optional<QString> path = CurrentDialogs().SaveFile(this, dialog);
+    if (!path || !RunFileCommand(this, [&] { WriteFileAtomically(*path, screen::BuildScreenFile(screen.Data())); }))
+        return;
+    screen.MarkSaved();
+    screen.SetFilePath(*path);
+    recentmenu::Remember(settings::RecentScreens, *path);
 }
 
-void TDesignerForm::ExportPrg() { SaveBytes(ui_.ExportSaveDialog, screen::BuildScreenPrg(editor_.Screen().Data())); }
+void TDesignerForm::ExportPrg() { SaveBytes(ui_.ExportPrgDialog, screen::BuildScreenPrg(editor_.Screen().Data())); }
 
 void TDesignerForm::ImportPrg()
 {
     if (!MayReplaceScreen())
         return;
-    const std::optional<QString> path = CurrentDialogs().OpenFile(this, ui_.ExportSaveDialog);
+    const std::optional<QString> path = CurrentDialogs().OpenFile(this, ui_.ImportPrgDialog);
     if (!path)
         return;
     // A file that is no screen program is refused before the screen changes.
@@ -101,7 +129,7 @@ void TDesignerForm::ImportPrg()
 
 void TDesignerForm::ExportRunnable()
 {
-    SaveBytes(ui_.ExportSaveDialog, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
+    SaveBytes(ui_.ExportRunnableDialog, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
 }
 
 void TDesignerForm::ExportAssembler()

@@ -22,6 +22,8 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent) : QMainWindow(pare
     ConnectInput();
     ConnectEditing();
     ConnectFiles();
+    ConnectTools();
+    ConnectClipboard();
     ConnectModes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Render.h"
 #include "core/ScreenFile.h"
+#include "core/ScreenTools.h"
 #include "core/TColor.h"
 #include "designer/DesignerFormUi.h"
 #include "designer/DesignerModeUi.h"
@@ -30,11 +31,15 @@ public:
     // Asks before an unsaved screen is replaced; true to go on.
     bool MayReplaceScreen();
     // Reads a screen file over the screen, as Open does once a file is chosen.
-    void OpenScreenFile(const QString& path);
+    // False when it could not be read, which the error box has said.
+    bool OpenScreenFile(const QString& path);
     // Draws every cell afresh, as opening the designer does.
     void RedrawScreen();
     // The cell the pointer entered last, which keys and the middle button act on.
     screen::Cell CursorCell() const { return {cursorX_, cursorY_}; }
+
+    // What the mouse and the keys do on the screen picture.
+    enum class Tool { Draw, Text, Select, Fill, Line, Box };
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,14 +58,28 @@ private:
     void RedrawCharacters(const std::vector<int>& characters);
     void ShowBackground();
     void ShowTools();
-    void ScreenImageMouseMove(int x, int y);
+    void ScreenImageMouseMove(int x, int y, Qt::KeyboardModifiers modifiers);
+    void ShowHoveredCell();
+    void ShowTitle();
+    // Cells drawn as `data` holds them, which may be a preview of the screen.
+    void DrawCellOf(const screen::ScreenData& data, int column, int row);
+    // What the screen picture shows: the document, or the preview of a tool's gesture.
+    const screen::ScreenData& Shown() const;
+    // Draws the screen as the tool's gesture would leave it, or the document's own
+    // cells again once there is no gesture.
+    void RefreshPreview();
+    // The selection's outline and the text cursor, which no cell looks like.
+    void DrawMarks();
+    void EraseMarks();
     void DrawOutline();
 
     // Choosing and placing characters, colours and clearing (DesignerInput).
     void ConnectInput();
     void KeySetImageMouseDown(Qt::MouseButton button, int x);
     void StepKeySet(int step);
-    void ScreenImageMouseDown(Qt::MouseButton button);
+    void ScreenImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // The code F1..F8 stand for in the key set chosen.
+    std::uint8_t FunctionKeyCode(int key) const;
     void PickCursorCell();
     void FormKeyDown(int key);
     void ChooseCharacters();
@@ -91,9 +110,44 @@ private:
     void Undo();
     void Redo();
 
+    // The Tools menu: choosing a tool and what a gesture does in it (DesignerTools).
+    void ConnectTools();
+    void ChooseTool(Tool tool);
+    void ToolMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void ToolMouseMove(Qt::KeyboardModifiers modifiers);
+    void ToolMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // The screen a line or box being dragged or the brush under the pointer gives.
+    std::optional<screen::ScreenData> ToolPreview() const;
+    screentools::Content ButtonContent(Qt::MouseButton button) const;
+
+    // The Text tool's cursor and typing (DesignerText).
+    void TextKeyDown(const QKeyEvent& event);
+    void PlaceTextCursor(screen::Cell cell);
+    void TypeCode(std::uint8_t code);
+    void TypeText(const QString& text);
+    void MoveTextCursor(int step);
+
+    // Selecting, the clipboard and brushes (DesignerClipboard).
+    void ConnectClipboard();
+    void SelectRegion(std::optional<screentools::Region> region);
+    void Cut();
+    void Copy();
+    void Paste();
+    void DeleteSelection();
+    screen::ScreenData ClearedSelection() const;
+    void TakeBrush(screentools::Brush brush);
+    void DropBrush();
+    screentools::BrushOptions ChosenBrushOptions() const;
+    void StampBrush();
+    // Esc ends what the tool is in the middle of: true when there was something.
+    bool LeaveGesture();
+
     // The screen's files and exports (DesignerFiles) and pictures (DesignerPictures).
     void ConnectFiles();
     void Open();
+    void FillRecentMenu();
+    void OpenRecentScreen(const QString& path);
+    void RememberRecentScreen(const QString& path);
     void SaveAs();
     void ExportPrg();
     void ImportPrg();
@@ -137,6 +191,27 @@ private:
     // Flips the phase of flashing cells while the shown screen has any.
     QTimer flashTimer_;
     render::FlashPhase flashPhase_ = render::FlashPhase::On;
+    Tool tool_ = Tool::Draw;
+    // A line or a box being dragged: the button and the cell it was pressed on.
+    struct ShapeDrag {
+        Qt::MouseButton Button;
+        screen::Cell Anchor;
+    };
+    std::optional<ShapeDrag> shapeDrag_;
+    // A selection being dragged starts at this cell.
+    std::optional<screen::Cell> selectionAnchor_;
+    std::optional<screentools::Region> selection_;
+    std::optional<screen::Cell> textCursor_;
+    // The typed run the next key joins: one undo step until the cursor is placed again.
+    int textRun_ = 0;
+    bool textCursorLit_ = false;
+    QTimer textCursorBlink_;
+    std::optional<screentools::Brush> brush_;
+    // The preview shown and its cells that differ from the document.
+    std::optional<screen::ScreenData> preview_;
+    std::vector<int> previewCells_;
+    // Shift held at the last move makes the box dragged a filled one.
+    Qt::KeyboardModifiers dragModifiers_;
     // Made at its first use, so that opening the designer does not pay for it.
     TChooserForm* chooser_ = nullptr;
 };

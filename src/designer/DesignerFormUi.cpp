@@ -3,6 +3,7 @@
 #include "platform/FormStyle.h"
 #include "platform/Glyph.h"
 
+#include <QActionGroup>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -90,6 +91,21 @@ QStatusBar* StatusBarWithPanels(QWidget* parent, std::array<QLabel*, 3>& panels)
     return bar;
 }
 
+QAction* CheckItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* item = MenuItem(menu, name, caption);
+    item->setCheckable(true);
+    return item;
+}
+
+// One of the tools, of which exactly one is chosen.
+QAction* ToolItem(QMenu* menu, QActionGroup* tools, const char* name, const QString& caption)
+{
+    QAction* item = CheckItem(menu, name, caption);
+    tools->addAction(item);
+    return item;
+}
+
 }  // namespace
 
 void DesignerFormUi::SetUpUi(QMainWindow* window)
@@ -130,6 +146,9 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     QMenuBar* bar = window->menuBar();
     FileMenu = Named(bar->addMenu("&File"), "FileMenu");
     OpenAction = MenuItem(FileMenu, "OpenAction", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
+    OpenRecentMenu = Submenu(FileMenu, "OpenRecentMenu", "Open &recent");
+    OpenRecentMenu->setToolTipsVisible(true);
+    FileMenu->addMenu(OpenRecentMenu);
     ImportImageAction = MenuItem(FileMenu, "ImportImageAction", "Import ima&ge...");
     LossyImportAction = MenuItem(FileMenu, "LossyImportAction", "&Lossy image import");
     LossyImportAction->setCheckable(true);
@@ -153,11 +172,37 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     EditMenu->addSeparator();
     ChooseCharactersAction =
         MenuItem(EditMenu, "ChooseCharactersAction", "&Choose characters...", QKeySequence(Qt::CTRL | Qt::Key_K));
+    EditMenu->addSeparator();
+    CutAction = MenuItem(EditMenu, "CutAction", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
+    CopyAction = MenuItem(EditMenu, "CopyAction", "C&opy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    PasteAction = MenuItem(EditMenu, "PasteAction", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    DeleteAction = MenuItem(EditMenu, "DeleteAction", "&Delete", QKeySequence(Qt::Key_Delete));
+    SelectAllAction = MenuItem(EditMenu, "SelectAllAction", "Select &all", QKeySequence(Qt::CTRL | Qt::Key_A));
+    BrushMenu = Submenu(EditMenu, "BrushMenu", "&Brush");
+    EditMenu->addMenu(BrushMenu);
+    FlipBrushXAction = CheckItem(BrushMenu, "FlipBrushXAction", "Flip &X");
+    FlipBrushYAction = CheckItem(BrushMenu, "FlipBrushYAction", "Flip &Y");
+    CharactersOnlyAction = CheckItem(BrushMenu, "CharactersOnlyAction", "&Characters only");
+    ColorsOnlyAction = CheckItem(BrushMenu, "ColorsOnlyAction", "C&olours only");
+    TransparentSpacesAction = CheckItem(BrushMenu, "TransparentSpacesAction", "&Transparent spaces");
+    ToolsMenu = Named(bar->addMenu("&Tools"), "ToolsMenu");
+    auto* tools = new QActionGroup(window);
+    DrawToolAction = ToolItem(ToolsMenu, tools, "DrawToolAction", "&Draw");
+    TextToolAction = ToolItem(ToolsMenu, tools, "TextToolAction", "&Text");
+    SelectToolAction = ToolItem(ToolsMenu, tools, "SelectToolAction", "&Select");
+    FillToolAction = ToolItem(ToolsMenu, tools, "FillToolAction", "&Fill");
+    LineToolAction = ToolItem(ToolsMenu, tools, "LineToolAction", "&Line");
+    BoxToolAction = ToolItem(ToolsMenu, tools, "BoxToolAction", "&Box");
+    DrawToolAction->setChecked(true);
     HelpMenu = Named(bar->addMenu("&Help"), "HelpMenu");
     AboutAction = MenuItem(HelpMenu, "AboutAction", "&About...");
 
-    OpenDialog = {"Screen files (*.scr)|*.scr|All files (*.*)|*.*", "scr"};
-    SaveDialog = OpenDialog;
-    ExportSaveDialog = {"Prg files (*.prg)|*.prg|All files(*.*)|*.*", "prg"};
-    ExportCDialog = {"C sources (*.c)|*.c|All files (*.*)|*.*", "c"};
+    const QString screenFiles = "Screen files (*.scr)|*.scr|All files (*.*)|*.*";
+    const QString prgFiles = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
+    OpenDialog = {screenFiles, "scr", "Open screen"};
+    SaveDialog = {screenFiles, "scr", "Save screen as"};
+    ExportPrgDialog = {prgFiles, "prg", "Export screen as prg"};
+    ImportPrgDialog = {prgFiles, "prg", "Import screen prg"};
+    ExportRunnableDialog = {prgFiles, "prg", "Export runnable program"};
+    ExportCDialog = {"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export screen as C source"};
 }

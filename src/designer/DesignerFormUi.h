@@ -54,6 +54,7 @@ struct DesignerFormUi {
 
     QMenu* FileMenu = nullptr;
     QAction* OpenAction = nullptr;
+    QMenu* OpenRecentMenu = nullptr;
     QAction* ImportImageAction = nullptr;
     // Checked: a picture cell with more colours keeps its most common one.
     QAction* LossyImportAction = nullptr;
@@ -72,12 +73,34 @@ struct DesignerFormUi {
     QAction* UndoAction = nullptr;
     QAction* RedoAction = nullptr;
     QAction* ChooseCharactersAction = nullptr;
+    QAction* CutAction = nullptr;
+    QAction* CopyAction = nullptr;
+    QAction* PasteAction = nullptr;
+    QAction* DeleteAction = nullptr;
+    QAction* SelectAllAction = nullptr;
+    // How a pasted region is stamped.
+    QMenu* BrushMenu = nullptr;
+    QAction* FlipBrushXAction = nullptr;
+    QAction* FlipBrushYAction = nullptr;
+    QAction* CharactersOnlyAction = nullptr;
+    QAction* ColorsOnlyAction = nullptr;
+    QAction* TransparentSpacesAction = nullptr;
+    // What the mouse and the keys do on the screen picture; one is checked.
+    QMenu* ToolsMenu = nullptr;
+    QAction* DrawToolAction = nullptr;
+    QAction* TextToolAction = nullptr;
+    QAction* SelectToolAction = nullptr;
+    QAction* FillToolAction = nullptr;
+    QAction* LineToolAction = nullptr;
+    QAction* BoxToolAction = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* AboutAction = nullptr;
 
     FileDialogSpec OpenDialog;
     FileDialogSpec SaveDialog;
-    FileDialogSpec ExportSaveDialog;
+    FileDialogSpec ExportPrgDialog;
+    FileDialogSpec ImportPrgDialog;
+    FileDialogSpec ExportRunnableDialog;
     FileDialogSpec ExportCDialog;
 
     void SetUpUi(QMainWindow* window);

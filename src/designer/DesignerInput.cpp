@@ -39,7 +39,9 @@ bool IsModifierAlone(int key)
 void TDesignerForm::ConnectInput()
 {
     connect(ui_.ScreenImage, &Picture::mouseDown, this,
-            [this](Qt::MouseButton button, int, int) { ScreenImageMouseDown(button); });
+            [this](Qt::MouseButton button, int, int, Qt::KeyboardModifiers modifiers) {
+                ScreenImageMouseDown(button, modifiers);
+            });
     connect(ui_.KeySetImage, &Picture::mouseDown, this,
             [this](Qt::MouseButton button, int x, int) { KeySetImageMouseDown(button, x); });
     connect(ui_.PreviousKeySetButton, &QToolButton::clicked, this, [this] { StepKeySet(-1); });
@@ -71,7 +73,7 @@ screen::ScreenData TDesignerForm::WithCell(int column, int row, std::uint8_t cod
     return data;
 }
 
-void TDesignerForm::ScreenImageMouseDown(Qt::MouseButton button)
+void TDesignerForm::ScreenImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     FinishStroke();
     // The click's own position is not used: the cell is the one the last move entered.
@@ -81,6 +83,10 @@ void TDesignerForm::ScreenImageMouseDown(Qt::MouseButton button)
     }
     if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
+    if (brush_ || tool_ != Tool::Draw) {
+        ToolMouseDown(button, modifiers);
+        return;
+    }
     stroke_ = CellStroke{button, ++strokesMade_};
     PlaceInStroke(cursorX_, cursorY_);
 }
@@ -103,10 +109,15 @@ void TDesignerForm::FormKeyDown(int key)
     // Any other key rewrites the cell with its own code, so only its colour can change.
     const bool placing = key >= Qt::Key_F1 && key <= Qt::Key_F8;
     const std::uint8_t code = placing
-        ? LowByte(editor_.KeySet() * CharsPerKeySet + (key - Qt::Key_F1))
+        ? FunctionKeyCode(key)
         : editor_.Screen().Data().ScreenCodes[std::size_t(screen::CellIndex(cursorX_, cursorY_))];
     editor_.Screen().Change(placing ? "Place" : "Recolour", WithCell(cursorX_, cursorY_, code));
     DrawCell(cursorX_, cursorY_);
+}
+
+std::uint8_t TDesignerForm::FunctionKeyCode(int key) const
+{
+    return LowByte(editor_.KeySet() * CharsPerKeySet + (key - Qt::Key_F1));
 }
 
 void TDesignerForm::keyPressEvent(QKeyEvent* event)
@@ -120,6 +131,13 @@ void TDesignerForm::keyPressEvent(QKeyEvent* event)
     for (const QAction* action : menuBar()->findChildren<QAction*>())
         if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
             return;
+    if (event->key() == Qt::Key_Escape && LeaveGesture())
+        return;
+    // In the Text tool keys type; a key outside the keyboard table places nothing.
+    if (tool_ == Tool::Text) {
+        TextKeyDown(*event);
+        return;
+    }
     // Modifiers with other keys make no difference.
     FormKeyDown(event->key());
 }

@@ -111,13 +111,15 @@ private:
     {
         // Qt's own dialog on every desktop, so typed names and filters behave the same
         // everywhere; no question before replacing, no check that a typed name exists.
-        QFileDialog dialog(parent, title);
+        QFileDialog dialog(parent, setup.title.isEmpty() ? title : setup.title);
         dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite |
                           QFileDialog::HideNameFilterDetails);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilters(QtNameFilters(setup.filter));
         dialog.setDefaultSuffix(setup.defaultExt);
+        if (!setup.startPath.isEmpty())
+            dialog.selectFile(setup.startPath);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().first();

@@ -18,7 +18,12 @@ void ScreenDocument::ChangeWithBackground(const QString& name, const screen::Scr
 
 void ScreenDocument::ChangeInStroke(int stroke, const screen::ScreenData& after)
 {
-    Push("Place", after, shownBackground_, stroke);
+    ChangeInStroke("Place", stroke, after);
+}
+
+void ScreenDocument::ChangeInStroke(const QString& name, int stroke, const screen::ScreenData& after)
+{
+    Push(name, after, shownBackground_, stroke);
 }
 
 // A change that left every cell as it was is no step: there would be nothing to see
@@ -71,6 +76,12 @@ void ScreenDocument::ShowChanges(const screen::ScreenChanges& changes, bool redr
             cells.push_back(cell.Index);
         emit cellsChanged(cells);
     }
+    emit stateChanged();
+}
+
+void ScreenDocument::SetFilePath(const QString& path)
+{
+    filePath_ = path;
     emit stateChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "core/TColor.h"
 
 #include <QObject>
+#include <QString>
 #include <QUndoStack>
 
 #include <vector>
@@ -27,6 +28,10 @@ public:
     TColor ShownBackground() const { return shownBackground_; }
 
     bool IsModified() const { return !history_.isClean(); }
+    // The file the screen was last opened from or saved to; empty for a screen never
+    // saved, which the designer calls "Untitled".
+    const QString& FilePath() const { return filePath_; }
+    void SetFilePath(const QString& path);
     QUndoStack& History() { return history_; }
 
     // One step called `name` from the screen as it is to `after`, made and recorded;
@@ -38,6 +43,8 @@ public:
     // The same for one stroke of placing: steps of the same `stroke` number, one after
     // the other, become one step.
     void ChangeInStroke(int stroke, const screen::ScreenData& after);
+    // The same for a step with another name, such as a typed run of text.
+    void ChangeInStroke(const QString& name, int stroke, const screen::ScreenData& after);
     // The screen was opened from or written to a file: this state counts as saved.
     void MarkSaved();
     // A picture read as a screen and the characters it needs: one step of this history
@@ -67,4 +74,5 @@ private:
     screen::ScreenData data_ = screen::FreshScreen();
     TColor shownBackground_ = clWhite;
     QUndoStack history_;
+    QString filePath_;
 };

@@ -18,8 +18,10 @@
 
 namespace {
 
-const FileDialogSpec ExportPrgSaveDialog{"Prg files (*.prg)|*.prg|All files(*.*)|*.*", "prg"};
-const FileDialogSpec ExportCSaveDialog{"C sources (*.c)|*.c|All files (*.*)|*.*", "c"};
+const QString PrgFiles = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
+const FileDialogSpec ExportPrgSaveDialog{PrgFiles, "prg", "Export prg file"};
+const FileDialogSpec ExportRunnableSaveDialog{PrgFiles, "prg", "Export runnable program"};
+const FileDialogSpec ExportCSaveDialog{"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export C source"};
 
 }  // namespace
 
@@ -73,7 +75,7 @@ void TMainForm::ExportCSource()
 
 void TMainForm::ExportRunnable()
 {
-    const std::optional<QString> path = CurrentDialogs().SaveFile(this, ExportPrgSaveDialog);
+    const std::optional<QString> path = CurrentDialogs().SaveFile(this, ExportRunnableSaveDialog);
     if (!path)
         return;
     RunFileCommand(this, [&] {

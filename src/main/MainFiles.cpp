@@ -15,9 +15,9 @@
 
 namespace {
 
-const FileDialogSpec OpenDialog{"Character set (*.chr)|*.CHR|All files (*.*)|*.*", ""};
-const FileDialogSpec SaveDialog{"Character set (*.chr)|*.chr|All files (*.*)|*.*", "chr"};
-const FileDialogSpec ImportPrgDialog{"Prg files (*.prg)|*.prg|All files(*.*)|*.*", "prg"};
+const FileDialogSpec OpenDialog{"Character set (*.chr)|*.CHR|All files (*.*)|*.*", "", "Open character set"};
+const FileDialogSpec SaveDialog{"Character set (*.chr)|*.chr|All files (*.*)|*.*", "chr", "Save character set as"};
+const FileDialogSpec ImportPrgDialog{"Prg files (*.prg)|*.prg|All files(*.*)|*.*", "prg", "Import prg"};
 
 bool IsPrgName(const QString& path) { return path.endsWith(".prg", Qt::CaseInsensitive); }
 

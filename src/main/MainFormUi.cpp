@@ -20,13 +20,6 @@ void DrawClearGlyph(QPainter& painter)
     }
 }
 
-QMenu* Submenu(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* menu = new QMenu(caption, parent);
-    menu->setObjectName(name);
-    return menu;
-}
-
 }  // namespace
 
 void MainFormUi::SetUpUi(QMainWindow* window)

@@ -10,11 +10,14 @@
 
 class QWidget;
 
-// What a file dialog is set up with: the filter as "description|pattern|..." pairs
-// and the extension a typed name without one receives.
+// What a file dialog is set up with: the filter as "description|pattern|..." pairs,
+// the extension a typed name without one receives, the title that names its command,
+// and the file it starts at (its folder and name), if any.
 struct FileDialogSpec {
     QString filter;
     QString defaultExt;
+    QString title = {};
+    QString startPath = {};
 };
 
 // Every question, notice and dialog the windows show goes through this one

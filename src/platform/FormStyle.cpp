@@ -102,6 +102,13 @@ QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const Q
     return action;
 }
 
+QMenu* Submenu(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, parent);
+    menu->setObjectName(name);
+    return menu;
+}
+
 void CenterOnScreen(QWidget* window)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

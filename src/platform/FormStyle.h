@@ -42,6 +42,8 @@ Picture* PictureIn(QFrame* frame, int width, int height);
 
 // A menu command with its layout name, so tests and tools find it by name.
 QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
+// A named submenu; the caller adds it where it belongs.
+QMenu* Submenu(QWidget* parent, const char* name, const QString& caption);
 
 // Gives a control the name of its role, by which tests and tools find it.
 template <typename Control>

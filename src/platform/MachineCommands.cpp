@@ -14,7 +14,8 @@
 
 namespace {
 
-const FileDialogSpec AssemblerSaveDialog{"Assembler sources (*.asm;*.s;*.a)|*.asm;*.s;*.a|All files (*.*)|*.*", "asm"};
+const FileDialogSpec AssemblerSaveDialog{"Assembler sources (*.asm;*.s;*.a)|*.asm;*.s;*.a|All files (*.*)|*.*", "asm",
+                                         "Export assembler source"};
 
 struct KnownEmulator {
     const char* program;

@@ -35,17 +35,17 @@ static QPoint PixelOf(const QMouseEvent* event)
 void Picture::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = PixelOf(event);
-    emit mouseDown(event->button(), p.x(), p.y());
+    emit mouseDown(event->button(), p.x(), p.y(), event->modifiers());
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = PixelOf(event);
-    emit mouseMove(p.x(), p.y());
+    emit mouseMove(p.x(), p.y(), event->modifiers());
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint p = PixelOf(event);
-    emit mouseUp(event->button(), p.x(), p.y());
+    emit mouseUp(event->button(), p.x(), p.y(), event->modifiers());
 }

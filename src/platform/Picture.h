@@ -23,9 +23,10 @@ public:
     const Canvas& canvas() const { return canvas_; }
 
 signals:
-    void mouseDown(Qt::MouseButton button, int x, int y);
-    void mouseMove(int x, int y);
-    void mouseUp(Qt::MouseButton button, int x, int y);
+    // With the keys held, for gestures that Shift or Ctrl turn into another.
+    void mouseDown(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers = {});
+    void mouseMove(int x, int y, Qt::KeyboardModifiers modifiers = {});
+    void mouseUp(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

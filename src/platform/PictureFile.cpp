@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-const FileDialogSpec ExportPngDialog{"PNG images (*.png)|*.png|All files (*.*)|*.*", "png"};
+const FileDialogSpec ExportPngDialog{"PNG images (*.png)|*.png|All files (*.*)|*.*", "png", "Export PNG image"};
 
 namespace {
 
 const FileDialogSpec ImportPictureDialog{
-    "Pictures (*.png;*.bmp;*.gif;*.jpg;*.jpeg)|*.png;*.bmp;*.gif;*.jpg;*.jpeg|All files (*.*)|*.*", ""};
+    "Pictures (*.png;*.bmp;*.gif;*.jpg;*.jpeg)|*.png;*.bmp;*.gif;*.jpg;*.jpeg|All files (*.*)|*.*", "",
+    "Import picture"};
 constexpr int DefaultScale = 2;
 
 // Transparent pixels are seen over white, as the PNG reader sees them.

@@ -29,7 +29,7 @@ sheet_y() { echo $((MAIN_BAR + SCALE * (26 + 16 * ($1 / 16) + ${2:-8}))); }
 # open_designer: the "Screen designer" button; sets DESIGNER and DESIGNER_BAR.
 open_designer() {
     click_client "$MAIN" $((SCALE * 72)) $((MAIN_BAR + SCALE * 268))
-    DESIGNER=$(wait_window '^Screen designer$')
+    DESIGNER=$(wait_window '^Screen designer - ')
     DESIGNER_BAR=$(menu_bar_height "$DESIGNER" $((SCALE * 516)))
 }
 

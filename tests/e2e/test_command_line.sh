@@ -18,7 +18,7 @@ for i in $(seq 0 255); do printf "\\x$(printf %x $((i % 200 + 1)))%.0s" 1 2 3 4 
 } >"$E2E_TMP/screen.scr"
 
 start_app "$E2E_TMP" font.chr screen.scr
-designer=$(wait_window '^Screen designer$')
+designer=$(wait_window '^Screen designer - ')
 main=$(wait_window '^Mosaikon V2\.0 - ')
 wait_title "$main" "Mosaikon V2.0 - font.chr"
 key_to "$designer" ctrl+s
@@ -26,7 +26,7 @@ answer_file_dialog "Save As" "$E2E_TMP/copy"
 wait_file "$E2E_TMP/copy.scr" 2001
 cmp "$E2E_TMP/copy.scr" "$E2E_TMP/screen.scr" >&2 || fail "the designer does not hold screen.scr"
 key_to "$designer" alt+F4
-wait_gone '^Screen designer$'
+wait_gone '^Screen designer - '
 menu_to "$main" f a
 answer_file_dialog "Save As" "$E2E_TMP/copy"
 wait_file "$E2E_TMP/copy.chr" 2048

@@ -43,7 +43,7 @@ outline_pixel() { pixel_of "$E2E_TMP/outline.png" "$(cell_x 20 "$1")" "$(cell_y 
 
 # Alt+F4 closes the designer; the next opening shows the screen and the keyboard set as left.
 key_to "$DESIGNER" alt+F4
-wait_gone '^Screen designer$'
+wait_gone '^Screen designer - '
 open_designer
 key_cell 12 2 F2
 

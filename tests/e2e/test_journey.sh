@@ -143,7 +143,7 @@ cmp -s <(tail -c +1027 "$E2E_TMP/picture.prg") <(tail -c +1002 "$E2E_TMP/layout.
 
 # --- 6. Close the designer, draw, and quit: No keeps the window, Yes ends the program --
 key_to "$designer" alt+F4
-wait_gone '^Screen designer$'
+wait_gone '^Screen designer - '
 click_pixel 4 4
 wait_title "$main" "Mosaikon V2.0 - font.chr *"
 key_to "$main" alt+F4

@@ -36,7 +36,7 @@ key_to "$DESIGNER" ctrl+s
 answer_file_dialog "Save As" "$E2E_TMP/title"
 wait_file "$E2E_TMP/title.scr" 2001
 key_to "$DESIGNER" alt+F4
-wait_gone '^Screen designer$'
+wait_gone '^Screen designer - '
 
 wait_title "$MAIN" 'Mosaikon V2.0 - Untitled *'
 key_to "$MAIN" ctrl+s

@@ -29,7 +29,7 @@ open_designer
 click_cell 0 0 3
 click_cell 39 24 3
 key_to "$DESIGNER" alt+F4
-wait_gone '^Screen designer$'
+wait_gone '^Screen designer - '
 wait_recovery_files 1
 
 # A second editor, started while the first runs, starts without a question.
@@ -79,7 +79,7 @@ wait_file "$E2E_TMP/restored.scr" 2001
 } >"$E2E_TMP/expected.scr"
 cmp "$E2E_TMP/restored.scr" "$E2E_TMP/expected.scr" >&2 || fail "the restored screen is not what was placed"
 key_to "$DESIGNER" alt+F4
-wait_gone '^Screen designer$'
+wait_gone '^Screen designer - '
 # Everything is saved now, so nothing is left to recover.
 wait_recovery_files 0
 

@@ -72,7 +72,7 @@ expect_sharp_glyph "the left arrow" "$E2E_TMP/designer.png" $((SCALE * 272)) $((
     $((SCALE * 20)) $((SCALE * 20)) '#000000' '#FFFFA0'
 
 key_to "$DESIGNER" alt+F4
-wait_gone '^Screen designer$'
+wait_gone '^Screen designer - '
 key_to "$MAIN" alt+F4
 box=$(wait_window '^Confirm$')
 key_to "$box" y

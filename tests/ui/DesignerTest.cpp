@@ -148,8 +148,9 @@ private slots:
         // A key that rewrites a cell as it was is no change.
         QTest::keyClick(DesignerForm(), Qt::Key_Shift);
         QVERIFY(!TheEditor().Screen().IsModified());
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled"));
         ChangeScreen(change, forms.dialogs);
-        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer"));
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled *"));
         DesignerForm()->close();
         forms.dialogs.confirmAnswers = {false};
         ActionOf(MainForm(), "ExitAction")->trigger();
@@ -306,11 +307,12 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         MoveIntoCell(2, 3);
-        const QStringList texts = StatusTexts();
-        // Had the cell been drawn again, it would show its frame and this code. The
-        // changes redraw the cell themselves, so the picture is taken after them.
+        // Had the cell been drawn again, it would show its frame. The changes redraw the
+        // cell and the status bar themselves, so both are taken after them.
         SetTopLeftPixelOnly(99);
         SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(2, 3)] = 99; });
+        const QStringList texts = StatusTexts();
+        QCOMPARE(texts[1], QString("Character code: 99"));
         const QImage before = Control("ScreenImage")->canvas().image().copy();
         for (const QPoint p : {QPoint(32, 48), QPoint(47, 63), QPoint(33, 60)})
             QTest::mouseMove(Control("ScreenImage"), p);
@@ -378,9 +380,9 @@ private slots:
         QCOMPARE(int(Screen().ScreenCodes[Cell(4, 3)]), expectedCode);
         QCOMPARE(int(Screen().ColorCodes[Cell(4, 3)]), placed ? 50 : 0);
         QCOMPARE(ScreenPixel(72, 56), placed ? Hex(0x942424) : clBlack);
-        // Placing redraws the cell, which takes the frame away; the texts stay.
+        // Placing redraws the cell, which takes the frame away; the texts follow the cell.
         QCOMPARE(ScreenPixel(64, 48), placed ? Hex(0x942424) : clRed);
-        QCOMPARE(StatusTexts()[1], QString("Character code: 7"));
+        QCOMPARE(StatusTexts()[1], QString("Character code: %1").arg(expectedCode));
     }
 
     void aClickBeforeAnyMoveActsOnTheCellRecordedEarlier()
@@ -715,7 +717,7 @@ private slots:
         OpenDesigner();
         QWidget* client = DesignerForm()->centralWidget();
         const auto at = [client](const QWidget* w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
-        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer"));
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled"));
         QCOMPARE(client->size(), QSize(659, 516));
         QCOMPARE(at(Find(DesignerForm(), "ScreenImage")), QRect(10, 10, 640, 400));
         QCOMPARE(at(Find(DesignerForm(), "KeySetImage")), QRect(138, 458, 128, 16));

@@ -1,0 +1,58 @@
+#include "platform/ScreenClipboard.h"
+
+#include "core/ScreenPicture.h"
+#include "core/ScreenText.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+namespace {
+
+const QString RegionMimeType = "application/x-mosaikon-screen-region";
+
+// The region as the machine shows it, one picture pixel a machine pixel.
+QImage PictureOf(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region)
+{
+    const pixels::Image whole = screenpicture::RenderScreen(screen, set, 1);
+    const int left = region.Column * charset::RowsPerChar;
+    const int top = region.Row * charset::RowsPerChar;
+    QImage picture(region.Width * charset::RowsPerChar, region.Height * charset::RowsPerChar, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const TColor color = whole.At(left + x, top + y);
+            picture.setPixel(x, y, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
+        }
+    return picture;
+}
+
+}  // namespace
+
+void PutRegionOnClipboard(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region)
+{
+    const screentools::Brush brush = screentools::CopyRegion(screen, region);
+    const std::vector<std::uint8_t> bytes = screentools::BrushBytes(brush);
+    auto* data = new QMimeData;
+    data->setData(RegionMimeType, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    data->setImageData(PictureOf(screen, set, region));
+    if (const std::optional<std::u32string> text = screentext::TextOfBrush(brush))
+        data->setText(QString::fromStdU32String(*text));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+ClipboardOffer OfferOnClipboard()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    if (data->hasFormat(RegionMimeType)) {
+        const QByteArray bytes = data->data(RegionMimeType);
+        if (const std::optional<screentools::Brush> brush = screentools::BrushFromBytes(
+                {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())}))
+            return *brush;
+    }
+    if (data->hasText() && !data->text().isEmpty())
+        return data->text();
+    return {};
+}

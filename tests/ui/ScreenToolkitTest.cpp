@@ -1,0 +1,481 @@
+// The designer's tools as a user works them: each action one undo step, typing text,
+// previews that leave the screen alone, and regions through the system clipboard.
+#include "Forms.h"
+#include "TestFiles.h"
+#include "platform/Settings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
+
+QPoint CellMiddle(int column, int row) { return {16 * column + 8, 16 * row + 8}; }
+
+const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+
+Picture* ScreenImage() { return Find<Picture>(DesignerForm(), "ScreenImage"); }
+
+QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
+
+// The pointer reaches the window on top of the screen's middle, so the main window
+// moves out of the designer's way.
+void ShowDesigner()
+{
+    OpenDesigner();
+    MainForm()->move(DesignerForm()->frameGeometry().bottomRight() + QPoint(10, 10));
+    QTRY_VERIFY(!MainForm()->frameGeometry().intersects(DesignerForm()->frameGeometry()));
+}
+
+void Click(int column, int row, Qt::MouseButton button = Qt::LeftButton)
+{
+    MoveIntoCell(column, row);
+    QTest::mouseClick(ScreenImage(), button, {}, CellMiddle(column, row));
+}
+
+void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {})
+{
+    MoveIntoCell(from.x(), from.y());
+    QTest::mousePress(ScreenImage(), button, keys, CellMiddle(from.x(), from.y()));
+    MoveIntoCell(to.x(), to.y());
+    QTest::mouseRelease(ScreenImage(), button, keys, CellMiddle(to.x(), to.y()));
+}
+
+// A screen where every cell differs from its neighbours: code and colour from its place.
+void StartScreen()
+{
+    SetUpScreen([](screen::ScreenData& s) {
+        for (std::size_t i = 0; i < s.ScreenCodes.size(); ++i) {
+            s.ScreenCodes[i] = static_cast<std::uint8_t>(100 + i % 7);
+            s.ColorCodes[i] = static_cast<std::uint8_t>(i % 11);
+        }
+    });
+    TheEditor().SetLeftChar(1);
+    TheEditor().SetRightChar(2);
+    TheEditor().SetCharColor(50);
+}
+
+bool SameCells(const screen::ScreenData& a, const screen::ScreenData& b)
+{
+    return a.ScreenCodes == b.ScreenCodes && a.ColorCodes == b.ColorCodes;
+}
+
+// The codes of a row's cells from `column`, as numbers.
+QList<int> CodesFrom(int column, int row, int count)
+{
+    QList<int> codes;
+    for (int i = 0; i < count; ++i)
+        codes << Screen().ScreenCodes[Cell(column + i, row)];
+    return codes;
+}
+
+void SelectCells(QPoint from, QPoint to)
+{
+    Action("SelectToolAction")->trigger();
+    Drag(from, to);
+}
+
+screen::ScreenData RegionOnly(const screen::ScreenData& data, QRect cells)
+{
+    screen::ScreenData region{};
+    for (int row = cells.top(); row <= cells.bottom(); ++row)
+        for (int column = cells.left(); column <= cells.right(); ++column) {
+            const std::size_t to = Cell(column - cells.left(), row - cells.top());
+            region.ScreenCodes[to] = data.ScreenCodes[Cell(column, row)];
+            region.ColorCodes[to] = data.ColorCodes[Cell(column, row)];
+        }
+    return region;
+}
+
+}  // namespace
+
+class ScreenToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachActionIsOneStep_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("fill") << "fill"
+                              << "Fill";
+        QTest::newRow("line") << "line"
+                              << "Line";
+        QTest::newRow("box") << "box"
+                             << "Box";
+        QTest::newRow("filled box") << "filled box"
+                                    << "Box";
+        QTest::newRow("typed run") << "type"
+                                   << "Type";
+        QTest::newRow("delete") << "delete"
+                                << "Delete";
+        QTest::newRow("cut") << "cut"
+                             << "Cut";
+        QTest::newRow("stamp") << "stamp"
+                               << "Stamp";
+    }
+
+    void eachActionIsOneStep()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, name);
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        const screen::ScreenData start = Screen();
+        if (action == "fill") {
+            SetUpScreen([](screen::ScreenData& s) { std::fill_n(s.ScreenCodes.begin(), 120, std::uint8_t{9}); });
+            Action("FillToolAction")->trigger();
+            Click(3, 1);
+        } else if (action == "line") {
+            Action("LineToolAction")->trigger();
+            Drag({2, 2}, {12, 7});
+        } else if (action == "box" || action == "filled box") {
+            Action("BoxToolAction")->trigger();
+            Drag({2, 2}, {12, 7}, Qt::LeftButton, action == "box" ? Qt::NoModifier : Qt::ShiftModifier);
+        } else if (action == "type") {
+            Action("TextToolAction")->trigger();
+            Click(38, 2);
+            QTest::keyClicks(DesignerForm(), "Hi there");
+            QTest::keyClick(DesignerForm(), Qt::Key_Backspace);
+            QTest::keyClick(DesignerForm(), Qt::Key_Return);
+            QTest::keyClick(DesignerForm(), Qt::Key_F2);
+        } else if (action == "delete" || action == "cut") {
+            SelectCells({2, 2}, {5, 4});
+            QTest::keyClick(DesignerForm(), action == "delete" ? Qt::Key_Delete : Qt::Key_X,
+                            action == "delete" ? Qt::NoModifier : Qt::ControlModifier);
+        } else if (action == "stamp") {
+            SelectCells({2, 2}, {5, 4});
+            QTest::keyClick(DesignerForm(), Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
+            Click(20, 10);
+        }
+        const screen::ScreenData after = Screen();
+        QVERIFY(!SameCells(after, start) || action == "fill");
+        QCOMPARE(Action("UndoAction")->text(), "&Undo " + name);
+        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!Action("UndoAction")->isEnabled() || action == "fill");
+        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(SameCells(Screen(), after));
+    }
+
+    void shapesAndFillPlaceTheButtonsCharacterInTheCharacterColour()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        Action("LineToolAction")->trigger();
+        Drag({2, 2}, {5, 2}, Qt::RightButton);
+        QCOMPARE(CodesFrom(1, 2, 6), (QList<int>{100 + 81 % 7, 2, 2, 2, 2, 100 + 86 % 7}));
+        QCOMPARE(int(Screen().ColorCodes[Cell(3, 2)]), 50);
+        Action("BoxToolAction")->trigger();
+        Drag({10, 10}, {7, 12}, Qt::LeftButton, Qt::ShiftModifier);
+        for (int row = 10; row <= 12; ++row)
+            QCOMPARE(CodesFrom(7, row, 4), (QList<int>{1, 1, 1, 1}));
+        Action("FillToolAction")->trigger();
+        Click(8, 11, Qt::RightButton);
+        for (int row = 10; row <= 12; ++row)
+            QCOMPARE(CodesFrom(7, row, 4), (QList<int>{2, 2, 2, 2}));
+    }
+
+    void aShapeIsShownWhileDraggedAndLeavesTheScreenAlone()
+    {
+        FormsFixture forms;
+        StartScreen();
+        TheEditor().SetCharColor(1);
+        ShowDesigner();
+        Action("BoxToolAction")->trigger();
+        MoveIntoCell(2, 2);
+        const QImage before = ScreenImage()->canvas().image().copy();
+        const screen::ScreenData start = Screen();
+        QTest::mousePress(ScreenImage(), Qt::LeftButton, {}, CellMiddle(2, 2));
+        MoveIntoCell(6, 5);
+        QVERIFY(SameCells(Screen(), start));
+        QVERIFY(ScreenImage()->canvas().image() != before);
+        // Dragged back to where it started, the box is one cell.
+        MoveIntoCell(2, 2);
+        QCOMPARE(ScreenImage()->canvas().image().copy(16 * 5, 16 * 4, 32, 32), before.copy(16 * 5, 16 * 4, 32, 32));
+        QTest::mouseRelease(ScreenImage(), Qt::LeftButton, {}, CellMiddle(2, 2));
+        QCOMPARE(int(Screen().ScreenCodes[Cell(2, 2)]), 1);
+    }
+
+    void typingFollowsTheKeyboardTable()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        Action("TextToolAction")->trigger();
+        Click(37, 0);
+        // '{' is outside the table: it places nothing and the cursor stays.
+        QTest::keyClicks(DesignerForm(), "@a{z[");
+        QCOMPARE(CodesFrom(37, 0, 3), (QList<int>{0, 1, 26}));
+        QCOMPARE(CodesFrom(0, 1, 1), QList<int>{27});
+        QTest::keyClicks(DesignerForm(), "] ?AZ");
+        QCOMPARE(CodesFrom(1, 1, 5), (QList<int>{29, 32, 63, 65, 90}));
+        QCOMPARE(int(Screen().ColorCodes[Cell(2, 1)]), 50);
+        QTest::keyClick(DesignerForm(), Qt::Key_Backspace);
+        QCOMPARE(CodesFrom(5, 1, 1), QList<int>{32});
+        QTest::keyClick(DesignerForm(), Qt::Key_Return);
+        QTest::keyClick(DesignerForm(), Qt::Key_Down);
+        QTest::keyClick(DesignerForm(), Qt::Key_Right);
+        QTest::keyClick(DesignerForm(), Qt::Key_F3);
+        QCOMPARE(CodesFrom(1, 3, 1), QList<int>{2});
+        QTest::keyClick(DesignerForm(), Qt::Key_Left);
+        QTest::keyClick(DesignerForm(), Qt::Key_Up);
+        QTest::keyClicks(DesignerForm(), "b");
+        QCOMPARE(CodesFrom(1, 2, 1), QList<int>{2});
+        // Ctrl+Z is the menu's, and takes back the whole run at once.
+        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!Action("UndoAction")->isEnabled());
+        // Esc returns to drawing, where keys recolour again.
+        QTest::keyClick(DesignerForm(), Qt::Key_Escape);
+        QVERIFY(Action("DrawToolAction")->isChecked());
+    }
+
+    void placingTheCursorAgainStartsAnotherStep()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        Action("TextToolAction")->trigger();
+        Click(1, 1);
+        QTest::keyClicks(DesignerForm(), "ab");
+        Click(1, 5);
+        QTest::keyClicks(DesignerForm(), "cd");
+        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(CodesFrom(1, 1, 2), (QList<int>{1, 2}));
+        QVERIFY(Action("UndoAction")->isEnabled());
+    }
+
+    void aRegionCopiedAndPastedGivesTheSameCells()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        SelectCells({6, 4}, {2, 2});
+        QTest::keyClick(DesignerForm(), Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data->hasFormat("application/x-mosaikon-screen-region"));
+        QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(5 * 8, 3 * 8));
+        // Codes 100 to 106 have no key, so there is no text.
+        QVERIFY(!data->hasText());
+
+        QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
+        Click(30, 20);
+        QCOMPARE(RegionOnly(Screen(), {30, 20, 5, 3}).ScreenCodes, RegionOnly(Screen(), {2, 2, 5, 3}).ScreenCodes);
+        QCOMPARE(RegionOnly(Screen(), {30, 20, 5, 3}).ColorCodes, RegionOnly(Screen(), {2, 2, 5, 3}).ColorCodes);
+        // The brush stays for more stamps until Esc; clipped at the screen's edge.
+        Click(38, 23);
+        QCOMPARE(CodesFrom(38, 24, 2), CodesFrom(2, 3, 2));
+        QTest::keyClick(DesignerForm(), Qt::Key_Escape);
+        Action("SelectToolAction")->trigger();
+        const screen::ScreenData stamped = Screen();
+        Click(10, 10);
+        QVERIFY(SameCells(Screen(), stamped));
+    }
+
+    void theRegionsTextGoesWithIt()
+    {
+        FormsFixture forms;
+        SetUpScreen([](screen::ScreenData& s) {
+            s.ScreenCodes[Cell(0, 0)] = 8;
+            s.ScreenCodes[Cell(1, 0)] = 9;
+            s.ScreenCodes[Cell(0, 1)] = 33;
+            s.ScreenCodes[Cell(1, 1)] = 32;
+        });
+        ShowDesigner();
+        SelectCells({0, 0}, {1, 1});
+        QTest::keyClick(DesignerForm(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("hi\n! "));
+    }
+
+    void brushOptionsTurnTheStamp()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        SelectCells({2, 2}, {4, 2});
+        QTest::keyClick(DesignerForm(), Qt::Key_C, Qt::ControlModifier);
+        const QList<int> copied = CodesFrom(2, 2, 3);
+        QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
+        Action("FlipBrushXAction")->trigger();
+        Action("CharactersOnlyAction")->trigger();
+        const std::uint8_t colorBefore = Screen().ColorCodes[Cell(20, 9)];
+        Click(20, 9);
+        QCOMPARE(CodesFrom(20, 9, 3), (QList<int>{copied[2], copied[1], copied[0]}));
+        QCOMPARE(Screen().ColorCodes[Cell(20, 9)], colorBefore);
+    }
+
+    void pastedTextTypesInTheTextTool()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        Action("TextToolAction")->trigger();
+        Click(4, 6);
+        QGuiApplication::clipboard()->setText("Go!\nab");
+        QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(CodesFrom(4, 6, 3), (QList<int>{71, 15, 33}));
+        QCOMPARE(CodesFrom(0, 7, 2), (QList<int>{1, 2}));
+        QCOMPARE(Action("UndoAction")->text(), QString("&Undo Type"));
+    }
+
+    void pastedTextElsewhereIsABrush()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        QGuiApplication::clipboard()->setText("AB\nc");
+        QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
+        Click(10, 10);
+        QCOMPARE(CodesFrom(10, 10, 2), (QList<int>{65, 66}));
+        QCOMPARE(CodesFrom(10, 11, 2), (QList<int>{3, 32}));
+    }
+
+    void whatIsNoRegionOrTextIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("a picture") << "picture"
+                                   << "DrawToolAction";
+        QTest::newRow("a picture in the Text tool") << "picture"
+                                                    << "TextToolAction";
+        QTest::newRow("other data") << "other"
+                                    << "SelectToolAction";
+        QTest::newRow("a damaged region") << "damaged"
+                                          << "DrawToolAction";
+        QTest::newRow("nothing") << "nothing"
+                                 << "TextToolAction";
+    }
+
+    void whatIsNoRegionOrTextIsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, tool);
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        Action(tool.toLatin1().constData())->trigger();
+        MoveIntoCell(5, 5);
+        QTest::mouseClick(ScreenImage(), Qt::LeftButton, {}, CellMiddle(5, 5));
+        auto* data = new QMimeData;
+        if (kind == "picture") {
+            QImage picture(16, 16, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            data->setImageData(picture);
+        } else if (kind == "other") {
+            data->setData("application/x-something-else", "abc");
+        } else if (kind == "damaged") {
+            data->setData("application/x-mosaikon-screen-region", QByteArray("\x02\x02\x01", 3));
+        }
+        QGuiApplication::clipboard()->setMimeData(data);
+        const screen::ScreenData start = Screen();
+        const QString undo = Action("UndoAction")->text();
+        QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(forms.dialogs.informations,
+                 QStringList{"The clipboard holds no screen region and no text, so there is nothing to paste."});
+        QVERIFY(SameCells(Screen(), start));
+        QCOMPARE(Action("UndoAction")->text(), undo);
+    }
+
+    void selectAllMarksTheWholeScreen()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        QVERIFY(!Action("CopyAction")->isEnabled());
+        QTest::keyClick(DesignerForm(), Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(Action("SelectToolAction")->isChecked());
+        QTest::keyClick(DesignerForm(), Qt::Key_Delete);
+        for (int i = 0; i < screen::CellCount; ++i) {
+            QCOMPARE(int(Screen().ScreenCodes[std::size_t(i)]), 32);
+            QCOMPARE(int(Screen().ColorCodes[std::size_t(i)]), 50);
+        }
+    }
+
+    void theSelectionsOutlineIsNoCell()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        SelectCells({3, 3}, {4, 4});
+        MoveIntoCell(20, 20);
+        // Its outline is one pixel wide, which no cell's 2 x 2 pixels can draw.
+        const Canvas& canvas = ScreenImage()->canvas();
+        QVERIFY(canvas.Pixel(48, 50) != canvas.Pixel(49, 50));
+        QVERIFY(canvas.Pixel(49, 50) != canvas.Pixel(50, 50));
+        // Another tool takes the outline away.
+        Action("DrawToolAction")->trigger();
+        QVERIFY(!Action("CopyAction")->isEnabled());
+        QCOMPARE(canvas.Pixel(48, 50), canvas.Pixel(49, 50));
+    }
+
+    void toolsChangeThePointer()
+    {
+        FormsFixture forms;
+        ShowDesigner();
+        QCOMPARE(ScreenImage()->cursor().shape(), Qt::CrossCursor);
+        QList<Qt::CursorShape> shapes;
+        for (const char* tool :
+             {"TextToolAction", "SelectToolAction", "FillToolAction", "LineToolAction", "BoxToolAction"}) {
+            Action(tool)->trigger();
+            QVERIFY(!shapes.contains(ScreenImage()->cursor().shape()));
+            shapes << ScreenImage()->cursor().shape();
+        }
+        Action("DrawToolAction")->trigger();
+        QCOMPARE(ScreenImage()->cursor().shape(), Qt::CrossCursor);
+    }
+
+    void theTitleNamesTheScreenAndSaveAsStartsAtIt()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        const QString file = folder.filePath("title.scr");
+        QVERIFY(WriteWholeFile(file, QByteArray(2001, '\x05')));
+        ShowDesigner();
+        forms.dialogs.fileAnswers.push_back(file);
+        Action("OpenAction")->trigger();
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - title.scr"));
+        Click(0, 0);
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - title.scr *"));
+        forms.dialogs.fileAnswers.push_back(file);
+        Action("SaveAsAction")->trigger();
+        QCOMPARE(forms.dialogs.saveDialogs.last().startPath, file);
+        QCOMPARE(forms.dialogs.saveDialogs.last().title, QString("Save screen as"));
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - title.scr"));
+    }
+
+    void openRecentOffersScreensOpenedAndSaved()
+    {
+        FormsFixture forms;
+        settings::WriteList(settings::RecentScreens, {});
+        QTemporaryDir folder;
+        const QString first = folder.filePath("first.scr");
+        const QString second = folder.filePath("second.scr");
+        QVERIFY(WriteWholeFile(first, QByteArray(2001, '\x05')));
+        ShowDesigner();
+        forms.dialogs.fileAnswers.push_back(first);
+        Action("OpenAction")->trigger();
+        forms.dialogs.fileAnswers.push_back(second);
+        Action("SaveAsAction")->trigger();
+        auto* menu = Find<QMenu>(DesignerForm(), "OpenRecentMenu");
+        emit Find<QMenu>(DesignerForm(), "FileMenu")->aboutToShow();
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[0]->text(), QString("&1 second.scr"));
+        QCOMPARE(menu->actions()[1]->toolTip(), first);
+        // A file gone is said so and leaves the list.
+        QVERIFY(QFile::remove(first));
+        menu->actions()[1]->trigger();
+        QCOMPARE(forms.dialogs.errors.size(), 1);
+        emit Find<QMenu>(DesignerForm(), "FileMenu")->aboutToShow();
+        QCOMPARE(menu->actions().size(), 1);
+    }
+};
+
+QTEST_MAIN(ScreenToolkitTest)
+#include "ScreenToolkitTest.moc"
