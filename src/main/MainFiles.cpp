@@ -3,6 +3,7 @@
 
 #include "core/CharSetExport.h"
 #include "core/ExportAddress.h"
+#include "core/StarterFont.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -27,20 +28,22 @@ QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 void TMainForm::ConnectFiles()
 {
-    connect(ui_.NewAction, &QAction::triggered, this, &TMainForm::NewSet);
+    connect(ui_.NewAction, &QAction::triggered, this, [this] { NewSet("New", charset::Bytes{}); });
+    connect(ui_.NewWithStarterFontAction, &QAction::triggered, this,
+            [this] { NewSet("New with starter font", StarterFont()); });
     connect(ui_.OpenAction, &QAction::triggered, this, &TMainForm::OpenSet);
     connect(ui_.SaveAction, &QAction::triggered, this, &TMainForm::SaveSet);
     connect(ui_.SaveAsAction, &QAction::triggered, this, &TMainForm::SaveSetAs);
     connect(ui_.ImportPrgAction, &QAction::triggered, this, &TMainForm::ImportPrg);
 }
 
-void TMainForm::NewSet()
+void TMainForm::NewSet(const QString& name, const charset::Bytes& bytes)
 {
     // Clearing loses every character, so it asks even when the set is saved.
     if (!CurrentDialogs().Confirm(this, "Do you realy want to clear all data?"))
         return;
     FinishStroke();
-    editor_.Set().Change("New", charset::Bytes{}, editor_.Selected(), 0);
+    editor_.Set().Change(name, bytes, editor_.Selected(), 0);
     editor_.Select(0);
 }
 

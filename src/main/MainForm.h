@@ -81,7 +81,8 @@ private:
 
     // The set's files (MainFiles) and File > Open recent (MainRecent).
     void ConnectFiles();
-    void NewSet();
+    // Replaces the set with `bytes` in one step called `name`, once the user agrees.
+    void NewSet(const QString& name, const charset::Bytes& bytes);
     void OpenSet();
     void ImportPrg();
     void SaveSet();

@@ -66,6 +66,7 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     QMenuBar* bar = window->menuBar();
     FileMenu = Named(bar->addMenu("&File"), "FileMenu");
     NewAction = MenuItem(FileMenu, "NewAction", "&New");
+    NewWithStarterFontAction = MenuItem(FileMenu, "NewWithStarterFontAction", "New with starter &font");
     FileMenu->addSeparator();
     OpenAction = MenuItem(FileMenu, "OpenAction", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
     // Filled each time the File menu opens; an entry's tool tip is its whole path.

@@ -33,6 +33,7 @@ struct MainFormUi {
 
     QMenu* FileMenu = nullptr;
     QAction* NewAction = nullptr;
+    QAction* NewWithStarterFontAction = nullptr;
     QAction* OpenAction = nullptr;
     QMenu* OpenRecentMenu = nullptr;
     QAction* ImportPrgAction = nullptr;

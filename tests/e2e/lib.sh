@@ -182,13 +182,14 @@ key_to() {
     sleep 0.15
 }
 
-# answer_file_dialog <title> <path>: types the full path into the file name box of
-# Qt's file dialog, which has the focus, and accepts it. Give names that start unlike the
-# folder's other files: Return would take the completer's proposal instead.
+# answer_file_dialog <title> <path>: types the full path over whatever the file name box
+# of Qt's file dialog, which has the focus, offers, and accepts it. Give names that start
+# unlike the folder's other files: Return would take the completer's proposal instead.
 answer_file_dialog() {
     local dialog
     dialog=$(wait_window "^$1\$")
     xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
     xdotool type --delay 5 "$2"
     xdotool key Return
     wait_gone "^$1\$"

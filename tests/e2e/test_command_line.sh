@@ -22,13 +22,13 @@ designer=$(wait_window '^Screen designer - ')
 main=$(wait_window '^Mosaikon V2\.0 - ')
 wait_title "$main" "Mosaikon V2.0 - font.chr"
 key_to "$designer" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/copy"
+answer_file_dialog "Save screen as" "$E2E_TMP/copy"
 wait_file "$E2E_TMP/copy.scr" 2001
 cmp "$E2E_TMP/copy.scr" "$E2E_TMP/screen.scr" >&2 || fail "the designer does not hold screen.scr"
 key_to "$designer" alt+F4
 wait_gone '^Screen designer - '
 menu_to "$main" f a
-answer_file_dialog "Save As" "$E2E_TMP/copy"
+answer_file_dialog "Save character set as" "$E2E_TMP/copy"
 wait_file "$E2E_TMP/copy.chr" 2048
 cmp "$E2E_TMP/copy.chr" "$E2E_TMP/font.chr" >&2 || fail "the set is not font.chr"
 key_to "$main" alt+F4

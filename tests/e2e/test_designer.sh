@@ -48,7 +48,7 @@ open_designer
 key_cell 12 2 F2
 
 key_to "$DESIGNER" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/layout"
+answer_file_dialog "Save screen as" "$E2E_TMP/layout"
 wait_file "$E2E_TMP/layout.scr" 2001
 
 # expected_screen <file> <fill>: the screen the steps above laid out, with every
@@ -84,16 +84,16 @@ box=$(wait_window '^Confirm$')
 key_to "$box" y
 wait_gone '^Confirm$'
 key_to "$DESIGNER" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/cleared"
+answer_file_dialog "Save screen as" "$E2E_TMP/cleared"
 wait_file "$E2E_TMP/cleared.scr" 2001
 expected_screen "$E2E_TMP/expected-cleared.scr" 32
 cmp "$E2E_TMP/cleared.scr" "$E2E_TMP/expected-cleared.scr" >&2 || fail "cleared.scr is not the cleared screen"
 
 # Open brings the first screen back.
 key_to "$DESIGNER" ctrl+o
-answer_file_dialog "Open" "$E2E_TMP/layout.scr"
+answer_file_dialog "Open screen" "$E2E_TMP/layout.scr"
 key_to "$DESIGNER" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/reopened"
+answer_file_dialog "Save screen as" "$E2E_TMP/reopened"
 wait_file "$E2E_TMP/reopened.scr" 2001
 cmp "$E2E_TMP/reopened.scr" "$E2E_TMP/layout.scr" >&2 || fail "opening layout.scr did not bring it back"
 

@@ -38,7 +38,7 @@ wait_title "$main" "Mosaikon V2.0 - Untitled *"
 
 # --- Save as over an existing file, name typed without extension ----------------------
 key_to "$main" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/font"
+answer_file_dialog "Save character set as" "$E2E_TMP/font"
 wait_title "$main" "Mosaikon V2.0 - font.chr"
 expect_bytes "$E2E_TMP/font.chr" 0 "80 00 00 00 00 00 00 10"
 [ "$(stat -c %s "$E2E_TMP/font.chr")" = 2048 ] || fail "font.chr is $(stat -c %s "$E2E_TMP/font.chr") bytes"
@@ -52,11 +52,11 @@ key_to "$main" ctrl+s
 wait_title "$main" "Mosaikon V2.0 - font.chr"
 expect_bytes "$E2E_TMP/font.chr" 0 "80 40 00 00 00 00 00 10"
 sleep 0.5
-xdotool search --onlyvisible --name '^Save As$' >/dev/null 2>&1 && fail "Save showed a dialog"
+xdotool search --onlyvisible --name '^Save character set as$' >/dev/null 2>&1 && fail "Save showed a dialog"
 
 # --- Open a read-only file named in capitals; the sheet shows it ------------------------
 key_to "$main" ctrl+o
-answer_file_dialog "Open" "$E2E_TMP/LOGO.CHR"
+answer_file_dialog "Open character set" "$E2E_TMP/LOGO.CHR"
 wait_title "$main" "Mosaikon V2.0 - LOGO.CHR"
 shot_window "$main" "$E2E_TMP/opened.png"
 # Character 0's top row is now all ink, its second row background, on the sheet at

@@ -44,7 +44,7 @@ click_pixel 3 2
 
 # --- 3. Save through the dialog --------------------------------------------------------
 key_to "$main" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/font"
+answer_file_dialog "Save character set as" "$E2E_TMP/font"
 wait_file "$E2E_TMP/font.chr" 2048
 {
     printf '\xfe\xfd\xff\xff\xff\xff\xff\xff'
@@ -58,13 +58,13 @@ wait_title "$main" "Mosaikon V2.0 - font.chr"
 
 # --- 4. Exports through the menu, then again at the address c000 ----------------------
 menu_to "$main" f e p
-answer_file_dialog "Save As" "$E2E_TMP/set"
+answer_file_dialog "Export prg file" "$E2E_TMP/set"
 wait_file "$E2E_TMP/set.prg" 2050
 [ "$(hex_of "$E2E_TMP/set.prg" 0 4)" = "00 20 fe fd" ] || fail "set.prg starts $(hex_of "$E2E_TMP/set.prg" 0 4)"
 cmp -s <(tail -c +3 "$E2E_TMP/set.prg") "$E2E_TMP/font.chr" || fail "set.prg does not hold the set"
 
 menu_to "$main" f e c
-answer_file_dialog "Save As" "$E2E_TMP/source"
+answer_file_dialog "Export C source" "$E2E_TMP/source"
 info=$(wait_window '^Information$')
 key_to "$info" Return
 wait_gone '^Information$'
@@ -80,7 +80,7 @@ click_client "$options" $((200 + 24 + 80)) $((8 + 32 + 10))
 key_to "$options" End BackSpace BackSpace BackSpace BackSpace c 0 0 0 Return
 wait_gone '^Options$'
 menu_to "$main" f e p
-answer_file_dialog "Save As" "$E2E_TMP/high"
+answer_file_dialog "Export prg file" "$E2E_TMP/high"
 wait_file "$E2E_TMP/high.prg" 2050
 [ "$(hex_of "$E2E_TMP/high.prg" 0 4)" = "00 c0 fe fd" ] ||
     fail "high.prg starts $(hex_of "$E2E_TMP/high.prg" 0 4)"
@@ -119,7 +119,7 @@ expect_screen 0 0 0 0 "#000000"
 expect_screen 0 0 14 0 "#989410"
 
 key_to "$designer" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/layout"
+answer_file_dialog "Save screen as" "$E2E_TMP/layout"
 wait_file "$E2E_TMP/layout.scr" 2001
 expect_bytes() {
     local got
@@ -131,7 +131,7 @@ expect_bytes "$E2E_TMP/layout.scr" $((1 + 41)) 8 "00 32 32 32 32 32 32 00"
 expect_bytes "$E2E_TMP/layout.scr" $((1001 + 41)) 8 "00 00 20 01 07 01 11 00"
 
 menu_to "$designer" f e
-answer_file_dialog "Save As" "$E2E_TMP/picture"
+answer_file_dialog "Export screen as prg" "$E2E_TMP/picture"
 wait_file "$E2E_TMP/picture.prg" 2026
 expect_bytes "$E2E_TMP/picture.prg" 0 2 "00 08"
 cmp -s <(tail -c +3 "$E2E_TMP/picture.prg" | head -c 1000) <(tail -c +2 "$E2E_TMP/layout.scr" | head -c 1000) ||

@@ -21,7 +21,7 @@ wait_main
 open_designer
 
 menu_to "$DESIGNER" f g
-answer_file_dialog "Open" "$E2E_TMP/picture.png"
+answer_file_dialog "Import picture" "$E2E_TMP/picture.png"
 # The block at (64, 64) is cell (8, 8), drawn at twice the size; a busy machine may
 # take a moment to show it.
 deadline=$((SECONDS + 10))
@@ -33,14 +33,14 @@ done
 if [ -n "${E2E_KEEP_SHOTS:-}" ]; then cp "$E2E_TMP/imported.png" "$E2E_KEEP_SHOTS/"; fi
 
 key_to "$DESIGNER" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/title"
+answer_file_dialog "Save screen as" "$E2E_TMP/title"
 wait_file "$E2E_TMP/title.scr" 2001
 key_to "$DESIGNER" alt+F4
 wait_gone '^Screen designer - '
 
 wait_title "$MAIN" 'Mosaikon V2.0 - Untitled *'
 key_to "$MAIN" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/font"
+answer_file_dialog "Save character set as" "$E2E_TMP/font"
 wait_file "$E2E_TMP/font.chr" 2048
 
 "$CONVERT" "$E2E_TMP/title.scr" -o "$E2E_TMP/back.png" --charset "$E2E_TMP/font.chr" --scale 1 ||

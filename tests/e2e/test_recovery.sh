@@ -59,7 +59,7 @@ wait_gone '^Confirm$'
 wait_main
 wait_title "$MAIN" "Mosaikon V2.0 - Untitled *"
 key_to "$MAIN" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/restored"
+answer_file_dialog "Save character set as" "$E2E_TMP/restored"
 wait_file "$E2E_TMP/restored.chr" 2048
 {
     printf '\x80\0\0\0\0\0\0\x01'
@@ -68,7 +68,7 @@ wait_file "$E2E_TMP/restored.chr" 2048
 cmp "$E2E_TMP/restored.chr" "$E2E_TMP/expected.chr" >&2 || fail "the restored set is not what was drawn"
 open_designer
 key_to "$DESIGNER" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/restored"
+answer_file_dialog "Save screen as" "$E2E_TMP/restored"
 wait_file "$E2E_TMP/restored.scr" 2001
 {
     printf '\x71'

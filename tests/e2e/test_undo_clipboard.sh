@@ -45,7 +45,7 @@ click_client "$main" $((162 + 16 + 8)) $((main_bar + 26 + 8))
 key_to "$main" ctrl+v
 
 key_to "$main" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/forgiven"
+answer_file_dialog "Save character set as" "$E2E_TMP/forgiven"
 wait_title "$main" "Mosaikon V2.0 - forgiven.chr"
 wait_file "$E2E_TMP/forgiven.chr" 2048
 diagonal="80 40 20 10 08 04 02 01"

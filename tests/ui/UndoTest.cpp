@@ -1,6 +1,7 @@
 // Taking back and repeating changes of the set in the main window, and the title's
 // mark that follows the history.
 #include "Forms.h"
+#include "core/StarterFont.h"
 
 #include <QAction>
 #include <QFile>
@@ -36,7 +37,7 @@ void DoStep(const QString& step, ScriptedDialogs& dialogs)
     } else if (step == "ClearSpeedButton") {
         QTest::mouseClick(Find(MainForm(), "ClearSpeedButton"), Qt::LeftButton);
     } else {
-        if (step == "NewAction")
+        if (step == "NewAction" || step == "NewWithStarterFontAction")
             dialogs.confirmAnswers.push_back(true);
         Trigger(qPrintable(step));
     }
@@ -90,6 +91,8 @@ private slots:
                                << "Clear";
         QTest::newRow("New") << "NewAction"
                              << "New";
+        QTest::newRow("New with starter font") << "NewWithStarterFontAction"
+                                               << "New with starter font";
     }
 
     void eachStepUndoesAndRedoes()
@@ -105,6 +108,8 @@ private slots:
         const charset::Bytes after = CharSet();
         const int selectedAfter = TheEditor().Selected();
         QVERIFY(after != start);
+        if (step == "NewWithStarterFontAction")
+            QVERIFY(after == StarterFont());
         // Every step, New included, leaves the set unsaved until it is taken back.
         QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
         QCOMPARE(UndoAction()->text(), "&Undo " + name);
