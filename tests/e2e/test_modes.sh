@@ -43,7 +43,7 @@ to_cell 10 10
 shot_window "$DESIGNER" "$E2E_TMP/designer.png"
 
 key_to "$DESIGNER" ctrl+s
-answer_file_dialog "Save As" "$E2E_TMP/multicolour"
+answer_file_dialog "Save screen as" "$E2E_TMP/multicolour"
 wait_file "$E2E_TMP/multicolour.scr" 2011
 
 # The cell: colour 50 with bit 3 for a multicolour cell, character 0; then the trailer:
