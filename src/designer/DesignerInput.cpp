@@ -75,6 +75,10 @@ screen::ScreenData TDesignerForm::WithCell(int column, int row, std::uint8_t cod
 
 void TDesignerForm::ScreenImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
+    // A menu chosen with Alt and a letter can leave the menu bar holding the keyboard,
+    // where the next plain letter would open a menu instead of being typed.
+    if (menuBar()->hasFocus())
+        setFocus(Qt::MouseFocusReason);
     FinishStroke();
     // The click's own position is not used: the cell is the one the last move entered.
     if (button == Qt::MiddleButton) {

@@ -28,15 +28,6 @@ drag_cells() {
     sleep 0.15
 }
 
-# choose_tool <0..5>: Tools > Draw, Text, Select, Fill, Line or Box with the mouse. After
-# a menu opened with Alt, Qt's menu bar can take the next plain letter for a menu's, which
-# would swallow typed text.
-choose_tool() {
-    click_client "$DESIGNER" $((SCALE * 86)) $((SCALE * 9))
-    sleep 0.3
-    click_client "$DESIGNER" $((SCALE * 120)) $((SCALE * (29 + 20 * $1)))
-}
-
 # File > New with starter font.
 menu_to "$MAIN" f f
 answer_yes
@@ -47,8 +38,9 @@ open_designer
 click_client "$DESIGNER" $((328 + 72 + 44)) $((DESIGNER_BAR + 416 + 16 + 12))
 answer_yes
 
-# Tools > Text, a click for the cursor, and the words.
-choose_tool 1
+# Tools > Text, a click for the cursor, and the words; the menu chosen with Alt leaves
+# the letters to the text.
+menu_to "$DESIGNER" t t
 click_cell 2 2
 xdotool type --delay 40 'Hi there'
 sleep 0.2
@@ -59,16 +51,16 @@ for _ in 1 2 3 4 5; do
     sleep 0.4
 done
 left_from_key_set 2
-choose_tool 5
+menu_to "$DESIGNER" t b
 drag_cells 1 1 12 3
 
 # Tools > Fill with '.' (position 6) in the space right of the words inside the box.
 left_from_key_set 6
-choose_tool 3
+menu_to "$DESIGNER" t f
 click_cell 11 2
 
 # Tools > Select the box, copy it, paste it and stamp it twice; take the second back.
-choose_tool 2
+menu_to "$DESIGNER" t s
 drag_cells 1 1 12 3
 key_to "$DESIGNER" ctrl+c
 key_to "$DESIGNER" ctrl+v

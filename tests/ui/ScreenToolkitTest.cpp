@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,7 +211,11 @@ private slots:
         StartScreen();
         ShowDesigner();
         Action("TextToolAction")->trigger();
+        // As after Alt+T, T: the menu bar holds the keyboard, where a plain 't' would
+        // open the Tools menu, until the click takes it back.
+        DesignerForm()->menuBar()->setFocus();
         Click(37, 0);
+        QVERIFY(!DesignerForm()->menuBar()->hasFocus());
         // '{' is outside the table: it places nothing and the cursor stays.
         QTest::keyClicks(DesignerForm(), "@a{z[");
         QCOMPARE(CodesFrom(37, 0, 3), (QList<int>{0, 1, 26}));
