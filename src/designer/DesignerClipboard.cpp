@@ -51,11 +51,11 @@ void TDesignerForm::DeleteSelection()
         editor_.Screen().Change("Delete", ClearedSelection());
 }
 
-// The selection as spaces in the character colour.
+// The selection as spaces in the colour characters are placed in.
 screen::ScreenData TDesignerForm::ClearedSelection() const
 {
     const screentools::Region& region = *selection_;
-    const screentools::Content space{screentools::SpaceCode, static_cast<std::uint8_t>(editor_.CharColor() & 0xFF)};
+    const screentools::Content space{screentools::SpaceCode, editor_.PlacedColor()};
     return screentools::WithBox(editor_.Screen().Data(), {region.Column, region.Row},
                                 {region.Column + region.Width - 1, region.Row + region.Height - 1}, space, true);
 }
@@ -73,8 +73,8 @@ void TDesignerForm::Paste()
             TypeText(*text);
             return;
         }
-        const auto color = static_cast<std::uint8_t>(editor_.CharColor() & 0xFF);
-        if (std::optional<screentools::Brush> brush = screentext::BrushOfText(text->toStdU32String(), color)) {
+        if (std::optional<screentools::Brush> brush =
+                screentext::BrushOfText(text->toStdU32String(), editor_.PlacedColor())) {
             TakeBrush(std::move(*brush));
             return;
         }

@@ -72,7 +72,7 @@ void TDesignerForm::ChooseTool(Tool tool)
 screentools::Content TDesignerForm::ButtonContent(Qt::MouseButton button) const
 {
     const int code = button == Qt::LeftButton ? editor_.LeftChar() : editor_.RightChar();
-    return {static_cast<std::uint8_t>(code & 0xFF), static_cast<std::uint8_t>(editor_.CharColor() & 0xFF)};
+    return {static_cast<std::uint8_t>(code & 0xFF), editor_.PlacedColor()};
 }
 
 void TDesignerForm::ToolMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)

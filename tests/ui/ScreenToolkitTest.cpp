@@ -182,6 +182,10 @@ private slots:
         Click(8, 11, Qt::RightButton);
         for (int row = 10; row <= 12; ++row)
             QCOMPARE(CodesFrom(7, row, 4), (QList<int>{2, 2, 2, 2}));
+        // Cells are placed in the colour the display mode places them in: here flashing.
+        TheEditor().SetPlaceFlashing(true);
+        Click(8, 11);
+        QCOMPARE(int(Screen().ColorCodes[Cell(8, 11)]), 50 | 0x80);
     }
 
     void aShapeIsShownWhileDraggedAndLeavesTheScreenAlone()
