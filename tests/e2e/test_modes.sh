@@ -3,7 +3,9 @@
 # multicolour view with each pen and the right button, the designer in Multicolour
 # with both multicolours from the picker, the character placed as a multicolour cell,
 # the screen saved through the real file dialog and checked byte for byte, trailer
-# included, and the designer's picture of the cell checked pair by pair.
+# included, the designer's picture of the cell checked pair by pair, and the screen
+# exported as a runnable program and run on the emulated machine, which shows the cell
+# as the designer does.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls.sh"
 
@@ -61,3 +63,31 @@ pair_pixel() { pixel_of "$E2E_TMP/designer.png" "$(cell_x 0 $((4 * $1 + 1)))" "$
 [ "$(pair_pixel 1)" = "#4C6024" ] || fail "pair 10 is $(pair_pixel 1), not multicolour 2"
 [ "$(pair_pixel 2)" = "#942424" ] || fail "pair 11 is $(pair_pixel 2), not the cell's colour"
 [ "$(pair_pixel 3)" = "#FFFFFF" ] || fail "pair 00 is $(pair_pixel 3), not the background"
+
+# The runnable program on the emulated machine: the designer's cell and the machine's are
+# the same picture, each of the designer's colours one colour of the machine, and the
+# border is the machine's background.
+menu_to "$DESIGNER" f r
+answer_file_dialog "Export runnable program" "$E2E_TMP/onmachine"
+wait_file "$E2E_TMP/onmachine.prg" 6098
+node "$MOSAIKON_MACHINE_RUNNER" "$MOSAIKON_MACHINE_MODULES" "$E2E_TMP/machine" "PLUS4 PAL" "$E2E_TMP/onmachine.prg" ||
+    fail "the emulated machine did not run the program"
+MACHINE_SHOT="$E2E_TMP/machine/1-shown.png"
+# cell_grid <png> <x> <y> <step>: the 8 x 8 pixels from (x, y), `step` apart, row after row.
+cell_grid() {
+    convert "$1" -crop "$((8 * $4))x$((8 * $4))+$2+$3" +repage -sample 8x8 -depth 8 txt:- |
+        tail -n +2 | grep -o '#[0-9A-F]\{6\}'
+}
+# The machine's frame shows the 320 x 200 screen from (32, 40), one pixel a machine pixel.
+# Cell 0 is the multicolour cell, cell 1 the same character as a hi-res cell in black.
+pairs=$(for column in 0 1; do
+    paste -d ' ' <(cell_grid "$E2E_TMP/designer.png" "$(cell_x "$column" 0)" "$(cell_y 0 0)" $((2 * SCALE))) \
+        <(cell_grid "$MACHINE_SHOT" $((32 + 8 * column)) 40 1)
+done | sort -u)
+[ "$(wc -l <<<"$pairs")" -eq "$(cut -d ' ' -f 1 <<<"$pairs" | sort -u | wc -l)" ] &&
+    [ "$(wc -l <<<"$pairs")" -eq "$(cut -d ' ' -f 2 <<<"$pairs" | sort -u | wc -l)" ] ||
+    fail "the machine's cells are not the designer's: $(tr '\n' ',' <<<"$pairs")"
+[ "$(wc -l <<<"$(cell_grid "$E2E_TMP/designer.png" "$(cell_x 0 0)" "$(cell_y 0 0)" $((2 * SCALE)) | sort -u)")" -eq 4 ] ||
+    fail "the multicolour cell does not show four colours"
+[ "$(pixel_of "$MACHINE_SHOT" 0 0)" = "$(pixel_of "$MACHINE_SHOT" $((32 + 8)) 40)" ] ||
+    fail "the border is not the background"
