@@ -146,7 +146,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     QMenuBar* bar = window->menuBar();
     FileMenu = Named(bar->addMenu("&File"), "FileMenu");
     OpenAction = MenuItem(FileMenu, "OpenAction", "Open...", QKeySequence(Qt::CTRL | Qt::Key_O));
-    OpenRecentMenu = Submenu(FileMenu, "OpenRecentMenu", "Open &recent");
+    OpenRecentMenu = Submenu(FileMenu, "OpenRecentMenu", "Open recen&t");
     OpenRecentMenu->setToolTipsVisible(true);
     FileMenu->addMenu(OpenRecentMenu);
     ImportImageAction = MenuItem(FileMenu, "ImportImageAction", "Import ima&ge...");
