@@ -55,13 +55,15 @@ void TDesignerForm::ChooseTool(Tool tool)
 {
     FinishStroke();
     EraseMarks();
+    // Gone before anything draws the marks again, or the text cursor's ring stays on
+    // the screen whenever it was lit at the change.
+    textCursor_.reset();
+    textCursorBlink_.stop();
     tool_ = tool;
     shapeDrag_.reset();
     selectionAnchor_.reset();
     SelectRegion(std::nullopt);
     brush_.reset();
-    textCursor_.reset();
-    textCursorBlink_.stop();
     RefreshPreview();
     for (const auto& [action, itsTool] : ToolItems(ui_))
         if (itsTool == tool)

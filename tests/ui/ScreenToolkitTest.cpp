@@ -424,6 +424,25 @@ private slots:
         QCOMPARE(canvas.Pixel(48, 50), canvas.Pixel(49, 50));
     }
 
+    // The cursor is lit right after it is placed, the moment its ring is most easily
+    // left behind on the screen by a tool that takes over.
+    void leavingTheTextToolTakesItsCursorAway()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        MoveIntoCell(20, 20);
+        const QImage& shown = ScreenImage()->canvas().image();
+        const QImage cell = shown.copy(16 * 5, 16 * 5, 16, 16);
+        Action("TextToolAction")->trigger();
+        Click(5, 5);
+        MoveIntoCell(20, 20);
+        QVERIFY(shown.copy(16 * 5, 16 * 5, 16, 16) != cell);
+        QTest::keyClick(DesignerForm(), Qt::Key_Escape);
+        QVERIFY(Action("DrawToolAction")->isChecked());
+        QCOMPARE(shown.copy(16 * 5, 16 * 5, 16, 16), cell);
+    }
+
     void toolsChangeThePointer()
     {
         FormsFixture forms;
