@@ -134,7 +134,9 @@ void DrawInside(Pixel* topLeft, std::ptrdiff_t stride, CharacterRows rows, Pens 
 
 // Any scale at any place: each row of blocks is made once in its first visible line,
 // within the target's columns, and copied to the rest of its visible lines.
-void DrawClipped(const Target& target, Wide x, Wide y, CharacterRows rows, Pens pens, int scale)
+// `pixelsOfRow(r)` gives the eight pixels of character row r.
+template <typename PixelsOfRow>
+void DrawClippedRows(const Target& target, Wide x, Wide y, int scale, PixelsOfRow pixelsOfRow)
 {
     const Wide left = std::max(x, Wide{0});
     const Wide right = std::min(x + CharacterSide * Wide{scale}, Wide{target.Width});
@@ -146,13 +148,18 @@ void DrawClipped(const Target& target, Wide x, Wide y, CharacterRows rows, Pens 
         const Wide bottom = std::min(y + (r + 1) * Wide{scale}, Wide{target.Height});
         if (top >= bottom)
             continue;
-        const RowPixels<1> row = PaintRow<1>(rows[std::size_t(r)], pens);
+        const RowPixels<1> row = pixelsOfRow(r);
         Pixel* const first = target.Pixels + top * target.Stride;
         for (Wide column = left; column < right; ++column)
             first[column] = row[std::size_t((column - x) / scale)];
         for (Wide line = top + 1; line < bottom; ++line)
             std::memcpy(target.Pixels + line * target.Stride + left, first + left, bytes);
     }
+}
+
+void DrawClipped(const Target& target, Wide x, Wide y, CharacterRows rows, Pens pens, int scale)
+{
+    DrawClippedRows(target, x, y, scale, [&](int r) { return PaintRow<1>(rows[std::size_t(r)], pens); });
 }
 
 void DrawRows(const Target& target, Wide x, Wide y, CharacterRows rows, Pens pens, int scale)
@@ -184,26 +191,13 @@ void DrawPairs(const Target& target, Wide x, Wide y, CharacterRows rows, const P
 {
     if (scale < 1)
         return;
-    const Wide left = std::max(x, Wide{0});
-    const Wide right = std::min(x + CharacterSide * Wide{scale}, Wide{target.Width});
-    if (left >= right)
-        return;
-    const Wide pairWidth = 2 * Wide{scale};
-    const auto bytes = std::size_t(right - left) * sizeof(Pixel);
-    for (int r = 0; r < CharacterSide; ++r) {
-        const Wide top = std::max(y + r * Wide{scale}, Wide{0});
-        const Wide bottom = std::min(y + (r + 1) * Wide{scale}, Wide{target.Height});
-        if (top >= bottom)
-            continue;
+    DrawClippedRows(target, x, y, scale, [&](int r) {
         const std::uint8_t bits = rows[std::size_t(r)];
-        Pixel* const first = target.Pixels + top * target.Stride;
-        for (Wide column = left; column < right; ++column) {
-            const auto pair = int((column - x) / pairWidth);
-            first[column] = pens[std::size_t((bits >> (6 - 2 * pair)) & 3)];
-        }
-        for (Wide line = top + 1; line < bottom; ++line)
-            std::memcpy(target.Pixels + line * target.Stride + left, first + left, bytes);
-    }
+        RowPixels<1> pixels;
+        for (int column = 0; column < CharacterSide; ++column)
+            pixels[std::size_t(column)] = pens[std::size_t((bits >> (6 - 2 * (column / 2))) & 3)];
+        return pixels;
+    });
 }
 
 void DrawSheetRows(const Target& target, const charset::Bytes& set, std::uint8_t code, Pens pens, int scale)
