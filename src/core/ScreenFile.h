@@ -85,6 +85,8 @@ void SetBackColor(ScreenData& data, std::uint8_t backColor);
 struct Cell {
     int Column;
     int Row;
+
+    bool operator==(const Cell&) const = default;
 };
 
 // The editor's own screen file: the background colour, then the colour codes, then the

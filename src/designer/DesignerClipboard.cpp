@@ -15,7 +15,7 @@ void TDesignerForm::ConnectClipboard()
     connect(ui_.DeleteAction, &QAction::triggered, this, &TDesignerForm::DeleteSelection);
     connect(ui_.SelectAllAction, &QAction::triggered, this, [this] {
         ChooseTool(Tool::Select);
-        SelectRegion(screentools::WholeScreen());
+        SelectRegion(screentools::WholeGrid(screentools::ScreenGrid(editor_.Screen().Data())));
     });
     for (QAction* option : ui_.BrushMenu->actions())
         connect(option, &QAction::toggled, this, &TDesignerForm::RefreshPreview);
@@ -56,8 +56,10 @@ screen::ScreenData TDesignerForm::ClearedSelection() const
 {
     const screentools::Region& region = *selection_;
     const screentools::Content space{screentools::SpaceCode, editor_.PlacedColor()};
-    return screentools::WithBox(editor_.Screen().Data(), {region.Column, region.Row},
-                                {region.Column + region.Width - 1, region.Row + region.Height - 1}, space, true);
+    const screen::ScreenData& data = editor_.Screen().Data();
+    const std::vector<screen::Cell> cells = screentools::BoxCells(
+        {region.Column, region.Row}, {region.Column + region.Width - 1, region.Row + region.Height - 1}, true);
+    return screentools::Applied(data, screentools::Painted(screentools::ScreenGrid(data), cells, space));
 }
 
 void TDesignerForm::Paste()
@@ -102,6 +104,9 @@ screentools::BrushOptions TDesignerForm::ChosenBrushOptions() const
 
 void TDesignerForm::StampBrush()
 {
-    editor_.Screen().Change("Stamp",
-                            screentools::Stamped(editor_.Screen().Data(), *brush_, CursorCell(), ChosenBrushOptions()));
+    const screen::ScreenData& data = editor_.Screen().Data();
+    editor_.Screen().Change(
+        "Stamp",
+        screentools::Applied(
+            data, screentools::Stamped(screentools::ScreenGrid(data), *brush_, CursorCell(), ChosenBrushOptions())));
 }

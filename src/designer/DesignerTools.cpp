@@ -93,7 +93,11 @@ void TDesignerForm::ToolMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers 
         SelectRegion(screentools::RegionBetween(cell, cell));
         return;
     case Tool::Fill:
-        editor_.Screen().Change("Fill", screentools::Filled(editor_.Screen().Data(), cell, ButtonContent(button)));
+        editor_.Screen().Change(
+            "Fill",
+            screentools::Applied(
+                editor_.Screen().Data(),
+                screentools::Filled(screentools::ScreenGrid(editor_.Screen().Data()), cell, ButtonContent(button))));
         return;
     case Tool::Line:
     case Tool::Box:
@@ -145,12 +149,13 @@ std::optional<screen::ScreenData> TDesignerForm::ToolPreview() const
 {
     const screen::ScreenData& data = editor_.Screen().Data();
     if (brush_)
-        return screentools::Stamped(data, *brush_, CursorCell(), ChosenBrushOptions());
+        return screentools::Applied(
+            data, screentools::Stamped(screentools::ScreenGrid(data), *brush_, CursorCell(), ChosenBrushOptions()));
     if (!shapeDrag_)
         return std::nullopt;
     const screentools::Content content = ButtonContent(shapeDrag_->Button);
-    if (tool_ == Tool::Line)
-        return screentools::WithLine(data, shapeDrag_->Anchor, CursorCell(), content);
-    return screentools::WithBox(data, shapeDrag_->Anchor, CursorCell(), content,
-                                dragModifiers_.testFlag(Qt::ShiftModifier));
+    const std::vector<screen::Cell> cells = tool_ == Tool::Line
+        ? screentools::LineCells(shapeDrag_->Anchor, CursorCell())
+        : screentools::BoxCells(shapeDrag_->Anchor, CursorCell(), dragModifiers_.testFlag(Qt::ShiftModifier));
+    return screentools::Applied(data, screentools::Painted(screentools::ScreenGrid(data), cells, content));
 }

@@ -31,7 +31,7 @@ QImage PictureOf(const screen::ScreenData& screen, const charset::Bytes& set, sc
 
 void PutRegionOnClipboard(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region)
 {
-    const screentools::Brush brush = screentools::CopyRegion(screen, region);
+    const screentools::Brush brush = screentools::CopyRegion(screentools::ScreenGrid(screen), region);
     const std::vector<std::uint8_t> bytes = screentools::BrushBytes(brush);
     auto* data = new QMimeData;
     data->setData(RegionMimeType, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
