@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace screentools {
 
@@ -61,6 +62,7 @@ std::vector<QuarterCell> QuarterSamples(int radiusAlong, int radiusAcross)
 // The outline of the ellipse in a rectangle at least two cells wide and high.
 std::vector<screen::Cell> EllipseOutline(Region box)
 {
+    // Radii and centre in half cells, from the centre of the first cell to the last's.
     const int radiusX = box.Width - 1;
     const int radiusY = box.Height - 1;
     const int centreX = 2 * box.Column + radiusX;
