@@ -20,6 +20,9 @@ struct FileDialogSpec {
     QString startPath = {};
 };
 
+// The filter of the file dialogs for program files, in both windows.
+inline constexpr char PrgFileFilter[] = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
+
 // Every question, notice and dialog the windows show goes through this one
 // interface, so that tests answer them instead of a person.
 class Dialogs {
