@@ -88,11 +88,22 @@ bool TMainForm::ReadCharSetFile(const QString& path)
     std::vector<std::uint8_t> file;
     if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, charset::SetSize); }))
         return false;
-    charset::Bytes bytes = editor_.Set().Bytes();
+    SetDocument& set = editor_.Set();
+    charset::Bytes bytes = set.Bytes();
     charsetexport::OverlayFilePrefix(bytes, file);
-    editor_.Set().Load(bytes, FileName(path), path);
+    const bool partial = charset::IsPartialSetFile(file.size());
+    if (partial)
+        set.LoadPart(bytes, FileName(path));
+    else
+        set.Load(bytes, FileName(path), path);
     editor_.Select(0);
     recentSets_->Remember(path);
+    if (partial)
+        CurrentDialogs().Inform(this,
+                                QString("The file holds %1 of the set's %2 bytes; the rest of the set was kept "
+                                        "from before.")
+                                    .arg(file.size())
+                                    .arg(charset::SetSize));
     return true;
 }
 
