@@ -265,8 +265,9 @@ private slots:
         QCOMPARE(Find<QLabel>(DesignerForm(), "StatusPanel2")->text(), QString("Color code: %1").arg(color));
     }
 
-    // The screen and the character pictures show a reversed code reversed, and
-    // Extended background greys the codes whose own glyph it cannot show.
+    // The screen and the character pictures show a reversed code reversed, and in
+    // Extended background codes 64-255 as the screen shows them: the glyph of code & 63
+    // on its background register.
     void theScreenAndTheCharacterPicturesShowTheMode()
     {
         FormsFixture forms;
@@ -288,18 +289,27 @@ private slots:
         QCOMPARE(left.Pixel(12, 2), ink);
 
         ChooseMode(DisplayMode::ExtendedBackground);
-        QVERIFY(left.Pixel(2, 2) != ink);
-        QVERIFY(left.Pixel(12, 2) != palette::PaletteColor(screen::StartMulticolour2));
+        const TColor multicolour2 = palette::PaletteColor(screen::StartMulticolour2);
+        QCOMPARE(left.Pixel(2, 2), ink);
+        QCOMPARE(left.Pixel(12, 2), multicolour2);
         QCOMPARE(ScreenPixel(2, 2), ink);
-        QCOMPARE(ScreenPixel(12, 2), palette::PaletteColor(screen::StartMulticolour2));
+        QCOMPARE(ScreenPixel(12, 2), multicolour2);
 
-        // The chooser shows code 1 as placed, and 129 (glyph 1 on multicolour 2) greyed.
+        // The F1-F8 strip of codes 128-135 shows 129 so too.
+        TheEditor().SetKeySet(16);
+        const Canvas& strip = Find<Picture>(DesignerForm(), "KeySetImage")->canvas();
+        QCOMPARE(strip.Pixel(16 + 2, 2), ink);
+        QCOMPARE(strip.Pixel(16 + 12, 2), multicolour2);
+
+        // The chooser shows glyph 1 on each of the four backgrounds: codes 1, 65, 129, 193.
         Action("ChooseCharactersAction")->trigger();
         const Canvas& sheet = Find<Picture>(DesignerForm()->findChild<TChooserForm*>(), "SheetImage")->canvas();
-        QCOMPARE(sheet.Pixel(16 + 2, 2), ink);
-        QCOMPARE(sheet.Pixel(16 + 12, 2), clWhite);
-        QVERIFY(sheet.Pixel(16 + 2, 128 + 2) != ink);
-        QVERIFY(sheet.Pixel(16 + 12, 128 + 2) != palette::PaletteColor(screen::StartMulticolour2));
+        const TColor backgrounds[] = {clWhite, palette::PaletteColor(screen::StartMulticolour1), multicolour2,
+                                      palette::PaletteColor(screen::StartBackground3)};
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            QCOMPARE(sheet.Pixel(16 + 2, 64 * quarter + 2), ink);
+            QCOMPARE(sheet.Pixel(16 + 12, 64 * quarter + 2), backgrounds[quarter]);
+        }
     }
 };
 
