@@ -28,9 +28,6 @@ struct Document {
 
 using Read = Result<Document>;
 
-// A set of the machine's 128 characters fills half a set file.
-constexpr std::size_t HalfSetSize = charset::SetSize / 2;
-
 charset::Bytes SetOfFile(std::span<const std::uint8_t> file)
 {
     charset::Bytes set{};
@@ -51,7 +48,7 @@ Result<charset::Bytes> ReadSetFile(const std::string& name, std::span<const std:
     if (file.size() > charset::SetSize)
         return Result<charset::Bytes>::Failure("The file is too long for a set: it has " +
                                                SizeText(file.size(), charset::SetSize) + ".");
-    if (file.size() < charset::SetSize && file.size() != HalfSetSize)
+    if (charset::IsPartialSetFile(file.size()))
         notes.push_back(name + ": the set has only " + SizeText(file.size(), charset::SetSize) +
                         "; the rest is read as zeros");
     return SetOfFile(file);

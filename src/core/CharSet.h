@@ -12,6 +12,13 @@ inline constexpr int RowsPerChar = 8;
 inline constexpr int CharCount = 256;
 inline constexpr std::size_t SetSize = std::size_t{RowsPerChar} * CharCount;
 
+// A file of the machine's 128 characters fills half a set and counts as a whole one.
+inline constexpr std::size_t HalfSetSize = SetSize / 2;
+
+// Whether a set file of `size` bytes laid over a set leaves part of it as it was: it is
+// shorter than a set and not the 128 characters of half a set.
+constexpr bool IsPartialSetFile(std::size_t size) { return size < SetSize && size != HalfSetSize; }
+
 using Rows = std::array<std::uint8_t, RowsPerChar>;
 using Bytes = std::array<std::uint8_t, SetSize>;
 

@@ -187,6 +187,7 @@ void TDesignerForm::ShowTools()
     drawRun(ui_.RightCharImage, editor_.RightChar(), 1);
     drawRun(ui_.KeySetImage, CharsPerKeySet * editor_.KeySet(), CharsPerKeySet);
     ui_.KeyGroupBox->setTitle(QString("Keyboard [%1]").arg(editor_.KeySet()));
+    ShowCharColor();
     if (chooser_ && chooser_->isVisible())
         chooser_->FormShow();
 }

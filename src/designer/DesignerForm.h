@@ -96,6 +96,7 @@ private:
     void ChooseMode(screen::DisplayMode mode);
     void PickDisplayColor(QAction* item, std::uint8_t screen::DisplaySettings::*color);
     void ShowModes();
+    void ShowCharColor();
     bool CellFlashes(int cell) const;
     void FollowFlashing();
     void FlashCells();

@@ -2,7 +2,6 @@
 // mouse and F1..F8, picking colours, clearing the screen.
 #include "designer/DesignerForm.h"
 
-#include "core/Palette.h"
 #include "dialogs/ChooserForm.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
@@ -102,7 +101,6 @@ void TDesignerForm::PickCursorCell()
     const std::size_t i = std::size_t(screen::CellIndex(cursorX_, cursorY_));
     editor_.SetLeftChar(data.ScreenCodes[i]);
     editor_.SetCharColor(data.ColorCodes[i]);
-    ui_.ChrColorPanel->SetColor(palette::PaletteColor(editor_.CharColor()));
 }
 
 // A write that leaves the cell as it was, such as the Alt of Alt+F4 over a cell of the
@@ -171,11 +169,11 @@ void TDesignerForm::ChooserPick(Qt::MouseButton button, int character)
 
 void TDesignerForm::ChrColorPanelClick()
 {
-    const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, editor_.CharColor());
+    const std::optional<int> picked =
+        CurrentDialogs().PickPaletteColor(this, editor_.CharColor(), editor_.CharColorsShownInexactly());
     if (!picked)
         return;
     editor_.SetCharColor(*picked);
-    ui_.ChrColorPanel->SetColor(palette::PaletteColor(*picked));
 }
 
 void TDesignerForm::BackColorPanelClick()

@@ -111,6 +111,9 @@ void TDesignerForm::ShowModes()
     modeUi_.BorderAction->setIcon(ColorIcon(display.Border));
 }
 
+// The panel shows the colour placed cells will really show, not the one picked.
+void TDesignerForm::ShowCharColor() { ui_.ChrColorPanel->SetColor(palette::PaletteColor(editor_.ShownCharColor())); }
+
 bool TDesignerForm::CellFlashes(int cell) const
 {
     const screen::ScreenData& data = editor_.Screen().Data();

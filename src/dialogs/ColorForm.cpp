@@ -19,8 +19,10 @@ TColorForm::TColorForm(QWidget* parent) : QDialog(parent)
     focusOnShow_ = ui_.CancelButton;
 }
 
-std::optional<int> TColorForm::Pick(int index)
+std::optional<int> TColorForm::Pick(int index, const PaletteMarks& inexact)
 {
+    for (ColorPanel* swatch : ui_.Swatches)
+        swatch->SetMarked(inexact[std::size_t(swatch->Tag())]);
     picked_ = index;
     ui_.SelectedColorPanel->SetColor(palette::PaletteColor(index));
     exec();

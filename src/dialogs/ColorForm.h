@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/ColorFormUi.h"
+#include "platform/Dialogs.h"
 
 #include <QDialog>
 
@@ -9,14 +10,15 @@
 class QPushButton;
 
 // The colour picker: the machine's 128 colours as swatches. Pick shows it on a palette
-// index and returns the index chosen, or nothing when cancelled; Ok and the close box
-// keep the choice.
+// index, with a mark on the swatches of colours the cells being coloured cannot show
+// exactly, and returns the index chosen, or nothing when cancelled; Ok and the close
+// box keep the choice.
 class TColorForm : public QDialog {
     Q_OBJECT
 public:
     explicit TColorForm(QWidget* parent);
 
-    std::optional<int> Pick(int index);
+    std::optional<int> Pick(int index, const PaletteMarks& inexact = {});
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -21,12 +21,12 @@ TColor FromQColor(const QColor& color)
 
 class QtDialogs final : public Dialogs {
 public:
-    std::optional<int> PickPaletteColor(QWidget* parent, int index) override
+    std::optional<int> PickPaletteColor(QWidget* parent, int index, const PaletteMarks& inexact) override
     {
         // One picker serves every pick, so it opens with the focus where it was left.
         if (!colorForm_)
             colorForm_ = new TColorForm(parent->window());
-        return colorForm_->Pick(index);
+        return colorForm_->Pick(index, inexact);
     }
 
     bool Confirm(QWidget* parent, const QString& text) override

@@ -2,6 +2,15 @@
 
 #include "core/Palette.h"
 
+namespace {
+
+constexpr std::uint8_t FlashBit = 0x80;
+constexpr std::uint8_t MulticolourBit = 0x08;
+// Bits 0-2 of the hue and the luminance: the colour of a multicolour cell's 11 pairs.
+constexpr std::uint8_t ColorWithoutKind = 0x77;
+
+}  // namespace
+
 // The multicolour view starts in the machine's start-up multicolours.
 Editor::Editor()
     : multicolour1_(palette::PaletteColor(screen::StartMulticolour1)),
@@ -84,12 +93,11 @@ void Editor::SetPlaceMulticolour(bool multicolour)
     emit toolsChanged();
 }
 
-std::uint8_t Editor::PlacedColor() const
+std::uint8_t Editor::PlacedColor() const { return PlacedColorOf(charColor_); }
+
+std::uint8_t Editor::PlacedColorOf(int index) const
 {
-    constexpr std::uint8_t FlashBit = 0x80;
-    constexpr std::uint8_t MulticolourBit = 0x08;
-    constexpr std::uint8_t ColorWithoutKind = 0x77;
-    const auto picked = static_cast<std::uint8_t>(charColor_ & 0xFF);
+    const auto picked = static_cast<std::uint8_t>(index & 0xFF);
     switch (screen_.Data().Display.Mode) {
     case screen::DisplayMode::Standard:
     case screen::DisplayMode::Reverse: return placeFlashing_ ? picked | FlashBit : picked;
@@ -98,4 +106,20 @@ std::uint8_t Editor::PlacedColor() const
     case screen::DisplayMode::ExtendedBackground: return picked;
     }
     return picked;
+}
+
+int Editor::InkShown(std::uint8_t color) const
+{
+    const bool multicolour = screen_.Data().Display.Mode == screen::DisplayMode::Multicolour;
+    return color & (multicolour ? ColorWithoutKind : palette::PaletteSize - 1);
+}
+
+int Editor::ShownCharColor() const { return InkShown(PlacedColor()); }
+
+std::bitset<palette::PaletteSize> Editor::CharColorsShownInexactly() const
+{
+    std::bitset<palette::PaletteSize> inexact;
+    for (int index = 0; index < palette::PaletteSize; ++index)
+        inexact[std::size_t(index)] = InkShown(PlacedColorOf(index)) != index;
+    return inexact;
 }

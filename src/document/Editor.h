@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Palette.h"
 #include "core/TColor.h"
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
 
 #include <QObject>
+
+#include <bitset>
 
 // One editing session: the set and the screen, and what the windows show of them that
 // no file keeps (the selected character, the colours the set is drawn in, the draw
@@ -65,6 +68,12 @@ public:
     // The colour code cells are placed in: the character colour with the flash bit in
     // the modes that flash, and in Multicolour mode with bit 3 saying the cell's kind.
     std::uint8_t PlacedColor() const;
+    // The palette index placed cells show their ink in, which in Multicolour mode lacks
+    // bit 3 of the hue: there that bit says whether a cell is a multicolour one.
+    int ShownCharColor() const;
+    // The palette indexes that, as the character colour, placed cells would show as
+    // another colour.
+    std::bitset<palette::PaletteSize> CharColorsShownInexactly() const;
 
 signals:
     void selectionChanged(int character);
@@ -73,6 +82,9 @@ signals:
     void toolsChanged();
 
 private:
+    std::uint8_t PlacedColorOf(int index) const;
+    int InkShown(std::uint8_t color) const;
+
     SetDocument set_;
     ScreenDocument screen_;
     int selected_ = 0;

@@ -73,6 +73,8 @@ void SetDocument::Load(const charset::Bytes& bytes, const QString& name, const Q
     MarkSaved(name, savePath);
 }
 
+void SetDocument::LoadPart(const charset::Bytes& bytes, const QString& name) { Restore(bytes, name, {}, false); }
+
 void SetDocument::MarkSaved(const QString& name, const QString& savePath)
 {
     name_ = name;

@@ -38,6 +38,9 @@ public:
 
     // A set read from a file: its history starts afresh, at a saved state.
     void Load(const charset::Bytes& bytes, const QString& name, const QString& savePath);
+    // A set of which a file held only the first bytes, the rest kept from before: the mix
+    // is in no file, so it counts as unsaved and Save has to ask where it goes.
+    void LoadPart(const charset::Bytes& bytes, const QString& name);
     // The set was written to a file: this state counts as saved from now on.
     void MarkSaved(const QString& name, const QString& savePath);
     // Work brought back after a crash, saved or not as it was then; undo never leads

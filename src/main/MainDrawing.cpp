@@ -10,9 +10,8 @@
 
 namespace {
 
-constexpr int ZoomedBlock = 16;
-
-const QString CaptionPrefix = "Mosaikon V2.0 - ";
+constexpr int ZoomedBlock = MainFormUi::ZoomedBlock;
+constexpr int ZoomedLast = MainFormUi::ZoomedSide - 1;
 
 }  // namespace
 
@@ -76,10 +75,10 @@ void TMainForm::DrawCurrentChar()
         // In pairs the grid parts pairs, not the pixels within one.
         if (!pairs || i % 2 == 0) {
             zoomed.MoveTo(a, 0);
-            zoomed.LineTo(a, 127);
+            zoomed.LineTo(a, ZoomedLast);
         }
         zoomed.MoveTo(0, a);
-        zoomed.LineTo(127, a);
+        zoomed.LineTo(ZoomedLast, a);
     }
 }
 
@@ -92,16 +91,29 @@ void TMainForm::ShowSelection(int character)
 void TMainForm::UpdateCaption()
 {
     const SetDocument& set = editor_.Set();
-    setWindowTitle(CaptionPrefix + set.Name() + (set.IsModified() ? " *" : ""));
+    setWindowTitle(QString(MainFormUi::ProgramTitle) + " - " + set.Name() + (set.IsModified() ? " *" : ""));
+}
+
+render::PairColors TMainForm::PairColors() const
+{
+    return {editor_.Background(), editor_.Multicolour1(), editor_.Multicolour2(), editor_.Ink()};
+}
+
+// One dialog serves both panels and the multicolour view's two colours, and opens at the
+// colour last accepted in it.
+std::optional<TColor> TMainForm::PickColor()
+{
+    const std::optional<TColor> chosen = CurrentDialogs().PickColor(this, lastAcceptedColor_);
+    if (chosen)
+        lastAcceptedColor_ = *chosen;
+    return chosen;
 }
 
 void TMainForm::PickPanelColor(ColorPanel* panel)
 {
-    // One dialog serves both panels and opens at the colour last accepted in it.
-    const std::optional<TColor> chosen = CurrentDialogs().PickColor(this, lastAcceptedColor_);
+    const std::optional<TColor> chosen = PickColor();
     if (!chosen)
         return;
-    lastAcceptedColor_ = *chosen;
     if (panel == ui_.InkColorPanel)
         editor_.SetColors(*chosen, editor_.Background());
     else

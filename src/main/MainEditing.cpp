@@ -7,6 +7,7 @@
 #include "core/Transforms.h"
 #include "document/Editor.h"
 #include "platform/CharacterClipboard.h"
+#include "platform/CharacterPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/HistoryActions.h"
 
@@ -14,9 +15,8 @@
 
 namespace {
 
-constexpr int ZoomedBlock = 16;
-constexpr int ZoomedSize = ZoomedBlock * 8;
-constexpr int CellSize = 16;
+constexpr int ZoomedBlock = MainFormUi::ZoomedBlock;
+constexpr int ZoomedSide = MainFormUi::ZoomedSide;
 
 // Rounds towards minus infinity, so a point left of or above the sheet still falls
 // into a cell.
@@ -45,23 +45,29 @@ charset::Bytes WithCharacter(const charset::Bytes& set, int character, const cha
     return result;
 }
 
+using CharacterRule = charset::Rows (*)(const charset::Rows&);
+
+// The rule of a command and the one it follows in the multicolour view, where the
+// sideways ones move and mirror pairs, not pixels.
 struct CharacterCommand {
     QAction* MainFormUi::*Action;
     const char* Name;
-    charset::Rows (*Rule)(const charset::Rows&);
+    CharacterRule Rule;
+    CharacterRule PairRule;
 };
 
-// The Image menu's commands on the selected character, each one undo step.
+// The Image menu's commands on the selected character, each one undo step; the view
+// disables Rotate, so its rule on pairs is never used.
 const CharacterCommand CharacterCommands[] = {
-    {&MainFormUi::InverseAction, "Inverse image", transforms::Inverse},
-    {&MainFormUi::FlipXAction, "Flip X", transforms::FlipX},
-    {&MainFormUi::FlipYAction, "Flip Y", transforms::FlipY},
-    {&MainFormUi::ShiftUpAction, "Shift up", transforms::ShiftUp},
-    {&MainFormUi::ShiftDownAction, "Shift down", transforms::ShiftDown},
-    {&MainFormUi::ShiftLeftAction, "Shift left", transforms::ShiftLeft},
-    {&MainFormUi::ShiftRightAction, "Shift right", transforms::ShiftRight},
-    {&MainFormUi::RotateLeftAction, "Rotate left", transforms::RotateLeft},
-    {&MainFormUi::RotateRightAction, "Rotate right", transforms::RotateRight},
+    {&MainFormUi::InverseAction, "Inverse image", transforms::Inverse, transforms::Inverse},
+    {&MainFormUi::FlipXAction, "Flip X", transforms::FlipX, multicolour::FlipPairs},
+    {&MainFormUi::FlipYAction, "Flip Y", transforms::FlipY, transforms::FlipY},
+    {&MainFormUi::ShiftUpAction, "Shift up", transforms::ShiftUp, transforms::ShiftUp},
+    {&MainFormUi::ShiftDownAction, "Shift down", transforms::ShiftDown, transforms::ShiftDown},
+    {&MainFormUi::ShiftLeftAction, "Shift left", transforms::ShiftLeft, multicolour::ShiftPairsLeft},
+    {&MainFormUi::ShiftRightAction, "Shift right", transforms::ShiftRight, multicolour::ShiftPairsRight},
+    {&MainFormUi::RotateLeftAction, "Rotate left", transforms::RotateLeft, transforms::RotateLeft},
+    {&MainFormUi::RotateRightAction, "Rotate right", transforms::RotateRight, transforms::RotateRight},
 };
 
 }  // namespace
@@ -72,14 +78,13 @@ void TMainForm::ConnectEditing()
     connect(ui_.ZoomedImage, &Picture::mouseMove, this, &TMainForm::ZoomedImageMouseMove);
     connect(ui_.ZoomedImage, &Picture::mouseUp, this, [this](Qt::MouseButton button) { ZoomedImageMouseUp(button); });
     connect(ui_.ChrsetImage, &Picture::mouseDown, this, &TMainForm::ChrsetImageMouseDown);
-    connect(ui_.UndoAction, &QAction::triggered, this, &TMainForm::Undo);
-    connect(ui_.RedoAction, &QAction::triggered, this, &TMainForm::Redo);
     connect(ui_.CopyAction, &QAction::triggered, this, &TMainForm::CopyCharacter);
     connect(ui_.PasteAction, &QAction::triggered, this, &TMainForm::PasteCharacter);
-    FollowHistory(editor_.Set().History(), ui_.UndoAction, ui_.RedoAction);
+    ConnectHistory(editor_.Set().History(), ui_.UndoAction, ui_.RedoAction, [this] { FinishStroke(); });
     for (const CharacterCommand& command : CharacterCommands)
-        connect(ui_.*command.Action, &QAction::triggered, this,
-                [this, command] { TransformSelected(command.Name, RuleInView(command.Rule)); });
+        connect(ui_.*command.Action, &QAction::triggered, this, [this, command] {
+            TransformSelected(command.Name, editor_.MulticolourView() ? command.PairRule : command.Rule);
+        });
     connect(ui_.ClearSpeedButton, &QToolButton::clicked, this,
             [this] { TransformSelected("Clear", transforms::Clear); });
 }
@@ -89,7 +94,7 @@ void TMainForm::ZoomedImageMouseDown(Qt::MouseButton button, int x, int y)
     FinishStroke();
     // A second button pressed while the first keeps the mouse captured reports the
     // pointer wherever it is; off the view it names no pixel.
-    if (x < 0 || y < 0 || x >= ZoomedSize || y >= ZoomedSize)
+    if (x < 0 || y < 0 || x >= ZoomedSide || y >= ZoomedSide)
         return;
     const int column = x / ZoomedBlock;
     const int row = y / ZoomedBlock;
@@ -173,21 +178,9 @@ void TMainForm::FinishStroke() { stroke_.reset(); }
 void TMainForm::ChrsetImageMouseDown(Qt::MouseButton, int x, int y)
 {
     // The index is a byte, so a point off the sheet wraps onto one of the 256 cells.
-    editor_.Select(static_cast<std::uint8_t>(16 * FloorDiv(y, CellSize) + FloorDiv(x, CellSize)));
-}
-
-void TMainForm::Undo()
-{
-    FinishStroke();
-    if (editor_.Set().History().canUndo())
-        editor_.Set().History().undo();
-}
-
-void TMainForm::Redo()
-{
-    FinishStroke();
-    if (editor_.Set().History().canRedo())
-        editor_.Set().History().redo();
+    using characterpictures::CellSize;
+    editor_.Select(
+        static_cast<std::uint8_t>(characterpictures::SheetColumns * FloorDiv(y, CellSize) + FloorDiv(x, CellSize)));
 }
 
 // Every change of the selected character, even one that leaves its bytes as they

@@ -18,9 +18,8 @@
 
 namespace {
 
-const QString PrgFiles = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
-const FileDialogSpec ExportPrgSaveDialog{PrgFiles, "prg", "Export prg file"};
-const FileDialogSpec ExportRunnableSaveDialog{PrgFiles, "prg", "Export runnable program"};
+const FileDialogSpec ExportPrgSaveDialog{PrgFileFilter, "prg", "Export prg file"};
+const FileDialogSpec ExportRunnableSaveDialog{PrgFileFilter, "prg", "Export runnable program"};
 const FileDialogSpec ExportCSaveDialog{"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export C source"};
 
 }  // namespace

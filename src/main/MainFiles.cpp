@@ -1,4 +1,5 @@
-// The character set file commands: a .chr file is the set's 2048 bytes and nothing else.
+// The character set file commands and File > Open recent: a .chr file is the set's 2048
+// bytes and nothing else.
 #include "main/MainForm.h"
 
 #include "core/CharSetExport.h"
@@ -8,6 +9,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
+#include "platform/RecentMenu.h"
+#include "platform/Settings.h"
 
 #include <QFileInfo>
 
@@ -18,7 +21,7 @@ namespace {
 
 const FileDialogSpec OpenDialog{"Character set (*.chr)|*.CHR|All files (*.*)|*.*", "", "Open character set"};
 const FileDialogSpec SaveDialog{"Character set (*.chr)|*.chr|All files (*.*)|*.*", "chr", "Save character set as"};
-const FileDialogSpec ImportPrgDialog{"Prg files (*.prg)|*.prg|All files(*.*)|*.*", "prg", "Import prg"};
+const FileDialogSpec ImportPrgDialog{PrgFileFilter, "prg", "Import prg"};
 
 bool IsPrgName(const QString& path) { return path.endsWith(".prg", Qt::CaseInsensitive); }
 
@@ -35,6 +38,9 @@ void TMainForm::ConnectFiles()
     connect(ui_.SaveAction, &QAction::triggered, this, &TMainForm::SaveSet);
     connect(ui_.SaveAsAction, &QAction::triggered, this, &TMainForm::SaveSetAs);
     connect(ui_.ImportPrgAction, &QAction::triggered, this, &TMainForm::ImportPrg);
+    // Declining to replace unsaved work keeps the file on the list.
+    recentSets_ = new RecentMenu(ui_.FileMenu, ui_.OpenRecentMenu, settings::RecentSets,
+                                 [this](const QString& path) { return !MayReplaceSet() || OpenCharSetFile(path); });
 }
 
 void TMainForm::NewSet(const QString& name, const charset::Bytes& bytes)
@@ -82,11 +88,22 @@ bool TMainForm::ReadCharSetFile(const QString& path)
     std::vector<std::uint8_t> file;
     if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, charset::SetSize); }))
         return false;
-    charset::Bytes bytes = editor_.Set().Bytes();
+    SetDocument& set = editor_.Set();
+    charset::Bytes bytes = set.Bytes();
     charsetexport::OverlayFilePrefix(bytes, file);
-    editor_.Set().Load(bytes, FileName(path), path);
+    const bool partial = charset::IsPartialSetFile(file.size());
+    if (partial)
+        set.LoadPart(bytes, FileName(path));
+    else
+        set.Load(bytes, FileName(path), path);
     editor_.Select(0);
-    RememberRecentSet(path);
+    recentSets_->Remember(path);
+    if (partial)
+        CurrentDialogs().Inform(this,
+                                QString("The file holds %1 of the set's %2 bytes; the rest of the set was kept "
+                                        "from before.")
+                                    .arg(file.size())
+                                    .arg(charset::SetSize));
     return true;
 }
 
@@ -131,5 +148,5 @@ void TMainForm::WriteCharSetFile(const QString& path)
     if (!RunFileCommand(this, [&] { WriteFileAtomically(path, editor_.Set().Bytes()); }))
         return;
     editor_.Set().MarkSaved(FileName(path), path);
-    RememberRecentSet(path);
+    recentSets_->Remember(path);
 }

@@ -22,7 +22,6 @@ TMainForm::TMainForm(Editor& editor) : editor_(editor), recovery_(editor, this)
     ConnectEditing();
     ConnectMulticolour();
     ConnectFiles();
-    ConnectRecent();
     ConnectExports();
 }
 
@@ -48,7 +47,7 @@ void TMainForm::ShowAbout()
 {
     CurrentDialogs().Inform(
         this,
-        formstyle::AboutText("Mosaikon V2.0",
+        formstyle::AboutText(MainFormUi::ProgramTitle,
                              "An editor for hi-res character sets and text screens of the Commodore 16 and Plus/4."));
 }
 

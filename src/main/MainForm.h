@@ -12,6 +12,7 @@
 #include <vector>
 
 class Editor;
+class RecentMenu;
 class TDesignerForm;
 class TOptionsForm;
 class TTiledForm;
@@ -46,11 +47,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The sheet, the zoomed view and the title (MainDrawing).
+    // The sheet, the zoomed view, the title and the colours they are drawn in
+    // (MainDrawing).
     void ConnectDrawing();
     void DrawCharacters(const std::vector<int>& characters);
     void ShowSelection(int character);
     void UpdateCaption();
+    render::PairColors PairColors() const;
+    std::optional<TColor> PickColor();
     void PickPanelColor(ColorPanel* panel);
 
     // Pixels, the selection and whole-character commands (MainEditing).
@@ -62,24 +66,17 @@ private:
     void PaintStroke(int column, int row);
     void PaintPair(int pair, int row);
     void FinishStroke();
-    void Undo();
-    void Redo();
     void CopyCharacter();
     void PasteCharacter();
     void ReplaceSelected(const QString& name, const charset::Rows& rows);
     void TransformSelected(const QString& name, charset::Rows (*rule)(const charset::Rows&));
 
-    // The multicolour view (MainMulticolour).
-    using CharacterRule = charset::Rows (*)(const charset::Rows&);
+    // The multicolour view's menu (MainMulticolour).
     void ConnectMulticolour();
     void PickMulticolour(int which);
     void ShowMulticolourView();
-    render::PairColors PairColors() const;
-    // The Image menu's rule for the view shown: Flip X and the side shifts work on pairs
-    // in the multicolour view.
-    CharacterRule RuleInView(CharacterRule rule) const;
 
-    // The set's files (MainFiles) and File > Open recent (MainRecent).
+    // The set's files and File > Open recent (MainFiles).
     void ConnectFiles();
     // Replaces the set with `bytes` in one step called `name`, once the user agrees.
     void NewSet(const QString& name, const charset::Bytes& bytes);
@@ -95,10 +92,6 @@ private:
     bool ReadCharSetFile(const QString& path);
     bool ReadCharSetPrg(const QString& path);
     void WriteCharSetFile(const QString& path);
-    void ConnectRecent();
-    void FillRecentMenu();
-    void OpenRecentSet(const QString& path);
-    void RememberRecentSet(const QString& path);
 
     // The exports and pictures of the set (MainExport, MainPictures).
     void ConnectExports();
@@ -125,6 +118,7 @@ private:
     TOptionsForm* options_ = nullptr;
     TTiledForm* preview_ = nullptr;
     TDesignerForm* designer_ = nullptr;
+    RecentMenu* recentSets_ = nullptr;
     TColor lastAcceptedColor_ = clBlack;
     bool shownOnce_ = false;
 

@@ -41,7 +41,7 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     ClearSpeedButton->setFocusPolicy(Qt::NoFocus);
 
     ZoomedFrame = Named(FramePanel(client, Border::Sunken, 8, 24, 132, 132), "ZoomedFrame");
-    ZoomedImage = Named(PictureIn(ZoomedFrame, 128, 128), "ZoomedImage");
+    ZoomedImage = Named(PictureIn(ZoomedFrame, ZoomedSide, ZoomedSide), "ZoomedImage");
     SheetFrame = Named(FramePanel(client, Border::Sunken, 160, 24, 260, 260), "SheetFrame");
     ChrsetImage = Named(PictureIn(SheetFrame, 256, 256), "ChrsetImage");
 

@@ -15,6 +15,13 @@
 // The controls and menu of the main window, named by role and kind, placed in
 // client-area pixels.
 struct MainFormUi {
+    // The program's name and version, in the title and the About box.
+    static constexpr char ProgramTitle[] = "Mosaikon V2.0";
+    // The zoomed view shows each pixel of the selected character as a block this many
+    // pixels a side.
+    static constexpr int ZoomedBlock = 16;
+    static constexpr int ZoomedSide = 8 * ZoomedBlock;
+
     QFrame* MenuRule = nullptr;
     QLabel* CurrentCharLabel = nullptr;
     QLabel* CharSetLabel = nullptr;

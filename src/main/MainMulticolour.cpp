@@ -1,11 +1,8 @@
-// The multicolour view: the View menu, the two middle colours, the pens, and what the
-// pixel edits and the Image menu do on pairs.
+// The multicolour view's View menu: the view itself, its two middle colours and the
+// pens; the pixel edits and the Image menu on pairs are MainEditing's.
 #include "main/MainForm.h"
 
-#include "core/MulticolourPairs.h"
-#include "core/Transforms.h"
 #include "document/Editor.h"
-#include "platform/Dialogs.h"
 
 #include <QPixmap>
 
@@ -40,11 +37,9 @@ void TMainForm::ConnectMulticolour()
 
 void TMainForm::PickMulticolour(int which)
 {
-    // The panels' dialog, opening at the colour last accepted in it.
-    const std::optional<TColor> chosen = CurrentDialogs().PickColor(this, lastAcceptedColor_);
+    const std::optional<TColor> chosen = PickColor();
     if (!chosen)
         return;
-    lastAcceptedColor_ = *chosen;
     if (which == 1)
         editor_.SetMulticolours(*chosen, editor_.Multicolour2());
     else
@@ -61,22 +56,4 @@ void TMainForm::ShowMulticolourView()
     ui_.RotateLeftAction->setEnabled(!on);
     ui_.RotateRightAction->setEnabled(!on);
     ui_.ColorsGroupBox->setTitle(on ? QString("Colors, pen %1").arg(PenNames[editor_.Pen()]) : QString("Colors"));
-}
-
-render::PairColors TMainForm::PairColors() const
-{
-    return {editor_.Background(), editor_.Multicolour1(), editor_.Multicolour2(), editor_.Ink()};
-}
-
-TMainForm::CharacterRule TMainForm::RuleInView(CharacterRule rule) const
-{
-    if (!editor_.MulticolourView())
-        return rule;
-    if (rule == transforms::FlipX)
-        return multicolour::FlipPairs;
-    if (rule == transforms::ShiftLeft)
-        return multicolour::ShiftPairsLeft;
-    if (rule == transforms::ShiftRight)
-        return multicolour::ShiftPairsRight;
-    return rule;
 }

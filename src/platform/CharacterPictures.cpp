@@ -13,27 +13,11 @@ const std::uint8_t* RowsOf(const charset::Bytes& set, int character)
 }
 
 constexpr int Scale = CellSize / charset::RowsPerChar;
-constexpr int ExtendedGlyphs = 64;
-
-// Halfway to grey, so the character stays readable but plainly set apart.
-void GreyOut(Canvas& canvas, int x, int y)
-{
-    constexpr int Grey = 0x80;
-    for (int row = y; row < y + CellSize; ++row)
-        for (int column = x; column < x + CellSize; ++column) {
-            const TColor color = canvas.Pixel(column, row);
-            canvas.SetPixel(column, row,
-                            RGB(std::uint8_t((RedOf(color) + Grey) / 2), std::uint8_t((GreenOf(color) + Grey) / 2),
-                                std::uint8_t((BlueOf(color) + Grey) / 2)));
-        }
-}
 
 void DrawAsPlaced(Canvas& canvas, int x, int y, const charset::Bytes& set, int code, const ScreenLook& look)
 {
     render::DrawCode(canvas.RenderTarget(), x, y, set, static_cast<std::uint8_t>(code), look.Color, look.Display,
                      look.Background, Scale, render::FlashPhase::On);
-    if (look.Display.Mode == screen::DisplayMode::ExtendedBackground && code >= ExtendedGlyphs)
-        GreyOut(canvas, x, y);
 }
 
 }  // namespace

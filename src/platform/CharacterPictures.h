@@ -35,8 +35,9 @@ struct ScreenLook {
     TColor Background;
 };
 
-// DrawRun and DrawSheet as the screen shows each code; in Extended background the codes
-// whose own glyph the mode cannot show (64-255) are greyed.
+// DrawRun and DrawSheet as the screen shows each code; in Extended background codes
+// 64-255 show the glyph of code & 63 on their background register, as on the screen,
+// since they are how a cell's background is chosen.
 void DrawRunAsPlaced(Canvas& canvas, const charset::Bytes& set, int first, int count, const ScreenLook& look);
 void DrawSheetAsPlaced(Canvas& canvas, const charset::Bytes& set, const ScreenLook& look);
 

@@ -5,7 +5,8 @@
 #include <QFrame>
 
 // A framed, clickable patch of one colour that carries an integer tag, as the
-// colour controls and palette swatches need.
+// colour controls and palette swatches need; a marked one has a small square in its
+// middle.
 class ColorPanel : public QFrame {
     Q_OBJECT
 public:
@@ -19,6 +20,9 @@ public:
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 
+    bool Marked() const { return marked_; }
+    void SetMarked(bool marked);
+
 signals:
     void clicked();
 
@@ -29,4 +33,5 @@ protected:
 private:
     TColor color_ = clBlack;
     int tag_ = 0;
+    bool marked_ = false;
 };

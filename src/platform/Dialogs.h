@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/Palette.h"
 #include "core/TColor.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <bitset>
 #include <memory>
 #include <optional>
 
@@ -19,6 +21,12 @@ struct FileDialogSpec {
     QString title = {};
     QString startPath = {};
 };
+
+// Palette indexes a colour picker marks, one bit each.
+using PaletteMarks = std::bitset<palette::PaletteSize>;
+
+// The filter of the file dialogs for program files, in both windows.
+inline constexpr char PrgFileFilter[] = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
 
 // Every question, notice and dialog the windows show goes through this one
 // interface, so that tests answer them instead of a person.
@@ -40,8 +48,9 @@ public:
                                          int lowest, int highest) = 0;
     // Chosen colour, or nothing when cancelled; opens at `initial`.
     virtual std::optional<TColor> PickColor(QWidget* parent, TColor initial) = 0;
-    // A palette index, or nothing when cancelled; opens at `index`.
-    virtual std::optional<int> PickPaletteColor(QWidget* parent, int index) = 0;
+    // A palette index, or nothing when cancelled; opens at `index`. The colours in
+    // `inexact` are marked as ones the cells being coloured cannot show exactly.
+    virtual std::optional<int> PickPaletteColor(QWidget* parent, int index, const PaletteMarks& inexact = {}) = 0;
     // One of `items`, starting at `current`; its index, or nothing when cancelled.
     virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
                                           const QStringList& items, int current) = 0;

@@ -25,3 +25,18 @@ void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo)
     QObject::connect(&history, &QUndoStack::indexChanged, undo, update);
     update();
 }
+
+void ConnectHistory(QUndoStack& history, QAction* undo, QAction* redo, const std::function<void()>& endGesture)
+{
+    QObject::connect(undo, &QAction::triggered, &history, [&history, endGesture] {
+        endGesture();
+        if (history.canUndo())
+            history.undo();
+    });
+    QObject::connect(redo, &QAction::triggered, &history, [&history, endGesture] {
+        endGesture();
+        if (history.canRedo())
+            history.redo();
+    });
+    FollowHistory(history, undo, redo);
+}

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <utility>
+
 namespace recentmenu {
 
 namespace {
@@ -57,3 +59,22 @@ void Remember(const QString& key, const QString& path)
 void Forget(const QString& key, const QString& path) { Store(key, recent::Without(Stored(key), path.toStdString())); }
 
 }  // namespace recentmenu
+
+RecentMenu::RecentMenu(QMenu* above, QMenu* menu, const QString& key, std::function<bool(const QString&)> open)
+    : QObject(menu), menu_(menu), key_(key), open_(std::move(open))
+{
+    connect(above, &QMenu::aboutToShow, this, &RecentMenu::Fill);
+}
+
+void RecentMenu::Remember(const QString& path) const { recentmenu::Remember(key_, path); }
+
+void RecentMenu::Fill()
+{
+    recentmenu::Fill(menu_, key_, [this](const QString& path) { Open(path); });
+}
+
+void RecentMenu::Open(const QString& path)
+{
+    if (!open_(path))
+        recentmenu::Forget(key_, path);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -21,3 +22,25 @@ void Remember(const QString& key, const QString& path);
 void Forget(const QString& key, const QString& path);
 
 }  // namespace recentmenu
+
+// A window's Open recent as an object of its own: it fills `menu` each time `above`
+// (the menu holding it) is about to show, hands a chosen file to `open` and forgets a
+// file `open` could not read, so the window only opens files and says which it saved.
+class RecentMenu : public QObject {
+    Q_OBJECT
+public:
+    // `open` opens the chosen file; false only when the file could not be read, not
+    // when the user chose to keep the work on show.
+    RecentMenu(QMenu* above, QMenu* menu, const QString& key, std::function<bool(const QString&)> open);
+
+    // A file was opened or saved: it comes first in the list.
+    void Remember(const QString& path) const;
+
+private:
+    void Fill();
+    void Open(const QString& path);
+
+    QMenu* menu_;
+    QString key_;
+    std::function<bool(const QString&)> open_;
+};

@@ -66,9 +66,10 @@ std::optional<TColor> ScriptedDialogs::PickColor(QWidget*, TColor initial)
     return answer;
 }
 
-std::optional<int> ScriptedDialogs::PickPaletteColor(QWidget*, int index)
+std::optional<int> ScriptedDialogs::PickPaletteColor(QWidget*, int index, const PaletteMarks& inexact)
 {
     paletteDialogStarts << index;
+    paletteDialogMarks << inexact;
     if (paletteAnswers.empty()) {
         QTest::qFail("unexpected palette dialog", __FILE__, __LINE__);
         return std::nullopt;

@@ -32,6 +32,8 @@ public:
     QList<FileDialogSpec> saveDialogs;
     QList<TColor> colorDialogStarts;
     QList<int> paletteDialogStarts;
+    // The colours each palette dialog marked as not shown exactly.
+    QList<PaletteMarks> paletteDialogMarks;
     // What each choice offered: its items, and the one it started at.
     QList<QPair<QStringList, int>> choices;
     // The label and starting text of each text dialog.
@@ -47,7 +49,7 @@ public:
     std::optional<int> AskNumber(QWidget* parent, const QString& title, const QString& label, int value, int lowest,
                                  int highest) override;
     std::optional<TColor> PickColor(QWidget* parent, TColor initial) override;
-    std::optional<int> PickPaletteColor(QWidget* parent, int index) override;
+    std::optional<int> PickPaletteColor(QWidget* parent, int index, const PaletteMarks& inexact) override;
     std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
                                   int current) override;
     std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,

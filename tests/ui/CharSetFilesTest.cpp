@@ -101,19 +101,26 @@ private slots:
         QVERIFY(forms.dialogs.confirmations.isEmpty());
     }
 
+    // A file shorter than a set replaces only its first bytes. Unless it holds the 128
+    // characters of half a set, the box says so and the mix is unsaved work with no file.
     void openLaysTheFileOverTheSet_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("empty") << 0;
-        QTest::newRow("half a set") << 1024;
-        QTest::newRow("one byte short") << 2047;
-        QTest::newRow("a whole set") << 2048;
-        QTest::newRow("twice a set") << 4096;
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("empty") << 0 << true;
+        QTest::newRow("a hundred bytes") << 100 << true;
+        QTest::newRow("one byte short of half a set") << 1023 << true;
+        QTest::newRow("half a set") << 1024 << false;
+        QTest::newRow("one byte over half a set") << 1025 << true;
+        QTest::newRow("one byte short") << 2047 << true;
+        QTest::newRow("a whole set") << 2048 << false;
+        QTest::newRow("twice a set") << 4096 << false;
     }
 
     void openLaysTheFileOverTheSet()
     {
         QFETCH(int, size);
+        QFETCH(bool, partial);
         QTemporaryDir folder;
         const QString path = folder.filePath("Other.CHR");
         const QByteArray file = Pattern(size, 200);
@@ -128,11 +135,48 @@ private slots:
 
         const int loaded = std::min(size, 2048);
         QCOMPARE(SetBytes(), file.left(loaded) + previous.mid(loaded));
-        QCOMPARE(EditorState(),
-                 (QStringList{"Other.CHR", path, "saved", "Mosaikon V2.0 - Other.CHR", "0", "0",
-                              SetBytes().left(8).toHex()}));
+        const QStringList state = partial ? QStringList{"Other.CHR", "", "unsaved", "Mosaikon V2.0 - Other.CHR *"}
+                                          : QStringList{"Other.CHR", path, "saved", "Mosaikon V2.0 - Other.CHR"};
+        QCOMPARE(EditorState(), state + QStringList({"0", "0", SetBytes().left(8).toHex()}));
+        QCOMPARE(forms.dialogs.informations,
+                 partial ? QStringList{QString("The file holds %1 of the set's 2048 bytes; the rest of the set was "
+                                               "kept from before.")
+                                           .arg(size)}
+                         : QStringList());
         QVERIFY(SheetShowsCharSet());
         QVERIFY(forms.dialogs.errors.isEmpty());
+    }
+
+    // Save never writes the mix of a short file and the set before it over the short
+    // file unasked: it asks where to, as Save as does.
+    void saveAfterAShortFileAsksWhereTheMixGoes()
+    {
+        QTemporaryDir folder;
+        const QString shortFile = folder.filePath("short.chr");
+        const QString whole = folder.filePath("whole.chr");
+        QVERIFY(WriteWholeFile(shortFile, Pattern(100, 7)));
+        FormsFixture forms;
+        LoadIntoEditor(Pattern(2048, 3));
+        forms.dialogs.fileAnswers = {shortFile};
+        ActionOf(MainForm(), "OpenAction")->trigger();
+        const QByteArray mix = Pattern(100, 7) + Pattern(2048, 3).mid(100);
+
+        forms.dialogs.fileAnswers = {std::nullopt};
+        ActionOf(MainForm(), "SaveAction")->trigger();
+
+        QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.saveDialogs.first().filter, SaveFilter);
+        QCOMPARE(ReadWholeFile(shortFile), Pattern(100, 7));
+        QCOMPARE(EditorState().mid(0, 4), (QStringList{"short.chr", "", "unsaved", "Mosaikon V2.0 - short.chr *"}));
+
+        forms.dialogs.fileAnswers = {whole};
+        ActionOf(MainForm(), "SaveAction")->trigger();
+
+        QCOMPARE(forms.dialogs.saveDialogs.size(), 2);
+        QCOMPARE(ReadWholeFile(whole), mix);
+        QCOMPARE(ReadWholeFile(shortFile), Pattern(100, 7));
+        QCOMPARE(EditorState().mid(0, 4), (QStringList{"whole.chr", whole, "saved", "Mosaikon V2.0 - whole.chr"}));
+        QVERIFY(forms.dialogs.confirmations.isEmpty());
     }
 
     void openThatStopsChangesNothing_data()

@@ -74,10 +74,11 @@ void Perform(TColorForm& picker, const QString& step)
     }
 }
 
-// Opens the picker on `entryIndex` as the designer does and performs `steps` once it
-// is active; the steps are expected to close it. `picked` is the index handed back,
-// -1 when cancelled.
-void RunPicker(TColorForm& picker, int entryIndex, const QStringList& steps, int& picked)
+// Opens the picker on `entryIndex`, marking `marks`, as the designer does and performs
+// `steps` once it is active; the steps are expected to close it. `picked` is the index
+// handed back, -1 when cancelled.
+void RunPicker(TColorForm& picker, int entryIndex, const QStringList& steps, int& picked,
+               const PaletteMarks& marks = {})
 {
     bool stayedOpen = false;
     QTimer::singleShot(0, &picker, [&] {
@@ -89,8 +90,15 @@ void RunPicker(TColorForm& picker, int entryIndex, const QStringList& steps, int
         stayedOpen = picker.isVisible();
         picker.hide();
     });
-    picked = picker.Pick(entryIndex).value_or(-1);
+    picked = picker.Pick(entryIndex, marks).value_or(-1);
     QVERIFY2(!stayedOpen, "the steps left the picker open");
+}
+
+// The colour a swatch is drawn in at `point`.
+TColor DrawnAt(ColorPanel* swatch, const QPoint& point)
+{
+    const QRgb pixel = swatch->grab().toImage().pixel(point);
+    return RGB(std::uint8_t(qRed(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qBlue(pixel)));
 }
 
 }  // namespace
@@ -193,6 +201,35 @@ private slots:
         RunPicker(picker, 0, {QString("at %1,%2").arg(position.x()).arg(position.y()), "ok"}, picked);
         QCOMPARE(picked, expectedIndex);
         QCOMPARE(SelectedColorPanel(picker)->Color(), palette::PaletteColor(expectedIndex));
+    }
+
+    // The colours a pick names carry a small square in the middle of their swatch, white
+    // on a dark colour and black on a light one, and can still be picked; the next pick
+    // marks only its own.
+    void marksTheColoursItIsGiven()
+    {
+        FormsFixture forms;
+        TColorForm picker(nullptr);
+        PaletteMarks marks;
+        marks.set(9).set(121);
+        int picked = 0;
+        RunPicker(picker, 0, {"swatch 9", "ok"}, picked, marks);
+        QCOMPARE(picked, 9);
+        ColorPanel* dark = SwatchOf(picker, 9);
+        ColorPanel* light = SwatchOf(picker, 121);
+        ColorPanel* unmarked = SwatchOf(picker, 40);
+        const QPoint middle(10, 10);
+        QCOMPARE(DrawnAt(dark, middle), clWhite);
+        QCOMPARE(DrawnAt(dark, {7, 7}), palette::PaletteColor(9));
+        QCOMPARE(DrawnAt(dark, {12, 12}), palette::PaletteColor(9));
+        QCOMPARE(DrawnAt(light, middle), clBlack);
+        QCOMPARE(DrawnAt(unmarked, middle), palette::PaletteColor(40));
+        QCOMPARE(dark->geometry(), QRect(224, 24, 20, 20));
+        QCOMPARE(SelectedColorPanel(picker)->Color(), palette::PaletteColor(9));
+
+        RunPicker(picker, 0, {"ok"}, picked);
+        QCOMPARE(DrawnAt(dark, middle), palette::PaletteColor(9));
+        QCOMPARE(DrawnAt(light, middle), palette::PaletteColor(121));
     }
 
     void swatchesAreMadeInTheirOldOrder()

@@ -6,6 +6,8 @@
 #include "Forms.h"
 #include "core/Palette.h"
 #include "dialogs/ChooserForm.h"
+#include "platform/ColorPanel.h"
+#include "platform/Dialogs.h"
 
 #include <QMenuBar>
 #include <QTest>
@@ -122,6 +124,9 @@ private slots:
         QCOMPARE(TheEditor().Screen().History().index(), 0);
     }
 
+    // Placed cells get the mode's bits; the character colour panel shows the colour they
+    // show, which in Multicolour mode lacks bit 3 of the hue, and the picker marks the
+    // colours they cannot show.
     void placedCellsGetTheModesBits_data()
     {
         QTest::addColumn<DisplayMode>("mode");
@@ -129,13 +134,18 @@ private slots:
         QTest::addColumn<bool>("multicolourCells");
         QTest::addColumn<int>("picked");
         QTest::addColumn<int>("placed");
-        QTest::newRow("standard") << DisplayMode::Standard << false << true << 0x32 << 0x32;
-        QTest::newRow("standard, flashing") << DisplayMode::Standard << true << false << 0x32 << 0xB2;
-        QTest::newRow("reverse, flashing") << DisplayMode::Reverse << true << false << 0x32 << 0xB2;
-        QTest::newRow("multicolour cells") << DisplayMode::Multicolour << true << true << 0x32 << 0x3A;
-        QTest::newRow("multicolour cells of hue 10") << DisplayMode::Multicolour << false << true << 0x3A << 0x3A;
-        QTest::newRow("hi-res in multicolour") << DisplayMode::Multicolour << false << false << 0x3A << 0x32;
-        QTest::newRow("extended background") << DisplayMode::ExtendedBackground << true << true << 0x3A << 0x3A;
+        QTest::addColumn<int>("shown");
+        QTest::newRow("standard") << DisplayMode::Standard << false << true << 0x32 << 0x32 << 0x32;
+        QTest::newRow("standard, flashing") << DisplayMode::Standard << true << false << 0x32 << 0xB2 << 0x32;
+        QTest::newRow("standard, hue 10") << DisplayMode::Standard << false << false << 0x3A << 0x3A << 0x3A;
+        QTest::newRow("reverse, flashing") << DisplayMode::Reverse << true << false << 0x32 << 0xB2 << 0x32;
+        QTest::newRow("multicolour cells") << DisplayMode::Multicolour << true << true << 0x32 << 0x3A << 0x32;
+        QTest::newRow("multicolour cells of hue 10")
+            << DisplayMode::Multicolour << false << true << 0x3A << 0x3A << 0x32;
+        QTest::newRow("hi-res in multicolour") << DisplayMode::Multicolour << false << false << 0x3A << 0x32 << 0x32;
+        QTest::newRow("hi-res of hue 7 in multicolour")
+            << DisplayMode::Multicolour << false << false << 0x37 << 0x37 << 0x37;
+        QTest::newRow("extended background") << DisplayMode::ExtendedBackground << true << true << 0x3A << 0x3A << 0x3A;
     }
 
     void placedCellsGetTheModesBits()
@@ -145,7 +155,9 @@ private slots:
         QFETCH(bool, multicolourCells);
         QFETCH(int, picked);
         QFETCH(int, placed);
+        QFETCH(int, shown);
         FormsFixture forms;
+        LeftHalfCharacter();
         TheEditor().SetCharColor(picked);
         TheEditor().SetLeftChar(1);
         OpenDesigner();
@@ -156,6 +168,39 @@ private slots:
         QTest::mouseClick(Find(DesignerForm(), "ScreenImage"), Qt::LeftButton, {}, QPoint(56, 40));
         QCOMPARE(int(Screen().ColorCodes[Cell(3, 2)]), placed);
         QCOMPARE(int(Screen().ScreenCodes[Cell(3, 2)]), 1);
+
+        auto* panel = Find<ColorPanel>(DesignerForm(), "ChrColorPanel");
+        QCOMPARE(panel->Color(), palette::PaletteColor(shown));
+        // A flashing cell's ink may be off by now.
+        if ((placed & 0x80) == 0)
+            QCOMPARE(ScreenPixel(48 + 2, 32 + 2), palette::PaletteColor(shown));
+        PaletteMarks inexact;
+        for (std::size_t index = 0; index < inexact.size(); ++index)
+            inexact[index] = mode == DisplayMode::Multicolour && (index & 0x08) != 0;
+        forms.dialogs.paletteAnswers = {std::nullopt};
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(forms.dialogs.paletteDialogStarts, QList<int>{picked});
+        QCOMPARE(forms.dialogs.paletteDialogMarks, QList<PaletteMarks>{inexact});
+    }
+
+    // The panel never changes silently: choosing a mode, taking it back or picking a
+    // colour shows at once what placed cells will show.
+    void theColourPanelFollowsTheModeAndThePick()
+    {
+        FormsFixture forms;
+        TheEditor().SetCharColor(0x3A);
+        OpenDesigner();
+        auto* panel = Find<ColorPanel>(DesignerForm(), "ChrColorPanel");
+        QCOMPARE(panel->Color(), palette::PaletteColor(0x3A));
+        ChooseMode(DisplayMode::Multicolour);
+        QCOMPARE(panel->Color(), palette::PaletteColor(0x32));
+        forms.dialogs.paletteAnswers = {0x6C};
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(TheEditor().CharColor(), 0x6C);
+        QCOMPARE(panel->Color(), palette::PaletteColor(0x64));
+        Action("UndoAction")->trigger();
+        QVERIFY(Screen().Display.Mode == DisplayMode::Standard);
+        QCOMPARE(panel->Color(), palette::PaletteColor(0x6C));
     }
 
     // The ink of a flashing cell comes and goes; a mode without flashing, or a screen
@@ -220,8 +265,9 @@ private slots:
         QCOMPARE(Find<QLabel>(DesignerForm(), "StatusPanel2")->text(), QString("Color code: %1").arg(color));
     }
 
-    // The screen and the character pictures show a reversed code reversed, and
-    // Extended background greys the codes whose own glyph it cannot show.
+    // The screen and the character pictures show a reversed code reversed, and in
+    // Extended background codes 64-255 as the screen shows them: the glyph of code & 63
+    // on its background register.
     void theScreenAndTheCharacterPicturesShowTheMode()
     {
         FormsFixture forms;
@@ -243,18 +289,27 @@ private slots:
         QCOMPARE(left.Pixel(12, 2), ink);
 
         ChooseMode(DisplayMode::ExtendedBackground);
-        QVERIFY(left.Pixel(2, 2) != ink);
-        QVERIFY(left.Pixel(12, 2) != palette::PaletteColor(screen::StartMulticolour2));
+        const TColor multicolour2 = palette::PaletteColor(screen::StartMulticolour2);
+        QCOMPARE(left.Pixel(2, 2), ink);
+        QCOMPARE(left.Pixel(12, 2), multicolour2);
         QCOMPARE(ScreenPixel(2, 2), ink);
-        QCOMPARE(ScreenPixel(12, 2), palette::PaletteColor(screen::StartMulticolour2));
+        QCOMPARE(ScreenPixel(12, 2), multicolour2);
 
-        // The chooser shows code 1 as placed, and 129 (glyph 1 on multicolour 2) greyed.
+        // The F1-F8 strip of codes 128-135 shows 129 so too.
+        TheEditor().SetKeySet(16);
+        const Canvas& strip = Find<Picture>(DesignerForm(), "KeySetImage")->canvas();
+        QCOMPARE(strip.Pixel(16 + 2, 2), ink);
+        QCOMPARE(strip.Pixel(16 + 12, 2), multicolour2);
+
+        // The chooser shows glyph 1 on each of the four backgrounds: codes 1, 65, 129, 193.
         Action("ChooseCharactersAction")->trigger();
         const Canvas& sheet = Find<Picture>(DesignerForm()->findChild<TChooserForm*>(), "SheetImage")->canvas();
-        QCOMPARE(sheet.Pixel(16 + 2, 2), ink);
-        QCOMPARE(sheet.Pixel(16 + 12, 2), clWhite);
-        QVERIFY(sheet.Pixel(16 + 2, 128 + 2) != ink);
-        QVERIFY(sheet.Pixel(16 + 12, 128 + 2) != palette::PaletteColor(screen::StartMulticolour2));
+        const TColor backgrounds[] = {clWhite, palette::PaletteColor(screen::StartMulticolour1), multicolour2,
+                                      palette::PaletteColor(screen::StartBackground3)};
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            QCOMPARE(sheet.Pixel(16 + 2, 64 * quarter + 2), ink);
+            QCOMPARE(sheet.Pixel(16 + 12, 64 * quarter + 2), backgrounds[quarter]);
+        }
     }
 };
 

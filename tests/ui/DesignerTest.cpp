@@ -639,7 +639,7 @@ private slots:
         PickInPicker(forms.dialogs, "BackColorPanel", -1);
         QCOMPARE(TheEditor().CharColor(), 9);
         QCOMPARE(int(Screen().BackColor), 113);
-        QCOMPARE(Panel("ChrColorPanel")->Color(), clBlack);
+        QCOMPARE(Panel("ChrColorPanel")->Color(), palette::PaletteColor(9));
         QCOMPARE(Panel("BackColorPanel")->Color(), clWhite);
     }
 

@@ -214,9 +214,10 @@ private slots:
         QVERIFY(!UndoAction()->isEnabled());
         QCOMPARE(UndoAction()->text(), QString("&Undo"));
         // The opened file changed nothing of the inverted set; there is no way back past it.
+        // Being empty, it holds none of the set, so what is shown stays unsaved work.
         UndoAction()->trigger();
         QCOMPARE(int(CharSet()[0]), 0xFF);
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(TheEditor().Set().IsModified());
     }
 };
 
