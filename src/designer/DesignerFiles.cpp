@@ -13,6 +13,7 @@
 #include "platform/MachineCommands.h"
 #include "platform/RecentMenu.h"
 #include "platform/Settings.h"
+#include "tools/ToolBox.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -71,7 +72,7 @@ bool TDesignerForm::OpenScreenFile(const QString& path)
     // The screen changes only once the whole read succeeded.
     if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, screen::ReadLimit); }))
         return false;
-    FinishStroke();
+    tools_->Interrupt();
     ScreenDocument& screen = editor_.Screen();
     screen::ScreenData opened = screen.Data();
     const screen::TrailerRead trailer = screen::OverlayScreenFile(opened, file);
@@ -79,7 +80,6 @@ bool TDesignerForm::OpenScreenFile(const QString& path)
     screen.MarkSaved();
     screen.SetFilePath(path);
     recentmenu::Remember(settings::RecentScreens, path);
-    RedrawScreen();
     if (trailer == screen::TrailerRead::NotUnderstood)
         CurrentDialogs().Inform(this,
                                 "The screen was opened as Standard: its display mode was written by a newer "
@@ -96,7 +96,7 @@ bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<st
 void TDesignerForm::SaveAs()
 {
     // What is saved must be a state of the history, so a stroke still held ends here.
-    FinishStroke();
+    tools_->Interrupt();
     ScreenDocument& screen = editor_.Screen();
     // Starting at the screen's own file, Enter saves over it.
     FileDialogSpec dialog = ui_.SaveDialog;
@@ -122,9 +122,8 @@ void TDesignerForm::ImportPrg()
     screen::ScreenData imported = editor_.Screen().Data();
     if (!RunFileCommand(this, [&] { screen::ReadScreenPrg(imported, ReadFilePrefix(*path, screen::ScreenPrgSize)); }))
         return;
-    FinishStroke();
+    tools_->Interrupt();
     editor_.Screen().Change("Import prg", imported);
-    RedrawScreen();
 }
 
 void TDesignerForm::ExportRunnable()

@@ -1,15 +1,30 @@
 #include "designer/DesignerForm.h"
 
+#include "core/Palette.h"
+#include "designer/ScreenView.h"
 #include "dialogs/ChooserForm.h"
 #include "document/Editor.h"
+#include "platform/CharacterPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
+#include "tools/ToolBox.h"
 
+#include <QFileInfo>
 #include <QShowEvent>
+#include <QStatusTipEvent>
 
-TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent) : QMainWindow(parent, Qt::Window), editor_(editor)
+namespace {
+
+// F1..F8 place the eight characters of the chosen key set.
+constexpr int CharsPerKeySet = 8;
+
+}  // namespace
+
+TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), editor_(editor), tools_(new tools::ToolBox(editor, this))
 {
     ui_.SetUpUi(this);
+    view_ = new ScreenView(editor_, *tools_, ui_.ScreenImage, ui_.CurrentCharImage, this);
     setAcceptDrops(true);
     setWindowModality(Qt::ApplicationModal);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
@@ -18,13 +33,25 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent) : QMainWindow(pare
             this,
             formstyle::AboutText("Screen Designer V1.0", "Lays out 40x25 text screens from the set of Mosaikon V2.0."));
     });
-    ConnectDrawing();
+    const ScreenDocument& screen = editor_.Screen();
+    connect(&screen, &ScreenDocument::stateChanged, this, &TDesignerForm::ShowTitle);
+    connect(&screen, &ScreenDocument::backgroundChanged, this, &TDesignerForm::ShowTools);
+    connect(&editor_.Set(), &SetDocument::charactersChanged, this, [this] {
+        if (isVisible())
+            ShowTools();
+    });
+    connect(&editor_, &Editor::toolsChanged, this, &TDesignerForm::ShowTools);
+    connect(view_, &ScreenView::hoveredChanged, this, &TDesignerForm::ShowHoveredCell);
+    connect(tools_, &tools::ToolBox::changed, this, &TDesignerForm::ShowToolState);
+    for (std::size_t row = 0; row < ui_.ToolActions.size(); ++row)
+        connect(ui_.ToolActions[row], &QAction::triggered, tools_, [this, row] { tools_->Choose(int(row)); });
+    connect(tools_, &tools::ToolBox::chosen, this, [this](int row) { ui_.ToolActions[std::size_t(row)]->setChecked(true); });
     ConnectInput();
-    ConnectEditing();
     ConnectFiles();
-    ConnectTools();
     ConnectClipboard();
     ConnectModes();
+    ShowTitle();
+    ShowToolState();
 }
 
 void TDesignerForm::ShowModal()
@@ -33,6 +60,8 @@ void TDesignerForm::ShowModal()
     raise();
     activateWindow();
 }
+
+screen::Cell TDesignerForm::HoveredCell() const { return view_->Hovered(); }
 
 void TDesignerForm::showEvent(QShowEvent* event)
 {
@@ -44,14 +73,80 @@ void TDesignerForm::showEvent(QShowEvent* event)
         shownOnce_ = true;
         formstyle::CenterOnScreen(this);
     }
-    FormShow();
+    ShowTools();
 }
 
 void TDesignerForm::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
-    flashTimer_.stop();
-    flashPhase_ = render::FlashPhase::On;
     if (chooser_)
         chooser_->hide();
+}
+
+bool TDesignerForm::event(QEvent* event)
+{
+    // The status bar is the client's own, so menu items' tips are shown here; once a
+    // tip goes, the tool's status comes back.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        ui_.StatusBar->showMessage(tip.isEmpty() ? tools_->Status() : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TDesignerForm::ShowTitle()
+{
+    const ScreenDocument& screen = editor_.Screen();
+    const QString name = screen.FilePath().isEmpty() ? "Untitled" : QFileInfo(screen.FilePath()).fileName();
+    setWindowTitle("Screen designer - " + name + (screen.IsModified() ? " *" : ""));
+}
+
+// A Standard screen's characters are shown in the main window's colours, as always;
+// in the other modes each picture shows the character as a placed cell would show it.
+void TDesignerForm::ShowTools()
+{
+    const charset::Bytes& set = editor_.Set().Bytes();
+    const screen::DisplaySettings& display = editor_.Screen().Data().Display;
+    const auto drawRun = [&](Picture* picture, int first, int count) {
+        if (display.Mode == screen::DisplayMode::Standard)
+            characterpictures::DrawRun(picture->canvas(), set, first, count, editor_.Ink(), editor_.Background());
+        else
+            characterpictures::DrawRunAsPlaced(picture->canvas(), set, first, count,
+                                               {display, editor_.PlacedColor(), editor_.Screen().ShownBackground()});
+    };
+    drawRun(ui_.LeftCharImage, editor_.LeftChar(), 1);
+    drawRun(ui_.RightCharImage, editor_.RightChar(), 1);
+    drawRun(ui_.KeySetImage, CharsPerKeySet * editor_.KeySet(), CharsPerKeySet);
+    ui_.KeyGroupBox->setTitle(QString("Keyboard [%1]").arg(editor_.KeySet()));
+    ShowCharColor();
+    ui_.BackColorPanel->SetColor(editor_.Screen().ShownBackground());
+    if (chooser_ && chooser_->isVisible())
+        chooser_->FormShow();
+}
+
+void TDesignerForm::ShowHoveredCell()
+{
+    const screen::Cell cell = view_->Hovered();
+    const screen::ScreenData& data = editor_.Screen().Data();
+    const std::size_t i = std::size_t(screen::CellIndex(cell.Column, cell.Row));
+    ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cell.Column).arg(cell.Row));
+    ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(data.ScreenCodes[i]));
+    ui_.StatusPanels[2]->setText(QString("Color code: %1").arg(data.ColorCodes[i]));
+    ShowCellKind(int(i));
+}
+
+// What the chosen tool says, and the commands that need a selection.
+void TDesignerForm::ShowToolState()
+{
+    const QString status = tools_->Status();
+    if (status != ui_.StatusBar->currentMessage()) {
+        if (status.isEmpty())
+            ui_.StatusBar->clearMessage();
+        else
+            ui_.StatusBar->showMessage(status);
+    }
+    const bool selected = tools_->Selection().has_value();
+    for (QAction* action : {ui_.CutAction, ui_.CopyAction, ui_.DeleteAction})
+        action->setEnabled(selected);
 }

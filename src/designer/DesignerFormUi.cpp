@@ -2,6 +2,7 @@
 
 #include "platform/FormStyle.h"
 #include "platform/Glyph.h"
+#include "tools/ToolTable.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
@@ -98,6 +99,18 @@ QAction* CheckItem(QMenu* menu, const char* name, const QString& caption)
     return item;
 }
 
+// "Draw (Alt+T, D)": the item's name and the keys that reach it through its menu.
+QString ToolTipOf(const QMenu* menu, const QAction* item)
+{
+    const auto accessKey = [](const QString& text) {
+        const qsizetype at = text.indexOf('&');
+        return at >= 0 && at + 1 < text.size() ? text.mid(at + 1, 1).toUpper() : QString();
+    };
+    QString name = item->text();
+    name.remove('&');
+    return QString("%1 (Alt+%2, %3)").arg(name.remove("..."), accessKey(menu->title()), accessKey(item->text()));
+}
+
 // One of the tools, of which exactly one is chosen.
 QAction* ToolItem(QMenu* menu, QActionGroup* tools, const char* name, const QString& caption)
 {
@@ -107,6 +120,21 @@ QAction* ToolItem(QMenu* menu, QActionGroup* tools, const char* name, const QStr
 }
 
 }  // namespace
+
+void DesignerFormUi::AddToToolBar(const QMenu* menu, const std::vector<QAction*>& items)
+{
+    if (!ToolBar->actions().isEmpty())
+        ToolBar->addSeparator();
+    for (QAction* item : items) {
+        item->setToolTip(ToolTipOf(menu, item));
+        ToolBar->addAction(item);
+        if (QWidget* button = ToolBar->widgetForAction(item)) {
+            button->setObjectName(QString(item->objectName()).replace("Action", "Button"));
+            // Every key belongs to the screen, which places characters with it.
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
 
 void DesignerFormUi::SetUpUi(QMainWindow* window)
 {
@@ -187,13 +215,20 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     TransparentSpacesAction = CheckItem(BrushMenu, "TransparentSpacesAction", "&Transparent spaces");
     ToolsMenu = Named(bar->addMenu("&Tools"), "ToolsMenu");
     auto* tools = new QActionGroup(window);
-    DrawToolAction = ToolItem(ToolsMenu, tools, "DrawToolAction", "&Draw");
-    TextToolAction = ToolItem(ToolsMenu, tools, "TextToolAction", "&Text");
-    SelectToolAction = ToolItem(ToolsMenu, tools, "SelectToolAction", "&Select");
-    FillToolAction = ToolItem(ToolsMenu, tools, "FillToolAction", "&Fill");
-    LineToolAction = ToolItem(ToolsMenu, tools, "LineToolAction", "&Line");
-    BoxToolAction = ToolItem(ToolsMenu, tools, "BoxToolAction", "&Box");
-    DrawToolAction->setChecked(true);
+    for (const tools::ToolRow& row : tools::ToolTable()) {
+        QAction* item = ToolItem(ToolsMenu, tools, row.ObjectName, row.MenuText);
+        item->setStatusTip(row.StatusTip);
+        item->setIcon(PixelArtGlyph(row.Icon));
+        ToolActions.push_back(item);
+    }
+    ToolActions.front()->setChecked(true);
+    ToolBar = Named(new QToolBar(window), "ToolBar");
+    ToolBar->setMovable(false);
+    ToolBar->setFloatable(false);
+    ToolBar->setIconSize({tools::IconSide, tools::IconSide});
+    ToolBar->setFocusPolicy(Qt::NoFocus);
+    window->addToolBar(Qt::RightToolBarArea, ToolBar);
+    AddToToolBar(ToolsMenu, ToolActions);
     HelpMenu = Named(bar->addMenu("&Help"), "HelpMenu");
     AboutAction = MenuItem(HelpMenu, "AboutAction", "&About...");
 

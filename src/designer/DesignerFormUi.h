@@ -11,9 +11,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <array>
+#include <vector>
 
 // The controls, menu and file dialogs of the screen designer, named by role and
 // kind, placed in client-area pixels.
@@ -85,14 +87,12 @@ struct DesignerFormUi {
     QAction* CharactersOnlyAction = nullptr;
     QAction* ColorsOnlyAction = nullptr;
     QAction* TransparentSpacesAction = nullptr;
-    // What the mouse and the keys do on the screen picture; one is checked.
+    // What the mouse and the keys do on the screen picture, one item and one tool-bar
+    // button a registered tool, in its order; one is checked.
     QMenu* ToolsMenu = nullptr;
-    QAction* DrawToolAction = nullptr;
-    QAction* TextToolAction = nullptr;
-    QAction* SelectToolAction = nullptr;
-    QAction* FillToolAction = nullptr;
-    QAction* LineToolAction = nullptr;
-    QAction* BoxToolAction = nullptr;
+    std::vector<QAction*> ToolActions;
+    // Along the right edge: the tools, then how the next placed cell is coloured.
+    QToolBar* ToolBar = nullptr;
     QMenu* HelpMenu = nullptr;
     QAction* AboutAction = nullptr;
 
@@ -104,4 +104,7 @@ struct DesignerFormUi {
     FileDialogSpec ExportCDialog;
 
     void SetUpUi(QMainWindow* window);
+    // Puts `items` at the tool bar's end, each with its picture and a tip naming its menu
+    // item and key.
+    void AddToToolBar(const QMenu* menu, const std::vector<QAction*>& items);
 };

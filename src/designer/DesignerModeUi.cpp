@@ -1,10 +1,26 @@
 #include "designer/DesignerModeUi.h"
 
 #include "platform/FormStyle.h"
+#include "platform/Glyph.h"
 
 #include <QMenuBar>
 
 using namespace formstyle;
+
+namespace {
+
+constexpr std::array<const char*, 16> FlashingArt = {
+    "................", "...##########...", "..#oooooooooo#..", "..#o##oooo##o#..", "..#o##oooo##o#..",
+    "..#oooooooooo#..", "..#oooooooooo#..", "..#o##oooo##o#..", "..#oo##oo##oo#..", "..#ooo####ooo#..",
+    "..#oooooooooo#..", "...##########...", "................", ".#.#.#.#.#.#.#..", "................",
+    "................"};
+constexpr std::array<const char*, 16> MulticolourCellsArt = {
+    "................", ".##############.", ".#oooo####oooo#.", ".#oooo####oooo#.", ".#oooo####oooo#.",
+    ".#oooo####oooo#.", ".#####oooo####..", ".#####oooo####..", ".#####oooo####..", ".#####oooo####..",
+    ".#oooo####oooo#.", ".#oooo####oooo#.", ".#oooo####oooo#.", ".#oooo####oooo#.", ".##############.",
+    "................"};
+
+}  // namespace
 
 void DesignerModeUi::SetUpUi(QMainWindow* window, QAction* before, QStatusBar* statusBar)
 {
@@ -32,6 +48,8 @@ void DesignerModeUi::SetUpUi(QMainWindow* window, QAction* before, QStatusBar* s
     FlashingAction->setCheckable(true);
     MulticolourCellsAction = MenuItem(ModeMenu, "MulticolourCellsAction", "Multicolour &cells");
     MulticolourCellsAction->setCheckable(true);
+    FlashingAction->setIcon(PixelArtGlyph(FlashingArt));
+    MulticolourCellsAction->setIcon(PixelArtGlyph(MulticolourCellsArt));
 
     // Beside the bar's panels, so the three of them stay where they are.
     CellKindPanel = Named(new QLabel(statusBar), "CellKindPanel");

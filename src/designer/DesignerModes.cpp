@@ -5,6 +5,7 @@
 #include "core/Palette.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
+#include "tools/ToolBox.h"
 
 #include <QPixmap>
 
@@ -12,8 +13,6 @@ namespace {
 
 using screen::DisplayMode;
 
-// The machine flips flashing cells every 16 frames at 50 frames a second.
-constexpr int FlashMilliseconds = 320;
 constexpr std::uint8_t FlashBit = 0x80;
 constexpr std::uint8_t MulticolourBit = 0x08;
 constexpr int ReverseFrom = 128;
@@ -63,20 +62,17 @@ void TDesignerForm::ConnectModes()
     connect(modeUi_.FlashingAction, &QAction::toggled, this, [this](bool on) { editor_.SetPlaceFlashing(on); });
     connect(modeUi_.MulticolourCellsAction, &QAction::toggled, this,
             [this](bool on) { editor_.SetPlaceMulticolour(on); });
-    // The menu follows every change of the display, undo and Open included; the timer
-    // follows every change of a cell.
+    // The menu follows every change of the display, undo and Open included.
     connect(&editor_.Screen(), &ScreenDocument::backgroundChanged, this, &TDesignerForm::ShowModes);
-    connect(&editor_.Screen(), &ScreenDocument::stateChanged, this, &TDesignerForm::FollowFlashing);
-    flashTimer_.setParent(this);
-    flashTimer_.setObjectName("FlashTimer");
-    flashTimer_.setInterval(FlashMilliseconds);
-    connect(&flashTimer_, &QTimer::timeout, this, &TDesignerForm::FlashCells);
+    modeUi_.FlashingAction->setStatusTip("Cells placed from now on flash, in the modes that flash");
+    modeUi_.MulticolourCellsAction->setStatusTip("Cells placed from now on in Multicolour mode are multicolour cells");
+    ui_.AddToToolBar(modeUi_.ModeMenu, {modeUi_.FlashingAction, modeUi_.MulticolourCellsAction});
     ShowModes();
 }
 
 void TDesignerForm::ChooseMode(DisplayMode mode)
 {
-    FinishStroke();
+    tools_->Interrupt();
     screen::ScreenData after = editor_.Screen().Data();
     after.Display.Mode = mode;
     editor_.Screen().Change(modeUi_.ModeActions[std::size_t(mode)]->iconText(), after);
@@ -88,7 +84,7 @@ void TDesignerForm::PickDisplayColor(QAction* item, std::uint8_t screen::Display
     const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, display.*color);
     if (!picked)
         return;
-    FinishStroke();
+    tools_->Interrupt();
     screen::ScreenData after = editor_.Screen().Data();
     after.Display.*color = static_cast<std::uint8_t>(*picked & (palette::PaletteSize - 1));
     editor_.Screen().Change(item->iconText(), after);
@@ -113,42 +109,6 @@ void TDesignerForm::ShowModes()
 
 // The panel shows the colour placed cells will really show, not the one picked.
 void TDesignerForm::ShowCharColor() { ui_.ChrColorPanel->SetColor(palette::PaletteColor(editor_.ShownCharColor())); }
-
-bool TDesignerForm::CellFlashes(int cell) const
-{
-    const screen::ScreenData& data = editor_.Screen().Data();
-    return render::Flashes(data.Display, data.ColorCodes[std::size_t(cell)]);
-}
-
-// Runs only while the designer shows a cell that flashes.
-void TDesignerForm::FollowFlashing()
-{
-    bool any = false;
-    for (int cell = 0; cell < screen::CellCount && !any; ++cell)
-        any = CellFlashes(cell);
-    if (any && isVisible()) {
-        if (!flashTimer_.isActive())
-            flashTimer_.start();
-        return;
-    }
-    flashTimer_.stop();
-    if (flashPhase_ == render::FlashPhase::Off) {
-        flashPhase_ = render::FlashPhase::On;
-        RedrawScreen();
-    }
-}
-
-void TDesignerForm::FlashCells()
-{
-    flashPhase_ = flashPhase_ == render::FlashPhase::On ? render::FlashPhase::Off : render::FlashPhase::On;
-    const int hovered = screen::CellIndex(cursorX_, cursorY_);
-    for (int cell = 0; cell < screen::CellCount; ++cell)
-        if (CellFlashes(cell)) {
-            DrawCell(cell % screen::ColumnCount, cell / screen::ColumnCount);
-            if (cell == hovered)
-                DrawOutline();
-        }
-}
 
 void TDesignerForm::ShowCellKind(int cell)
 {

@@ -7,6 +7,7 @@
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
+#include "tools/ToolBox.h"
 
 void TDesignerForm::ImportImage()
 {
@@ -25,10 +26,9 @@ void TDesignerForm::ImportImage()
     if (editor_.Set().IsModified() &&
         !CurrentDialogs().Confirm(this, "The character set is not saved. Replace it with the picture's characters?"))
         return;
-    FinishStroke();
+    tools_->Interrupt();
     // One step of the screen's history takes back the picture's characters too.
     editor_.Screen().ChangeWithSet("Import image", imported->Screen, editor_.Set(), imported->Set);
-    FormShow();
     if (imported->ChangedCells > 0)
         CurrentDialogs().Inform(
             this,

@@ -93,6 +93,12 @@ void Editor::SetPlaceMulticolour(bool multicolour)
     emit toolsChanged();
 }
 
+void Editor::SetBrushOptions(const screentools::BrushOptions& options)
+{
+    brushOptions_ = options;
+    emit toolsChanged();
+}
+
 std::uint8_t Editor::PlacedColor() const { return PlacedColorOf(charColor_); }
 
 std::uint8_t Editor::PlacedColorOf(int index) const

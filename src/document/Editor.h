@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Palette.h"
+#include "core/ScreenTools.h"
 #include "core/TColor.h"
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
@@ -65,6 +66,9 @@ public:
     bool PlaceMulticolour() const { return placeMulticolour_; }
     void SetPlaceFlashing(bool flashing);
     void SetPlaceMulticolour(bool multicolour);
+    // How a pasted region is stamped.
+    const screentools::BrushOptions& BrushOptions() const { return brushOptions_; }
+    void SetBrushOptions(const screentools::BrushOptions& options);
     // The colour code cells are placed in: the character colour with the flash bit in
     // the modes that flash, and in Multicolour mode with bit 3 saying the cell's kind.
     std::uint8_t PlacedColor() const;
@@ -102,4 +106,5 @@ private:
     int charColor_ = 0;
     bool placeFlashing_ = false;
     bool placeMulticolour_ = false;
+    screentools::BrushOptions brushOptions_;
 };

@@ -16,14 +16,10 @@ void ScreenDocument::ChangeWithBackground(const QString& name, const screen::Scr
     Push(name, after, palette::PaletteColor(after.BackColor), 0);
 }
 
-void ScreenDocument::ChangeInStroke(int stroke, const screen::ScreenData& after)
+void ScreenDocument::ChangeCells(const QString& name, const screentools::Patch& patch, int gesture)
 {
-    ChangeInStroke("Place", stroke, after);
-}
-
-void ScreenDocument::ChangeInStroke(const QString& name, int stroke, const screen::ScreenData& after)
-{
-    Push(name, after, shownBackground_, stroke);
+    if (!patch.empty())
+        Push(name, screentools::Applied(data_, patch), shownBackground_, gesture);
 }
 
 // A change that left every cell as it was is no step: there would be nothing to see

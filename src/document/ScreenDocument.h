@@ -3,6 +3,7 @@
 #include "core/CharSet.h"
 #include "core/ScreenChanges.h"
 #include "core/ScreenFile.h"
+#include "core/ScreenTools.h"
 #include "core/TColor.h"
 
 #include <QObject>
@@ -40,11 +41,9 @@ public:
     void Change(const QString& name, const screen::ScreenData& after);
     // The same, with the background shown in its palette colour from now on.
     void ChangeWithBackground(const QString& name, const screen::ScreenData& after);
-    // The same for one stroke of placing: steps of the same `stroke` number, one after
-    // the other, become one step.
-    void ChangeInStroke(int stroke, const screen::ScreenData& after);
-    // The same for a step with another name, such as a typed run of text.
-    void ChangeInStroke(const QString& name, int stroke, const screen::ScreenData& after);
+    // The cells a tool's gesture wrote, as one step; steps of the same nonzero `gesture`,
+    // one after the other, become one step. A patch that changes nothing is no step.
+    void ChangeCells(const QString& name, const screentools::Patch& patch, int gesture);
     // The screen was opened from or written to a file: this state counts as saved.
     void MarkSaved();
     // A picture read as a screen and the characters it needs: one step of this history

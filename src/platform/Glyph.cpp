@@ -47,3 +47,17 @@ QIcon DrawnGlyph(QSize size, std::function<void(QPainter&)> draw, bool mirrored)
 {
     return QIcon(new GlyphEngine(size, std::move(draw), mirrored));
 }
+
+QIcon PixelArtGlyph(std::span<const char* const> rows)
+{
+    const int side = int(rows.size());
+    return DrawnGlyph({side, side}, [rows](QPainter& painter) {
+        for (std::size_t y = 0; y < rows.size(); ++y)
+            for (int x = 0; rows[y][x] != '\0'; ++x) {
+                if (rows[y][x] == '#')
+                    painter.fillRect(x, int(y), 1, 1, QColor(32, 32, 32));
+                else if (rows[y][x] == 'o')
+                    painter.fillRect(x, int(y), 1, 1, QColor(96, 160, 255));
+            }
+    });
+}

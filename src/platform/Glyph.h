@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <functional>
+#include <span>
 
 class QPainter;
 
@@ -13,3 +14,7 @@ class QPainter;
 // holds one of the colours drawn or the ground. `mirrored` turns the drawing left to
 // right, pixel for pixel.
 QIcon DrawnGlyph(QSize size, std::function<void(QPainter&)> draw, bool mirrored = false);
+
+// A square glyph drawn from rows of text, one character a pixel: '#' ink, 'o' the shape's
+// fill, anything else the ground.
+QIcon PixelArtGlyph(std::span<const char* const> rows);

@@ -147,5 +147,5 @@ void MoveIntoCell(int column, int row)
     const QPoint middle(16 * column + 8, 16 * row + 8);
     QTest::mouseMove(picture, middle + QPoint(1, 1));
     QTest::mouseMove(picture, middle);
-    QTRY_VERIFY(DesignerForm()->CursorCell().Column == column && DesignerForm()->CursorCell().Row == row);
+    QTRY_VERIFY(DesignerForm()->HoveredCell().Column == column && DesignerForm()->HoveredCell().Row == row);
 }

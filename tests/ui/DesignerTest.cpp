@@ -22,7 +22,7 @@ QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
 
 const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
 
-QPoint CursorCell() { return {DesignerForm()->CursorCell().Column, DesignerForm()->CursorCell().Row}; }
+QPoint CursorCell() { return {DesignerForm()->HoveredCell().Column, DesignerForm()->HoveredCell().Row}; }
 
 QString KeySetTitle() { return Find<QGroupBox>(DesignerForm(), "KeyGroupBox")->title(); }
 

@@ -94,8 +94,8 @@ void Run(Command command, SetDocument& set, ScreenDocument& screen)
         break;
     }
     case Command::ScreenStroke:
-        screen.ChangeInStroke(4, WithCell(data, 1, 1, 65));
-        screen.ChangeInStroke(4, WithCell(WithCell(data, 1, 1, 65), 2, 1, 65));
+        screen.ChangeCells("Place", {{{1, 1}, {65, data.ColorCodes[41]}}}, 4);
+        screen.ChangeCells("Place", {{{2, 1}, {65, data.ColorCodes[42]}}}, 4);
         break;
     case Command::ScreenWithSet: {
         screen::ScreenData after = WithCell(data, 0, 0, 1);

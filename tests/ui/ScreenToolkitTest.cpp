@@ -330,7 +330,7 @@ private slots:
         QGuiApplication::clipboard()->setText("Go!\nab");
         QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(CodesFrom(4, 6, 3), (QList<int>{71, 15, 33}));
-        QCOMPARE(CodesFrom(0, 7, 2), (QList<int>{1, 2}));
+        QCOMPARE(CodesFrom(4, 7, 2), (QList<int>{1, 2}));
         QCOMPARE(Action("UndoAction")->text(), QString("&Undo Type"));
     }
 

@@ -1,0 +1,121 @@
+#include "tools/ToolBox.h"
+
+#include "tools/ToolTable.h"
+
+namespace tools {
+
+ToolBox::ToolBox(Editor& editor, QObject* parent)
+    : QObject(parent), context_(editor), tool_(ToolTable()[0].Make(context_))
+{
+}
+
+ToolBox::~ToolBox() = default;
+
+void ToolBox::Choose(int row)
+{
+    tool_->Leave();
+    brush_.reset();
+    chosen_ = row;
+    tool_ = ToolTable()[std::size_t(row)].Make(context_);
+    emit chosen(row);
+    emit changed();
+}
+
+void ToolBox::Press(screen::Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    tool_->Interrupt();
+    hovered_ = cell;
+    if (button == Qt::MiddleButton)
+        context_.PickUp(cell);
+    else if (button == Qt::LeftButton || button == Qt::RightButton)
+        PointerTool().Press({cell, button, modifiers});
+    emit changed();
+}
+
+void ToolBox::Move(screen::Cell cell, Qt::KeyboardModifiers modifiers)
+{
+    hovered_ = cell;
+    PointerTool().Move({cell, Qt::NoButton, modifiers});
+    emit changed();
+}
+
+void ToolBox::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    PointerTool().Release({hovered_, button, modifiers});
+    emit changed();
+}
+
+void ToolBox::Key(int key, const std::u32string& text)
+{
+    if (key == Qt::Key_Escape)
+        Escape();
+    else if (!tool_->Key({key, text, hovered_}))
+        PlaceByKey(key);
+    emit changed();
+}
+
+void ToolBox::Escape()
+{
+    if (brush_) {
+        brush_.reset();
+        return;
+    }
+    switch (tool_->Escape()) {
+    case EscapeOutcome::Ended: return;
+    case EscapeOutcome::PutDown: Choose(0); return;
+    case EscapeOutcome::Ignored: PlaceByKey(Qt::Key_Escape); return;
+    }
+}
+
+// A write that leaves the cell as it was, such as the Alt of Alt+F4 over a cell of the
+// current colour, is no step and leaves a saved screen saved.
+void ToolBox::PlaceByKey(int key)
+{
+    tool_->Interrupt();
+    const std::optional<std::uint8_t> placed = context_.FunctionKeyCode(key);
+    // Any other key rewrites the cell with its own code, so only its colour can change.
+    const std::uint8_t code = placed ? *placed : context_.Grid().At(hovered_).Code;
+    context_.Commit(placed ? "Place" : "Recolour",
+                    screentools::Painted(context_.Grid(), {hovered_}, {code, context_.PlacedColor()}));
+}
+
+void ToolBox::Interrupt() { tool_->Interrupt(); }
+
+void ToolBox::TakeBrush(screentools::Brush brush)
+{
+    brush_ = std::make_unique<BrushTool>(context_, std::move(brush), hovered_);
+    emit changed();
+}
+
+bool ToolBox::TypeText(const std::u32string& text)
+{
+    const bool typed = tool_->TypeText(text, hovered_);
+    emit changed();
+    return typed;
+}
+
+void ToolBox::SelectAll()
+{
+    Choose(SelectToolRow());
+    tool_->Select(screentools::WholeGrid(context_.Grid()));
+    emit changed();
+}
+
+screentools::Patch ToolBox::Preview() const { return brush_ ? brush_->Preview() : tool_->Preview(); }
+
+ToolMarks ToolBox::Marks() const
+{
+    tools::ToolMarks marks = tool_->Marks();
+    if (brush_)
+        marks.Outline = brush_->Marks().Outline;
+    return marks;
+}
+
+Qt::CursorShape ToolBox::Pointer() const
+{
+    return tool_->Pointer().value_or(ToolTable()[std::size_t(chosen_)].Pointer);
+}
+
+QString ToolBox::Status() const { return brush_ ? brush_->Status() : tool_->Status(); }
+
+}  // namespace tools

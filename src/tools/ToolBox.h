@@ -1,0 +1,70 @@
+#pragma once
+
+#include "tools/BrushTool.h"
+#include "tools/Tool.h"
+#include "tools/ToolContext.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class Editor;
+
+namespace tools {
+
+// The tools of one grid: the one chosen from the table, the brush a paste holds over it,
+// and the cell the pointer is over. Input reaches the tools through it; what they show
+// comes back through `changed`.
+class ToolBox : public QObject {
+    Q_OBJECT
+public:
+    explicit ToolBox(Editor& editor, QObject* parent = nullptr);
+    ~ToolBox() override;
+
+    ToolContext& Context() { return context_; }
+    // The row of the chosen tool in ToolTable().
+    int Chosen() const { return chosen_; }
+    // Puts the tool down, and the brush with it, and picks up the tool of `row`.
+    void Choose(int row);
+
+    void Press(screen::Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void Move(screen::Cell cell, Qt::KeyboardModifiers modifiers);
+    void Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void Key(int key, const std::u32string& text);
+    // Another change comes between the tool's gesture and its next change.
+    void Interrupt();
+
+    void TakeBrush(screentools::Brush brush);
+    bool HoldsBrush() const { return brush_ != nullptr; }
+    // Pasted text typed where the tool types; false when the tool does not type.
+    bool TypeText(const std::u32string& text);
+    std::optional<screentools::Region> Selection() const { return tool_->Selection(); }
+    void SelectAll();
+
+    screen::Cell Hovered() const { return hovered_; }
+    screentools::Patch Preview() const;
+    ToolMarks Marks() const;
+    Qt::CursorShape Pointer() const;
+    QString Status() const;
+
+signals:
+    // The preview, the marks, the pointer or the status may differ.
+    void changed();
+    void chosen(int row);
+
+private:
+    // The tool that hears the pointer: the brush while there is one.
+    Tool& PointerTool() { return brush_ ? *brush_ : *tool_; }
+    void Escape();
+    // Keys no tool takes place their character (F1..F8) or recolour the hovered cell.
+    void PlaceByKey(int key);
+
+    ToolContext context_;
+    int chosen_ = 0;
+    std::unique_ptr<Tool> tool_;
+    std::unique_ptr<BrushTool> brush_;
+    screen::Cell hovered_{0, 0};
+};
+
+}  // namespace tools

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ScreenTools.h"
+
+#include <QString>
+#include <Qt>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class Editor;
+
+namespace tools {
+
+// What every tool is handed: the cells it reads, what the buttons and keys place, and
+// where its change goes. Tools know the screen only through this, so that the same tool
+// works on a grid of any size.
+class ToolContext {
+public:
+    explicit ToolContext(Editor& editor);
+
+    const screentools::CellGrid& Grid() const { return grid_; }
+    // What `button` places: its character in the colour cells are placed in.
+    screentools::Content Placed(Qt::MouseButton button) const;
+    std::uint8_t PlacedColor() const;
+    // The code F1..F8 stand for in the chosen key set; nothing for any other key.
+    std::optional<std::uint8_t> FunctionKeyCode(int key) const;
+    screentools::BrushOptions BrushOptions() const;
+    // The cell's character and colour become the left button's.
+    void PickUp(screen::Cell cell);
+
+    // One step of the screen's history; a patch that changes nothing is no step.
+    void Commit(const QString& name, const screentools::Patch& patch);
+    // A number for a gesture whose changes join into one step, such as a stroke of
+    // placing or a run of typing.
+    int NewGesture() { return ++gesturesMade_; }
+    void CommitInGesture(const QString& name, int gesture, const screentools::Patch& patch);
+
+    // The region Edit > Copy left, which frames are cut from; the window reads the
+    // clipboard, a test hands one in.
+    void SetCopiedRegionSource(std::function<std::optional<screentools::Brush>()> source);
+    std::optional<screentools::Brush> CopiedRegion() const;
+
+private:
+    Editor& editor_;
+    screentools::ScreenGrid grid_;
+    int gesturesMade_ = 0;
+    std::function<std::optional<screentools::Brush>()> copiedRegion_;
+};
+
+}  // namespace tools
