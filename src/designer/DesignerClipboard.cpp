@@ -45,10 +45,11 @@ void TDesignerForm::ClearSelection(const QString& name)
         return;
     const screentools::CellGrid& grid = tools_->Context().Grid();
     const screen::Cell corner{selection->Column + selection->Width - 1, selection->Row + selection->Height - 1};
-    editor_.Screen().ChangeCells(name,
-                                 screentools::Painted(grid, screentools::BoxCells({selection->Column, selection->Row}, corner, true),
-                                                      {screentools::SpaceCode, editor_.PlacedColor()}),
-                                 0);
+    editor_.Screen().ChangeCells(
+        name,
+        screentools::Painted(grid, screentools::BoxCells({selection->Column, selection->Row}, corner, true),
+                             {screentools::SpaceCode, editor_.PlacedColor()}),
+        0);
 }
 
 void TDesignerForm::Paste()

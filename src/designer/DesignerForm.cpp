@@ -13,13 +13,6 @@
 #include <QShowEvent>
 #include <QStatusTipEvent>
 
-namespace {
-
-// F1..F8 place the eight characters of the chosen key set.
-constexpr int CharsPerKeySet = 8;
-
-}  // namespace
-
 TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     : QMainWindow(parent, Qt::Window), editor_(editor), tools_(new tools::ToolBox(editor, this))
 {
@@ -45,7 +38,8 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     connect(tools_, &tools::ToolBox::changed, this, &TDesignerForm::ShowToolState);
     for (std::size_t row = 0; row < ui_.ToolActions.size(); ++row)
         connect(ui_.ToolActions[row], &QAction::triggered, tools_, [this, row] { tools_->Choose(int(row)); });
-    connect(tools_, &tools::ToolBox::chosen, this, [this](int row) { ui_.ToolActions[std::size_t(row)]->setChecked(true); });
+    connect(tools_, &tools::ToolBox::chosen, this,
+            [this](int row) { ui_.ToolActions[std::size_t(row)]->setChecked(true); });
     ConnectInput();
     ConnectFiles();
     ConnectClipboard();
@@ -117,7 +111,7 @@ void TDesignerForm::ShowTools()
     };
     drawRun(ui_.LeftCharImage, editor_.LeftChar(), 1);
     drawRun(ui_.RightCharImage, editor_.RightChar(), 1);
-    drawRun(ui_.KeySetImage, CharsPerKeySet * editor_.KeySet(), CharsPerKeySet);
+    drawRun(ui_.KeySetImage, editor_.KeySetStart(), Editor::CharsPerKeySet);
     ui_.KeyGroupBox->setTitle(QString("Keyboard [%1]").arg(editor_.KeySet()));
     ShowCharColor();
     ui_.BackColorPanel->SetColor(editor_.Screen().ShownBackground());

@@ -10,19 +10,12 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int KeySetCount = 32;
-constexpr int CharsPerKeySet = 8;
-
-}  // namespace
-
 void TDesignerForm::ConnectInput()
 {
     connect(ui_.KeySetImage, &Picture::mouseDown, this,
             [this](Qt::MouseButton button, int x, int) { KeySetImageMouseDown(button, x); });
     const auto stepKeySet = [this](int step) {
-        editor_.SetKeySet(std::clamp(editor_.KeySet() + step, 0, KeySetCount - 1));
+        editor_.SetKeySet(std::clamp(editor_.KeySet() + step, 0, Editor::KeySetCount - 1));
     };
     connect(ui_.PreviousKeySetButton, &QToolButton::clicked, this, [stepKeySet] { stepKeySet(-1); });
     connect(ui_.NextKeySetButton, &QToolButton::clicked, this, [stepKeySet] { stepKeySet(1); });
@@ -36,7 +29,7 @@ void TDesignerForm::ConnectInput()
 
 void TDesignerForm::KeySetImageMouseDown(Qt::MouseButton button, int x)
 {
-    const int code = editor_.KeySet() * CharsPerKeySet + x / 16;
+    const int code = editor_.KeySetStart() + x / 16;
     if (button == Qt::LeftButton)
         editor_.SetLeftChar(code);
     else if (button == Qt::RightButton)
@@ -63,7 +56,7 @@ void TDesignerForm::ChooserPick(Qt::MouseButton button, int character)
         return;
     }
     editor_.SetLeftChar(character);
-    editor_.SetKeySet(character / CharsPerKeySet);
+    editor_.SetKeySet(character / Editor::CharsPerKeySet);
 }
 
 void TDesignerForm::ChrColorPanelClick()

@@ -10,15 +10,15 @@ using namespace formstyle;
 namespace {
 
 constexpr std::array<const char*, 16> FlashingArt = {
-    "................", "...##########...", "..#oooooooooo#..", "..#o##oooo##o#..", "..#o##oooo##o#..",
-    "..#oooooooooo#..", "..#oooooooooo#..", "..#o##oooo##o#..", "..#oo##oo##oo#..", "..#ooo####ooo#..",
-    "..#oooooooooo#..", "...##########...", "................", ".#.#.#.#.#.#.#..", "................",
-    "................"};
+    "................", "...##########...", "..#oooooooooo#..", "..#o##oooo##o#..",
+    "..#o##oooo##o#..", "..#oooooooooo#..", "..#oooooooooo#..", "..#o##oooo##o#..",
+    "..#oo##oo##oo#..", "..#ooo####ooo#..", "..#oooooooooo#..", "...##########...",
+    "................", ".#.#.#.#.#.#.#..", "................", "................"};
 constexpr std::array<const char*, 16> MulticolourCellsArt = {
-    "................", ".##############.", ".#oooo####oooo#.", ".#oooo####oooo#.", ".#oooo####oooo#.",
-    ".#oooo####oooo#.", ".#####oooo####..", ".#####oooo####..", ".#####oooo####..", ".#####oooo####..",
-    ".#oooo####oooo#.", ".#oooo####oooo#.", ".#oooo####oooo#.", ".#oooo####oooo#.", ".##############.",
-    "................"};
+    "................", ".##############.", ".#oooo####oooo#.", ".#oooo####oooo#.",
+    ".#oooo####oooo#.", ".#oooo####oooo#.", ".#####oooo####..", ".#####oooo####..",
+    ".#####oooo####..", ".#####oooo####..", ".#oooo####oooo#.", ".#oooo####oooo#.",
+    ".#oooo####oooo#.", ".#oooo####oooo#.", ".##############.", "................"};
 
 }  // namespace
 

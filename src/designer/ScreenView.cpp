@@ -100,8 +100,7 @@ bool BelongsToMenus(const QWidget& window, const QKeyEvent& event)
 
 }  // namespace
 
-ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, Picture* screenImage, Picture* cellImage,
-                       QWidget* window)
+ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, Picture* screenImage, Picture* cellImage, QWidget* window)
     : QObject(screenImage), editor_(editor), tools_(tools), screenImage_(screenImage), cellImage_(cellImage)
 {
     const ScreenDocument& screen = editor_.Screen();
@@ -204,9 +203,8 @@ void ScreenView::DrawCell(screen::Cell cell)
     // the cache first.
     const DrawnCell wanted = LookOfCell(display, content);
     if (drawnCell_ != wanted) {
-        render::DrawCode(cellImage_->canvas().RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code,
-                         content.Color, display, editor_.Screen().ShownBackground(), CellPixels / charset::RowsPerChar,
-                         flashPhase_);
+        render::DrawCode(cellImage_->canvas().RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code, content.Color,
+                         display, editor_.Screen().ShownBackground(), CellPixels / charset::RowsPerChar, flashPhase_);
         drawnCell_ = wanted;
     }
     screenImage_->canvas().Draw(CellPixels * cell.Column, CellPixels * cell.Row, cellImage_->canvas());
@@ -214,8 +212,7 @@ void ScreenView::DrawCell(screen::Cell cell)
 
 // Cells that look alike share one entry: the code, the colour its ink or its 11 pairs
 // show, and whether the ink is hidden by the flash or drawn in pairs.
-ScreenView::DrawnCell ScreenView::LookOfCell(const screen::DisplaySettings& display,
-                                             screentools::Content content) const
+ScreenView::DrawnCell ScreenView::LookOfCell(const screen::DisplaySettings& display, screentools::Content content) const
 {
     if (display.Mode == screen::DisplayMode::Multicolour && (content.Color & MulticolourBit) != 0)
         return {content.Code, palette::PaletteColor(content.Color & PairInkBits), DrawnCell::Look::Pairs};

@@ -52,6 +52,11 @@ public:
 
     // The designer's tools: the character each mouse button places, the keyboard set
     // F1..F8 place from, and the palette index characters are placed in.
+    // F1..F8 place the eight characters of one of the 32 key sets.
+    static constexpr int CharsPerKeySet = 8;
+    static constexpr int KeySetCount = 32;
+    // The first character of the chosen key set.
+    int KeySetStart() const { return keySet_ * CharsPerKeySet; }
     int LeftChar() const { return leftChar_; }
     int RightChar() const { return rightChar_; }
     int KeySet() const { return keySet_; }

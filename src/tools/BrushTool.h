@@ -11,8 +11,7 @@ class BrushTool final : public Tool {
 public:
     BrushTool(ToolContext& context, screentools::Brush brush, screen::Cell at)
         : context_(context), brush_(std::move(brush)), at_(at)
-    {
-    }
+    {}
 
     void Press(const PointerEvent& event) override;
     void Move(const PointerEvent& event) override { at_ = event.Cell; }

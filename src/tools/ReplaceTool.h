@@ -13,8 +13,7 @@ public:
 
     void Press(const PointerEvent& event) override
     {
-        context_.Commit("Replace",
-                        screentools::Replaced(context_.Grid(), event.Cell, context_.Placed(event.Button)));
+        context_.Commit("Replace", screentools::Replaced(context_.Grid(), event.Cell, context_.Placed(event.Button)));
     }
 
 private:

@@ -20,14 +20,12 @@ void TextTool::MoveCursor(int step)
     cursor_ = screen::Cell{to % grid.Columns(), to / grid.Columns()};
 }
 
-void TextTool::MoveToColumnBelow(int column)
-{
-    MoveCursor(context_.Grid().Columns() - cursor_->Column + column);
-}
+void TextTool::MoveToColumnBelow(int column) { MoveCursor(context_.Grid().Columns() - cursor_->Column + column); }
 
 void TextTool::Write(std::uint8_t code)
 {
-    context_.CommitInGesture("Type", run_, screentools::Painted(context_.Grid(), {*cursor_}, {code, context_.PlacedColor()}));
+    context_.CommitInGesture("Type", run_,
+                             screentools::Painted(context_.Grid(), {*cursor_}, {code, context_.PlacedColor()}));
 }
 
 void TextTool::Type(std::uint8_t code)

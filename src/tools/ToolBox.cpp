@@ -6,8 +6,7 @@ namespace tools {
 
 ToolBox::ToolBox(Editor& editor, QObject* parent)
     : QObject(parent), context_(editor), tool_(ToolTable()[0].Make(context_))
-{
-}
+{}
 
 ToolBox::~ToolBox() = default;
 

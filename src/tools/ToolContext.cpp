@@ -4,13 +4,6 @@
 
 namespace tools {
 
-namespace {
-
-// F1..F8 place the eight characters of the chosen key set.
-constexpr int CharsPerKeySet = 8;
-
-}  // namespace
-
 ToolContext::ToolContext(Editor& editor) : editor_(editor), grid_(editor.Screen().Data()) {}
 
 screentools::Content ToolContext::Placed(Qt::MouseButton button) const
@@ -25,7 +18,7 @@ std::optional<std::uint8_t> ToolContext::FunctionKeyCode(int key) const
 {
     if (key < Qt::Key_F1 || key > Qt::Key_F8)
         return std::nullopt;
-    return static_cast<std::uint8_t>((editor_.KeySet() * CharsPerKeySet + (key - Qt::Key_F1)) & 0xFF);
+    return static_cast<std::uint8_t>((editor_.KeySetStart() + (key - Qt::Key_F1)) & 0xFF);
 }
 
 screentools::BrushOptions ToolContext::BrushOptions() const { return editor_.BrushOptions(); }

@@ -320,6 +320,26 @@ private slots:
         QCOMPARE(Screen().ColorCodes[Cell(20, 9)], colorBefore);
     }
 
+    // A key that places a character on the selection's edge leaves its outline whole, as
+    // long as the selection lasts.
+    void aKeyOnTheSelectionsEdgeLeavesItsOutlineWhole()
+    {
+        FormsFixture forms;
+        StartScreen();
+        ShowDesigner();
+        SelectCells({2, 2}, {6, 5});
+        const QImage outlined = ScreenImage()->canvas().image().copy(16 * 2, 16 * 2, 16 * 5, 16 * 4);
+        MoveIntoCell(4, 2);
+        QTest::keyClick(DesignerForm(), Qt::Key_F1);
+        QCOMPARE(int(Screen().ScreenCodes[Cell(4, 2)]), 0);
+        MoveIntoCell(9, 9);
+        const QImage after = ScreenImage()->canvas().image().copy(16 * 2, 16 * 2, 16 * 5, 16 * 4);
+        // The two rings of the outline along the cell's top are as before.
+        for (int y : {0, 1})
+            for (int x = 16 * 2; x < 16 * 3; ++x)
+                QCOMPARE(after.pixel(x, y), outlined.pixel(x, y));
+    }
+
     void pastedTextTypesInTheTextTool()
     {
         FormsFixture forms;

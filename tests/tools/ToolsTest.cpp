@@ -1,0 +1,338 @@
+// The designer's tools driven on a screen document without a window: gestures as the
+// view hands them over, and the cells and undo steps they leave.
+#include "core/ScreenCodes.h"
+#include "document/Editor.h"
+#include "tools/ToolBox.h"
+#include "tools/ToolTable.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int Columns = 8;
+constexpr int Rows = 5;
+
+int RowNamed(const QString& objectName)
+{
+    const std::span<const tools::ToolRow> table = tools::ToolTable();
+    const auto row = std::find_if(table.begin(), table.end(),
+                                  [&](const tools::ToolRow& tool) { return objectName == tool.ObjectName; });
+    return row == table.end() ? -1 : int(row - table.begin());
+}
+
+Qt::MouseButton ButtonNamed(const QString& name)
+{
+    return name == "right" ? Qt::RightButton : name == "middle" ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+// A screen of spaces; the left button places A (code 1), the right one B (code 2).
+struct Bench {
+    Editor editor;
+    tools::ToolBox box{editor};
+
+    Bench()
+    {
+        screen::ScreenData blank = screen::FreshScreen();
+        blank.ScreenCodes.fill(32);
+        editor.Screen().Restore(blank, true);
+        editor.SetLeftChar(1);
+        editor.SetRightChar(2);
+    }
+
+    // One gesture a step, separated by ';': "tool Line", "move 3 4", "press left shift",
+    // "release left", "key F1", "type ab", "escape".
+    void Run(const QString& script)
+    {
+        for (const QString& step : script.split(';', Qt::SkipEmptyParts)) {
+            const QStringList words = step.trimmed().split(' ');
+            const Qt::KeyboardModifiers modifiers = words.contains("shift") ? Qt::ShiftModifier : Qt::NoModifier;
+            if (words[0] == "tool")
+                box.Choose(RowNamed(words[1]));
+            else if (words[0] == "move")
+                box.Move({words[1].toInt(), words[2].toInt()}, modifiers);
+            else if (words[0] == "press")
+                box.Press(box.Hovered(), ButtonNamed(words[1]), modifiers);
+            else if (words[0] == "release")
+                box.Release(ButtonNamed(words[1]), modifiers);
+            else if (words[0] == "click") {
+                box.Move({words[1].toInt(), words[2].toInt()}, {});
+                box.Press(box.Hovered(), ButtonNamed(words[3]), {});
+                box.Release(ButtonNamed(words[3]), {});
+            } else if (words[0] == "key")
+                box.Key(words[1] == "F1" ? Qt::Key_F1 : words[1] == "Return" ? Qt::Key_Return : Qt::Key_Backspace, {});
+            else if (words[0] == "type")
+                for (const QChar typed : words[1])
+                    box.Key(typed.unicode(), std::u32string(1, char32_t(typed.unicode())));
+            else if (words[0] == "escape")
+                box.Key(Qt::Key_Escape, U"\x1b");
+            else
+                QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+
+    // The top-left cells, a row a line: letters for codes 1..26, '@' for 0, '.' a space.
+    QString Picture() const
+    {
+        QStringList lines;
+        const screen::ScreenData& data = editor.Screen().Data();
+        for (int row = 0; row < Rows; ++row) {
+            QString line;
+            for (int column = 0; column < Columns; ++column) {
+                const int code = data.ScreenCodes[std::size_t(screen::CellIndex(column, row))];
+                line += code == 32 ? QChar('.') : code <= 26 ? QChar('@' + code) : QChar('#');
+            }
+            lines << line;
+        }
+        return lines.join('|');
+    }
+
+    int Steps() { return editor.Screen().History().count(); }
+};
+
+screentools::Brush BrushOf(const QString& rows)
+{
+    const QStringList lines = rows.split('|');
+    screentools::Brush brush{int(lines[0].size()), int(lines.size()), {}};
+    for (const QString& line : lines)
+        for (const QChar cell : line)
+            brush.Cells.push_back({std::uint8_t(cell == '.' ? 32 : cell.unicode() - '@'), 0});
+    return brush;
+}
+
+const QString Blank = "........|........|........|........|........";
+
+}  // namespace
+
+class ToolsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gestures_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("draw: a click") << "move 2 1; press left; release left"
+                                       << "........|..A.....|........|........|........" << 1;
+        QTest::newRow("draw: a stroke that jumps is one step without gaps")
+            << "move 0 0; press left; move 3 0; move 3 2; release left"
+            << "AAAA....|...A....|...A....|........|........" << 1;
+        QTest::newRow("draw: the right button and two strokes") << "click 0 0 right; click 1 1 right"
+                                                                << "B.......|.B......|........|........|........" << 2;
+        QTest::newRow("draw: a move after the release places nothing")
+            << "click 0 0 left; move 4 4"
+            << "A.......|........|........|........|........" << 1;
+        QTest::newRow("draw: the middle button picks the cell up")
+            << "click 0 0 right; click 0 0 middle; click 1 0 left"
+            << "BB......|........|........|........|........" << 2;
+        QTest::newRow("F1 places the key set's first character, other keys only recolour")
+            << "move 1 0; key F1; move 2 0; key Return"
+            << ".@......|........|........|........|........" << 1;
+        QTest::newRow("fill: inside a box")
+            << "tool BoxToolAction; move 0 0; press left; move 3 3; release left; tool FillToolAction; click 1 1 right"
+            << "AAAA....|ABBA....|ABBA....|AAAA....|........" << 2;
+        QTest::newRow("fill: what is there already is no step") << "tool FillToolAction; click 0 0 left; click 5 4 left"
+                                                                << "AAAAAAAA|AAAAAAAA|AAAAAAAA|AAAAAAAA|AAAAAAAA" << 1;
+        QTest::newRow("line") << "tool LineToolAction; move 0 0; press left; move 4 2; release left"
+                              << "A.......|.AA.....|...AA...|........|........" << 1;
+        QTest::newRow("line: a release of the other button keeps the drag")
+            << "tool LineToolAction; move 0 0; press left; move 2 0; release right; release left"
+            << "AAA.....|........|........|........|........" << 1;
+        QTest::newRow("box: Shift at the release fills it")
+            << "tool BoxToolAction; move 1 1; press right; move 4 3; release right shift"
+            << "........|.BBBB...|.BBBB...|.BBBB...|........" << 1;
+        QTest::newRow("ellipse: outline") << "tool EllipseToolAction; move 0 0; press left; move 6 4; release left"
+                                          << "..AAA...|AA...AA.|A.....A.|AA...AA.|..AAA..." << 1;
+        QTest::newRow("ellipse: filled") << "tool EllipseToolAction; move 0 0; press left; move 6 4; release left shift"
+                                         << "..AAA...|AAAAAAA.|AAAAAAA.|AAAAAAA.|..AAA..." << 1;
+        QTest::newRow("ellipse: one row gives a line")
+            << "tool EllipseToolAction; move 1 2; press left; move 5 2; release left"
+            << "........|........|.AAAAA..|........|........" << 1;
+        QTest::newRow("ellipse: one cell") << "tool EllipseToolAction; move 3 3; press left; release left"
+                                           << "........|........|........|...A....|........" << 1;
+        QTest::newRow("replace: every match, connected or not")
+            << "click 0 0 left; click 5 3 left; click 6 3 left; tool ReplaceToolAction; click 0 0 right"
+            << "B.......|........|........|.....BB.|........" << 4;
+        QTest::newRow("replace: a click that changes nothing is no step")
+            << "click 0 0 right; tool ReplaceToolAction; click 0 0 right"
+            << "B.......|........|........|........|........" << 1;
+        QTest::newRow("select changes no cell")
+            << "tool SelectToolAction; move 1 1; press left; move 3 3; release left" << Blank << 0;
+        QTest::newRow("text: typing is one step a run")
+            << "tool TextToolAction; click 1 1 left; type ab; key Backspace; type c; key Return; type d"
+            << "........|.AC.....|D.......|........|........" << 1;
+        QTest::newRow("text: a new click starts another run")
+            << "tool TextToolAction; click 1 1 left; type a; click 1 3 left; type b"
+            << "........|.A......|........|.B......|........" << 2;
+        QTest::newRow("text: keys before a click type nothing")
+            << "tool TextToolAction; move 1 1; type ab; key F1" << Blank << 0;
+        QTest::newRow("text: Esc goes back to drawing") << "tool TextToolAction; escape; click 2 0 left"
+                                                        << "..A.....|........|........|........|........" << 1;
+    }
+
+    void gestures()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, picture);
+        QFETCH(int, steps);
+        Bench bench;
+        bench.Run(script);
+        QCOMPARE(bench.Picture(), picture);
+        QCOMPARE(bench.Steps(), steps);
+        QVERIFY(bench.box.Preview().empty());
+    }
+
+    void aShapeShowsWhileItIsDragged()
+    {
+        Bench bench;
+        bench.Run("tool BoxToolAction; move 0 0; press left; move 2 1");
+        const screentools::Patch preview = bench.box.Preview();
+        QCOMPARE(int(preview.size()), 6);
+        QCOMPARE(bench.Steps(), 0);
+        bench.Run("move 3 1 shift");
+        QCOMPARE(int(bench.box.Preview().size()), 8);
+    }
+
+    void frames_data()
+    {
+        QTest::addColumn<QString>("brush");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("corners once, edges repeated, the centre inside")
+            << "ABC|DEF|GHI" << false << "move 0 0; press left; move 4 3; release left"
+            << "ABBBC...|DEEEF...|DEEEF...|GHHHI...|........";
+        QTest::newRow("two wide and two high")
+            << "ABC|DEF|GHI" << false << "move 1 1; press left; move 2 2; release left"
+            << "........|.AC.....|.GI.....|........|........";
+        QTest::newRow("one cell") << "ABC|DEF|GHI" << false << "move 1 1; press left; release left"
+                                  << "........|.A......|........|........|........";
+        QTest::newRow("a space in the centre stays out with Transparent spaces")
+            << "ABC|D.F|GHI" << true << "click 2 1 right; move 1 0; press left; move 4 2; release left"
+            << ".ABBC...|.DB.F...|.GHHI...|........|........";
+    }
+
+    void frames()
+    {
+        QFETCH(QString, brush);
+        QFETCH(bool, transparent);
+        QFETCH(QString, script);
+        QFETCH(QString, picture);
+        Bench bench;
+        bench.editor.SetBrushOptions({.TransparentSpaces = transparent});
+        bench.box.Context().SetCopiedRegionSource([brush] { return std::optional(BrushOf(brush)); });
+        bench.Run(script.startsWith("click")
+                      ? script.section(';', 0, 0) + "; tool FrameToolAction;" + script.section(';', 1)
+                      : "tool FrameToolAction; " + script);
+        QCOMPARE(bench.Picture(), picture);
+    }
+
+    void aFrameNeedsACopiedThreeByThreeRegion_data()
+    {
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("nothing copied") << QString();
+        QTest::newRow("a region of another size") << "AB|CD";
+    }
+
+    void aFrameNeedsACopiedThreeByThreeRegion()
+    {
+        QFETCH(QString, copied);
+        Bench bench;
+        bench.box.Context().SetCopiedRegionSource(
+            [copied] { return copied.isEmpty() ? std::nullopt : std::optional(BrushOf(copied)); });
+        bench.Run("tool FrameToolAction");
+        QVERIFY(bench.box.Status().contains("3 x 3"));
+        bench.Run("move 0 0; press left; move 3 3; release left");
+        QCOMPARE(bench.Picture(), Blank);
+        QCOMPARE(bench.Steps(), 0);
+    }
+
+    void aBrushFollowsThePointerAndStampsWithTheLeftButton()
+    {
+        Bench bench;
+        bench.Run("move 1 1");
+        bench.box.TakeBrush(BrushOf("AB|C."));
+        QCOMPARE(bench.box.Marks().Outline, (screentools::Region{1, 1, 2, 2}));
+        QVERIFY(bench.box.Status().contains("Esc"));
+        bench.Run("move 6 3");
+        // Past the screen's edge the outline keeps to the cells on it.
+        QCOMPARE(bench.box.Marks().Outline, (screentools::Region{6, 3, 2, 2}));
+        bench.Run("press right; release right; press left; release left; move 0 0; press left; release left");
+        QCOMPARE(bench.Picture(), "AB......|C.......|........|......AB|......C.");
+        QCOMPARE(bench.Steps(), 2);
+        bench.Run("escape");
+        QVERIFY(!bench.box.HoldsBrush());
+        QVERIFY(bench.box.Preview().empty());
+        QVERIFY(!bench.box.Marks().Outline);
+    }
+
+    void pastedTextStartsEachLineInThePastesColumn()
+    {
+        Bench bench;
+        bench.Run("tool TextToolAction; click 2 1 left");
+        QVERIFY(bench.box.TypeText(U"ab\ncd\u00e9"));
+        QCOMPARE(bench.Picture(), "........|..AB....|..CD....|........|........");
+        QCOMPARE(bench.Steps(), 1);
+        QCOMPARE(bench.box.Status(), QString("1 pasted character is not on the keyboard and was skipped"));
+        bench.Run("tool DrawToolAction");
+        QVERIFY(!bench.box.TypeText(U"ab"));
+    }
+
+    // Whatever a tool was in the middle of, choosing another leaves nothing of it behind.
+    void switchingToolsLeavesNothingBehind_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("brush");
+        const int count = int(tools::ToolTable().size());
+        for (int from = 0; from < count; ++from)
+            for (int to = 0; to < count; ++to)
+                for (const bool brush : {false, true})
+                    QTest::addRow("%s to %s%s", tools::ToolTable()[std::size_t(from)].ObjectName,
+                                  tools::ToolTable()[std::size_t(to)].ObjectName, brush ? " with a brush" : "")
+                        << from << to << brush;
+    }
+
+    void switchingToolsLeavesNothingBehind()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, brush);
+        Bench bench;
+        bench.box.Context().SetCopiedRegionSource([] { return std::optional(BrushOf("ABC|DEF|GHI")); });
+        bench.box.Choose(from);
+        bench.Run("move 1 1; press left; move 3 2");
+        if (brush)
+            bench.box.TakeBrush(BrushOf("AB"));
+        bench.box.Choose(to);
+        QVERIFY(bench.box.Preview().empty());
+        QCOMPARE(bench.box.Marks(), tools::ToolMarks{});
+        QVERIFY(!bench.box.HoldsBrush());
+        QVERIFY(!bench.box.Selection());
+        QCOMPARE(bench.box.Chosen(), to);
+        // The released button finishes no gesture of the tool put down.
+        const int steps = bench.Steps();
+        bench.Run("release left");
+        QCOMPARE(bench.Steps(), steps);
+    }
+
+    void everyRowIsOneToolOfItsOwn()
+    {
+        QStringList names;
+        QList<Qt::CursorShape> pointers;
+        for (const tools::ToolRow& row : tools::ToolTable()) {
+            QVERIFY2(!names.contains(row.ObjectName), row.ObjectName);
+            QVERIFY2(!pointers.contains(row.Pointer), row.ObjectName);
+            names << row.ObjectName;
+            pointers << row.Pointer;
+            for (const char* line : row.Icon)
+                QCOMPARE(int(std::strlen(line)), tools::IconSide);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(ToolsTest)
+#include "ToolsTest.moc"
