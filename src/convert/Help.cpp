@@ -9,6 +9,7 @@ namespace convert {
 
 namespace {
 
+// The help's text before its list of options and after it.
 constexpr std::string_view Usage = R"(Usage: mosaikon-convert INPUT -o OUTPUT [options]
 
 Converts Mosaikon's character sets and screens between their files, without a display,
@@ -19,7 +20,7 @@ is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2
 
 )";
 
-constexpr std::string_view Examples = R"(
+constexpr std::string_view ExamplesAndExitStatus = R"(
 Conversions:
   set to program file    mosaikon-convert font.chr -o font.prg --address c000
   program file to set    mosaikon-convert font.prg -o font.chr
@@ -43,7 +44,7 @@ Conversions:
 Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line.
 )";
 
-// The options' names and values as --help and the manual page head their entries.
+// An option's names and value, as --help heads its entry.
 std::string Label(const Option& option)
 {
     return std::string(option.Names) + (option.Value.empty() ? "" : " " + std::string(option.Value));
@@ -118,7 +119,10 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
 
 }  // namespace
 
-std::string HelpText() { return std::string(Usage) + "Options:\n" + HelpOptionList() + std::string(Examples); }
+std::string HelpText()
+{
+    return std::string(Usage) + "Options:\n" + HelpOptionList() + std::string(ExamplesAndExitStatus);
+}
 
 Result<std::string> ManualPage(std::string_view source, std::string_view version)
 {

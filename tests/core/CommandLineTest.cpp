@@ -211,6 +211,8 @@ private slots:
         QVERIFY(*with == expected);
     }
 
+    // The page's list is the table's, in its order, an entry per option with its dashes as
+    // minus signs, written only where the source gives it a line of its own.
     void manualPageListsTheOptions()
     {
         const Result<std::string> page = convert::ManualPage(
