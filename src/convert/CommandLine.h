@@ -49,18 +49,14 @@ struct Request {
     std::optional<std::uint8_t> Multicolour2;
     std::optional<std::uint8_t> Background3;
     std::optional<std::uint8_t> Border;
+
+    bool operator==(const Request&) const = default;
 };
 
 // The format a file name's extension names, in any case.
 std::optional<Format> FormatOfName(std::string_view name);
 
-// A palette index 0..127 or #rrggbb.
-std::optional<TColor> ParseColor(std::string_view text);
-
 // The arguments after the program's name.
 Result<Request> ParseCommandLine(std::span<const std::string> args);
-
-// The text of --help.
-std::string HelpText();
 
 }  // namespace convert

@@ -2,6 +2,7 @@
 // a thin layer of files and exit codes over the same core functions the windows call.
 #include "convert/CommandLine.h"
 #include "convert/Conversion.h"
+#include "convert/Help.h"
 #include "files/FileBytes.h"
 
 #include <cstdio>

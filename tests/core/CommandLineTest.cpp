@@ -1,10 +1,15 @@
-// The converter's command line: formats from names and options, option values, and
-// every way a command line can be wrong.
+// The converter's command line: formats from names and options, option values, every
+// way a command line can be wrong, and the manual page's list of the options.
 #include "convert/CommandLine.h"
+#include "convert/Help.h"
+#include "convert/Options.h"
 #include "core/Palette.h"
 
 #include <QStringList>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -15,6 +20,55 @@ Result<convert::Request> Parse(const QStringList& args)
         strings.push_back(arg.toStdString());
     return convert::ParseCommandLine(strings);
 }
+
+// A failed command line's reason, for a test's message; nothing for one that was read.
+const char* ReasonOf(const Result<convert::Request>& result) { return result ? "" : result.error().c_str(); }
+
+// One option given a valid value on a command line that is whole without it, and what it
+// changes in the request.
+struct OptionCase {
+    std::string_view names;
+    const char* value;
+    QStringList without;
+    void (*expect)(convert::Request& request);
+};
+
+const QStringList ScreenPicture{"t.scr", "-o", "t.png", "--charset", "f.chr"};
+
+const std::array<OptionCase, 19> OptionCases{{
+    {"-o", "u.png", ScreenPicture, [](convert::Request& r) { r.Output = "u.png"; }},
+    {"--from", "scr", {"t.prg", "-o", "t.scr"}, [](convert::Request& r) { r.From = convert::Format::Scr; }},
+    {"--to", "runnable", ScreenPicture, [](convert::Request& r) { r.To = convert::Format::Runnable; }},
+    {"--address", "c000", ScreenPicture, [](convert::Request& r) { r.Address = 0xC000; }},
+    {"--asm", "acme", ScreenPicture, [](convert::Request& r) { r.Assembler = asmsource::Assembler::Acme; }},
+    {"--scale", "3", ScreenPicture,
+     [](convert::Request& r) {
+         r.Scale = 3;
+         r.ScaleGiven = true;
+     }},
+    {"--ink", "#102030", ScreenPicture, [](convert::Request& r) { r.Ink = RGB(0x10, 0x20, 0x30); }},
+    {"--paper", "0", ScreenPicture, [](convert::Request& r) { r.Paper = palette::PaletteColor(0); }},
+    {"--charset", "g.chr", ScreenPicture, [](convert::Request& r) { r.Charset = "g.chr"; }},
+    {"--charset-out", "g.chr", ScreenPicture, [](convert::Request& r) { r.CharsetOut = "g.chr"; }},
+    {"--lossy", "", ScreenPicture, [](convert::Request& r) { r.Lossy = true; }},
+    {"--with-border", "", ScreenPicture, [](convert::Request& r) { r.WithBorder = true; }},
+    {"--mode", "extended", ScreenPicture,
+     [](convert::Request& r) { r.Mode = screen::DisplayMode::ExtendedBackground; }},
+    {"--multicolour1", "1", ScreenPicture, [](convert::Request& r) { r.Multicolour1 = 1; }},
+    {"--multicolour2", "2", ScreenPicture, [](convert::Request& r) { r.Multicolour2 = 2; }},
+    {"--background3", "3", ScreenPicture, [](convert::Request& r) { r.Background3 = 3; }},
+    {"--border", "4", ScreenPicture, [](convert::Request& r) { r.Border = 4; }},
+    {"-h, --help", "", ScreenPicture,
+     [](convert::Request& r) {
+         r = {};
+         r.What = convert::Action::Help;
+     }},
+    {"--version", "", ScreenPicture,
+     [](convert::Request& r) {
+         r = {};
+         r.What = convert::Action::Version;
+     }},
+}};
 
 }  // namespace
 
@@ -114,6 +168,71 @@ private slots:
         const Result<convert::Request> r = Parse(args);
         QVERIFY(!r);
         QVERIFY2(QString::fromStdString(r.error()).contains(reason), r.error().c_str());
+    }
+
+    // Each option the command line knows sets what it stands for and nothing else, in
+    // every spelling and with its value either attached or following.
+    void everyOptionIsTaken_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        // Into OptionCases; -1 for an option without a case here.
+        QTest::addColumn<int>("index");
+        for (const convert::Option& option : convert::Options()) {
+            const auto found = std::ranges::find(OptionCases, option.Names, &OptionCase::names);
+            const int index = found == OptionCases.end() ? -1 : int(found - OptionCases.begin());
+            const OptionCase& given = OptionCases[std::max(index, 0)];
+            for (const std::string_view spelling : convert::SpellingsOf(option)) {
+                const QString name = QString::fromUtf8(spelling.data(), qsizetype(spelling.size()));
+                if (option.Value.empty()) {
+                    QTest::newRow(qPrintable(name)) << given.without + QStringList{name} << index;
+                } else {
+                    QTest::addRow("%s %s", qPrintable(name), given.value)
+                        << given.without + QStringList{name, given.value} << index;
+                    QTest::addRow("%s=%s", qPrintable(name), given.value)
+                        << given.without + QStringList{name + '=' + given.value} << index;
+                }
+            }
+        }
+    }
+
+    void everyOptionIsTaken()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, index);
+        QVERIFY2(index >= 0, "the option has no case in OptionCases");
+        const OptionCase& given = OptionCases[std::size_t(index)];
+        const Result<convert::Request> without = Parse(given.without);
+        QVERIFY2(bool(without), ReasonOf(without));
+        convert::Request expected = *without;
+        given.expect(expected);
+        QVERIFY(!(expected == *without));
+        const Result<convert::Request> with = Parse(args);
+        QVERIFY2(bool(with), ReasonOf(with));
+        QVERIFY(*with == expected);
+    }
+
+    // The page's list is the table's, in its order, an entry per option with its dashes as
+    // minus signs, written only where the source gives it a line of its own.
+    void manualPageListsTheOptions()
+    {
+        const Result<std::string> page = convert::ManualPage(
+            ".TH X 1 \"\" \"Mosaikon @PROJECT_VERSION@\"\n.SH OPTIONS\n@OPTIONS@\n.SH EXIT\n", "9.1");
+        QVERIFY(bool(page));
+        QVERIFY2(page->starts_with(".TH X 1 \"\" \"Mosaikon 9.1\"\n.SH OPTIONS\n.TP\n\\fB\\-o\\fR \\fIFILE\\fR\n"
+                                   "The output file (required).\n.TP\n"),
+                 page->c_str());
+        for (const char* entry :
+             {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture is written.\n",
+              "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png or runnable, "
+              "whatever its name; runnable is the .prg file that shows the set or the screen when RUN.\n",
+              "\n.TP\n\\fB\\-\\-mode\\fR \\fIMODE\\fR\nThe display mode of a screen whose input has none (a "
+              "2001-byte .scr,",
+              "\n.TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\nShow this text.\n"})
+            QVERIFY2(page->find(entry) != std::string::npos, entry);
+        QVERIFY(page->ends_with("\n.TP\n\\fB\\-\\-version\\fR\nShow the version.\n.SH EXIT\n"));
+
+        QVERIFY(!convert::ManualPage(".SH OPTIONS\n.SH EXIT\n", "9.1"));
+        QVERIFY(!convert::ManualPage(".SH OPTIONS\nsee @OPTIONS@\n", "9.1"));
     }
 };
 

@@ -1,0 +1,139 @@
+#include "convert/Help.h"
+
+#include "convert/Options.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace convert {
+
+namespace {
+
+// The help's text before its list of options and after it.
+constexpr std::string_view Usage = R"(Usage: mosaikon-convert INPUT -o OUTPUT [options]
+
+Converts Mosaikon's character sets and screens between their files, without a display,
+to the very bytes the editor writes. Formats follow the file names' extensions
+(.chr, .prg, .c, .s, .asm or .a, .scr, .png); "-" is standard input or output.
+A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empty and
+is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
+
+)";
+
+constexpr std::string_view ExamplesAndExitStatus = R"(
+Conversions:
+  set to program file    mosaikon-convert font.chr -o font.prg --address c000
+  program file to set    mosaikon-convert font.prg -o font.chr
+  set to C source        mosaikon-convert font.chr -o font.c
+  set to assembler       mosaikon-convert font.chr -o font.s --asm acme --address 3000
+  set to picture         mosaikon-convert font.chr -o font.png --scale 4 --ink 0 --paper '#ffffff'
+  set to runnable        mosaikon-convert font.chr -o sheet.prg --to runnable
+  picture to set         mosaikon-convert font.png -o font.chr --scale 4
+  screen to program file mosaikon-convert title.scr -o title.prg
+  program file to screen mosaikon-convert title.prg -o title.scr
+  screen to screen       mosaikon-convert old.scr -o title.scr --mode reverse --border 0
+  screen to C source     mosaikon-convert title.scr -o title.c
+  screen to assembler    mosaikon-convert title.scr -o title.asm --asm 64tass
+  screen to picture      mosaikon-convert title.scr -o title.png --charset font.chr
+  screen to runnable     mosaikon-convert title.scr -o show.prg --to runnable --charset font.chr
+  in multicolour         mosaikon-convert old.scr -o show.prg --to runnable --charset font.chr \
+                             --mode multicolour --multicolour1 0 --multicolour2 50 --border 0
+  picture to screen      mosaikon-convert title.png -o title.scr --charset-out font.chr [--lossy]
+  through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
+
+Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line.
+)";
+
+// An option's names and value, as --help heads its entry.
+std::string Label(const Option& option)
+{
+    return std::string(option.Names) + (option.Value.empty() ? "" : " " + std::string(option.Value));
+}
+
+// Each option's label, then its help lines in one column, a space beyond the widest label.
+std::string HelpOptionList()
+{
+    std::size_t widest = 0;
+    for (const Option& option : Options())
+        widest = std::max(widest, Label(option).size());
+    const std::string indent(2 + widest + 1, ' ');
+    std::string list;
+    for (const Option& option : Options()) {
+        std::string entry = "  " + Label(option);
+        entry.resize(indent.size(), ' ');
+        for (const char c : option.Help)
+            entry += c == '\n' ? '\n' + indent : std::string(1, c);
+        list += entry + '\n';
+    }
+    return list;
+}
+
+// Roff reads a '-' as a hyphen; those of a word that starts with one, an option's name, are
+// minus signs, which man pages spell out so that the name can be searched for and copied.
+std::string Roff(std::string_view text)
+{
+    std::string roff;
+    bool inOption = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char before = i == 0 ? ' ' : static_cast<unsigned char>(text[i - 1]);
+        if (!std::isalnum(before) && before != '-')
+            inOption = text[i] == '-';
+        roff += text[i] == '-' && inOption ? std::string("\\-") : std::string(1, text[i]);
+    }
+    return roff;
+}
+
+// The help's lines as one sentence of the page.
+std::string HelpSentence(std::string_view help)
+{
+    std::string sentence(help);
+    std::replace(sentence.begin(), sentence.end(), '\n', ' ');
+    sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+    return sentence + '.';
+}
+
+// A tagged paragraph per option: its names in bold and its value in italics, then its help
+// and what the page adds to it.
+std::string ManualOptionList()
+{
+    std::string list;
+    for (const Option& option : Options()) {
+        std::string tag;
+        for (const std::string_view spelling : SpellingsOf(option))
+            tag += (tag.empty() ? "\\fB" : ", \\fB") + Roff(spelling) + "\\fR";
+        if (!option.Value.empty())
+            tag += " \\fI" + std::string(option.Value) + "\\fR";
+        list += ".TP\n" + tag + '\n' + Roff(HelpSentence(option.Help)) + '\n';
+        if (!option.Manual.empty())
+            list += Roff(option.Manual) + '\n';
+    }
+    return list;
+}
+
+void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view replacement)
+{
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + replacement.size()))
+        text.replace(at, placeholder.size(), replacement);
+}
+
+}  // namespace
+
+std::string HelpText()
+{
+    return std::string(Usage) + "Options:\n" + HelpOptionList() + std::string(ExamplesAndExitStatus);
+}
+
+Result<std::string> ManualPage(std::string_view source, std::string_view version)
+{
+    constexpr std::string_view ListLine = "@OPTIONS@\n";
+    std::string page(source);
+    const std::size_t list = page.find(ListLine);
+    if (list == std::string::npos || (list > 0 && page[list - 1] != '\n'))
+        return Result<std::string>::Failure("the manual page has no line @OPTIONS@ for the list of options");
+    page.replace(list, ListLine.size(), ManualOptionList());
+    ReplaceAll(page, "@PROJECT_VERSION@", version);
+    return page;
+}
+
+}  // namespace convert
