@@ -33,9 +33,6 @@ void TDesignerForm::ConnectFiles()
     connect(ui_.ExportCSourceAction, &QAction::triggered, this, &TDesignerForm::ExportCSource);
     connect(ui_.RunInEmulatorAction, &QAction::triggered, this, &TDesignerForm::RunInEmulator);
     connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
-    connect(ui_.ImportImageAction, &QAction::triggered, this, &TDesignerForm::ImportImage);
-    connect(ui_.ExportPngAction, &QAction::triggered, this, &TDesignerForm::ExportPng);
-    connect(ui_.ExportPngWithBorderAction, &QAction::triggered, this, &TDesignerForm::ExportPngWithBorder);
 }
 
 void TDesignerForm::Open()

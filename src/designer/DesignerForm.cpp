@@ -42,6 +42,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
             [this](int row) { ui_.ToolActions[std::size_t(row)]->setChecked(true); });
     ConnectInput();
     ConnectFiles();
+    ConnectPictures();
     ConnectClipboard();
     ConnectModes();
     ShowTitle();

@@ -52,9 +52,7 @@ private:
 
     // The key set, the colours, clearing, the chooser, undo and redo (DesignerInput).
     void ConnectInput();
-    void KeySetImageMouseDown(Qt::MouseButton button, int x);
     void ChooseCharacters();
-    void ChooserPick(Qt::MouseButton button, int character);
     void ChrColorPanelClick();
     void BackColorPanelClick();
     void ClearScreen(std::uint8_t fill);
@@ -86,6 +84,7 @@ private:
     void ExportAssembler();
     void ExportCSource();
     void RunInEmulator();
+    void ConnectPictures();
     void ImportImage();
     void ExportPng();
     void ExportPngWithBorder();

@@ -12,8 +12,13 @@
 
 void TDesignerForm::ConnectInput()
 {
-    connect(ui_.KeySetImage, &Picture::mouseDown, this,
-            [this](Qt::MouseButton button, int x, int) { KeySetImageMouseDown(button, x); });
+    connect(ui_.KeySetImage, &Picture::mouseDown, this, [this](Qt::MouseButton button, int x, int) {
+        const int code = editor_.KeySetStart() + x / 16;
+        if (button == Qt::LeftButton)
+            editor_.SetLeftChar(code);
+        else if (button == Qt::RightButton)
+            editor_.SetRightChar(code);
+    });
     const auto stepKeySet = [this](int step) {
         editor_.SetKeySet(std::clamp(editor_.KeySet() + step, 0, Editor::KeySetCount - 1));
     };
@@ -27,36 +32,24 @@ void TDesignerForm::ConnectInput()
     ConnectHistory(editor_.Screen().History(), ui_.UndoAction, ui_.RedoAction, [this] { tools_->Interrupt(); });
 }
 
-void TDesignerForm::KeySetImageMouseDown(Qt::MouseButton button, int x)
-{
-    const int code = editor_.KeySetStart() + x / 16;
-    if (button == Qt::LeftButton)
-        editor_.SetLeftChar(code);
-    else if (button == Qt::RightButton)
-        editor_.SetRightChar(code);
-}
-
 void TDesignerForm::ChooseCharacters()
 {
     if (!chooser_) {
         chooser_ = new TChooserForm(editor_, this);
-        connect(chooser_, &TChooserForm::picked, this, &TDesignerForm::ChooserPick);
+        // The left pick also brings its keyboard set, so F1..F8 reach its neighbours.
+        connect(chooser_, &TChooserForm::picked, this, [this](Qt::MouseButton button, int character) {
+            if (button == Qt::RightButton) {
+                editor_.SetRightChar(character);
+                return;
+            }
+            editor_.SetLeftChar(character);
+            editor_.SetKeySet(character / Editor::CharsPerKeySet);
+        });
     }
     chooser_->FormShow();
     chooser_->show();
     chooser_->raise();
     chooser_->activateWindow();
-}
-
-// The left pick also brings its keyboard set, so F1..F8 reach its neighbours.
-void TDesignerForm::ChooserPick(Qt::MouseButton button, int character)
-{
-    if (button == Qt::RightButton) {
-        editor_.SetRightChar(character);
-        return;
-    }
-    editor_.SetLeftChar(character);
-    editor_.SetKeySet(character / Editor::CharsPerKeySet);
 }
 
 void TDesignerForm::ChrColorPanelClick()

@@ -9,6 +9,13 @@
 #include "platform/PictureFile.h"
 #include "tools/ToolBox.h"
 
+void TDesignerForm::ConnectPictures()
+{
+    connect(ui_.ImportImageAction, &QAction::triggered, this, &TDesignerForm::ImportImage);
+    connect(ui_.ExportPngAction, &QAction::triggered, this, &TDesignerForm::ExportPng);
+    connect(ui_.ExportPngWithBorderAction, &QAction::triggered, this, &TDesignerForm::ExportPngWithBorder);
+}
+
 void TDesignerForm::ImportImage()
 {
     const std::optional<pixels::Image> picture = AskForPicture(this);
