@@ -3,6 +3,7 @@
 #include "DrawingWindows.h"
 #include "core/ScreenFile.h"
 #include "designer/DesignerForm.h"
+#include "designer/ScreenView.h"
 #include "document/Editor.h"
 #include "main/MainForm.h"
 #include "platform/Canvas.h"
@@ -73,8 +74,9 @@ void ZoomFill(benchmark::State& state) { FillPicture(state, 128, 128); }
 
 void RedrawDesignerScreen(benchmark::State& state)
 {
+    ScreenView& view = *BenchMainWindow().Designer().findChild<ScreenView*>();
     for (auto _ : state) {
-        BenchMainWindow().Designer().RedrawScreen();
+        view.RedrawScreen();
         benchmark::ClobberMemory();
     }
 }
@@ -101,7 +103,10 @@ void ScreenRedrawCleared(benchmark::State& state)
     RedrawDesignerScreen(state);
 }
 
-void ScreenFill(benchmark::State& state) { FillPicture(state, screen::PictureWidth, screen::PictureHeight); }
+void ScreenFill(benchmark::State& state)
+{
+    FillPicture(state, ScreenView::CellPixels * screen::ColumnCount, ScreenView::CellPixels * screen::RowCount);
+}
 
 }  // namespace
 

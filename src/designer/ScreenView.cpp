@@ -281,7 +281,8 @@ void ScreenView::FollowTools()
             DrawCell(write.At);
     if (marksMoved || !preview.empty() || !preview_.empty())
         DrawMarks();
-    screenImage_->setCursor(tools_.Pointer());
+    if (screenImage_->cursor().shape() != tools_.Pointer())
+        screenImage_->setCursor(tools_.Pointer());
 }
 
 void ScreenView::DrawMarks()

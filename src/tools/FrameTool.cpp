@@ -46,7 +46,7 @@ screentools::Patch FrameTool::Preview() const
 QString FrameTool::Status() const
 {
     if (drag_ || FrameSource(context_))
-        return "Drag a box to draw the copied frame";
+        return {};
     return "Frames are cut from a 3 x 3 region: select one and choose Edit > Copy";
 }
 
