@@ -2,7 +2,7 @@
 
 #include "core/AssemblerSource.h"
 #include "core/Result.h"
-#include "core/ScreenFile.h"
+#include "core/Screen.h"
 #include "core/TColor.h"
 
 #include <cstdint>

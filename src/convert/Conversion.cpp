@@ -2,6 +2,7 @@
 
 #include "core/AssemblerSource.h"
 #include "core/CharSetExport.h"
+#include "core/CharSetFile.h"
 #include "core/FileFormatError.h"
 #include "core/RunnablePrg.h"
 #include "core/ScreenFile.h"
@@ -31,7 +32,7 @@ using Read = Result<Document>;
 charset::Bytes SetOfFile(std::span<const std::uint8_t> file)
 {
     charset::Bytes set{};
-    charsetexport::OverlayFilePrefix(set, file);
+    charsetfile::OverlayFilePrefix(set, file);
     return set;
 }
 
@@ -115,7 +116,7 @@ Read ReadProgramFile(const Request& request, std::span<const std::uint8_t> input
             screen::ReadScreenPrg(data, input);
             return Document{.Set = {}, .Screen = data};
         }
-        return Document{.Set = SetOfFile(charsetexport::SplitPrg(input).Data), .Screen = std::nullopt};
+        return Document{.Set = SetOfFile(charsetfile::SplitPrg(input).Data), .Screen = std::nullopt};
     } catch (const FileFormatError& error) {
         return Read::Failure(std::string(error.what()) + ".");
     }

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/RunnablePrg.h"
+#include "core/ScreenFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,7 @@
 #include "core/CharSetExport.h"
 
-#include "core/FileFormatError.h"
 #include "core/RunnablePrg.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -59,13 +57,6 @@ std::vector<std::uint8_t> BuildCharSetPrg(std::uint16_t loadAddress, const chars
     return file;
 }
 
-LoadedPrg SplitPrg(std::span<const std::uint8_t> file)
-{
-    if (file.size() < 2)
-        throw FileFormatError("The file is too short for a prg file: it has no load address");
-    return {std::uint16_t(file[0] | file[1] << 8), file.subspan(2)};
-}
-
 std::string BuildCSource(const charset::Bytes& set)
 {
     std::string text;
@@ -100,12 +91,6 @@ std::string BuildScreenCSource(const screen::ScreenData& screen)
     AppendScreenArray(text, "ScreenColors", screen.ColorCodes);
     AppendScreenArray(text, "ScreenCodes", screen.ScreenCodes);
     return text;
-}
-
-void OverlayFilePrefix(charset::Bytes& set, std::span<const std::uint8_t> file)
-{
-    const std::size_t count = std::min(file.size(), set.size());
-    std::copy_n(file.begin(), count, set.begin());
 }
 
 }  // namespace charsetexport

@@ -1,5 +1,7 @@
 #include "core/RecoveryFile.h"
 
+#include "core/ScreenFile.h"
+
 #include <algorithm>
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/CharSet.h"
-#include "core/ScreenFile.h"
+#include "core/Screen.h"
 
 #include <cstdint>
 #include <optional>

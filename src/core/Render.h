@@ -2,7 +2,7 @@
 
 #include "core/CharSet.h"
 #include "core/Pixels.h"
-#include "core/ScreenFile.h"
+#include "core/Screen.h"
 #include "core/TColor.h"
 
 #include <array>

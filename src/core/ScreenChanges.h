@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScreenFile.h"
+#include "core/Screen.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "core/ScreenFile.h"
 
-#include "core/CharSetExport.h"
+#include "core/CharSetFile.h"
 #include "core/FileFormatError.h"
 #include "core/NumberText.h"
 
@@ -70,13 +70,6 @@ std::optional<DisplaySettings> ReadDisplay(std::span<const std::uint8_t> bytes)
                            .Border = colors[3]};
 }
 
-void SetBackColor(ScreenData& data, std::uint8_t backColor)
-{
-    if (data.Display.Border == data.BackColor)
-        data.Display.Border = backColor;
-    data.BackColor = backColor;
-}
-
 std::vector<std::uint8_t> BuildScreenFile(const ScreenData& data)
 {
     std::vector<std::uint8_t> file;
@@ -123,7 +116,7 @@ std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data)
 
 void ReadScreenPrg(ScreenData& data, std::span<const std::uint8_t> file)
 {
-    const charsetexport::LoadedPrg prg = charsetexport::SplitPrg(file);
+    const charsetfile::LoadedPrg prg = charsetfile::SplitPrg(file);
     if (prg.LoadAddress != PrgLoadAddress)
         throw FileFormatError("This is no screen prg: it loads at $" +
                               numbertext::FormatHex(prg.LoadAddress, 4, numbertext::Letters::Upper) +

@@ -4,7 +4,7 @@
 #include "core/Pixels.h"
 #include "core/Render.h"
 #include "core/Result.h"
-#include "core/ScreenFile.h"
+#include "core/Screen.h"
 
 // The designer's screen as the machine shows it, and a picture turned into a screen and
 // the set it needs.

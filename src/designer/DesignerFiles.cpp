@@ -5,6 +5,7 @@
 
 #include "core/CharSetExport.h"
 #include "core/RunnablePrg.h"
+#include "core/ScreenFile.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
 #include "platform/DroppedFiles.h"

@@ -76,7 +76,6 @@ private:
     void Open();
     void FillRecentMenu();
     void OpenRecentScreen(const QString& path);
-    void RememberRecentScreen(const QString& path);
     void SaveAs();
     void ExportPrg();
     void ImportPrg();

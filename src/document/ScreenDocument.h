@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/CharSet.h"
+#include "core/Screen.h"
 #include "core/ScreenChanges.h"
-#include "core/ScreenFile.h"
 #include "core/ScreenTools.h"
 #include "core/TColor.h"
 

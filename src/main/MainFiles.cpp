@@ -2,7 +2,7 @@
 // bytes and nothing else.
 #include "main/MainForm.h"
 
-#include "core/CharSetExport.h"
+#include "core/CharSetFile.h"
 #include "core/ExportAddress.h"
 #include "core/StarterFont.h"
 #include "document/Editor.h"
@@ -90,7 +90,7 @@ bool TMainForm::ReadCharSetFile(const QString& path)
         return false;
     SetDocument& set = editor_.Set();
     charset::Bytes bytes = set.Bytes();
-    charsetexport::OverlayFilePrefix(bytes, file);
+    charsetfile::OverlayFilePrefix(bytes, file);
     const bool partial = charset::IsPartialSetFile(file.size());
     if (partial)
         set.LoadPart(bytes, FileName(path));
@@ -111,15 +111,15 @@ bool TMainForm::ReadCharSetFile(const QString& path)
 bool TMainForm::ReadCharSetPrg(const QString& path)
 {
     std::vector<std::uint8_t> file;
-    charsetexport::LoadedPrg prg{};
+    charsetfile::LoadedPrg prg{};
     if (!RunFileCommand(this, [&] {
             file = ReadFilePrefix(path, 2 + charset::SetSize);
-            prg = charsetexport::SplitPrg(file);
+            prg = charsetfile::SplitPrg(file);
         }))
         return false;
     SetDocument& set = editor_.Set();
     charset::Bytes bytes = set.Bytes();
-    charsetexport::OverlayFilePrefix(bytes, prg.Data);
+    charsetfile::OverlayFilePrefix(bytes, prg.Data);
     set.SetExportAddress(QString::fromStdString(exportaddress::FormatExportAddress(prg.LoadAddress)));
     // Saving over the program file would write it without its load address.
     set.Load(bytes, FileName(path), {});

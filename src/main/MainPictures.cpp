@@ -1,7 +1,7 @@
 // The set as a PNG picture of the sheet, and a picture read into the set as characters.
 #include "main/MainForm.h"
 
-#include "core/CharSetExport.h"
+#include "core/CharSetFile.h"
 #include "core/SetPicture.h"
 #include "document/Editor.h"
 #include "picture/Png.h"
@@ -23,7 +23,7 @@ void TMainForm::ImportImage()
     FinishStroke();
     SetDocument& set = editor_.Set();
     charset::Bytes imported = set.Bytes();
-    charsetexport::OverlayFilePrefix(imported, *characters);
+    charsetfile::OverlayFilePrefix(imported, *characters);
     set.Change("Import image", imported, editor_.Selected(), editor_.Selected());
 }
 

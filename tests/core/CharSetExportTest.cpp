@@ -2,7 +2,6 @@
 
 #include "ExternalTool.h"
 #include "core/CharSet.h"
-#include "core/FileFormatError.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -61,7 +60,7 @@ QStringList CSourceLines(const charset::Bytes& set)
 
 }  // namespace
 
-// Checks the program file and C source a set is saved as, and how a loaded file covers a set.
+// Checks the program file and C source a set is saved as, and the C source of a screen.
 class CharSetExportTest : public QObject {
     Q_OBJECT
 
@@ -74,10 +73,6 @@ private slots:
     void cSourceWritesRowsInDecimal();
     void cSourceCompilesToTheSet();
     void screenCSourceCompilesToTheScreen();
-    void splitPrgGivesAddressAndData_data();
-    void splitPrgGivesAddressAndData();
-    void overlayReplacesOnlyTheFilesLength_data();
-    void overlayReplacesOnlyTheFilesLength();
 };
 
 void CharSetExportTest::prgStartsWithTheLoadAddress_data()
@@ -248,62 +243,6 @@ void CharSetExportTest::screenCSourceCompilesToTheScreen()
     QCOMPARE(dump.output.left(1000), QByteArray(reinterpret_cast<const char*>(screen.ColorCodes.data()), 1000));
     QCOMPARE(dump.output.mid(1000, 1000), QByteArray(reinterpret_cast<const char*>(screen.ScreenCodes.data()), 1000));
     QCOMPARE(dump.output.mid(2000).toHex(' '), QByteArray("40 80 71 12 23 34 45"));
-}
-
-void CharSetExportTest::splitPrgGivesAddressAndData_data()
-{
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<int>("address");
-    QTest::addColumn<QByteArray>("data");
-
-    QTest::newRow("empty") << QByteArray() << false << 0 << QByteArray();
-    QTest::newRow("one byte") << QByteArray::fromHex("00") << false << 0 << QByteArray();
-    QTest::newRow("address only") << QByteArray::fromHex("00c0") << true << 0xC000 << QByteArray();
-    QTest::newRow("low byte first") << QByteArray::fromHex("0108aabb") << true << 0x0801 << QByteArray::fromHex("aabb");
-}
-
-void CharSetExportTest::splitPrgGivesAddressAndData()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(bool, valid);
-    QFETCH(int, address);
-    QFETCH(QByteArray, data);
-
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(file.constData()), std::size_t(file.size()));
-    try {
-        const charsetexport::LoadedPrg prg = charsetexport::SplitPrg(bytes);
-        QVERIFY(valid);
-        QCOMPARE(int(prg.LoadAddress), address);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(prg.Data.data()), qsizetype(prg.Data.size())), data);
-    } catch (const FileFormatError& error) {
-        QVERIFY2(!valid, error.what());
-        QCOMPARE(QString(error.what()), "The file is too short for a prg file: it has no load address");
-    }
-}
-
-void CharSetExportTest::overlayReplacesOnlyTheFilesLength_data()
-{
-    QTest::addColumn<int>("fileSize");
-
-    for (const int size : {0, 1, 1024, 2047, 2048, 4096})
-        QTest::addRow("%d bytes", size) << size;
-}
-
-void CharSetExportTest::overlayReplacesOnlyTheFilesLength()
-{
-    QFETCH(int, fileSize);
-
-    // 0xFF never occurs in the file, so every kept byte is told apart from a copied one.
-    std::vector<std::uint8_t> file(std::size_t(fileSize), 0);
-    for (std::size_t i = 0; i < file.size(); ++i)
-        file[i] = static_cast<std::uint8_t>(i % 251);
-    charset::Bytes set = FilledSet(0xFF);
-
-    charsetexport::OverlayFilePrefix(set, file);
-
-    for (std::size_t i = 0; i < set.size(); ++i)
-        QCOMPARE(int(set[i]), i < file.size() ? int(file[i]) : 0xFF);
 }
 
 QTEST_APPLESS_MAIN(CharSetExportTest)

@@ -2,6 +2,8 @@
 // file restores nothing.
 #include "core/RecoveryFile.h"
 
+#include "core/ScreenFile.h"
+
 #include <QTest>
 
 #include <functional>

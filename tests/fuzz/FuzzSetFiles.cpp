@@ -1,5 +1,5 @@
 // Set files and set program files, as Open, Import prg and the converter read them.
-#include "core/CharSetExport.h"
+#include "core/CharSetFile.h"
 #include "core/FileFormatError.h"
 
 #include <cstddef>
@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::span<const std::uint8_t> file(data, size);
     charset::Bytes set{};
-    charsetexport::OverlayFilePrefix(set, file);
+    charsetfile::OverlayFilePrefix(set, file);
     try {
-        const charsetexport::LoadedPrg prg = charsetexport::SplitPrg(file);
+        const charsetfile::LoadedPrg prg = charsetfile::SplitPrg(file);
         if (prg.Data.size() != size - 2)
             __builtin_trap();
     } catch (const FileFormatError&) {

@@ -2,7 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "core/CharSet.h"
-#include "core/ScreenFile.h"
+#include "core/Screen.h"
 #include "designer/DesignerForm.h"
 #include "document/Editor.h"
 #include "main/MainForm.h"

@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "TestFiles.h"
 #include "core/Palette.h"
+#include "core/ScreenFile.h"
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
 
