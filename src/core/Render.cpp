@@ -1,5 +1,6 @@
 #include "core/Render.h"
 
+#include "core/ColorCode.h"
 #include "core/Palette.h"
 
 #include <algorithm>
@@ -35,15 +36,9 @@ Pens PensFor(const Target& target, TColor ink, TColor background)
     return {InLayout(ink, target.Layout), InLayout(background, target.Layout)};
 }
 
-// A text mode is two rules: what a screen cell shows (LookOfCode) and how a row byte
-// becomes pixels (PaintRow for hi-res, the pairs of DrawPairs for multicolour).
-
-constexpr std::uint8_t FlashBit = 0x80;
-constexpr std::uint8_t MulticolourBit = 0x08;
-// Colour bits 0-2 and the luminance: what a multicolour cell's 11 pairs show.
-constexpr std::uint8_t PairInkBits = 0x77;
-constexpr int ReverseFrom = 128;
-constexpr int ExtendedGlyphs = 64;
+// A text mode is two rules: what a screen cell shows (LookOfCode, in the colours of
+// ColouredLook) and how a row byte becomes pixels (PaintRow for hi-res, the pairs of
+// DrawPairs for multicolour).
 
 // The character a cell shows and the colours it is shown in: hi-res with ink and
 // background, or multicolour pairs.
@@ -59,32 +54,34 @@ CharacterRows RowsOf(const charset::Bytes& set, int code)
     return CharacterRows(set.data() + std::size_t(code) * CharacterSide, CharacterSide);
 }
 
-CellLook LookOfCode(const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
-                    const screen::DisplaySettings& display, TColor background, FlashPhase flash)
+TColor ColorOf(BackgroundRegister shownIn, const screen::DisplaySettings& display, TColor background)
 {
+    switch (shownIn) {
+    case BackgroundRegister::Background: break;
+    case BackgroundRegister::Multicolour1: return palette::PaletteColor(display.Multicolour1);
+    case BackgroundRegister::Multicolour2: return palette::PaletteColor(display.Multicolour2);
+    case BackgroundRegister::Background3: return palette::PaletteColor(display.Background3);
+    }
+    return background;
+}
+
+CellLook ColouredLook(const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
+                      const screen::DisplaySettings& display, TColor background, FlashPhase flash)
+{
+    const CodeLook look = LookOfCode(code, color, display.Mode);
+    const CharacterRows rows = RowsOf(set, look.Glyph);
     const TColor ink = palette::PaletteColor(color);
-    const bool inkHidden = flash == FlashPhase::Off && (color & FlashBit) != 0;
-    switch (display.Mode) {
-    case screen::DisplayMode::Standard: return {RowsOf(set, code), inkHidden ? background : ink, background, {}};
-    case screen::DisplayMode::Reverse:
-        if (code < ReverseFrom)
-            return {RowsOf(set, code), inkHidden ? background : ink, background, {}};
-        // Reversed after the flash: a hidden glyph turns into a block of ink.
-        return {RowsOf(set, code - ReverseFrom), inkHidden ? ink : background, ink, {}};
-    case screen::DisplayMode::Multicolour:
-        if ((color & MulticolourBit) == 0)
-            return {RowsOf(set, code), ink, background, {}};
-        return {RowsOf(set, code), ink, background,
+    if (look.Pairs)
+        return {rows, ink, background,
                 PairColors{background, palette::PaletteColor(display.Multicolour1),
-                           palette::PaletteColor(display.Multicolour2), palette::PaletteColor(color & PairInkBits)}};
-    case screen::DisplayMode::ExtendedBackground: {
-        const std::array<TColor, 4> backgrounds{background, palette::PaletteColor(display.Multicolour1),
-                                                palette::PaletteColor(display.Multicolour2),
-                                                palette::PaletteColor(display.Background3)};
-        return {RowsOf(set, code % ExtendedGlyphs), ink, backgrounds[std::size_t(code / ExtendedGlyphs)], {}};
-    }
-    }
-    return {RowsOf(set, code), ink, background, {}};
+                           palette::PaletteColor(display.Multicolour2),
+                           palette::PaletteColor(colorcode::PairInk(color))}};
+    const TColor shownBackground = ColorOf(look.Background, display, background);
+    // Reversed, the clear pixels show the ink; a hidden glyph then turns into a block of ink.
+    const TColor ground = look.Reversed ? ink : shownBackground;
+    const TColor figure = look.Reversed ? shownBackground : ink;
+    const bool inkHidden = look.Flashing && flash == FlashPhase::Off;
+    return {rows, inkHidden ? ground : figure, ground, {}};
 }
 
 // For each pattern of four character pixels, all ones in the lanes of its ink pixels,
@@ -225,10 +222,10 @@ inline void DrawCodeAt(const Target& target, Wide x, Wide y, const charset::Byte
                        std::uint8_t color, const screen::DisplaySettings& display, TColor background, int scale,
                        FlashPhase flash)
 {
-    if (display.Mode == screen::DisplayMode::Standard && (flash == FlashPhase::On || (color & FlashBit) == 0))
+    if (display.Mode == screen::DisplayMode::Standard && (flash == FlashPhase::On || !colorcode::Flashes(color)))
         DrawRows(target, x, y, RowsOf(set, code), PensFor(target, palette::PaletteColor(color), background), scale);
     else
-        DrawLook(target, x, y, LookOfCode(set, code, color, display, background, flash), scale);
+        DrawLook(target, x, y, ColouredLook(set, code, color, display, background, flash), scale);
 }
 
 }  // namespace
@@ -281,13 +278,6 @@ void DrawCode(const Target& target, int x, int y, const charset::Bytes& set, std
               const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash)
 {
     DrawCodeAt(target, x, y, set, code, color, display, background, scale, flash);
-}
-
-bool Flashes(const screen::DisplaySettings& display, std::uint8_t color)
-{
-    const bool modeFlashes =
-        display.Mode == screen::DisplayMode::Standard || display.Mode == screen::DisplayMode::Reverse;
-    return modeFlashes && (color & FlashBit) != 0;
 }
 
 void DrawScreenCell(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int column,

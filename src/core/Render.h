@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CharSet.h"
+#include "core/CodeLook.h"
 #include "core/Pixels.h"
 #include "core/Screen.h"
 #include "core/TColor.h"
@@ -71,12 +72,9 @@ void DrawMulticolourSheet(const Target& target, const charset::Bytes& set, const
 
 // Screen code `code` in colour code `color` with its top-left corner at (x, y), as a
 // cell of a screen shown as `display` says shows it on `background`, the colour its
-// background register is shown in: the machine's rules of each mode.
+// background register is shown in: the look LookOfCode gives it.
 void DrawCode(const Target& target, int x, int y, const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
               const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash);
-
-// Whether a cell of colour code `color` looks different in the two flash phases.
-bool Flashes(const screen::DisplaySettings& display, std::uint8_t color);
 
 // The cell at `column` (0..39), `row` (0..24) of the screen at its place, as the machine
 // shows it in the screen's mode, on the palette colour of its background.

@@ -2,6 +2,7 @@
 // coloured, the flashing cells' timer and the words that name the hovered cell's kind.
 #include "designer/DesignerForm.h"
 
+#include "core/CodeLook.h"
 #include "core/Palette.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
@@ -13,10 +14,6 @@ namespace {
 
 using screen::DisplayMode;
 
-constexpr std::uint8_t FlashBit = 0x80;
-constexpr std::uint8_t MulticolourBit = 0x08;
-constexpr int ReverseFrom = 128;
-constexpr int ExtendedGlyphs = 64;
 constexpr int IconSide = 16;
 
 QIcon ColorIcon(std::uint8_t index)
@@ -25,22 +22,6 @@ QIcon ColorIcon(std::uint8_t index)
     QPixmap square(IconSide, IconSide);
     square.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
     return QIcon(square);
-}
-
-QString CellKind(const screen::DisplaySettings& display, std::uint8_t code, std::uint8_t color)
-{
-    const QString flashing = (color & FlashBit) != 0 ? ", flashing" : "";
-    switch (display.Mode) {
-    case DisplayMode::Standard: return "Hi-res cell" + flashing;
-    case DisplayMode::Reverse: return (code >= ReverseFrom ? "Reversed cell" : "Hi-res cell") + flashing;
-    case DisplayMode::Multicolour: return (color & MulticolourBit) != 0 ? "Multicolour cell" : "Hi-res cell";
-    case DisplayMode::ExtendedBackground: {
-        static const char* const backgrounds[] = {"on the background", "on multicolour 1", "on multicolour 2",
-                                                  "on background 3"};
-        return QString("Character %1 %2").arg(code % ExtendedGlyphs).arg(backgrounds[code / ExtendedGlyphs]);
-    }
-    }
-    return {};
 }
 
 }  // namespace
@@ -113,6 +94,6 @@ void TDesignerForm::ShowCharColor() { ui_.ChrColorPanel->SetColor(palette::Palet
 void TDesignerForm::ShowCellKind(int cell)
 {
     const screen::ScreenData& data = editor_.Screen().Data();
-    modeUi_.CellKindPanel->setText(
-        CellKind(data.Display, data.ScreenCodes[std::size_t(cell)], data.ColorCodes[std::size_t(cell)]));
+    modeUi_.CellKindPanel->setText(QString::fromStdString(
+        render::CellKind(data.Display.Mode, data.ScreenCodes[std::size_t(cell)], data.ColorCodes[std::size_t(cell)])));
 }

@@ -1,6 +1,9 @@
 #include "dialogs/ColorFormUi.h"
 
+#include "core/ColorCode.h"
 #include "platform/FormStyle.h"
+
+#include <cstdint>
 
 using namespace formstyle;
 
@@ -29,8 +32,10 @@ ColorPanel* Swatch(QDialog* dialog, int number)
     auto* swatch = new ColorPanel(ColorPanel::Border::Single, dialog);
     swatch->setObjectName(QString("Swatch%1").arg(index));
     swatch->SetTag(index);
-    Place(swatch, 8 + SwatchPitch * (index % palette::HueCount), 24 + SwatchPitch * (index / palette::HueCount),
-          SwatchSize, SwatchSize);
+    // A row for each luminance, a column for each hue.
+    const auto color = std::uint8_t(index);
+    Place(swatch, 8 + SwatchPitch * colorcode::Hue(color), 24 + SwatchPitch * colorcode::Luminance(color), SwatchSize,
+          SwatchSize);
     return swatch;
 }
 

@@ -1,15 +1,7 @@
 #include "document/Editor.h"
 
+#include "core/ColorCode.h"
 #include "core/Palette.h"
-
-namespace {
-
-constexpr std::uint8_t FlashBit = 0x80;
-constexpr std::uint8_t MulticolourBit = 0x08;
-// Bits 0-2 of the hue and the luminance: the colour of a multicolour cell's 11 pairs.
-constexpr std::uint8_t ColorWithoutKind = 0x77;
-
-}  // namespace
 
 // The multicolour view starts in the machine's start-up multicolours.
 Editor::Editor()
@@ -106,9 +98,8 @@ std::uint8_t Editor::PlacedColorOf(int index) const
     const auto picked = static_cast<std::uint8_t>(index & 0xFF);
     switch (screen_.Data().Display.Mode) {
     case screen::DisplayMode::Standard:
-    case screen::DisplayMode::Reverse: return placeFlashing_ ? picked | FlashBit : picked;
-    case screen::DisplayMode::Multicolour:
-        return (picked & ColorWithoutKind) | (placeMulticolour_ ? MulticolourBit : 0);
+    case screen::DisplayMode::Reverse: return colorcode::Flashing(picked, placeFlashing_);
+    case screen::DisplayMode::Multicolour: return colorcode::MulticolourCell(picked, placeMulticolour_);
     case screen::DisplayMode::ExtendedBackground: return picked;
     }
     return picked;
@@ -117,7 +108,7 @@ std::uint8_t Editor::PlacedColorOf(int index) const
 int Editor::InkShown(std::uint8_t color) const
 {
     const bool multicolour = screen_.Data().Display.Mode == screen::DisplayMode::Multicolour;
-    return color & (multicolour ? ColorWithoutKind : palette::PaletteSize - 1);
+    return multicolour ? colorcode::PairInk(color) : color & (palette::PaletteSize - 1);
 }
 
 int Editor::ShownCharColor() const { return InkShown(PlacedColor()); }
