@@ -62,12 +62,21 @@ Read ReadScreenFile(const Request& request, std::span<const std::uint8_t> file, 
         return Read::Failure("The file is too short for a screen: it has " + SizeText(file.size(), screen::FileSize) +
                              ".");
     screen::ScreenData data = screen::FreshScreen();
-    const bool understood = screen::OverlayScreenFile(data, file) == screen::TrailerRead::Understood;
-    if (!understood)
+    const screen::FileRead read = screen::OverlayScreenFile(data, file);
+    switch (read.Trailer) {
+    case screen::TrailerRead::Understood: break;
+    case screen::TrailerRead::NotUnderstood:
         notes.push_back(request.Input +
                         ": read as a Standard screen; its display mode was written by a newer "
                         "version of Mosaikon or is damaged");
-    return Document{.Set = drawnWith, .Screen = data, .OwnDisplay = understood && file.size() > screen::FileSize};
+        break;
+    case screen::TrailerRead::NotADisplayMode:
+        notes.push_back(request.Input + ": " + screen::NotADisplayModeText(read.BytesAfter));
+        break;
+    }
+    return Document{.Set = drawnWith,
+                    .Screen = data,
+                    .OwnDisplay = read.Trailer == screen::TrailerRead::Understood && read.BytesAfter > 0};
 }
 
 bool GivesDisplay(const Request& request)

@@ -39,12 +39,25 @@ constexpr std::uint8_t HighestColor = 127;
 constexpr std::size_t TrailerHead = TrailerTag.size() + 1;
 static_assert(TrailerHead + DisplayBytes == TrailerSize);
 
-std::optional<DisplaySettings> ReadTrailer(std::span<const std::uint8_t> trailer)
+bool StartsWithTag(std::span<const std::uint8_t> bytes)
 {
-    if (trailer.size() != TrailerSize || !std::equal(TrailerTag.begin(), TrailerTag.end(), trailer.begin()) ||
-        trailer[TrailerTag.size()] != TrailerVersion)
-        return std::nullopt;
-    return ReadDisplay(trailer.subspan(TrailerHead));
+    return bytes.size() >= TrailerTag.size() && std::equal(TrailerTag.begin(), TrailerTag.end(), bytes.begin());
+}
+
+// Sets `display` from the bytes after a screen where they are a trailer this version reads.
+TrailerRead ReadTrailer(DisplaySettings& display, std::span<const std::uint8_t> trailer)
+{
+    if (trailer.empty())
+        return TrailerRead::Understood;
+    if (!StartsWithTag(trailer))
+        return TrailerRead::NotADisplayMode;
+    if (trailer.size() != TrailerSize || trailer[TrailerTag.size()] != TrailerVersion)
+        return TrailerRead::NotUnderstood;
+    const std::optional<DisplaySettings> read = ReadDisplay(trailer.subspan(TrailerHead));
+    if (!read)
+        return TrailerRead::NotUnderstood;
+    display = *read;
+    return TrailerRead::Understood;
 }
 
 }  // namespace
@@ -85,21 +98,24 @@ std::vector<std::uint8_t> BuildScreenFile(const ScreenData& data)
     return file;
 }
 
-TrailerRead OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file)
+FileRead OverlayScreenFile(ScreenData& data, std::span<const std::uint8_t> file)
 {
     if (file.empty())
-        return TrailerRead::Understood;
+        return {.ScreenBytes = 0, .BytesAfter = 0, .Trailer = TrailerRead::Understood};
     data.BackColor = file.front();
     const std::span<const std::uint8_t> afterColors = FillFrom(data.ColorCodes, file.subspan(1));
     const std::span<const std::uint8_t> trailer = FillFrom(data.ScreenCodes, afterColors);
     data.Display = StartDisplay(data.BackColor);
-    if (trailer.empty())
-        return TrailerRead::Understood;
-    const std::optional<DisplaySettings> display = ReadTrailer(trailer);
-    if (!display)
-        return TrailerRead::NotUnderstood;
-    data.Display = *display;
-    return TrailerRead::Understood;
+    return {.ScreenBytes = file.size() - trailer.size(),
+            .BytesAfter = trailer.size(),
+            .Trailer = ReadTrailer(data.Display, trailer)};
+}
+
+std::string NotADisplayModeText(std::size_t bytesAfter)
+{
+    return std::to_string(bytesAfter) +
+        " bytes after the screen are not a display mode; the screen was read from the first " +
+        std::to_string(FileSize) + " bytes";
 }
 
 std::vector<std::uint8_t> BuildScreenPrg(const ScreenData& data)

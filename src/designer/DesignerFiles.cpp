@@ -7,6 +7,7 @@
 #include "core/RunnablePrg.h"
 #include "core/ScreenFile.h"
 #include "document/Editor.h"
+#include "files/FileBytes.h"
 #include "platform/Dialogs.h"
 #include "platform/DroppedFiles.h"
 #include "platform/ErrorBox.h"
@@ -21,6 +22,29 @@
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// What the user is told of a file that was not a whole screen with a display mode this
+// version reads; nothing for one that was.
+QString OpenNotice(const screen::FileRead& read)
+{
+    if (read.ScreenBytes < screen::FileSize)
+        return QString("The file holds %1 of the screen's %2 bytes; the rest of the screen was kept from before.")
+            .arg(read.ScreenBytes)
+            .arg(screen::FileSize);
+    switch (read.Trailer) {
+    case screen::TrailerRead::Understood: break;
+    case screen::TrailerRead::NotUnderstood:
+        return "The screen was opened as Standard: its display mode was written by a newer version of Mosaikon or is "
+               "damaged.";
+    case screen::TrailerRead::NotADisplayMode:
+        return QString::fromStdString(screen::NotADisplayModeText(read.BytesAfter)) + ".";
+    }
+    return {};
+}
+
+}  // namespace
 
 void TDesignerForm::ConnectFiles()
 {
@@ -67,21 +91,27 @@ void TDesignerForm::OpenRecentScreen(const QString& path)
 bool TDesignerForm::OpenScreenFile(const QString& path)
 {
     std::vector<std::uint8_t> file;
-    // The screen changes only once the whole read succeeded.
-    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, screen::ReadLimit); }))
+    // The screen changes only once the whole read succeeded. The whole file is read so
+    // that what follows the screen is told by its true size.
+    if (!RunFileCommand(this, [&] { file = ReadFilePrefix(path, filebytes::LargestInputFile + 1); }))
         return false;
+    if (file.size() > filebytes::LargestInputFile) {
+        CurrentDialogs().Error(this, "The file is larger than 64 MiB, too large for a screen.");
+        return false;
+    }
     tools_->Interrupt();
     ScreenDocument& screen = editor_.Screen();
     screen::ScreenData opened = screen.Data();
-    const screen::TrailerRead trailer = screen::OverlayScreenFile(opened, file);
+    const screen::FileRead read = screen::OverlayScreenFile(opened, file);
     screen.ChangeWithBackground("Open", opened);
-    screen.MarkSaved();
+    if (read.ScreenBytes < screen::FileSize)
+        screen.MarkUnsaved();
+    else
+        screen.MarkSaved();
     screen.SetFilePath(path);
     recentmenu::Remember(settings::RecentScreens, path);
-    if (trailer == screen::TrailerRead::NotUnderstood)
-        CurrentDialogs().Inform(this,
-                                "The screen was opened as Standard: its display mode was written by a newer "
-                                "version of Mosaikon or is damaged.");
+    if (const QString notice = OpenNotice(read); !notice.isEmpty())
+        CurrentDialogs().Inform(this, notice);
     return true;
 }
 

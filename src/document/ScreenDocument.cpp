@@ -87,6 +87,12 @@ void ScreenDocument::MarkSaved()
     emit stateChanged();
 }
 
+void ScreenDocument::MarkUnsaved()
+{
+    history_.resetClean();
+    emit stateChanged();
+}
+
 void ScreenDocument::Restore(const screen::ScreenData& data, bool saved)
 {
     history_.clear();

@@ -46,6 +46,9 @@ public:
     void ChangeCells(const QString& name, const screentools::Patch& patch, int gesture);
     // The screen was opened from or written to a file: this state counts as saved.
     void MarkSaved();
+    // The screen was opened from a file that held only part of it: no state of its history
+    // is saved, so the mix is written nowhere without being asked for.
+    void MarkUnsaved();
     // A picture read as a screen and the characters it needs: one step of this history
     // that takes back the characters of `set` with the screen, and leaves the set unsaved.
     void ChangeWithSet(const QString& name, const screen::ScreenData& after, SetDocument& set,

@@ -199,14 +199,27 @@ private slots:
         QCOMPARE(Read(At("extended.scr")).mid(2001), QByteArray::fromHex("4d534b44 01 03 5b 75 7f 71"));
     }
 
+    void unknownDisplayModeReadsAsStandard_data()
+    {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("note");
+
+        QTest::newRow("newer version") << QByteArray::fromHex("4d534b44 02 02 00 32 77 07")
+                                       << "read as a Standard screen; its display mode was written by a newer "
+                                          "version of Mosaikon or is damaged";
+        QTest::newRow("no display mode") << QByteArray(30, 'x')
+                                         << "30 bytes after the screen are not a display mode; the screen was read "
+                                            "from the first 2001 bytes";
+    }
+
     void unknownDisplayModeReadsAsStandard()
     {
-        Write(At("newer.scr"), PatternScreen() + QByteArray::fromHex("4d534b44 02 02 00 32 77 07"));
+        QFETCH(QByteArray, after);
+        QFETCH(QString, note);
+        Write(At("newer.scr"), PatternScreen() + after);
         const Run run = Convert({"newer.scr", "-o", "plain.scr"});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.err,
-                 "mosaikon-convert: newer.scr: read as a Standard screen; its display mode was written by "
-                 "a newer version of Mosaikon or is damaged\n");
+        QCOMPARE(run.err, "mosaikon-convert: newer.scr: " + note + "\n");
         QCOMPARE(Read(At("plain.scr")), PatternScreen());
     }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -61,6 +62,7 @@ screen::DisplaySettings Settings(screen::DisplayMode mode, int multicolour1, int
 }  // namespace
 
 Q_DECLARE_METATYPE(screen::DisplaySettings)
+Q_DECLARE_METATYPE(screen::TrailerRead)
 
 // Checks the screen's saved files, loading files of any length, and mapping picture points to cells.
 class ScreenFileTest : public QObject {
@@ -75,6 +77,7 @@ private slots:
     void everyModeRoundTrips();
     void unknownTrailerOpensStandard_data();
     void unknownTrailerOpensStandard();
+    void notADisplayModeSaysHowManyBytes();
     void borderFollowsTheBackgroundUntilChosen();
     void screenPrgLayout();
     void screenPrgReadsBack();
@@ -168,38 +171,55 @@ void ScreenFileTest::everyModeRoundTrips()
     saved.Display = display;
     screen::ScreenData loaded = VariedScreen();
 
-    QCOMPARE(screen::OverlayScreenFile(loaded, screen::BuildScreenFile(saved)), screen::TrailerRead::Understood);
+    QCOMPARE(screen::OverlayScreenFile(loaded, screen::BuildScreenFile(saved)),
+             (screen::FileRead{.ScreenBytes = 2001, .BytesAfter = 10, .Trailer = screen::TrailerRead::Understood}));
 
     QVERIFY(loaded == saved);
 }
 
 void ScreenFileTest::unknownTrailerOpensStandard_data()
 {
+    using screen::TrailerRead;
     QTest::addColumn<QByteArray>("trailer");
+    QTest::addColumn<TrailerRead>("read");
 
-    QTest::newRow("wrong tag") << QByteArray("MSKE\x01\x02\x01\x02\x03\x04", 10);
-    QTest::newRow("newer version") << QByteArray("MSKD\x02\x02\x01\x02\x03\x04", 10);
-    QTest::newRow("unknown mode") << QByteArray("MSKD\x01\x04\x01\x02\x03\x04", 10);
-    QTest::newRow("flash bit in a colour") << QByteArray("MSKD\x01\x02\x01\x02\x03\x84", 10);
-    QTest::newRow("too short") << QByteArray("MSKD\x01\x02\x01\x02\x03", 9);
-    QTest::newRow("extra byte") << QByteArray("MSKD\x01\x02\x01\x02\x03\x04\x00", 11);
-    QTest::newRow("one stray byte") << QByteArray("\x00", 1);
+    QTest::newRow("newer version") << QByteArray("MSKD\x02\x02\x01\x02\x03\x04", 10) << TrailerRead::NotUnderstood;
+    QTest::newRow("unknown mode") << QByteArray("MSKD\x01\x04\x01\x02\x03\x04", 10) << TrailerRead::NotUnderstood;
+    QTest::newRow("flash bit in a colour")
+        << QByteArray("MSKD\x01\x02\x01\x02\x03\x84", 10) << TrailerRead::NotUnderstood;
+    QTest::newRow("too short") << QByteArray("MSKD\x01\x02\x01\x02\x03", 9) << TrailerRead::NotUnderstood;
+    QTest::newRow("tag alone") << QByteArray("MSKD", 4) << TrailerRead::NotUnderstood;
+    QTest::newRow("extra byte") << QByteArray("MSKD\x01\x02\x01\x02\x03\x04\x00", 11) << TrailerRead::NotUnderstood;
+    QTest::newRow("wrong tag") << QByteArray("MSKE\x01\x02\x01\x02\x03\x04", 10) << TrailerRead::NotADisplayMode;
+    QTest::newRow("the tag's first letters") << QByteArray("MSK", 3) << TrailerRead::NotADisplayMode;
+    QTest::newRow("one stray byte") << QByteArray("\x00", 1) << TrailerRead::NotADisplayMode;
+    QTest::newRow("a second screen") << AsBytes(screen::BuildScreenFile(VariedScreen()))
+                                     << TrailerRead::NotADisplayMode;
 }
 
-// The codes are read all the same; only the display falls back to what a plain file has.
+// The codes are read all the same; only the display falls back to what a plain file has,
+// and the read tells a trailer it cannot read from bytes that are none.
 void ScreenFileTest::unknownTrailerOpensStandard()
 {
     QFETCH(QByteArray, trailer);
+    QFETCH(screen::TrailerRead, read);
     const screen::ScreenData saved = RandomScreen();
     std::vector<std::uint8_t> file = screen::BuildScreenFile(saved);
     file.insert(file.end(), trailer.begin(), trailer.end());
     screen::ScreenData loaded = VariedScreen();
     loaded.Display.Mode = screen::DisplayMode::Multicolour;
 
-    QCOMPARE(screen::OverlayScreenFile(loaded, file), screen::TrailerRead::NotUnderstood);
+    QCOMPARE(screen::OverlayScreenFile(loaded, file),
+             (screen::FileRead{.ScreenBytes = 2001, .BytesAfter = std::size_t(trailer.size()), .Trailer = read}));
 
     QVERIFY(loaded == saved);
     QVERIFY(loaded.Display == screen::StartDisplay(saved.BackColor));
+}
+
+void ScreenFileTest::notADisplayModeSaysHowManyBytes()
+{
+    QCOMPARE(QString::fromStdString(screen::NotADisplayModeText(999)),
+             "999 bytes after the screen are not a display mode; the screen was read from the first 2001 bytes");
 }
 
 void ScreenFileTest::borderFollowsTheBackgroundUntilChosen()
@@ -283,20 +303,22 @@ void ScreenFileTest::screenPrgRefusesOtherFiles()
 
 void ScreenFileTest::overlayFillsAsFarAsTheFileReaches_data()
 {
+    using screen::TrailerRead;
     QTest::addColumn<int>("fileSize");
     QTest::addColumn<bool>("backColorRead");
     QTest::addColumn<int>("colorCodesRead");
     QTest::addColumn<int>("screenCodesRead");
+    QTest::addColumn<TrailerRead>("trailer");
 
-    QTest::newRow("empty") << 0 << false << 0 << 0;
-    QTest::newRow("background only") << 1 << true << 0 << 0;
-    QTest::newRow("500 bytes") << 500 << true << 499 << 0;
-    QTest::newRow("colour codes complete") << 1001 << true << 1000 << 0;
-    QTest::newRow("one screen code") << 1002 << true << 1000 << 1;
-    QTest::newRow("1500 bytes") << 1500 << true << 1000 << 499;
-    QTest::newRow("one byte short") << 2000 << true << 1000 << 999;
-    QTest::newRow("whole file") << 2001 << true << 1000 << 1000;
-    QTest::newRow("3000 bytes") << 3000 << true << 1000 << 1000;
+    QTest::newRow("empty") << 0 << false << 0 << 0 << TrailerRead::Understood;
+    QTest::newRow("background only") << 1 << true << 0 << 0 << TrailerRead::Understood;
+    QTest::newRow("500 bytes") << 500 << true << 499 << 0 << TrailerRead::Understood;
+    QTest::newRow("colour codes complete") << 1001 << true << 1000 << 0 << TrailerRead::Understood;
+    QTest::newRow("one screen code") << 1002 << true << 1000 << 1 << TrailerRead::Understood;
+    QTest::newRow("1500 bytes") << 1500 << true << 1000 << 499 << TrailerRead::Understood;
+    QTest::newRow("one byte short") << 2000 << true << 1000 << 999 << TrailerRead::Understood;
+    QTest::newRow("whole file") << 2001 << true << 1000 << 1000 << TrailerRead::Understood;
+    QTest::newRow("3000 bytes") << 3000 << true << 1000 << 1000 << TrailerRead::NotADisplayMode;
 }
 
 void ScreenFileTest::overlayFillsAsFarAsTheFileReaches()
@@ -305,6 +327,7 @@ void ScreenFileTest::overlayFillsAsFarAsTheFileReaches()
     QFETCH(bool, backColorRead);
     QFETCH(int, colorCodesRead);
     QFETCH(int, screenCodesRead);
+    QFETCH(screen::TrailerRead, trailer);
 
     // 0xFF never occurs in the file, and neighbouring file bytes differ, so every kept
     // code and every code read from the wrong offset shows.
@@ -316,8 +339,11 @@ void ScreenFileTest::overlayFillsAsFarAsTheFileReaches()
     data.ColorCodes.fill(0xFF);
     data.ScreenCodes.fill(0xFF);
 
-    screen::OverlayScreenFile(data, file);
+    const screen::FileRead read = screen::OverlayScreenFile(data, file);
 
+    QCOMPARE(read.ScreenBytes, std::min(file.size(), screen::FileSize));
+    QCOMPARE(read.BytesAfter, file.size() - read.ScreenBytes);
+    QCOMPARE(read.Trailer, trailer);
     QCOMPARE(int(data.BackColor), backColorRead ? int(file[0]) : 0xFF);
     for (std::size_t k = 0; k < std::size_t(screen::CellCount); ++k) {
         QCOMPARE(int(data.ColorCodes[k]), int(k) < colorCodesRead ? int(file[1 + k]) : 0xFF);

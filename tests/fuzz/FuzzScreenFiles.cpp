@@ -10,8 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::span<const std::uint8_t> file(data, size);
     screen::ScreenData screenData{};
+    const screen::FileRead read = screen::OverlayScreenFile(screenData, file);
+    // Every byte is either the screen's or counted after it.
+    if (read.ScreenBytes + read.BytesAfter != size || read.ScreenBytes > screen::FileSize ||
+        (read.BytesAfter > 0 && read.ScreenBytes != screen::FileSize))
+        __builtin_trap();
     // Whatever a read keeps, trailer included, is saved and read back the same.
-    if (screen::OverlayScreenFile(screenData, file) == screen::TrailerRead::Understood) {
+    if (read.Trailer == screen::TrailerRead::Understood) {
         screen::ScreenData again{};
         screen::OverlayScreenFile(again, screen::BuildScreenFile(screenData));
         if (!(again == screenData))

@@ -155,18 +155,31 @@ private slots:
         QVERIFY(!file.contains(char(99)));
     }
 
+    // A file shorter than a screen is laid over the screen as it was, and says so; the mix
+    // is in no file, so it stays unsaved, even once the opening is undone.
     void openFillsAsFarAsTheFileReaches_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("empty") << 0;
-        QTest::newRow("500 bytes") << 500;
-        QTest::newRow("1500 bytes") << 1500;
-        QTest::newRow("3000 bytes") << 3000;
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("empty") << 0
+                               << "The file holds 0 of the screen's 2001 bytes; the rest of the screen was kept from "
+                                  "before.";
+        QTest::newRow("500 bytes") << 500
+                                   << "The file holds 500 of the screen's 2001 bytes; the rest of the screen was kept "
+                                      "from before.";
+        QTest::newRow("one byte short") << 2000
+                                        << "The file holds 2000 of the screen's 2001 bytes; the rest of the screen "
+                                           "was kept from before.";
+        QTest::newRow("whole screen") << 2001 << "";
+        QTest::newRow("3000 bytes") << 3000
+                                    << "999 bytes after the screen are not a display mode; the screen was read from "
+                                       "the first 2001 bytes.";
     }
 
     void openFillsAsFarAsTheFileReaches()
     {
         QFETCH(int, size);
+        QFETCH(QString, notice);
         FormsFixture forms;
         SolidCharacters();
         FillModel();
@@ -185,6 +198,13 @@ private slots:
         QCOMPARE(ShownBackground(), palette::PaletteColor(TheEditor().Screen().Data().BackColor));
         for (const int i : {0, 498, 499, 999})
             QCOMPARE(CellColor(i), palette::PaletteColor(TheEditor().Screen().Data().ColorCodes[std::size_t(i)]));
+        QCOMPARE(forms.dialogs.informations, notice.isEmpty() ? QStringList{} : QStringList{notice});
+        const bool whole = size >= 2001;
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - short.scr") + (whole ? "" : " *"));
+        Trigger("UndoAction");
+        QCOMPARE(TheEditor().Screen().IsModified(), true);
+        Trigger("RedoAction");
+        QCOMPARE(TheEditor().Screen().IsModified(), !whole);
     }
 
     void aFlashBitColourDrawsWithoutItAndIsKept()
@@ -255,6 +275,25 @@ private slots:
         QCOMPARE(ModelBytes(), before);
         QCOMPARE(ShownBackground(), clWhite);
         QCOMPARE(Find<Picture>(DesignerForm(), "ScreenImage")->canvas().image(), picture);
+    }
+
+    // What follows a screen is counted in the whole file, so a file too large to read
+    // whole is refused.
+    void aFileLargerThan64MiBChangesNothing()
+    {
+        FormsFixture forms;
+        FillModel();
+        OpenDesigner();
+        const QByteArray before = ModelBytes();
+        QTemporaryDir dir;
+        QFile file(dir.filePath("huge.scr"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize((qint64{64} << 20) + 1));
+        file.close();
+        forms.dialogs.fileAnswers = {file.fileName()};
+        Trigger("OpenAction");
+        QCOMPARE(forms.dialogs.errors, QStringList{"The file is larger than 64 MiB, too large for a screen."});
+        QCOMPARE(ModelBytes(), before);
+        QVERIFY(forms.dialogs.informations.isEmpty());
     }
 
     void aReadOnlyFileOpens()
