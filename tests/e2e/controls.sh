@@ -33,6 +33,12 @@ open_designer() {
     DESIGNER_BAR=$(menu_bar_height "$DESIGNER" $((SCALE * 516)))
 }
 
+# The designer's tool bar lies along its right edge, outside the 659 x 516 layout: one
+# column of buttons with 16 x 16 icons, 32 pixels wide with the buttons' and the bar's
+# margins. Its icons' ink is this dark grey.
+DESIGNER_TOOL_BAR_WIDTH=32
+TOOL_ICON_INK='#202020'
+
 # cell_x <column> [offset], cell_y <row> [offset]: a point of a cell of the designer's
 # screen picture, which starts at (10, 10) inside its sunken frame.
 cell_x() { echo $((SCALE * (10 + 16 * $1 + ${2:-8}))); }
