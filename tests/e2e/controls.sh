@@ -33,6 +33,12 @@ open_designer() {
     DESIGNER_BAR=$(menu_bar_height "$DESIGNER" $((SCALE * 516)))
 }
 
+# The designer's tool bar lies along its right edge, outside the 659 x 516 layout: one
+# column of buttons with 16 x 16 icons, 32 pixels wide with the buttons' and the bar's
+# margins. Its icons' ink is this dark grey.
+DESIGNER_TOOL_BAR_WIDTH=32
+TOOL_ICON_INK='#202020'
+
 # cell_x <column> [offset], cell_y <row> [offset]: a point of a cell of the designer's
 # screen picture, which starts at (10, 10) inside its sunken frame.
 cell_x() { echo $((SCALE * (10 + 16 * $1 + ${2:-8}))); }
@@ -54,6 +60,32 @@ key_cell() {
     key_to "$DESIGNER" "$3"
 }
 
+# drag_cells <from column> <from row> <to column> <to row> [modifier]: the left button
+# held from one cell to another, the modifier (such as shift) held at the release.
+drag_cells() {
+    to_cell "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.1
+    to_cell "$3" "$4"
+    to_cell "$3" "$4"
+    if [ -n "${5:-}" ]; then
+        xdotool keydown "$5"
+        xdotool mouseup 1
+        xdotool keyup "$5"
+    else
+        xdotool mouseup 1
+    fi
+    sleep 0.15
+}
+
+# answer_yes: the "Confirm" box is answered Yes.
+answer_yes() {
+    local box
+    box=$(wait_window '^Confirm$')
+    key_to "$box" y
+    wait_gone '^Confirm$'
+}
+
 # The character and background colour panels at x = 40 and 88, in the "Colors" group.
 CHAR_COLOR_PANEL=40
 BACK_COLOR_PANEL=88
@@ -67,16 +99,32 @@ open_picker() {
 # click_swatch <palette index>: the picker's swatches run in 16 hues by 8 luminances.
 click_swatch() { click_client "$PICKER" $((SCALE * (8 + 24 * ($1 % 16) + 10))) $((SCALE * (24 + 24 * ($1 / 16) + 10))); }
 
-# pick_color <panel x> <palette index>: the swatch of the index, then Ok.
-pick_color() {
-    open_picker "$1"
-    click_swatch "$2"
+# accept_swatch <palette index>: in the open picker, the swatch of the index, then Ok.
+accept_swatch() {
+    click_swatch "$1"
     click_client "$PICKER" $((SCALE * (232 + 37))) $((SCALE * (232 + 12)))
     wait_gone '^Color$'
 }
 
+# pick_color <panel x> <palette index>: the panel's picker, the swatch of the index, Ok.
+pick_color() {
+    open_picker "$1"
+    accept_swatch "$2"
+}
+
 # left_from_key_set <position>: the left button takes that character of the keyboard set.
 left_from_key_set() { click_client "$DESIGNER" $((SCALE * (128 + 10 + 16 * $1 + 8))) $((DESIGNER_BAR + SCALE * (416 + 42 + 8))); }
+
+# choose_left <code>: Edit > Choose characters... (the whole set in 16 rows of 16 cells
+# inside a sunken frame at (8, 8)), a left click on the character, and Esc.
+choose_left() {
+    local chooser
+    key_to "$DESIGNER" ctrl+k
+    chooser=$(wait_window '^Choose characters$')
+    click_client "$chooser" $((SCALE * (10 + 16 * ($1 % 16) + 8))) $((SCALE * (10 + 16 * ($1 / 16) + 8)))
+    key_to "$chooser" Escape
+    wait_gone '^Choose characters$'
+}
 
 # next_key_set: the right arrow of the "Keyboard" group.
 next_key_set() { click_client "$DESIGNER" $((SCALE * (128 + 168 + 10))) $((DESIGNER_BAR + SCALE * (416 + 40 + 10))); }

@@ -63,9 +63,12 @@ expect_sharp_glyph "the clear button" "$E2E_TMP/main.png" $((SCALE * 116)) $((MA
     $((SCALE * 24)) $((SCALE * 15)) '#000000'
 
 open_designer
+# The layout, and the tool bar on its right, doubled.
 read -r width _ < <(window_size "$DESIGNER")
-[ "$width" = $((SCALE * 659)) ] || fail "the designer is $width pixels wide at scale $SCALE"
+[ "$width" = $((SCALE * (659 + DESIGNER_TOOL_BAR_WIDTH))) ] || fail "the designer is $width pixels wide at scale $SCALE"
 shot_window "$DESIGNER" "$E2E_TMP/designer.png"
+colours_in "$E2E_TMP/designer.png" $((SCALE * 659)) "$DESIGNER_BAR" $((SCALE * DESIGNER_TOOL_BAR_WIDTH)) $((SCALE * 40)) |
+    grep -qx "$TOOL_ICON_INK" || fail "the strip right of the layout shows no tool's icon"
 expect_pattern "a cell of the designer" "$E2E_TMP/designer.png" "$(cell_x 3 0)" "$(cell_y 2 0)" "$diagonal"
 # The left arrow sits at (272, 456), 20 x 20, in the keyboard group.
 expect_sharp_glyph "the left arrow" "$E2E_TMP/designer.png" $((SCALE * 272)) $((DESIGNER_BAR + SCALE * 456)) \

@@ -9,25 +9,6 @@ start_x import convert
 start_app
 wait_main
 
-answer_yes() {
-    local box
-    box=$(wait_window '^Confirm$')
-    key_to "$box" y
-    wait_gone '^Confirm$'
-}
-
-# drag_cells <from column> <from row> <to column> <to row>: the left button held from
-# one cell to another.
-drag_cells() {
-    to_cell "$1" "$2"
-    xdotool mousedown 1
-    sleep 0.1
-    to_cell "$3" "$4"
-    to_cell "$3" "$4"
-    xdotool mouseup 1
-    sleep 0.15
-}
-
 # File > New with starter font.
 menu_to "$MAIN" f f
 answer_yes
