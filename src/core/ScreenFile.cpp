@@ -144,9 +144,4 @@ void ReadScreenPrg(ScreenData& data, std::span<const std::uint8_t> file)
     FillFrom(data.ScreenCodes, prg.Data.subspan(MemoryBlock));
 }
 
-Cell ClampedCell(int x, int y)
-{
-    return {std::clamp(x, 0, PictureWidth - 1) / CellPixels, std::clamp(y, 0, PictureHeight - 1) / CellPixels};
-}
-
 }  // namespace screen

@@ -72,12 +72,4 @@ inline constexpr std::size_t ScreenPrgSize = 2 + 1024 + CellCount;
 // throws FileFormatError and changes nothing.
 void ReadScreenPrg(ScreenData& data, std::span<const std::uint8_t> file);
 
-inline constexpr int CellPixels = 16;
-inline constexpr int PictureWidth = ColumnCount * CellPixels;
-inline constexpr int PictureHeight = RowCount * CellPixels;
-
-// The cell under a point of the picture; a point outside counts as the nearest cell, so a
-// drag that leaves the picture keeps painting along its edge.
-Cell ClampedCell(int x, int y);
-
 }  // namespace screen

@@ -1,5 +1,6 @@
 #include "designer/ScreenView.h"
 
+#include "core/CellPixels.h"
 #include "core/Palette.h"
 #include "document/Editor.h"
 #include "platform/Picture.h"
@@ -170,8 +171,8 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
 {
     // A drag that leaves the picture keeps reporting positions beyond it; it goes on
     // along the nearest cells.
-    const screen::Cell cell{std::clamp(x, 0, screenImage_->width() - 1) / CellPixels,
-                            std::clamp(y, 0, screenImage_->height() - 1) / CellPixels};
+    const screentools::CellGrid& grid = tools_.Context().Grid();
+    const screen::Cell cell = cellpixels::ClampedCell(x, y, grid.Columns(), grid.Rows(), CellPixels);
     if (cell == hovered_)
         return;
     const screen::Cell left = hovered_;

@@ -87,8 +87,6 @@ private slots:
     void overlayFillsAsFarAsTheFileReaches();
     void cellIndexIsRowMajor_data();
     void cellIndexIsRowMajor();
-    void clampedCell_data();
-    void clampedCell();
 };
 
 void ScreenFileTest::screenFileRoundTrip()
@@ -371,37 +369,6 @@ void ScreenFileTest::cellIndexIsRowMajor()
     QFETCH(int, index);
 
     QCOMPARE(screen::CellIndex(column, row), index);
-}
-
-void ScreenFileTest::clampedCell_data()
-{
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("row");
-
-    QTest::newRow("above left") << -5 << -5 << 0 << 0;
-    QTest::newRow("origin") << 0 << 0 << 0 << 0;
-    QTest::newRow("last pixel of first cell") << 15 << 15 << 0 << 0;
-    QTest::newRow("first pixel of next column") << 16 << 15 << 1 << 0;
-    QTest::newRow("first pixel of next row") << 15 << 16 << 0 << 1;
-    QTest::newRow("last pixel") << 639 << 399 << 39 << 24;
-    QTest::newRow("just past the picture") << 640 << 400 << 39 << 24;
-    QTest::newRow("far right, just above") << 100000 << -1 << 39 << 0;
-    QTest::newRow("far left, inside vertically") << -100000 << 200 << 0 << 12;
-    QTest::newRow("int extremes") << INT_MIN << INT_MAX << 0 << 24;
-}
-
-void ScreenFileTest::clampedCell()
-{
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(int, column);
-    QFETCH(int, row);
-
-    const screen::Cell cell = screen::ClampedCell(x, y);
-    QCOMPARE(cell.Column, column);
-    QCOMPARE(cell.Row, row);
 }
 
 QTEST_APPLESS_MAIN(ScreenFileTest)
