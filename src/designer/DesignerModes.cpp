@@ -1,5 +1,5 @@
 // The screen's display mode and its colours (the Mode menu), how placed cells are
-// coloured, the flashing cells' timer and the words that name the hovered cell's kind.
+// coloured and shown in the colour panel, and the words that name the hovered cell's kind.
 #include "designer/DesignerForm.h"
 
 #include "core/CodeLook.h"
