@@ -88,7 +88,10 @@ in_root() { PATH="$PATH:/usr/sbin:/sbin" fakeroot dpkg --root="$root" --log=/dev
 in_root --install "$editor" "$converter" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg --install failed"; }
 
 [ "$("$root/usr/bin/mosaikon" --version)" = "mosaikon $version" ] || fail "mosaikon --version: $("$root/usr/bin/mosaikon" --version)"
-"$root/usr/bin/mosaikon-convert" --help | grep -q '^Usage: mosaikon-convert ' || fail "mosaikon-convert --help printed no usage"
+# Read whole first: grep -q stops reading at its match, and the rest of a help longer than
+# a pipe's buffer would end the converter with SIGPIPE.
+converter_help=$("$root/usr/bin/mosaikon-convert" --help)
+grep -q '^Usage: mosaikon-convert ' <<<"$converter_help" || fail "mosaikon-convert --help printed no usage"
 
 # The metainfo as a software centre reads it: valid even to the pedantic, naming the
 # installed desktop entry, the program's version, and the file types that entry opens.
