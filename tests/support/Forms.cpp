@@ -115,6 +115,13 @@ void OpenDesigner()
     QTRY_COMPARE(QApplication::activeWindow(), DesignerForm());
 }
 
+void ShowDesigner()
+{
+    OpenDesigner();
+    MainForm()->move(DesignerForm()->frameGeometry().bottomRight() + QPoint(10, 10));
+    QTRY_VERIFY(!MainForm()->frameGeometry().intersects(DesignerForm()->frameGeometry()));
+}
+
 void FillSetWithPattern()
 {
     charset::Bytes set{};
@@ -139,13 +146,30 @@ void PickOnSheet(int character, Qt::MouseButton button)
                       {(character % 16) * 16 + 3, (character / 16) * 16 + 3});
 }
 
+QPoint CellMiddle(int column, int row) { return {16 * column + 8, 16 * row + 8}; }
+
 // Qt drops a move to where the pointer already is, and an earlier test may have left it
 // there, so the pointer arrives in two steps within the cell.
 void MoveIntoCell(int column, int row)
 {
     QWidget* picture = Find(DesignerForm(), "ScreenImage");
-    const QPoint middle(16 * column + 8, 16 * row + 8);
+    const QPoint middle = CellMiddle(column, row);
     QTest::mouseMove(picture, middle + QPoint(1, 1));
     QTest::mouseMove(picture, middle);
     QTRY_VERIFY(DesignerForm()->HoveredCell().Column == column && DesignerForm()->HoveredCell().Row == row);
+}
+
+void ClickCell(int column, int row, Qt::MouseButton button)
+{
+    MoveIntoCell(column, row);
+    QTest::mouseClick(Find(DesignerForm(), "ScreenImage"), button, {}, CellMiddle(column, row));
+}
+
+void DragCells(QPoint from, QPoint to, Qt::MouseButton button, Qt::KeyboardModifiers keys)
+{
+    QWidget* picture = Find(DesignerForm(), "ScreenImage");
+    MoveIntoCell(from.x(), from.y());
+    QTest::mousePress(picture, button, keys, CellMiddle(from.x(), from.y()));
+    MoveIntoCell(to.x(), to.y());
+    QTest::mouseRelease(picture, button, keys, CellMiddle(to.x(), to.y()));
 }

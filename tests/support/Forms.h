@@ -8,6 +8,7 @@
 #include "main/MainForm.h"
 
 #include <QByteArray>
+#include <QPoint>
 #include <QStringList>
 #include <qnamespace.h>
 
@@ -83,9 +84,22 @@ void ReplaceSetQuestionRows();
 // Picks a character on the main window's sheet with a real click.
 void PickOnSheet(int character, Qt::MouseButton button = Qt::LeftButton);
 
+// The middle of a cell of the designer's screen picture, in its pixels.
+QPoint CellMiddle(int column, int row);
+
 // A real mouse move to the middle of a cell of the designer's screen picture.
 void MoveIntoCell(int column, int row);
+
+// A real click on a cell of the designer's screen picture, entered first.
+void ClickCell(int column, int row, Qt::MouseButton button = Qt::LeftButton);
+
+// A real drag on the designer's screen picture that enters its first and its last cell.
+void DragCells(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {});
 
 // Shows the designer as the main window's button does, and waits until it has the
 // keyboard.
 void OpenDesigner();
+
+// Opens the designer with the main window moved out of its way: the pointer reaches the
+// window on top of the screen's middle.
+void ShowDesigner();

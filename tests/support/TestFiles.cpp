@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include "core/Palette.h"
+
 #include <QFile>
 
 QByteArray ReadWholeFile(const QString& path)
@@ -22,4 +24,17 @@ QByteArray Pattern(qsizetype size, int seed)
     for (qsizetype i = 0; i < size; ++i)
         bytes[i] = static_cast<char>(i * 37 + seed);
     return bytes;
+}
+
+QImage ScreenPicture(bool thirdColour)
+{
+    const TColor back = palette::PaletteColor(113);
+    const TColor ink = palette::PaletteColor(50);
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(qRgb(RedOf(back), GreenOf(back), BlueOf(back)));
+    for (int x = 17; x < 23; ++x)
+        picture.setPixel(x, 12, qRgb(RedOf(ink), GreenOf(ink), BlueOf(ink)));
+    if (thirdColour)
+        picture.setPixel(16, 8, qRgb(0x48, 0xBC, 0x40));
+    return picture;
 }

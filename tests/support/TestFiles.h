@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 // Whole-file reads and writes for setting up and checking real files in tests,
@@ -10,3 +11,8 @@ bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // `size` bytes that differ from their neighbours, so a shifted or partial copy shows.
 QByteArray Pattern(qsizetype size, int seed);
+
+// A 320 x 200 picture on palette colour 113 with a letter in palette colour 50 at
+// column 2, row 1, and optionally a pixel of colour 85 in the same cell: a screen to
+// import, written to a file.
+QImage ScreenPicture(bool thirdColour = false);

@@ -1,7 +1,6 @@
-// Taking back and repeating changes of the designer's screen, placing by dragging,
-// picking a cell's character and colour, and keys that belong to the menu.
+// Placing by dragging, picking a cell's character and colour, keys that belong to the
+// menu, and the saved state that follows the designer's history.
 #include "Forms.h"
-#include "TestFiles.h"
 #include "core/Palette.h"
 #include "dialogs/ChooserForm.h"
 
@@ -12,24 +11,11 @@ namespace {
 
 std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
 
-QPoint CellMiddle(int column, int row) { return {16 * column + 8, 16 * row + 8}; }
-
 const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
 
 Picture* ScreenImage() { return Find<Picture>(DesignerForm(), "ScreenImage"); }
 
 QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
-
-// Whether the picture of the cell shows what the model holds for it: character 65 has
-// only its top-left pixel set, every other character is empty.
-bool CellPictureFollowsModel(int column, int row)
-{
-    const std::size_t i = Cell(column, row);
-    const TColor ink = palette::PaletteColor(Screen().ColorCodes[i]);
-    const TColor background = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
-    const TColor shown = ScreenImage()->canvas().Pixel(16 * column + 1, 16 * row + 1);
-    return shown == ((Screen().ScreenCodes[i] == 65) ? ink : background);
-}
 
 void Drag(Qt::MouseButton button, QPoint fromCell, QPoint toCell)
 {
@@ -38,29 +24,6 @@ void Drag(Qt::MouseButton button, QPoint fromCell, QPoint toCell)
     QTest::mousePress(screen, button, {}, CellMiddle(fromCell.x(), fromCell.y()));
     QTest::mouseMove(screen, CellMiddle(toCell.x(), toCell.y()));
     QTest::mouseRelease(screen, button, {}, CellMiddle(toCell.x(), toCell.y()));
-}
-
-// One kind of step of the designer, each changing cell (3, 2) among others.
-void DoStep(const QString& step, ScriptedDialogs& dialogs, const QString& screenFile)
-{
-    if (step == "click") {
-        MoveIntoCell(3, 2);
-        QTest::mouseClick(ScreenImage(), Qt::LeftButton, {}, CellMiddle(3, 2));
-    } else if (step == "F1") {
-        MoveIntoCell(3, 2);
-        QTest::keyClick(DesignerForm(), Qt::Key_F1);
-    } else if (step == "letter") {
-        MoveIntoCell(3, 2);
-        QTest::keyClick(DesignerForm(), Qt::Key_Q);
-    } else if (step == "stroke") {
-        Drag(Qt::RightButton, {1, 2}, {9, 2});
-    } else if (step == "clear") {
-        dialogs.confirmAnswers.push_back(true);
-        QTest::mouseClick(Find(DesignerForm(), "ClearWithSpacesButton"), Qt::LeftButton);
-    } else if (step == "open") {
-        dialogs.fileAnswers.push_back(screenFile);
-        Action("OpenAction")->trigger();
-    }
 }
 
 // A screen of a few codes and colours below 50, with character 65 the one that shows ink.
@@ -92,57 +55,6 @@ class DesignerEditingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachStepUndoesAndRedoes_data()
-    {
-        QTest::addColumn<QString>("step");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("a click") << "click"
-                                 << "Place";
-        QTest::newRow("F1") << "F1"
-                            << "Place";
-        QTest::newRow("another key") << "letter"
-                                     << "Recolour";
-        QTest::newRow("a stroke") << "stroke"
-                                  << "Place";
-        QTest::newRow("Clear screen") << "clear"
-                                      << "Clear screen";
-        QTest::newRow("Open") << "open"
-                              << "Open";
-    }
-
-    void eachStepUndoesAndRedoes()
-    {
-        QFETCH(QString, step);
-        QFETCH(QString, name);
-        FormsFixture forms;
-        QTemporaryDir folder;
-        const QString file = folder.filePath("other.scr");
-        QByteArray bytes(2001, '\x41');
-        bytes[0] = 6;
-        QVERIFY(WriteWholeFile(file, bytes));
-        StartScreen();
-        OpenDesigner();
-        const screen::ScreenData start = Screen();
-        const TColor startBackground = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
-
-        DoStep(step, forms.dialogs, file);
-        const screen::ScreenData after = Screen();
-        QVERIFY(!SameScreen(after, start));
-        QCOMPARE(Action("UndoAction")->text(), "&Undo " + name);
-
-        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(SameScreen(Screen(), start));
-        QCOMPARE(Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color(), startBackground);
-        for (int column = 0; column < 10; ++column)
-            QVERIFY(CellPictureFollowsModel(column, 2));
-        QVERIFY(!Action("UndoAction")->isEnabled());
-
-        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(SameScreen(Screen(), after));
-        for (int column = 0; column < 10; ++column)
-            QVERIFY(CellPictureFollowsModel(column, 2));
-    }
-
     void aFastDragPlacesEveryCellOnItsWayAndUndoesAsOne()
     {
         FormsFixture forms;

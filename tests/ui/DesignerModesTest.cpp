@@ -1,7 +1,7 @@
-// The designer's Mode menu: its items and their enablement by mode, modes and colours as
-// undo steps, the colour placed cells get, flashing cells blinking on a timer that runs
-// only while they exist, the hovered cell's kind in words, and the screen and the
-// character pictures drawn in the mode.
+// The designer's Mode menu: its items and their enablement by mode, the colour placed
+// cells get, flashing cells blinking on a timer that runs only while they exist, the
+// hovered cell's kind in words, and the screen and the character pictures drawn in the
+// mode.
 #include "Colors.h"
 #include "Forms.h"
 #include "core/Palette.h"
@@ -94,34 +94,6 @@ private slots:
             shown << Action(item)->isEnabled();
         QCOMPARE(shown, enabled);
         QVERIFY(Action(ModeActions[int(mode)])->isChecked());
-    }
-
-    // A mode and a colour are steps of the screen's history, and the menu follows undo.
-    void modesAndColoursAreUndoSteps()
-    {
-        FormsFixture forms;
-        OpenDesigner();
-        ChooseMode(DisplayMode::Multicolour);
-        forms.dialogs.paletteAnswers = {33};
-        Action("Multicolour1Action")->trigger();
-        QCOMPARE(forms.dialogs.paletteDialogStarts, QList<int>{screen::StartMulticolour1});
-        QCOMPARE(int(Screen().Display.Multicolour1), 33);
-        const TColor picked = palette::PaletteColor(33);
-        QCOMPARE(QColor(Action("Multicolour1Action")->icon().pixmap(16, 16).toImage().pixel(8, 8)),
-                 QColor(RedOf(picked), GreenOf(picked), BlueOf(picked)));
-        QVERIFY(TheEditor().Screen().IsModified());
-        QCOMPARE(Action("UndoAction")->text(), QString("&Undo Multicolour 1"));
-
-        Action("UndoAction")->trigger();
-        QCOMPARE(int(Screen().Display.Multicolour1), screen::StartMulticolour1);
-        Action("UndoAction")->trigger();
-        QVERIFY(Screen().Display.Mode == DisplayMode::Standard);
-        QVERIFY(Action("StandardModeAction")->isChecked());
-        QVERIFY(!TheEditor().Screen().IsModified());
-
-        forms.dialogs.paletteAnswers = {std::nullopt};
-        Action("BorderAction")->trigger();
-        QCOMPARE(TheEditor().Screen().History().index(), 0);
     }
 
     // Placed cells get the mode's bits; the character colour panel shows the colour they

@@ -57,21 +57,6 @@ QString HexColor(TColor color)
     return QString::asprintf("#%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
 }
 
-// A 320 x 200 picture on palette colour 113 with a letter in palette colour 50 at
-// column 2, row 1, and optionally a pixel of colour 85 in the same cell.
-QImage ScreenPicture(bool thirdColour)
-{
-    const TColor back = palette::PaletteColor(113);
-    const TColor ink = palette::PaletteColor(50);
-    QImage picture(320, 200, QImage::Format_RGB32);
-    picture.fill(qRgb(RedOf(back), GreenOf(back), BlueOf(back)));
-    for (int x = 17; x < 23; ++x)
-        picture.setPixel(x, 12, qRgb(RedOf(ink), GreenOf(ink), BlueOf(ink)));
-    if (thirdColour)
-        picture.setPixel(16, 8, qRgb(0x48, 0xBC, 0x40));
-    return picture;
-}
-
 }  // namespace
 
 class PicturesTest : public QObject {

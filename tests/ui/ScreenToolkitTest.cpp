@@ -1,5 +1,6 @@
-// The designer's tools as a user works them: each action one undo step, typing text,
-// previews that leave the screen alone, and regions through the system clipboard.
+// The designer's tools as a user works them: the characters and colours they place,
+// typing text, previews that leave the screen alone, and regions through the system
+// clipboard.
 #include "Forms.h"
 #include "TestFiles.h"
 #include "platform/Settings.h"
@@ -16,36 +17,11 @@ namespace {
 
 std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
 
-QPoint CellMiddle(int column, int row) { return {16 * column + 8, 16 * row + 8}; }
-
 const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
 
 Picture* ScreenImage() { return Find<Picture>(DesignerForm(), "ScreenImage"); }
 
 QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
-
-// The pointer reaches the window on top of the screen's middle, so the main window
-// moves out of the designer's way.
-void ShowDesigner()
-{
-    OpenDesigner();
-    MainForm()->move(DesignerForm()->frameGeometry().bottomRight() + QPoint(10, 10));
-    QTRY_VERIFY(!MainForm()->frameGeometry().intersects(DesignerForm()->frameGeometry()));
-}
-
-void Click(int column, int row, Qt::MouseButton button = Qt::LeftButton)
-{
-    MoveIntoCell(column, row);
-    QTest::mouseClick(ScreenImage(), button, {}, CellMiddle(column, row));
-}
-
-void Drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {})
-{
-    MoveIntoCell(from.x(), from.y());
-    QTest::mousePress(ScreenImage(), button, keys, CellMiddle(from.x(), from.y()));
-    MoveIntoCell(to.x(), to.y());
-    QTest::mouseRelease(ScreenImage(), button, keys, CellMiddle(to.x(), to.y()));
-}
 
 // A screen where every cell differs from its neighbours: code and colour from its place.
 void StartScreen()
@@ -78,7 +54,7 @@ QList<int> CodesFrom(int column, int row, int count)
 void SelectCells(QPoint from, QPoint to)
 {
     Action("SelectToolAction")->trigger();
-    Drag(from, to);
+    DragCells(from, to);
 }
 
 screen::ScreenData RegionOnly(const screen::ScreenData& data, QRect cells)
@@ -99,92 +75,26 @@ class ScreenToolkitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachActionIsOneStep_data()
-    {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("fill") << "fill"
-                              << "Fill";
-        QTest::newRow("line") << "line"
-                              << "Line";
-        QTest::newRow("box") << "box"
-                             << "Box";
-        QTest::newRow("filled box") << "filled box"
-                                    << "Box";
-        QTest::newRow("typed run") << "type"
-                                   << "Type";
-        QTest::newRow("delete") << "delete"
-                                << "Delete";
-        QTest::newRow("cut") << "cut"
-                             << "Cut";
-        QTest::newRow("stamp") << "stamp"
-                               << "Stamp";
-    }
-
-    void eachActionIsOneStep()
-    {
-        QFETCH(QString, action);
-        QFETCH(QString, name);
-        FormsFixture forms;
-        StartScreen();
-        ShowDesigner();
-        const screen::ScreenData start = Screen();
-        if (action == "fill") {
-            SetUpScreen([](screen::ScreenData& s) { std::fill_n(s.ScreenCodes.begin(), 120, std::uint8_t{9}); });
-            Action("FillToolAction")->trigger();
-            Click(3, 1);
-        } else if (action == "line") {
-            Action("LineToolAction")->trigger();
-            Drag({2, 2}, {12, 7});
-        } else if (action == "box" || action == "filled box") {
-            Action("BoxToolAction")->trigger();
-            Drag({2, 2}, {12, 7}, Qt::LeftButton, action == "box" ? Qt::NoModifier : Qt::ShiftModifier);
-        } else if (action == "type") {
-            Action("TextToolAction")->trigger();
-            Click(38, 2);
-            QTest::keyClicks(DesignerForm(), "Hi there");
-            QTest::keyClick(DesignerForm(), Qt::Key_Backspace);
-            QTest::keyClick(DesignerForm(), Qt::Key_Return);
-            QTest::keyClick(DesignerForm(), Qt::Key_F2);
-        } else if (action == "delete" || action == "cut") {
-            SelectCells({2, 2}, {5, 4});
-            QTest::keyClick(DesignerForm(), action == "delete" ? Qt::Key_Delete : Qt::Key_X,
-                            action == "delete" ? Qt::NoModifier : Qt::ControlModifier);
-        } else if (action == "stamp") {
-            SelectCells({2, 2}, {5, 4});
-            QTest::keyClick(DesignerForm(), Qt::Key_C, Qt::ControlModifier);
-            QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
-            Click(20, 10);
-        }
-        const screen::ScreenData after = Screen();
-        QVERIFY(!SameCells(after, start) || action == "fill");
-        QCOMPARE(Action("UndoAction")->text(), "&Undo " + name);
-        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(!Action("UndoAction")->isEnabled() || action == "fill");
-        QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QVERIFY(SameCells(Screen(), after));
-    }
-
     void shapesAndFillPlaceTheButtonsCharacterInTheCharacterColour()
     {
         FormsFixture forms;
         StartScreen();
         ShowDesigner();
         Action("LineToolAction")->trigger();
-        Drag({2, 2}, {5, 2}, Qt::RightButton);
+        DragCells({2, 2}, {5, 2}, Qt::RightButton);
         QCOMPARE(CodesFrom(1, 2, 6), (QList<int>{100 + 81 % 7, 2, 2, 2, 2, 100 + 86 % 7}));
         QCOMPARE(int(Screen().ColorCodes[Cell(3, 2)]), 50);
         Action("BoxToolAction")->trigger();
-        Drag({10, 10}, {7, 12}, Qt::LeftButton, Qt::ShiftModifier);
+        DragCells({10, 10}, {7, 12}, Qt::LeftButton, Qt::ShiftModifier);
         for (int row = 10; row <= 12; ++row)
             QCOMPARE(CodesFrom(7, row, 4), (QList<int>{1, 1, 1, 1}));
         Action("FillToolAction")->trigger();
-        Click(8, 11, Qt::RightButton);
+        ClickCell(8, 11, Qt::RightButton);
         for (int row = 10; row <= 12; ++row)
             QCOMPARE(CodesFrom(7, row, 4), (QList<int>{2, 2, 2, 2}));
         // Cells are placed in the colour the display mode places them in: here flashing.
         TheEditor().SetPlaceFlashing(true);
-        Click(8, 11);
+        ClickCell(8, 11);
         QCOMPARE(int(Screen().ColorCodes[Cell(8, 11)]), 50 | 0x80);
     }
 
@@ -218,7 +128,7 @@ private slots:
         // As after Alt+T, T: the menu bar holds the keyboard, where a plain 't' would
         // open the Tools menu, until the click takes it back.
         DesignerForm()->menuBar()->setFocus();
-        Click(37, 0);
+        ClickCell(37, 0);
         QVERIFY(!DesignerForm()->menuBar()->hasFocus());
         // '{' is outside the table: it places nothing and the cursor stays.
         QTest::keyClicks(DesignerForm(), "@a{z[");
@@ -252,9 +162,9 @@ private slots:
         StartScreen();
         ShowDesigner();
         Action("TextToolAction")->trigger();
-        Click(1, 1);
+        ClickCell(1, 1);
         QTest::keyClicks(DesignerForm(), "ab");
-        Click(1, 5);
+        ClickCell(1, 5);
         QTest::keyClicks(DesignerForm(), "cd");
         QTest::keyClick(DesignerForm(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(CodesFrom(1, 1, 2), (QList<int>{1, 2}));
@@ -275,16 +185,16 @@ private slots:
         QVERIFY(!data->hasText());
 
         QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
-        Click(30, 20);
+        ClickCell(30, 20);
         QCOMPARE(RegionOnly(Screen(), {30, 20, 5, 3}).ScreenCodes, RegionOnly(Screen(), {2, 2, 5, 3}).ScreenCodes);
         QCOMPARE(RegionOnly(Screen(), {30, 20, 5, 3}).ColorCodes, RegionOnly(Screen(), {2, 2, 5, 3}).ColorCodes);
         // The brush stays for more stamps until Esc; clipped at the screen's edge.
-        Click(38, 23);
+        ClickCell(38, 23);
         QCOMPARE(CodesFrom(38, 24, 2), CodesFrom(2, 3, 2));
         QTest::keyClick(DesignerForm(), Qt::Key_Escape);
         Action("SelectToolAction")->trigger();
         const screen::ScreenData stamped = Screen();
-        Click(10, 10);
+        ClickCell(10, 10);
         QVERIFY(SameCells(Screen(), stamped));
     }
 
@@ -315,7 +225,7 @@ private slots:
         Action("FlipBrushXAction")->trigger();
         Action("CharactersOnlyAction")->trigger();
         const std::uint8_t colorBefore = Screen().ColorCodes[Cell(20, 9)];
-        Click(20, 9);
+        ClickCell(20, 9);
         QCOMPARE(CodesFrom(20, 9, 3), (QList<int>{copied[2], copied[1], copied[0]}));
         QCOMPARE(Screen().ColorCodes[Cell(20, 9)], colorBefore);
     }
@@ -346,7 +256,7 @@ private slots:
         StartScreen();
         ShowDesigner();
         Action("TextToolAction")->trigger();
-        Click(4, 6);
+        ClickCell(4, 6);
         QGuiApplication::clipboard()->setText("Go!\nab");
         QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(CodesFrom(4, 6, 3), (QList<int>{71, 15, 33}));
@@ -361,7 +271,7 @@ private slots:
         ShowDesigner();
         QGuiApplication::clipboard()->setText("AB\nc");
         QTest::keyClick(DesignerForm(), Qt::Key_V, Qt::ControlModifier);
-        Click(10, 10);
+        ClickCell(10, 10);
         QCOMPARE(CodesFrom(10, 10, 2), (QList<int>{65, 66}));
         QCOMPARE(CodesFrom(10, 11, 2), (QList<int>{3, 32}));
     }
@@ -455,7 +365,7 @@ private slots:
         const QImage& shown = ScreenImage()->canvas().image();
         const QImage cell = shown.copy(16 * 5, 16 * 5, 16, 16);
         Action("TextToolAction")->trigger();
-        Click(5, 5);
+        ClickCell(5, 5);
         MoveIntoCell(20, 20);
         QVERIFY(shown.copy(16 * 5, 16 * 5, 16, 16) != cell);
         QTest::keyClick(DesignerForm(), Qt::Key_Escape);
@@ -489,7 +399,7 @@ private slots:
         forms.dialogs.fileAnswers.push_back(file);
         Action("OpenAction")->trigger();
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - title.scr"));
-        Click(0, 0);
+        ClickCell(0, 0);
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - title.scr *"));
         forms.dialogs.fileAnswers.push_back(file);
         Action("SaveAsAction")->trigger();

@@ -1,15 +1,12 @@
-// Taking back and repeating changes of the set in the main window, and the title's
-// mark that follows the history.
+// The set's history in the main window: a step that changes no byte, a long run of
+// steps taken back and repeated, the title's mark that follows the saved state, and
+// the fresh history an opened file starts.
 #include "Forms.h"
-#include "core/StarterFont.h"
 
 #include <QAction>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <utility>
 
 namespace {
 
@@ -24,36 +21,10 @@ void Trigger(const char* action)
     item->trigger();
 }
 
-// One kind of step, done on the selected character (or the set, for New).
-void DoStep(const QString& step, ScriptedDialogs& dialogs)
-{
-    QWidget* view = Find(MainForm(), "ZoomedImage");
-    if (step == "click") {
-        QTest::mouseClick(view, Qt::LeftButton, {}, ZoomedPoint(3, 3));
-    } else if (step == "stroke") {
-        QTest::mousePress(view, Qt::RightButton, {}, ZoomedPoint(0, 0));
-        QTest::mouseMove(view, ZoomedPoint(7, 7));
-        QTest::mouseRelease(view, Qt::RightButton, {}, ZoomedPoint(7, 7));
-    } else if (step == "ClearSpeedButton") {
-        QTest::mouseClick(Find(MainForm(), "ClearSpeedButton"), Qt::LeftButton);
-    } else {
-        if (step == "NewAction" || step == "NewWithStarterFontAction")
-            dialogs.confirmAnswers.push_back(true);
-        Trigger(qPrintable(step));
-    }
-}
-
 const charset::Bytes& CharSet() { return TheEditor().Set().Bytes(); }
-
-QString Bytes(int character) { return SetBytes().mid(8 * character, 8).toHex(); }
 
 QAction* UndoAction() { return ActionOf(MainForm(), "UndoAction"); }
 QAction* RedoAction() { return ActionOf(MainForm(), "RedoAction"); }
-
-TColor Pixel(const char* picture, int x, int y)
-{
-    return std::as_const(*Find<Picture>(MainForm(), picture)).canvas().Pixel(x, y);
-}
 
 }  // namespace
 
@@ -61,84 +32,6 @@ class UndoTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachStepUndoesAndRedoes_data()
-    {
-        QTest::addColumn<QString>("step");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("a click") << "click"
-                                 << "Draw";
-        QTest::newRow("a stroke") << "stroke"
-                                  << "Draw";
-        QTest::newRow("Inverse image") << "InverseAction"
-                                       << "Inverse image";
-        QTest::newRow("Flip X") << "FlipXAction"
-                                << "Flip X";
-        QTest::newRow("Flip Y") << "FlipYAction"
-                                << "Flip Y";
-        QTest::newRow("Shift up") << "ShiftUpAction"
-                                  << "Shift up";
-        QTest::newRow("Shift down") << "ShiftDownAction"
-                                    << "Shift down";
-        QTest::newRow("Shift left") << "ShiftLeftAction"
-                                    << "Shift left";
-        QTest::newRow("Shift right") << "ShiftRightAction"
-                                     << "Shift right";
-        QTest::newRow("Rotate left") << "RotateLeftAction"
-                                     << "Rotate left";
-        QTest::newRow("Rotate right") << "RotateRightAction"
-                                      << "Rotate right";
-        QTest::newRow("Clear") << "ClearSpeedButton"
-                               << "Clear";
-        QTest::newRow("New") << "NewAction"
-                             << "New";
-        QTest::newRow("New with starter font") << "NewWithStarterFontAction"
-                                               << "New with starter font";
-    }
-
-    void eachStepUndoesAndRedoes()
-    {
-        QFETCH(QString, step);
-        QFETCH(QString, name);
-        FormsFixture forms;
-        FillSetWithPattern();
-        PickOnSheet(65);
-        const charset::Bytes start = CharSet();
-
-        DoStep(step, forms.dialogs);
-        const charset::Bytes after = CharSet();
-        const int selectedAfter = TheEditor().Selected();
-        QVERIFY(after != start);
-        if (step == "NewWithStarterFontAction")
-            QVERIFY(after == StarterFont());
-        // Every step, New included, leaves the set unsaved until it is taken back.
-        QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
-        QCOMPARE(UndoAction()->text(), "&Undo " + name);
-        QVERIFY(UndoAction()->isEnabled());
-        QVERIFY(!RedoAction()->isEnabled());
-
-        // Picking another character first shows that undo selects the one it changes.
-        PickOnSheet(3);
-        QTest::keySequence(MainForm(), QKeySequence("Ctrl+Z"));
-        QVERIFY(CharSet() == start);
-        QCOMPARE(TheEditor().Selected(), 65);
-        QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString("65"));
-        const charset::Rows editChar = TheEditor().SelectedRows();
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(editChar.data()), 8).toHex(), Bytes(65));
-        QCOMPARE(Pixel("ZoomedImage", 0, 0), (CharSet()[8 * 65] & 0x80) ? clBlack : clWhite);
-        QCOMPARE(MainForm()->windowTitle(), UntitledTitle);
-        QVERIFY(!UndoAction()->isEnabled());
-        QCOMPARE(RedoAction()->text(), "&Redo " + name);
-
-        QTest::keySequence(MainForm(), QKeySequence("Ctrl+Shift+Z"));
-        QVERIFY(CharSet() == after);
-        QCOMPARE(TheEditor().Selected(), selectedAfter);
-        QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
-        // The sheet shows the bytes the redo put back.
-        const int probe = selectedAfter;
-        QCOMPARE(Pixel("ChrsetImage", (probe % 16) * 16, (probe / 16) * 16),
-                 (CharSet()[std::size_t(8 * probe)] & 0x80) ? clBlack : clWhite);
-    }
-
     void aStepThatChangesNoByteStillMarksAndUndoes()
     {
         FormsFixture forms;
