@@ -1,6 +1,7 @@
 #include "designer/ScreenView.h"
 
 #include "core/CellPixels.h"
+#include "core/ColorCode.h"
 #include "core/Palette.h"
 #include "document/Editor.h"
 #include "platform/Picture.h"
@@ -21,9 +22,6 @@ constexpr TColor MarkYellow = RGB(255, 255, 0);
 // The machine flips flashing cells every 16 frames at 50 frames a second, and the text
 // cursor blinks as fast.
 constexpr int FlashMilliseconds = 320;
-
-constexpr std::uint8_t MulticolourBit = 0x08;
-constexpr std::uint8_t PairInkBits = 0x77;
 
 QRect PixelsOf(const screentools::Region& region)
 {
@@ -215,8 +213,8 @@ void ScreenView::DrawCell(screen::Cell cell)
 // show, and whether the ink is hidden by the flash or drawn in pairs.
 ScreenView::DrawnCell ScreenView::LookOfCell(const screen::DisplaySettings& display, screentools::Content content) const
 {
-    if (display.Mode == screen::DisplayMode::Multicolour && (content.Color & MulticolourBit) != 0)
-        return {content.Code, palette::PaletteColor(content.Color & PairInkBits), DrawnCell::Look::Pairs};
+    if (display.Mode == screen::DisplayMode::Multicolour && colorcode::IsMulticolourCell(content.Color))
+        return {content.Code, palette::PaletteColor(colorcode::PairInk(content.Color)), DrawnCell::Look::Pairs};
     const bool hidden = flashPhase_ == render::FlashPhase::Off && render::Flashes(display, content.Color);
     return {content.Code, palette::PaletteColor(content.Color),
             hidden ? DrawnCell::Look::InkHidden : DrawnCell::Look::Ink};
