@@ -97,8 +97,8 @@ void ScreenRedrawCleared(benchmark::State& state)
 {
     LoadRandomSet();
     screen::ScreenData data = BenchEditor().Screen().Data();
-    data.ScreenCodes.fill(32);
-    data.ColorCodes.fill(0);
+    std::ranges::fill(data.ScreenCodes, 32);
+    std::ranges::fill(data.ColorCodes, 0);
     LoadScreen(data);
     RedrawDesignerScreen(state);
 }

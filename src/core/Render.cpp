@@ -283,7 +283,7 @@ void DrawCode(const Target& target, int x, int y, const charset::Bytes& set, std
 void DrawScreenCell(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int column,
                     int row, int scale, FlashPhase flash)
 {
-    const auto cell = std::size_t(screen::CellIndex(column, row));
+    const auto cell = std::size_t(screen.Index(column, row));
     const std::uint8_t code = screen.ScreenCodes[cell];
     const std::uint8_t color = screen.ColorCodes[cell];
     const TColor background = palette::PaletteColor(screen.BackColor);
@@ -296,9 +296,9 @@ void DrawScreen(const Target& target, const screen::ScreenData& screen, const ch
 {
     const TColor background = palette::PaletteColor(screen.BackColor);
     const Wide side = CharacterSide * Wide{scale};
-    for (int row = 0; row < screen::RowCount; ++row)
-        for (int column = 0; column < screen::ColumnCount; ++column) {
-            const auto cell = std::size_t(screen::CellIndex(column, row));
+    for (int row = 0; row < screen.Height; ++row)
+        for (int column = 0; column < screen.Width; ++column) {
+            const auto cell = std::size_t(screen.Index(column, row));
             DrawCodeAt(target, column * side, row * side, set, screen.ScreenCodes[cell], screen.ColorCodes[cell],
                        screen.Display, background, scale, flash);
         }

@@ -71,12 +71,12 @@ screen::ScreenData CharSetSheetScreen()
 {
     screen::ScreenData sheet;
     screen::SetBackColor(sheet, SheetGround);
-    sheet.ColorCodes.fill(SheetGround);
-    sheet.ScreenCodes.fill(BlankCode);
+    std::ranges::fill(sheet.ColorCodes, SheetGround);
+    std::ranges::fill(sheet.ScreenCodes, BlankCode);
     const int left = (screen::ColumnCount - SheetSide) / 2;
     const int top = (screen::RowCount - SheetSide) / 2;
     for (int code = 0; code < charset::CharCount; ++code) {
-        const auto cell = std::size_t(screen::CellIndex(left + code % SheetSide, top + code / SheetSide));
+        const auto cell = std::size_t(sheet.Index(left + code % SheetSide, top + code / SheetSide));
         sheet.ScreenCodes[cell] = std::uint8_t(code);
         sheet.ColorCodes[cell] = SheetInk;
     }

@@ -5,9 +5,9 @@ namespace screen {
 ScreenChanges ChangesBetween(const ScreenData& before, const ScreenData& after)
 {
     ScreenChanges changes;
-    for (std::size_t i = 0; i < std::size_t{CellCount}; ++i)
+    for (std::size_t i = 0; i < before.ScreenCodes.size(); ++i)
         if (before.ScreenCodes[i] != after.ScreenCodes[i] || before.ColorCodes[i] != after.ColorCodes[i])
-            changes.Cells.push_back({static_cast<std::uint16_t>(i), before.ScreenCodes[i], before.ColorCodes[i],
+            changes.Cells.push_back({static_cast<std::uint32_t>(i), before.ScreenCodes[i], before.ColorCodes[i],
                                      after.ScreenCodes[i], after.ColorCodes[i]});
     if (before.BackColor != after.BackColor)
         changes.BackColor = {before.BackColor, after.BackColor};

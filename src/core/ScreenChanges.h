@@ -11,7 +11,7 @@
 namespace screen {
 
 struct CellChange {
-    std::uint16_t Index;
+    std::uint32_t Index;
     std::uint8_t CodeBefore;
     std::uint8_t ColorBefore;
     std::uint8_t CodeAfter;

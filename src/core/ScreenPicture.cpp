@@ -115,7 +115,7 @@ std::map<charset::Rows, int> NumberShapes(const std::vector<charset::Rows>& shap
 
 pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale)
 {
-    pixels::Image image(MachineWidth * scale, MachineHeight * scale);
+    pixels::Image image(data.Width * CellSide * scale, data.Height * CellSide * scale);
     render::DrawScreen(render::TargetOf(image), data, set, scale);
     return image;
 }
@@ -123,11 +123,14 @@ pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes&
 pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale,
                                      render::FlashPhase flash)
 {
-    pixels::Image image(FrameWidth * scale, FrameHeight * scale, palette::PaletteColor(data.Display.Border));
+    const int width = data.Width * CellSide;
+    const int height = data.Height * CellSide;
+    pixels::Image image((width + FrameWidth - MachineWidth) * scale, (height + FrameHeight - MachineHeight) * scale,
+                        palette::PaletteColor(data.Display.Border));
     const render::Target frame = render::TargetOf(image);
     const render::Target inside{.Pixels = frame.Pixels + FrameTop * scale * frame.Stride + FrameLeft * scale,
-                                .Width = MachineWidth * scale,
-                                .Height = MachineHeight * scale,
+                                .Width = width * scale,
+                                .Height = height * scale,
                                 .Stride = frame.Stride,
                                 .Layout = frame.Layout};
     render::DrawScreen(inside, data, set, scale, flash);
@@ -177,7 +180,7 @@ Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy)
                                         " has more than one colour besides the background; a cell can show only "
                                         "the background and one more.");
             imported.ChangedCells += cell.Reduced ? 1 : 0;
-            const auto i = std::size_t(screen::CellIndex(column, row));
+            const auto i = std::size_t(imported.Screen.Index(column, row));
             imported.Screen.ColorCodes[i] = cell.Ink;
             shapes[i] = cell.Shape;
             if (seen.emplace(cell.Shape, 0).second)

@@ -19,7 +19,8 @@ inline constexpr int MachineHeight = screen::RowCount * charset::RowsPerChar;
 pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale);
 
 // The whole PAL frame the machine sends to the television: the screen with the border
-// around it, 32 pixels left and right, 40 above and 48 below.
+// around it, 32 pixels left and right, 40 above and 48 below; a screen of another size
+// gets the same border around it.
 inline constexpr int FrameWidth = 384;
 inline constexpr int FrameHeight = 288;
 inline constexpr int FrameLeft = 32;

@@ -101,20 +101,20 @@ bool CellGrid::Contains(screen::Cell cell) const
     return cell.Column >= 0 && cell.Column < Columns() && cell.Row >= 0 && cell.Row < Rows();
 }
 
-int ScreenGrid::Columns() const { return screen::ColumnCount; }
+int ScreenGrid::Columns() const { return screen_.Width; }
 
-int ScreenGrid::Rows() const { return screen::RowCount; }
+int ScreenGrid::Rows() const { return screen_.Height; }
 
 Content ScreenGrid::At(screen::Cell cell) const
 {
-    const auto i = std::size_t(screen::CellIndex(cell.Column, cell.Row));
+    const auto i = std::size_t(screen_.Index(cell));
     return {screen_.ScreenCodes[i], screen_.ColorCodes[i]};
 }
 
 screen::ScreenData Applied(screen::ScreenData screen, const Patch& patch)
 {
     for (const CellWrite& write : patch) {
-        const auto i = std::size_t(screen::CellIndex(write.At.Column, write.At.Row));
+        const auto i = std::size_t(screen.Index(write.At));
         screen.ScreenCodes[i] = write.What.Code;
         screen.ColorCodes[i] = write.What.Color;
     }

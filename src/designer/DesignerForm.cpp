@@ -124,7 +124,7 @@ void TDesignerForm::ShowHoveredCell()
 {
     const screen::Cell cell = view_->Hovered();
     const screen::ScreenData& data = editor_.Screen().Data();
-    const std::size_t i = std::size_t(screen::CellIndex(cell.Column, cell.Row));
+    const std::size_t i = std::size_t(data.Index(cell));
     ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cell.Column).arg(cell.Row));
     ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(data.ScreenCodes[i]));
     ui_.StatusPanels[2]->setText(QString("Color code: %1").arg(data.ColorCodes[i]));

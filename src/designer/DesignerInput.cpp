@@ -76,6 +76,6 @@ void TDesignerForm::ClearScreen(std::uint8_t fill)
         return;
     tools_->Interrupt();
     screen::ScreenData after = editor_.Screen().Data();
-    after.ScreenCodes.fill(fill);
+    std::ranges::fill(after.ScreenCodes, fill);
     editor_.Screen().Change("Clear screen", after);
 }

@@ -359,7 +359,7 @@ void ScreenView::FollowFlashing()
 void ScreenView::FlashCells()
 {
     flashPhase_ = flashPhase_ == render::FlashPhase::On ? render::FlashPhase::Off : render::FlashPhase::On;
-    const int hovered = screen::CellIndex(hovered_.Column, hovered_.Row);
+    const int hovered = editor_.Screen().Data().Index(hovered_);
     for (int cell = 0; cell < screen::CellCount; ++cell)
         if (CellFlashes(cell)) {
             DrawCell({cell % screen::ColumnCount, cell / screen::ColumnCount});

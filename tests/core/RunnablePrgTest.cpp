@@ -150,7 +150,7 @@ void RunnablePrgTest::charSetSheetShowsEveryCharacterOnceInTheMiddle()
     std::set<int> shown;
     for (int row = 0; row < screen::RowCount; ++row) {
         for (int column = 0; column < screen::ColumnCount; ++column) {
-            const auto cell = std::size_t(screen::CellIndex(column, row));
+            const auto cell = std::size_t(screen::ScreenData{}.Index(column, row));
             const bool inSheet = column >= 12 && column < 28 && row >= 4 && row < 20;
             if (!inSheet) {
                 QCOMPARE(int(sheet.ColorCodes[cell]), int(sheet.BackColor));

@@ -44,11 +44,6 @@ QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-QByteArray AsBytes(const screen::Codes& codes)
-{
-    return QByteArray(reinterpret_cast<const char*>(codes.data()), qsizetype(codes.size()));
-}
-
 screen::DisplaySettings Settings(screen::DisplayMode mode, int multicolour1, int multicolour2, int background3,
                                  int border)
 {
@@ -334,8 +329,8 @@ void ScreenFileTest::overlayFillsAsFarAsTheFileReaches()
         file[i] = std::uint8_t(i % 251);
     screen::ScreenData data;
     data.BackColor = 0xFF;
-    data.ColorCodes.fill(0xFF);
-    data.ScreenCodes.fill(0xFF);
+    std::ranges::fill(data.ColorCodes, 0xFF);
+    std::ranges::fill(data.ScreenCodes, 0xFF);
 
     const screen::FileRead read = screen::OverlayScreenFile(data, file);
 
@@ -368,7 +363,7 @@ void ScreenFileTest::cellIndexIsRowMajor()
     QFETCH(int, row);
     QFETCH(int, index);
 
-    QCOMPARE(screen::CellIndex(column, row), index);
+    QCOMPARE(screen::ScreenData{}.Index(column, row), index);
 }
 
 QTEST_APPLESS_MAIN(ScreenFileTest)

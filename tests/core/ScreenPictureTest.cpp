@@ -51,12 +51,12 @@ charset::Rows CharacterOf(const charset::Bytes& set, int code)
 
 std::uint8_t CodeAt(const screenpicture::ImportedScreen& s, int column, int row)
 {
-    return s.Screen.ScreenCodes[std::size_t(screen::CellIndex(column, row))];
+    return s.Screen.ScreenCodes[std::size_t(s.Screen.Index(column, row))];
 }
 
 std::uint8_t ColorAt(const screenpicture::ImportedScreen& s, int column, int row)
 {
-    return s.Screen.ColorCodes[std::size_t(screen::CellIndex(column, row))];
+    return s.Screen.ColorCodes[std::size_t(s.Screen.Index(column, row))];
 }
 
 }  // namespace

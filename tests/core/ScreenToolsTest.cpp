@@ -21,12 +21,12 @@ constexpr std::uint8_t Ink = 5;
 screen::ScreenData ScreenOf(const QString& rows)
 {
     screen::ScreenData data{};
-    data.ScreenCodes.fill('#');
-    data.ColorCodes.fill(1);
+    std::ranges::fill(data.ScreenCodes, '#');
+    std::ranges::fill(data.ColorCodes, 1);
     const QStringList lines = rows.split('|');
     for (int row = 0; row < lines.size(); ++row)
         for (int column = 0; column < lines[row].size(); ++column)
-            data.ScreenCodes[std::size_t(screen::CellIndex(column, row))] =
+            data.ScreenCodes[std::size_t(data.Index(column, row))] =
                 static_cast<std::uint8_t>(lines[row][column].toLatin1());
     return data;
 }
@@ -38,7 +38,7 @@ QString CodesIn(const screen::ScreenData& data, screentools::Region region)
     for (int row = region.Row; row < region.Row + region.Height; ++row) {
         QString line;
         for (int column = region.Column; column < region.Column + region.Width; ++column)
-            line += QChar(data.ScreenCodes[std::size_t(screen::CellIndex(column, row))]);
+            line += QChar(data.ScreenCodes[std::size_t(data.Index(column, row))]);
         lines << line;
     }
     return lines.join('|');
@@ -51,7 +51,7 @@ QString ColorsIn(const screen::ScreenData& data, screentools::Region region)
     for (int row = region.Row; row < region.Row + region.Height; ++row) {
         QString line;
         for (int column = region.Column; column < region.Column + region.Width; ++column)
-            line += QString::number(data.ColorCodes[std::size_t(screen::CellIndex(column, row))]);
+            line += QString::number(data.ColorCodes[std::size_t(data.Index(column, row))]);
         lines << line;
     }
     return lines.join('|');
@@ -71,8 +71,8 @@ std::vector<int> ChangedCells(const screen::ScreenData& a, const screen::ScreenD
 screen::ScreenData Blank()
 {
     screen::ScreenData data{};
-    data.ScreenCodes.fill('.');
-    data.ColorCodes.fill(1);
+    std::ranges::fill(data.ScreenCodes, '.');
+    std::ranges::fill(data.ColorCodes, 1);
     return data;
 }
 
@@ -340,7 +340,7 @@ private slots:
         std::vector<int> expected;
         const int length = (stepX == 0 && stepY == 0) ? 1 : 4;
         for (int k = 0; k < length; ++k)
-            expected.push_back(screen::CellIndex(5 + k * stepX, 5 + k * stepY));
+            expected.push_back(screen::ScreenData{}.Index(5 + k * stepX, 5 + k * stepY));
         std::sort(expected.begin(), expected.end());
         QCOMPARE(ChangedCells(Blank(), drawn), expected);
         for (const int cell : expected)
@@ -536,7 +536,7 @@ private slots:
     void copyTakesTheRegionRowByRow()
     {
         screen::ScreenData data = ScreenOf("abc|def");
-        data.ColorCodes[std::size_t(screen::CellIndex(2, 1))] = 7;
+        data.ColorCodes[std::size_t(data.Index(2, 1))] = 7;
         const screentools::ScreenGrid grid(data);
         const screentools::Brush brush = screentools::CopyRegion(grid, screentools::RegionBetween({2, 1}, {1, 0}));
         const std::vector<Content> expected{{'b', 1}, {'c', 1}, {'e', 1}, {'f', 7}};

@@ -211,7 +211,7 @@ private slots:
             for (int column = 0; column < screen::ColumnCount; ++column) {
                 const Bitmap expected = CellBitmap(designer, 16 * column, 16 * row, 2, designerGround);
                 const Bitmap seen = MachineCell(shown, column, row);
-                const bool flashing = screen_.ColorCodes[std::size_t(screen::CellIndex(column, row))] & 0x80;
+                const bool flashing = screen_.ColorCodes[std::size_t(screen::ScreenData{}.Index(column, row))] & 0x80;
                 const QString where = QString("cell %1,%2").arg(column).arg(row);
                 if (flashing && seen == Bitmap{})
                     continue;
@@ -220,7 +220,7 @@ private slots:
                     InkOf(shown, FrameLeft + 8 * column, FrameTop + 8 * row, 1, machineGround);
                 if (!machineInk)
                     continue;
-                const int code = screen_.ColorCodes[std::size_t(screen::CellIndex(column, row))] & 0x7F;
+                const int code = screen_.ColorCodes[std::size_t(screen::ScreenData{}.Index(column, row))] & 0x7F;
                 QVERIFY2(machineColourOf.value(code, *machineInk) == *machineInk, qPrintable(where));
                 machineColourOf[code] = *machineInk;
             }
@@ -285,7 +285,8 @@ private slots:
                                 return false;
                     return true;
                 };
-                if (!render::Flashes(data.Display, data.ColorCodes[std::size_t(screen::CellIndex(column, row))]))
+                if (!render::Flashes(data.Display,
+                                     data.ColorCodes[std::size_t(screen::ScreenData{}.Index(column, row))]))
                     continue;
                 ++flashing;
                 bool seenOn = false;

@@ -36,7 +36,7 @@ struct Bench {
     Bench()
     {
         screen::ScreenData blank = screen::FreshScreen();
-        blank.ScreenCodes.fill(32);
+        std::ranges::fill(blank.ScreenCodes, 32);
         editor.Screen().Restore(blank, true);
         editor.SetLeftChar(1);
         editor.SetRightChar(2);
@@ -81,7 +81,7 @@ struct Bench {
         for (int row = 0; row < Rows; ++row) {
             QString line;
             for (int column = 0; column < Columns; ++column) {
-                const int code = data.ScreenCodes[std::size_t(screen::CellIndex(column, row))];
+                const int code = data.ScreenCodes[std::size_t(data.Index(column, row))];
                 line += code == 32 ? QChar('.') : code <= 26 ? QChar('@' + code) : QChar('#');
             }
             lines << line;

@@ -23,7 +23,7 @@ namespace {
 
 using screen::DisplayMode;
 
-std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
+std::size_t Cell(int column, int row) { return std::size_t(screen::ScreenData{}.Index(column, row)); }
 
 const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
 
@@ -498,8 +498,8 @@ private slots:
         other[0] = 6;
         QVERIFY(WriteWholeFile(files_.filePath("other.scr"), other));
         screen::ScreenData program = screen::FreshScreen();
-        program.ScreenCodes.fill(1);
-        program.ColorCodes.fill(2);
+        std::ranges::fill(program.ScreenCodes, 1);
+        std::ranges::fill(program.ColorCodes, 2);
         QVERIFY(WriteWholeFile(files_.filePath("screen.prg"), BytesOf(screen::BuildScreenPrg(program))));
         QVERIFY(ScreenPicture().save(files_.filePath("screen.png")));
         QImage dark(8, 8, QImage::Format_RGB32);

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
+std::size_t Cell(int column, int row) { return std::size_t(screen::ScreenData{}.Index(column, row)); }
 
 const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
 

@@ -17,7 +17,7 @@ namespace {
 
 using screen::DisplayMode;
 
-std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
+std::size_t Cell(int column, int row) { return std::size_t(screen::ScreenData{}.Index(column, row)); }
 
 QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
 

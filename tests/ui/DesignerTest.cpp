@@ -12,7 +12,7 @@
 
 namespace {
 
-std::size_t Cell(int column, int row) { return std::size_t(screen::CellIndex(column, row)); }
+std::size_t Cell(int column, int row) { return std::size_t(screen::ScreenData{}.Index(column, row)); }
 
 Picture* Control(const char* name) { return Find<Picture>(DesignerForm(), name); }
 

@@ -263,8 +263,8 @@ private slots:
         ActionOf(MainForm(), "ExportPrgAction")->trigger();
 
         SetUpScreen([](screen::ScreenData& screen) {
-            screen.ColorCodes.fill(1);
-            screen.ScreenCodes.fill(2);
+            std::ranges::fill(screen.ColorCodes, 1);
+            std::ranges::fill(screen.ScreenCodes, 2);
         });
         const QByteArray cleared = ScreenBytes();
         forms.dialogs.fileAnswers = {dir.filePath("set.prg"), dir.filePath("short.prg")};

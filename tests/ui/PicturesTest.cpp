@@ -156,8 +156,8 @@ private slots:
         // The designer's one step takes the set back too, so the set's own history holds none.
         QVERIFY(!TheEditor().Set().History().canUndo());
         QCOMPARE(Screen().BackColor, 113);
-        QCOMPARE(Screen().ScreenCodes[std::size_t(screen::CellIndex(2, 1))], 0);
-        QCOMPARE(Screen().ColorCodes[std::size_t(screen::CellIndex(2, 1))], 50);
+        QCOMPARE(Screen().ScreenCodes[std::size_t(screen::ScreenData{}.Index(2, 1))], 0);
+        QCOMPARE(Screen().ColorCodes[std::size_t(screen::ScreenData{}.Index(2, 1))], 50);
         QCOMPARE(Screen().ScreenCodes[0], 32);
         QCOMPARE(SetBytes().left(8), QByteArray("\0\0\0\0\x7E\0\0\0", 8));
         QCOMPARE(Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color(), palette::PaletteColor(113));
@@ -179,7 +179,7 @@ private slots:
     {
         FormsFixture forms;
         QVERIFY(ScreenPicture(true).save(At("three.png")));
-        SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes.fill(9); });
+        SetUpScreen([](screen::ScreenData& s) { std::ranges::fill(s.ScreenCodes, 9); });
         OpenDesigner();
         forms.dialogs.fileAnswers = {At("three.png"), At("three.png")};
         Trigger(DesignerForm(), "ImportImageAction");
@@ -191,7 +191,7 @@ private slots:
         Trigger(DesignerForm(), "ImportImageAction");
         QCOMPARE(forms.dialogs.informations,
                  QStringList{"1 cells kept only their most common colour besides the background."});
-        QCOMPARE(Screen().ColorCodes[std::size_t(screen::CellIndex(2, 1))], 50);
+        QCOMPARE(Screen().ColorCodes[std::size_t(screen::ScreenData{}.Index(2, 1))], 50);
     }
 
     // The windows and the converter write the same bytes for the same set and screen.

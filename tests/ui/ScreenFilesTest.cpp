@@ -32,8 +32,8 @@ void FillModel()
 {
     SetUpScreen([](screen::ScreenData& s) {
         s.BackColor = 7;
-        s.ColorCodes.fill(3);
-        s.ScreenCodes.fill(2);
+        std::ranges::fill(s.ColorCodes, 3);
+        std::ranges::fill(s.ScreenCodes, 2);
     });
 }
 
@@ -136,8 +136,8 @@ private slots:
         FormsFixture forms;
         SetUpScreen([](screen::ScreenData& s) {
             s.BackColor = 99;
-            s.ColorCodes.fill(0x11);
-            s.ScreenCodes.fill(0x22);
+            std::ranges::fill(s.ColorCodes, 0x11);
+            std::ranges::fill(s.ScreenCodes, 0x22);
         });
         OpenDesigner();
         QTemporaryDir dir;
