@@ -26,9 +26,16 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
             this,
             formstyle::AboutText("Screen Designer V1.0", "Lays out 40x25 text screens from the set of Mosaikon V2.0."));
     });
-    const ScreenDocument& screen = editor_.Screen();
-    connect(&screen, &ScreenDocument::stateChanged, this, &TDesignerForm::ShowTitle);
-    connect(&screen, &ScreenDocument::backgroundChanged, this, &TDesignerForm::ShowTools);
+    editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
+        connect(&screen, &ScreenDocument::stateChanged, context, [this] { ShowTitle(); });
+        connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { ShowTools(); });
+        connect(&screen, &ScreenDocument::nameChanged, context, [this] { ShowTitle(); });
+    });
+    connect(&editor_, &Editor::currentScreenChanged, this, [this] {
+        tools_->Interrupt();
+        ShowTitle();
+        ShowTools();
+    });
     connect(&editor_.Set(), &SetDocument::charactersChanged, this, [this] {
         if (isVisible())
             ShowTools();

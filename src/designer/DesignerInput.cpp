@@ -29,7 +29,10 @@ void TDesignerForm::ConnectInput()
     connect(ui_.ClearWithSpacesButton, &QToolButton::clicked, this, [this] { ClearScreen(32); });
     connect(ui_.ClearWithZerosButton, &QToolButton::clicked, this, [this] { ClearScreen(0); });
     connect(ui_.ChooseCharactersAction, &QAction::triggered, this, &TDesignerForm::ChooseCharacters);
-    ConnectHistory(editor_.Screen().History(), ui_.UndoAction, ui_.RedoAction, [this] { tools_->Interrupt(); });
+    editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
+        ConnectHistory(
+            screen.History(), ui_.UndoAction, ui_.RedoAction, [this] { tools_->Interrupt(); }, context);
+    });
 }
 
 void TDesignerForm::ChooseCharacters()

@@ -44,7 +44,10 @@ void TDesignerForm::ConnectModes()
     connect(modeUi_.MulticolourCellsAction, &QAction::toggled, this,
             [this](bool on) { editor_.SetPlaceMulticolour(on); });
     // The menu follows every change of the display, undo and Open included.
-    connect(&editor_.Screen(), &ScreenDocument::backgroundChanged, this, &TDesignerForm::ShowModes);
+    editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
+        connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { ShowModes(); });
+    });
+    connect(&editor_, &Editor::currentScreenChanged, this, &TDesignerForm::ShowModes);
     modeUi_.FlashingAction->setStatusTip("Cells placed from now on flash, in the modes that flash");
     modeUi_.MulticolourCellsAction->setStatusTip("Cells placed from now on in Multicolour mode are multicolour cells");
     ui_.AddToToolBar(modeUi_.ModeMenu, {modeUi_.FlashingAction, modeUi_.MulticolourCellsAction});

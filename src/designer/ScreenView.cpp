@@ -102,10 +102,16 @@ bool BelongsToMenus(const QWidget& window, const QKeyEvent& event)
 ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, Picture* screenImage, Picture* cellImage, QWidget* window)
     : QObject(screenImage), editor_(editor), tools_(tools), screenImage_(screenImage), cellImage_(cellImage)
 {
-    const ScreenDocument& screen = editor_.Screen();
-    connect(&screen, &ScreenDocument::cellsChanged, this, &ScreenView::DrawCells);
-    connect(&screen, &ScreenDocument::backgroundChanged, this, &ScreenView::RedrawBackground);
-    connect(&screen, &ScreenDocument::stateChanged, this, &ScreenView::FollowFlashing);
+    editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
+        connect(&screen, &ScreenDocument::cellsChanged, context,
+                [this](const std::vector<int>& cells) { DrawCells(cells); });
+        connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { RedrawBackground(); });
+        connect(&screen, &ScreenDocument::stateChanged, context, [this] { FollowFlashing(); });
+    });
+    connect(&editor_, &Editor::currentScreenChanged, this, [this] {
+        RedrawBackground();
+        FollowFlashing();
+    });
     connect(&editor_.Set(), &SetDocument::charactersChanged, this, &ScreenView::RedrawCharacters);
     connect(&editor_, &Editor::toolsChanged, this, &ScreenView::FollowTools);
     connect(&tools_, &tools::ToolBox::changed, this, &ScreenView::FollowTools);

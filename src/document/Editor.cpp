@@ -9,6 +9,91 @@ Editor::Editor()
       multicolour2_(palette::PaletteColor(screen::StartMulticolour2))
 {
     connect(&set_, &SetDocument::selectionWanted, this, &Editor::Select);
+    screens_.push_back(std::make_unique<ScreenDocument>());
+    Adopt(*screens_.back());
+}
+
+void Editor::Adopt(ScreenDocument& screen)
+{
+    connect(&screen, &ScreenDocument::stateChanged, this, &Editor::screenStateChanged);
+    connect(&screen, &ScreenDocument::nameChanged, this, &Editor::screensChanged);
+}
+
+void Editor::SetCurrentScreen(int index)
+{
+    if (index == current_ || index < 0 || index >= ScreenCount())
+        return;
+    current_ = index;
+    emit currentScreenChanged();
+}
+
+ScreenDocument& Editor::InsertScreen(int index, const QString& name, const screen::ScreenData& data)
+{
+    auto screen = std::make_unique<ScreenDocument>();
+    screen->SetName(name);
+    screen->Restore(data, false);
+    ScreenDocument& added = *screen;
+    screens_.insert(screens_.begin() + index, std::move(screen));
+    Adopt(added);
+    current_ = index;
+    emit screensChanged();
+    emit currentScreenChanged();
+    emit screenStateChanged();
+    return added;
+}
+
+void Editor::RemoveScreen(int index)
+{
+    if (ScreenCount() == 1)
+        return;
+    const bool wasCurrent = index == current_;
+    // The document goes after every view has moved on to another one.
+    std::unique_ptr<ScreenDocument> removed = std::move(screens_[std::size_t(index)]);
+    screens_.erase(screens_.begin() + index);
+    if (index < current_ || current_ == ScreenCount())
+        --current_;
+    emit screensChanged();
+    if (wasCurrent)
+        emit currentScreenChanged();
+    emit screenStateChanged();
+}
+
+void Editor::MoveScreen(int from, int to)
+{
+    if (from == to)
+        return;
+    ScreenDocument* current = screens_[std::size_t(current_)].get();
+    std::unique_ptr<ScreenDocument> moved = std::move(screens_[std::size_t(from)]);
+    screens_.erase(screens_.begin() + from);
+    screens_.insert(screens_.begin() + to, std::move(moved));
+    for (int i = 0; i < ScreenCount(); ++i)
+        if (screens_[std::size_t(i)].get() == current)
+            current_ = i;
+    emit screensChanged();
+}
+
+void Editor::KeepOnlyCurrentScreen()
+{
+    std::unique_ptr<ScreenDocument> kept = std::move(screens_[std::size_t(current_)]);
+    std::vector<std::unique_ptr<ScreenDocument>> dropped = std::move(screens_);
+    screens_.clear();
+    screens_.push_back(std::move(kept));
+    current_ = 0;
+    emit screensChanged();
+    emit screenStateChanged();
+}
+
+void Editor::FollowScreen(QObject* owner, const std::function<void(ScreenDocument& screen, QObject* context)>& link)
+{
+    auto* context = new QObject(owner);
+    link(Screen(), context);
+    connect(this, &Editor::currentScreenChanged, context, [this, owner, link, context] {
+        // Qt keeps this call's captures alive until it returns, so the context may go now,
+        // before the next screen's connections are made.
+        const auto follow = link;
+        delete context;
+        FollowScreen(owner, follow);
+    });
 }
 
 void Editor::SetMulticolourView(bool on)
@@ -96,7 +181,7 @@ std::uint8_t Editor::PlacedColor() const { return PlacedColorOf(charColor_); }
 std::uint8_t Editor::PlacedColorOf(int index) const
 {
     const auto picked = static_cast<std::uint8_t>(index & 0xFF);
-    switch (screen_.Data().Display.Mode) {
+    switch (Screen().Data().Display.Mode) {
     case screen::DisplayMode::Standard:
     case screen::DisplayMode::Reverse: return colorcode::Flashing(picked, placeFlashing_);
     case screen::DisplayMode::Multicolour: return colorcode::MulticolourCell(picked, placeMulticolour_);
@@ -107,7 +192,7 @@ std::uint8_t Editor::PlacedColorOf(int index) const
 
 int Editor::InkShown(std::uint8_t color) const
 {
-    const bool multicolour = screen_.Data().Display.Mode == screen::DisplayMode::Multicolour;
+    const bool multicolour = Screen().Data().Display.Mode == screen::DisplayMode::Multicolour;
     return multicolour ? colorcode::PairInk(color) : color & (palette::PaletteSize - 1);
 }
 

@@ -9,11 +9,14 @@
 #include <QObject>
 
 #include <bitset>
+#include <functional>
+#include <memory>
+#include <vector>
 
-// One editing session: the set and the screen, and what the windows show of them that
-// no file keeps (the selected character, the colours the set is drawn in, the draw
-// mode and grid, the designer's characters and colour). Made in main() and handed to
-// every window, so that no window keeps state another one needs.
+// One editing session: the set and its screens, one of them current, and what the
+// windows show of them that no file keeps (the selected character, the colours the set is
+// drawn in, the draw mode and grid, the designer's characters and colour). Made in
+// main() and handed to every window, so that no window keeps state another one needs.
 class Editor : public QObject {
     Q_OBJECT
 public:
@@ -21,8 +24,27 @@ public:
 
     SetDocument& Set() { return set_; }
     const SetDocument& Set() const { return set_; }
-    ScreenDocument& Screen() { return screen_; }
-    const ScreenDocument& Screen() const { return screen_; }
+    // The screen the designer shows and edits.
+    ScreenDocument& Screen() { return *screens_[std::size_t(current_)]; }
+    const ScreenDocument& Screen() const { return *screens_[std::size_t(current_)]; }
+
+    // The screens in their order; there is always at least one.
+    int ScreenCount() const { return int(screens_.size()); }
+    ScreenDocument& ScreenAt(int index) { return *screens_[std::size_t(index)]; }
+    const ScreenDocument& ScreenAt(int index) const { return *screens_[std::size_t(index)]; }
+    int CurrentScreen() const { return current_; }
+    void SetCurrentScreen(int index);
+    // A screen made from `data` with its own empty history, placed at `index` and made
+    // current.
+    ScreenDocument& InsertScreen(int index, const QString& name, const screen::ScreenData& data);
+    // Drops the screen at `index`; the last one stays.
+    void RemoveScreen(int index);
+    void MoveScreen(int from, int to);
+    // Drops every screen but the current one, which keeps its history.
+    void KeepOnlyCurrentScreen();
+    // Calls `link` with the current screen now and whenever another becomes current; what
+    // `link` connects with `context` as receiver ends when its screen stops being current.
+    void FollowScreen(QObject* owner, const std::function<void(ScreenDocument& screen, QObject* context)>& link);
 
     int Selected() const { return selected_; }
     void Select(int character);
@@ -89,13 +111,22 @@ signals:
     void colorsChanged();
     void gridChanged();
     void toolsChanged();
+    // Another screen became current.
+    void currentScreenChanged();
+    // A screen came, went, moved or was renamed.
+    void screensChanged();
+    // Any screen changed or became saved or unsaved.
+    void screenStateChanged();
 
 private:
     std::uint8_t PlacedColorOf(int index) const;
     int InkShown(std::uint8_t color) const;
 
+    void Adopt(ScreenDocument& screen);
+
     SetDocument set_;
-    ScreenDocument screen_;
+    std::vector<std::unique_ptr<ScreenDocument>> screens_;
+    int current_ = 0;
     int selected_ = 0;
     TColor ink_ = clBlack;
     TColor background_ = clWhite;

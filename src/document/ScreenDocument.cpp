@@ -103,3 +103,11 @@ void ScreenDocument::Restore(const screen::ScreenData& data, bool saved)
     emit backgroundChanged();
     emit stateChanged();
 }
+
+void ScreenDocument::SetName(const QString& name)
+{
+    if (name == name_)
+        return;
+    name_ = name;
+    emit nameChanged();
+}

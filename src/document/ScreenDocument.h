@@ -29,6 +29,9 @@ public:
     TColor ShownBackground() const { return shownBackground_; }
 
     bool IsModified() const { return !history_.isClean(); }
+    // What a project calls the screen.
+    const QString& Name() const { return name_; }
+    void SetName(const QString& name);
     // The file the screen was last opened from or saved to; empty for a screen never
     // saved, which the designer calls "Untitled".
     const QString& FilePath() const { return filePath_; }
@@ -68,6 +71,7 @@ signals:
     void backgroundChanged();
     // Any change of the screen or of whether it is modified.
     void stateChanged();
+    void nameChanged();
 
 private:
     void Push(const QString& name, const screen::ScreenData& after, TColor shownAfter, int stroke);
@@ -77,4 +81,5 @@ private:
     TColor shownBackground_ = clWhite;
     QUndoStack history_;
     QString filePath_;
+    QString name_ = QStringLiteral("Screen 1");
 };

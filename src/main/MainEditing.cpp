@@ -80,7 +80,8 @@ void TMainForm::ConnectEditing()
     connect(ui_.ChrsetImage, &Picture::mouseDown, this, &TMainForm::ChrsetImageMouseDown);
     connect(ui_.CopyAction, &QAction::triggered, this, &TMainForm::CopyCharacter);
     connect(ui_.PasteAction, &QAction::triggered, this, &TMainForm::PasteCharacter);
-    ConnectHistory(editor_.Set().History(), ui_.UndoAction, ui_.RedoAction, [this] { FinishStroke(); });
+    ConnectHistory(
+        editor_.Set().History(), ui_.UndoAction, ui_.RedoAction, [this] { FinishStroke(); }, this);
     for (const CharacterCommand& command : CharacterCommands)
         connect(ui_.*command.Action, &QAction::triggered, this, [this, command] {
             TransformSelected(command.Name, editor_.MulticolourView() ? command.PairRule : command.Rule);

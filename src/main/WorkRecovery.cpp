@@ -21,7 +21,7 @@ WorkRecovery::WorkRecovery(Editor& editor, QWidget* window) : editor_(editor), w
     timer_.setInterval(RecoveryDelayMs);
     connect(&timer_, &QTimer::timeout, this, &WorkRecovery::Write);
     connect(&editor.Set(), &SetDocument::stateChanged, this, &WorkRecovery::Keep);
-    connect(&editor.Screen(), &ScreenDocument::stateChanged, this, &WorkRecovery::Keep);
+    connect(&editor, &Editor::screenStateChanged, this, &WorkRecovery::Keep);
 }
 
 // Not restarted while it runs, so a long drag is kept every quarter second, not only

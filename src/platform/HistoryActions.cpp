@@ -14,7 +14,7 @@ void Follow(QAction* action, const QString& caption, bool enabled, const QString
 
 }  // namespace
 
-void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo)
+void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo, QObject* context)
 {
     const QString undoCaption = undo->text();
     const QString redoCaption = redo->text();
@@ -22,21 +22,22 @@ void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo)
         Follow(undo, undoCaption, history.canUndo(), history.undoText());
         Follow(redo, redoCaption, history.canRedo(), history.redoText());
     };
-    QObject::connect(&history, &QUndoStack::indexChanged, undo, update);
+    QObject::connect(&history, &QUndoStack::indexChanged, context, update);
     update();
 }
 
-void ConnectHistory(QUndoStack& history, QAction* undo, QAction* redo, const std::function<void()>& endGesture)
+void ConnectHistory(QUndoStack& history, QAction* undo, QAction* redo, const std::function<void()>& endGesture,
+                    QObject* context)
 {
-    QObject::connect(undo, &QAction::triggered, &history, [&history, endGesture] {
+    QObject::connect(undo, &QAction::triggered, context, [&history, endGesture] {
         endGesture();
         if (history.canUndo())
             history.undo();
     });
-    QObject::connect(redo, &QAction::triggered, &history, [&history, endGesture] {
+    QObject::connect(redo, &QAction::triggered, context, [&history, endGesture] {
         endGesture();
         if (history.canRedo())
             history.redo();
     });
-    FollowHistory(history, undo, redo);
+    FollowHistory(history, undo, redo, context);
 }

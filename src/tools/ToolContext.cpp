@@ -4,7 +4,16 @@
 
 namespace tools {
 
-ToolContext::ToolContext(Editor& editor) : editor_(editor), grid_(editor.Screen().Data()) {}
+ToolContext::ToolContext(Editor& editor) : editor_(editor), grid_(editor) {}
+
+int ToolContext::CurrentScreenGrid::Columns() const { return editor_.Screen().Data().Width; }
+
+int ToolContext::CurrentScreenGrid::Rows() const { return editor_.Screen().Data().Height; }
+
+screentools::Content ToolContext::CurrentScreenGrid::At(screen::Cell cell) const
+{
+    return screentools::ScreenGrid(editor_.Screen().Data()).At(cell);
+}
 
 screentools::Content ToolContext::Placed(Qt::MouseButton button) const
 {

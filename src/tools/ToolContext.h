@@ -20,6 +20,7 @@ class ToolContext {
 public:
     explicit ToolContext(Editor& editor);
 
+    // The current screen's cells, whichever screen that is.
     const screentools::CellGrid& Grid() const { return grid_; }
     // What `button` places: its character in the colour cells are placed in.
     screentools::Content Placed(Qt::MouseButton button) const;
@@ -43,8 +44,20 @@ public:
     std::optional<screentools::Brush> CopiedRegion() const;
 
 private:
+    // Reads whichever screen is current when asked, as the current one changes under a tool.
+    class CurrentScreenGrid final : public screentools::CellGrid {
+    public:
+        explicit CurrentScreenGrid(const Editor& editor) : editor_(editor) {}
+        int Columns() const override;
+        int Rows() const override;
+        screentools::Content At(screen::Cell cell) const override;
+
+    private:
+        const Editor& editor_;
+    };
+
     Editor& editor_;
-    screentools::ScreenGrid grid_;
+    CurrentScreenGrid grid_;
     int gesturesMade_ = 0;
     std::function<std::optional<screentools::Brush>()> copiedRegion_;
 };
