@@ -1,6 +1,7 @@
 #include "designer/DesignerForm.h"
 
 #include "core/Palette.h"
+#include "designer/ScreenCommands.h"
 #include "designer/ScreenView.h"
 #include "dialogs/ChooserForm.h"
 #include "document/Editor.h"
@@ -18,6 +19,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
 {
     ui_.SetUpUi(this);
     view_ = new ScreenView(editor_, *tools_, ui_.ScreenImage, ui_.CurrentCharImage, this);
+    new ScreenCommands(editor_, ui_, this);
     setAcceptDrops(true);
     setWindowModality(Qt::ApplicationModal);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
@@ -31,6 +33,9 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
         connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { ShowTools(); });
         connect(&screen, &ScreenDocument::nameChanged, context, [this] { ShowTitle(); });
     });
+    connect(&editor_, &Editor::projectChanged, this, &TDesignerForm::ShowTitle);
+    connect(&editor_, &Editor::screenStateChanged, this, &TDesignerForm::ShowTitle);
+    connect(&editor_.Set(), &SetDocument::stateChanged, this, &TDesignerForm::ShowTitle);
     connect(&editor_, &Editor::currentScreenChanged, this, [this] {
         tools_->Interrupt();
         ShowTitle();
@@ -100,6 +105,11 @@ bool TDesignerForm::event(QEvent* event)
 void TDesignerForm::ShowTitle()
 {
     const ScreenDocument& screen = editor_.Screen();
+    if (editor_.HasProject()) {
+        setWindowTitle("Screen designer - " + editor_.ProjectName() + ": " + screen.Name() +
+                       (editor_.ProjectModified() ? " *" : ""));
+        return;
+    }
     const QString name = screen.FilePath().isEmpty() ? "Untitled" : QFileInfo(screen.FilePath()).fileName();
     setWindowTitle("Screen designer - " + name + (screen.IsModified() ? " *" : ""));
 }

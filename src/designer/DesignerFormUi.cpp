@@ -213,6 +213,25 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     CharactersOnlyAction = CheckItem(BrushMenu, "CharactersOnlyAction", "&Characters only");
     ColorsOnlyAction = CheckItem(BrushMenu, "ColorsOnlyAction", "C&olours only");
     TransparentSpacesAction = CheckItem(BrushMenu, "TransparentSpacesAction", "&Transparent spaces");
+    ScreenMenu = Named(bar->addMenu("&Screen"), "ScreenMenu");
+    NewScreenAction =
+        MenuItem(ScreenMenu, "NewScreenAction", "&New screen...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    DuplicateScreenAction = MenuItem(ScreenMenu, "DuplicateScreenAction", "&Duplicate screen");
+    RenameScreenAction = MenuItem(ScreenMenu, "RenameScreenAction", "Rena&me screen...");
+    DeleteScreenAction = MenuItem(ScreenMenu, "DeleteScreenAction", "De&lete screen...");
+    ScreenMenu->addSeparator();
+    NextScreenAction =
+        MenuItem(ScreenMenu, "NextScreenAction", "Ne&xt screen", QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    PreviousScreenAction =
+        MenuItem(ScreenMenu, "PreviousScreenAction", "Pre&vious screen", QKeySequence(Qt::CTRL | Qt::Key_PageUp));
+    ScreenMenu->addSeparator();
+    ResizeScreenAction = MenuItem(ScreenMenu, "ResizeScreenAction", "&Resize...");
+    ScreenMenu->addSeparator();
+    ZoomInAction = MenuItem(ScreenMenu, "ZoomInAction", "Zoom &in", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    ZoomOutAction = MenuItem(ScreenMenu, "ZoomOutAction", "Zoom &out", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    DefaultZoomAction = MenuItem(ScreenMenu, "DefaultZoomAction", "Default &zoom", QKeySequence(Qt::CTRL | Qt::Key_0));
+    CellGridAction = CheckItem(ScreenMenu, "CellGridAction", "Cell &grid");
+    CellGridAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     ToolsMenu = Named(bar->addMenu("&Tools"), "ToolsMenu");
     auto* tools = new QActionGroup(window);
     for (const tools::ToolRow& row : tools::ToolTable()) {

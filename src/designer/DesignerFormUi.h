@@ -87,6 +87,19 @@ struct DesignerFormUi {
     QAction* CharactersOnlyAction = nullptr;
     QAction* ColorsOnlyAction = nullptr;
     QAction* TransparentSpacesAction = nullptr;
+    // The project's screens, and how the current one is shown.
+    QMenu* ScreenMenu = nullptr;
+    QAction* NewScreenAction = nullptr;
+    QAction* DuplicateScreenAction = nullptr;
+    QAction* RenameScreenAction = nullptr;
+    QAction* DeleteScreenAction = nullptr;
+    QAction* NextScreenAction = nullptr;
+    QAction* PreviousScreenAction = nullptr;
+    QAction* ResizeScreenAction = nullptr;
+    QAction* ZoomInAction = nullptr;
+    QAction* ZoomOutAction = nullptr;
+    QAction* DefaultZoomAction = nullptr;
+    QAction* CellGridAction = nullptr;
     // What the mouse and the keys do on the screen picture, one item and one tool-bar
     // button a registered tool, in its order; one is checked.
     QMenu* ToolsMenu = nullptr;

@@ -1,6 +1,7 @@
 #include "dialogs/QtDialogs.h"
 
 #include "dialogs/ColorForm.h"
+#include "dialogs/NewScreenDialog.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -101,6 +102,11 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();
+    }
+
+    std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) override
+    {
+        return RunNewScreenDialog(parent, offered);
     }
 
 private:

@@ -3,6 +3,8 @@
 #include "core/ColorCode.h"
 #include "core/Palette.h"
 
+#include <QFileInfo>
+
 // The multicolour view starts in the machine's start-up multicolours.
 Editor::Editor()
     : multicolour1_(palette::PaletteColor(screen::StartMulticolour1)),
@@ -16,7 +18,60 @@ Editor::Editor()
 void Editor::Adopt(ScreenDocument& screen)
 {
     connect(&screen, &ScreenDocument::stateChanged, this, &Editor::screenStateChanged);
-    connect(&screen, &ScreenDocument::nameChanged, this, &Editor::screensChanged);
+    connect(&screen, &ScreenDocument::nameChanged, this, &Editor::ListChanged);
+}
+
+QString Editor::ProjectName() const
+{
+    return projectPath_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(projectPath_).fileName();
+}
+
+void Editor::StartProject()
+{
+    hasProject_ = true;
+    listModified_ = true;
+    projectPath_.clear();
+    emit projectChanged();
+}
+
+void Editor::EndProject()
+{
+    hasProject_ = false;
+    listModified_ = false;
+    projectPath_.clear();
+    emit projectChanged();
+}
+
+void Editor::MarkProjectSaved(const QString& path)
+{
+    hasProject_ = true;
+    listModified_ = false;
+    projectPath_ = path;
+    set_.MarkSaved(set_.Name(), set_.Path());
+    for (const std::unique_ptr<ScreenDocument>& screen : screens_)
+        screen->MarkSaved();
+    emit projectChanged();
+}
+
+bool Editor::ProjectModified() const
+{
+    if (listModified_ || set_.IsModified())
+        return true;
+    for (const std::unique_ptr<ScreenDocument>& screen : screens_)
+        if (screen->IsModified())
+            return true;
+    return false;
+}
+
+// A change of the list is work of the project's, and a second screen needs a project to
+// be kept in.
+void Editor::ListChanged()
+{
+    if (!hasProject_)
+        hasProject_ = true;
+    listModified_ = true;
+    emit screensChanged();
+    emit projectChanged();
 }
 
 void Editor::SetCurrentScreen(int index)
@@ -36,7 +91,7 @@ ScreenDocument& Editor::InsertScreen(int index, const QString& name, const scree
     screens_.insert(screens_.begin() + index, std::move(screen));
     Adopt(added);
     current_ = index;
-    emit screensChanged();
+    ListChanged();
     emit currentScreenChanged();
     emit screenStateChanged();
     return added;
@@ -52,7 +107,7 @@ void Editor::RemoveScreen(int index)
     screens_.erase(screens_.begin() + index);
     if (index < current_ || current_ == ScreenCount())
         --current_;
-    emit screensChanged();
+    ListChanged();
     if (wasCurrent)
         emit currentScreenChanged();
     emit screenStateChanged();
@@ -69,7 +124,7 @@ void Editor::MoveScreen(int from, int to)
     for (int i = 0; i < ScreenCount(); ++i)
         if (screens_[std::size_t(i)].get() == current)
             current_ = i;
-    emit screensChanged();
+    ListChanged();
 }
 
 void Editor::KeepOnlyCurrentScreen()

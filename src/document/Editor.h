@@ -42,6 +42,21 @@ public:
     void MoveScreen(int from, int to);
     // Drops every screen but the current one, which keeps its history.
     void KeepOnlyCurrentScreen();
+    // Whether the set and the screens are one project, kept in ProjectPath (empty for a
+    // project never saved). A second screen makes one of the loose set and screen.
+    bool HasProject() const { return hasProject_; }
+    const QString& ProjectPath() const { return projectPath_; }
+    // The project file's name, or "Untitled".
+    QString ProjectName() const;
+    void StartProject();
+    void EndProject();
+    // The project was opened from or written to `path`: every screen and the set count as
+    // saved with it.
+    void MarkProjectSaved(const QString& path);
+    // Whether anything the project file holds is unsaved: the set, a screen, or which
+    // screens there are, their names and their order.
+    bool ProjectModified() const;
+
     // Calls `link` with the current screen now and whenever another becomes current; what
     // `link` connects with `context` as receiver ends when its screen stops being current.
     void FollowScreen(QObject* owner, const std::function<void(ScreenDocument& screen, QObject* context)>& link);
@@ -117,16 +132,22 @@ signals:
     void screensChanged();
     // Any screen changed or became saved or unsaved.
     void screenStateChanged();
+    // A project began or ended, or was saved or changed its file.
+    void projectChanged();
 
 private:
     std::uint8_t PlacedColorOf(int index) const;
     int InkShown(std::uint8_t color) const;
 
     void Adopt(ScreenDocument& screen);
+    void ListChanged();
 
     SetDocument set_;
     std::vector<std::unique_ptr<ScreenDocument>> screens_;
     int current_ = 0;
+    bool hasProject_ = false;
+    bool listModified_ = false;
+    QString projectPath_;
     int selected_ = 0;
     TColor ink_ = clBlack;
     TColor background_ = clWhite;

@@ -22,6 +22,13 @@ struct FileDialogSpec {
     QString startPath = {};
 };
 
+// A screen to make: its name and its size in cells.
+struct NewScreenRequest {
+    QString Name;
+    int Width;
+    int Height;
+};
+
 // Palette indexes a colour picker marks, one bit each.
 using PaletteMarks = std::bitset<palette::PaletteSize>;
 
@@ -57,6 +64,8 @@ public:
     // A line of text to edit, starting as `text`; nothing when cancelled.
     virtual std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
                                             const QString& text) = 0;
+    // The "New screen" dialog, starting at `offered`; nothing when cancelled.
+    virtual std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) = 0;
 };
 
 // The dialogs in use: the real ones the program installs at start, or a test's own.

@@ -119,3 +119,15 @@ std::optional<int> ScriptedDialogs::AskNumber(QWidget*, const QString& title, co
     numberAnswers.pop_front();
     return answer;
 }
+
+std::optional<NewScreenRequest> ScriptedDialogs::AskNewScreen(QWidget*, const NewScreenRequest& offered)
+{
+    newScreenDialogs << offered;
+    if (newScreenAnswers.empty()) {
+        QTest::qFail("unexpected New screen dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<NewScreenRequest> answer = newScreenAnswers.front();
+    newScreenAnswers.pop_front();
+    return answer;
+}

@@ -24,6 +24,8 @@ public:
     // A text, nothing to cancel; an answer of "=" accepts the text as offered.
     std::deque<std::optional<QString>> textAnswers;
     std::deque<std::optional<int>> numberAnswers;
+    // A new screen, nothing to cancel.
+    std::deque<std::optional<NewScreenRequest>> newScreenAnswers;
 
     QStringList confirmations;
     QStringList informations;
@@ -40,6 +42,8 @@ public:
     QList<QPair<QString, QString>> textDialogs;
     // Title, label and starting value of each number asked for.
     QStringList numberQuestions;
+    // What each New screen dialog offered.
+    QList<NewScreenRequest> newScreenDialogs;
 
     bool Confirm(QWidget* parent, const QString& text) override;
     void Inform(QWidget* parent, const QString& text) override;
@@ -54,6 +58,7 @@ public:
                                   int current) override;
     std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
                                     const QString& text) override;
+    std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) override;
 
 private:
     std::optional<QString> NextFileAnswer();

@@ -1,0 +1,83 @@
+#include "designer/ScreenCommands.h"
+
+#include "core/Screen.h"
+#include "designer/DesignerFormUi.h"
+#include "document/Editor.h"
+#include "platform/Dialogs.h"
+
+ScreenCommands::ScreenCommands(Editor& editor, const DesignerFormUi& ui, QWidget* window)
+    : QObject(window), editor_(editor), ui_(ui), window_(window)
+{
+    connect(ui_.NewScreenAction, &QAction::triggered, this, &ScreenCommands::NewScreen);
+    connect(ui_.DuplicateScreenAction, &QAction::triggered, this, &ScreenCommands::DuplicateScreen);
+    connect(ui_.RenameScreenAction, &QAction::triggered, this, &ScreenCommands::RenameScreen);
+    connect(ui_.DeleteScreenAction, &QAction::triggered, this, &ScreenCommands::DeleteScreen);
+    connect(ui_.NextScreenAction, &QAction::triggered, this, [this] { StepScreen(1); });
+    connect(ui_.PreviousScreenAction, &QAction::triggered, this, [this] { StepScreen(-1); });
+    connect(&editor_, &Editor::screensChanged, this, &ScreenCommands::ShowEnabled);
+    ShowEnabled();
+}
+
+void ScreenCommands::ShowEnabled()
+{
+    const bool several = editor_.ScreenCount() > 1;
+    ui_.DeleteScreenAction->setEnabled(several);
+    ui_.NextScreenAction->setEnabled(several);
+    ui_.PreviousScreenAction->setEnabled(several);
+}
+
+QString ScreenCommands::UnusedName(const QString& stem, bool numberTheFirst) const
+{
+    for (int number = 1;; ++number) {
+        const QString name = number == 1 && !numberTheFirst ? stem : stem + ' ' + QString::number(number);
+        bool used = false;
+        for (int i = 0; i < editor_.ScreenCount() && !used; ++i)
+            used = editor_.ScreenAt(i).Name() == name;
+        if (!used)
+            return name;
+    }
+}
+
+// A new screen is blank in the colour cells are placed in, on the current screen's
+// background and in its display settings, so a project's screens start alike.
+void ScreenCommands::NewScreen()
+{
+    const std::optional<NewScreenRequest> request =
+        CurrentDialogs().AskNewScreen(window_, {UnusedName("Screen", true), screen::ColumnCount, screen::RowCount});
+    if (!request)
+        return;
+    const screen::ScreenData& current = editor_.Screen().Data();
+    screen::ScreenData blank =
+        screen::BlankScreen(request->Width, request->Height, 32, editor_.PlacedColor(), current.BackColor);
+    blank.Display = current.Display;
+    editor_.InsertScreen(editor_.CurrentScreen() + 1, request->Name, blank);
+}
+
+void ScreenCommands::DuplicateScreen()
+{
+    const ScreenDocument& current = editor_.Screen();
+    editor_.InsertScreen(editor_.CurrentScreen() + 1, UnusedName(current.Name() + " copy", false), current.Data());
+}
+
+void ScreenCommands::RenameScreen()
+{
+    ScreenDocument& current = editor_.Screen();
+    const std::optional<QString> name = CurrentDialogs().EditText(window_, "Rename screen", "Name:", current.Name());
+    if (name && !name->trimmed().isEmpty())
+        current.SetName(name->trimmed());
+}
+
+void ScreenCommands::DeleteScreen()
+{
+    if (editor_.ScreenCount() == 1)
+        return;
+    const QString name = editor_.Screen().Name();
+    if (CurrentDialogs().Confirm(window_, "Delete the screen \"" + name + "\"? It cannot be brought back."))
+        editor_.RemoveScreen(editor_.CurrentScreen());
+}
+
+void ScreenCommands::StepScreen(int by)
+{
+    const int count = editor_.ScreenCount();
+    editor_.SetCurrentScreen(((editor_.CurrentScreen() + by) % count + count) % count);
+}

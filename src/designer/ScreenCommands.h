@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Editor;
+class QWidget;
+struct DesignerFormUi;
+
+// The Screen menu's commands on the editor's list of screens: a new, copied, renamed or
+// deleted screen, and stepping from one screen to the next.
+class ScreenCommands : public QObject {
+    Q_OBJECT
+public:
+    ScreenCommands(Editor& editor, const DesignerFormUi& ui, QWidget* window);
+
+    void NewScreen();
+    void DuplicateScreen();
+    void RenameScreen();
+    void DeleteScreen();
+    // Steps `by` screens on, round from the last to the first and back.
+    void StepScreen(int by);
+
+private:
+    void ShowEnabled();
+    // `stem` and the lowest number no screen is called with yet; a copy's first name is
+    // its stem alone ("Title copy", then "Title copy 2").
+    QString UnusedName(const QString& stem, bool numberTheFirst) const;
+
+    Editor& editor_;
+    const DesignerFormUi& ui_;
+    QWidget* window_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <optional>
+
+class QWidget;
+
+// The "New screen" dialog: a name and a size from 1 x 1 to the largest screen.
+std::optional<NewScreenRequest> RunNewScreenDialog(QWidget* parent, const NewScreenRequest& offered);

@@ -1,0 +1,123 @@
+// The Screen menu's list of screens: new, duplicate, rename, delete and stepping, each
+// screen with its own history, and the title naming the project and the screen.
+#include "Forms.h"
+
+#include <QTest>
+
+namespace {
+
+QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
+
+}  // namespace
+
+class ProjectScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aNewScreenIsBlankInThePlacedColourOnTheCurrentBackground()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        SetUpScreen([](screen::ScreenData& s) { screen::SetBackColor(s, 50); });
+        TheEditor().SetCharColor(7);
+        forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Level", 120, 50});
+        Action("NewScreenAction")->trigger();
+
+        QCOMPARE(forms.dialogs.newScreenDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.newScreenDialogs[0].Name, QString("Screen 2"));
+        QCOMPARE(forms.dialogs.newScreenDialogs[0].Width, 40);
+        QCOMPARE(forms.dialogs.newScreenDialogs[0].Height, 25);
+        Editor& editor = TheEditor();
+        QCOMPARE(editor.ScreenCount(), 2);
+        QCOMPARE(editor.CurrentScreen(), 1);
+        const screen::ScreenData& data = editor.Screen().Data();
+        QCOMPARE(data.Width, 120);
+        QCOMPARE(data.Height, 50);
+        QCOMPARE(data.BackColor, std::uint8_t{50});
+        QCOMPARE(data.ScreenCodes, screen::Codes(6000, 32));
+        QCOMPARE(data.ColorCodes, screen::Codes(6000, editor.PlacedColor()));
+        QVERIFY(editor.HasProject());
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled: Level *"));
+    }
+
+    void cancellingTheDialogMakesNoScreen()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        forms.dialogs.newScreenAnswers.push_back(std::nullopt);
+        Action("NewScreenAction")->trigger();
+        QCOMPARE(TheEditor().ScreenCount(), 1);
+        QVERIFY(!TheEditor().HasProject());
+    }
+
+    void eachScreenUndoesOnlyItsOwnSteps()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        TheEditor().SetLeftChar(65);
+        ClickCell(1, 1);
+        forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Two", 10, 5});
+        Action("NewScreenAction")->trigger();
+        ClickCell(2, 2);
+        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(2 * 10 + 2)], std::uint8_t{65});
+
+        Action("PreviousScreenAction")->trigger();
+        QCOMPARE(TheEditor().CurrentScreen(), 0);
+        Action("UndoAction")->trigger();
+        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(41)], std::uint8_t{0});
+        QVERIFY(!Action("UndoAction")->isEnabled());
+
+        Action("NextScreenAction")->trigger();
+        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(22)], std::uint8_t{65});
+        QVERIFY(Action("UndoAction")->isEnabled());
+        Action("UndoAction")->trigger();
+        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(22)], std::uint8_t{32});
+    }
+
+    void stepsGoRoundAndTheLastScreenStays()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        QVERIFY(!Action("DeleteScreenAction")->isEnabled());
+        Action("DuplicateScreenAction")->trigger();
+        Action("DuplicateScreenAction")->trigger();
+        Editor& editor = TheEditor();
+        QCOMPARE(editor.ScreenCount(), 3);
+        QCOMPARE(editor.ScreenAt(1).Name(), QString("Screen 1 copy"));
+        QCOMPARE(editor.ScreenAt(2).Name(), QString("Screen 1 copy copy"));
+        QCOMPARE(editor.CurrentScreen(), 2);
+        Action("NextScreenAction")->trigger();
+        QCOMPARE(editor.CurrentScreen(), 0);
+        Action("PreviousScreenAction")->trigger();
+        QCOMPARE(editor.CurrentScreen(), 2);
+
+        forms.dialogs.confirmAnswers = {false, true, true};
+        Action("DeleteScreenAction")->trigger();
+        QCOMPARE(editor.ScreenCount(), 3);
+        Action("DeleteScreenAction")->trigger();
+        QCOMPARE(editor.ScreenCount(), 2);
+        QCOMPARE(editor.CurrentScreen(), 1);
+        Action("DeleteScreenAction")->trigger();
+        QCOMPARE(editor.ScreenCount(), 1);
+        QCOMPARE(editor.ScreenAt(0).Name(), QString("Screen 1"));
+        QVERIFY(!Action("DeleteScreenAction")->isEnabled());
+        QCOMPARE(forms.dialogs.confirmations.size(), 3);
+    }
+
+    void renamingNamesTheScreenInTheTitle()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        Action("DuplicateScreenAction")->trigger();
+        forms.dialogs.textAnswers.push_back(QString("  Title screen "));
+        Action("RenameScreenAction")->trigger();
+        QCOMPARE(TheEditor().Screen().Name(), QString("Title screen"));
+        QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled: Title screen *"));
+        forms.dialogs.textAnswers.push_back(QString("   "));
+        Action("RenameScreenAction")->trigger();
+        QCOMPARE(TheEditor().Screen().Name(), QString("Title screen"));
+    }
+};
+
+QTEST_MAIN(ProjectScreensTest)
+#include "ProjectScreensTest.moc"
