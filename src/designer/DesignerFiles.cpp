@@ -62,7 +62,7 @@ void TDesignerForm::ConnectFiles()
 
 void TDesignerForm::Open()
 {
-    if (!MayReplaceScreen())
+    if (!ReadsIntoScreen("a .scr file") || !MayReplaceScreen())
         return;
     if (const std::optional<QString> path = CurrentDialogs().OpenFile(this, ui_.OpenDialog))
         OpenScreenFile(*path);
@@ -90,6 +90,8 @@ void TDesignerForm::OpenRecentScreen(const QString& path)
 
 bool TDesignerForm::OpenScreenFile(const QString& path)
 {
+    if (!ReadsIntoScreen("a .scr file"))
+        return false;
     std::vector<std::uint8_t> file;
     // The screen changes only once the whole read succeeded. The whole file is read so
     // that what follows the screen is told by its true size.
@@ -115,6 +117,34 @@ bool TDesignerForm::OpenScreenFile(const QString& path)
     return true;
 }
 
+bool TDesignerForm::FitsMachineScreen(const QString& what)
+{
+    const screen::ScreenData& data = editor_.Screen().Data();
+    if (data.IsMachineSize())
+        return true;
+    CurrentDialogs().Error(this,
+                           QString("The screen is %1 × %2 cells, and %3 holds a screen of 40 × 25. Save the "
+                                   "project to keep it, or export it as PNG.")
+                               .arg(data.Width)
+                               .arg(data.Height)
+                               .arg(what));
+    return false;
+}
+
+bool TDesignerForm::ReadsIntoScreen(const QString& what)
+{
+    const screen::ScreenData& data = editor_.Screen().Data();
+    if (data.IsMachineSize())
+        return true;
+    CurrentDialogs().Error(this,
+                           QString("The screen is %1 × %2 cells, and %3 fills a screen of 40 × 25. Make a new "
+                                   "screen of 40 × 25 to read it into.")
+                               .arg(data.Width)
+                               .arg(data.Height)
+                               .arg(what));
+    return false;
+}
+
 bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)
 {
     const std::optional<QString> path = CurrentDialogs().SaveFile(this, dialog);
@@ -125,6 +155,8 @@ void TDesignerForm::SaveAs()
 {
     // What is saved must be a state of the history, so a stroke still held ends here.
     tools_->Interrupt();
+    if (!FitsMachineScreen("a .scr file"))
+        return;
     ScreenDocument& screen = editor_.Screen();
     // Starting at the screen's own file, Enter saves over it.
     FileDialogSpec dialog = ui_.SaveDialog;
@@ -137,10 +169,16 @@ void TDesignerForm::SaveAs()
     recentmenu::Remember(settings::RecentScreens, *path);
 }
 
-void TDesignerForm::ExportPrg() { SaveBytes(ui_.ExportPrgDialog, screen::BuildScreenPrg(editor_.Screen().Data())); }
+void TDesignerForm::ExportPrg()
+{
+    if (FitsMachineScreen("a screen .prg"))
+        SaveBytes(ui_.ExportPrgDialog, screen::BuildScreenPrg(editor_.Screen().Data()));
+}
 
 void TDesignerForm::ImportPrg()
 {
+    if (!ReadsIntoScreen("a screen .prg"))
+        return;
     if (!MayReplaceScreen())
         return;
     const std::optional<QString> path = CurrentDialogs().OpenFile(this, ui_.ImportPrgDialog);
@@ -156,11 +194,14 @@ void TDesignerForm::ImportPrg()
 
 void TDesignerForm::ExportRunnable()
 {
-    SaveBytes(ui_.ExportRunnableDialog, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
+    if (FitsMachineScreen("the runnable program"))
+        SaveBytes(ui_.ExportRunnableDialog, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
 }
 
 void TDesignerForm::ExportAssembler()
 {
+    if (!FitsMachineScreen("the assembler source"))
+        return;
     ExportAssemblerSource(this, [this](asmsource::Assembler assembler) {
         return asmsource::BuildScreenSource(assembler, editor_.Screen().Data());
     });
@@ -168,12 +209,16 @@ void TDesignerForm::ExportAssembler()
 
 void TDesignerForm::ExportCSource()
 {
+    if (!FitsMachineScreen("the C source"))
+        return;
     const std::string source = charsetexport::BuildScreenCSource(editor_.Screen().Data());
     SaveBytes(ui_.ExportCDialog, std::vector<std::uint8_t>(source.begin(), source.end()));
 }
 
 void TDesignerForm::RunInEmulator()
 {
+    if (!FitsMachineScreen("the runnable program"))
+        return;
     ::RunInEmulator(this, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()),
                     "mosaikon-screen.prg");
 }

@@ -87,6 +87,12 @@ private:
     void ImportImage();
     void ExportPng();
     void ExportPngWithBorder();
+    // True for a screen of the machine's size; otherwise says that `what` holds only such
+    // a screen.
+    bool FitsMachineScreen(const QString& what);
+    // True for a screen of the machine's size; otherwise says that `what` fills only such
+    // a screen.
+    bool ReadsIntoScreen(const QString& what);
     bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
 
     Editor& editor_;

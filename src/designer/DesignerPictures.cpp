@@ -18,6 +18,8 @@ void TDesignerForm::ConnectPictures()
 
 void TDesignerForm::ImportImage()
 {
+    if (!ReadsIntoScreen("an imported picture"))
+        return;
     const std::optional<pixels::Image> picture = AskForPicture(this);
     if (!picture)
         return;

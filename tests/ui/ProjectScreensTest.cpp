@@ -117,6 +117,39 @@ private slots:
         Action("RenameScreenAction")->trigger();
         QCOMPARE(TheEditor().Screen().Name(), QString("Title screen"));
     }
+
+    void machineFilesRefuseAScreenOfAnotherSize_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("message");
+        const QString keep = "The screen is 41 × 3 cells, and %1 holds a screen of 40 × 25. Save the project to keep "
+                             "it, or export it as PNG.";
+        const QString read = "The screen is 41 × 3 cells, and %1 fills a screen of 40 × 25. Make a new screen of 40 × "
+                             "25 to read it into.";
+        QTest::newRow("save as") << "SaveAsAction" << keep.arg("a .scr file");
+        QTest::newRow("prg") << "ExportPrgAction" << keep.arg("a screen .prg");
+        QTest::newRow("runnable") << "ExportRunnableAction" << keep.arg("the runnable program");
+        QTest::newRow("emulator") << "RunInEmulatorAction" << keep.arg("the runnable program");
+        QTest::newRow("assembler") << "ExportAssemblerAction" << keep.arg("the assembler source");
+        QTest::newRow("c") << "ExportCSourceAction" << keep.arg("the C source");
+        QTest::newRow("open") << "OpenAction" << read.arg("a .scr file");
+        QTest::newRow("import prg") << "ImportPrgAction" << read.arg("a screen .prg");
+        QTest::newRow("import image") << "ImportImageAction" << read.arg("an imported picture");
+    }
+
+    void machineFilesRefuseAScreenOfAnotherSize()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, message);
+        FormsFixture forms;
+        OpenDesigner();
+        forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Odd", 41, 3});
+        Action("NewScreenAction")->trigger();
+        Action(item.toLatin1().constData())->trigger();
+        QCOMPARE(forms.dialogs.errors, QStringList{message});
+        QVERIFY(forms.dialogs.saveDialogs.isEmpty());
+        QCOMPARE(TheEditor().Screen().Data().Width, 41);
+    }
 };
 
 QTEST_MAIN(ProjectScreensTest)
