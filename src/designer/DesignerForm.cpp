@@ -21,7 +21,6 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     view_ = new ScreenView(editor_, *tools_, ui_.ScreenImage, ui_.CurrentCharImage, this);
     new ScreenCommands(editor_, ui_, this);
     setAcceptDrops(true);
-    setWindowModality(Qt::ApplicationModal);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
     connect(ui_.AboutAction, &QAction::triggered, this, [this] {
         CurrentDialogs().Inform(
@@ -61,7 +60,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     ShowToolState();
 }
 
-void TDesignerForm::ShowModal()
+void TDesignerForm::ShowBeside()
 {
     show();
     raise();
@@ -78,7 +77,7 @@ void TDesignerForm::showEvent(QShowEvent* event)
         return;
     if (!shownOnce_) {
         shownOnce_ = true;
-        formstyle::CenterOnScreen(this);
+        formstyle::PlaceBeside(this, parentWidget());
     }
     ShowTools();
 }

@@ -26,8 +26,9 @@ class TDesignerForm : public QMainWindow {
 public:
     TDesignerForm(Editor& editor, QWidget* parent);
 
-    // Shows the designer above every other window of the program until it is closed.
-    void ShowModal();
+    // Shows the designer beside the main window the first time, and brings it to the
+    // front; both windows take input while it is open.
+    void ShowBeside();
     // Asks before an unsaved screen is replaced; true to go on.
     bool MayReplaceScreen();
     // Reads a screen file over the screen, as Open does once a file is chosen.

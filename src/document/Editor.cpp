@@ -53,9 +53,11 @@ void Editor::MarkProjectSaved(const QString& path)
     emit projectChanged();
 }
 
-bool Editor::ProjectModified() const
+bool Editor::ProjectModified() const { return set_.IsModified() || ScreensModified(); }
+
+bool Editor::ScreensModified() const
 {
-    if (listModified_ || set_.IsModified())
+    if (listModified_)
         return true;
     for (const std::unique_ptr<ScreenDocument>& screen : screens_)
         if (screen->IsModified())

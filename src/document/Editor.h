@@ -56,6 +56,8 @@ public:
     // Whether anything the project file holds is unsaved: the set, a screen, or which
     // screens there are, their names and their order.
     bool ProjectModified() const;
+    // The same without the set: a screen, or the list of screens.
+    bool ScreensModified() const;
 
     // Calls `link` with the current screen now and whenever another becomes current; what
     // `link` connects with `context` as receiver ends when its screen stops being current.

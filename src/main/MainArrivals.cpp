@@ -23,7 +23,7 @@ void TMainForm::OpenDocuments(const QStringList& paths)
         }
     }
     if (screenOpened)
-        Designer().ShowModal();
+        Designer().ShowBeside();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)

@@ -69,13 +69,16 @@ void TMainForm::ShowOptions() { Options().exec(); }
 
 void TMainForm::ShowPreview() { Preview().exec(); }
 
-void TMainForm::ShowDesigner() { Designer().ShowModal(); }
+void TMainForm::ShowDesigner() { Designer().ShowBeside(); }
 
 bool TMainForm::FormClose()
 {
     if (editor_.Set().IsModified() &&
         !CurrentDialogs().Confirm(this, "Current work is not saved. Do you realy want to quit?"))
         return false;
+    if (editor_.HasProject())
+        return !editor_.ScreensModified() ||
+            CurrentDialogs().Confirm(this, "The project's screens are not saved. Do you really want to quit?");
     return !editor_.Screen().IsModified() ||
         CurrentDialogs().Confirm(this, "The screen is not saved. Do you really want to quit?");
 }

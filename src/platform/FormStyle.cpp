@@ -118,6 +118,28 @@ void CenterOnScreen(QWidget* window)
     }
 }
 
+void PlaceBeside(QWidget* window, const QWidget* anchor)
+{
+    const QScreen* screen = anchor->screen();
+    if (!screen) {
+        CenterOnScreen(window);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QRect beside = anchor->frameGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveTop(std::max(room.top(), std::min(beside.top(), room.bottom() - frame.height())));
+    if (frame.width() <= room.right() - beside.right())
+        frame.moveLeft(beside.right() + 1);
+    else if (frame.width() <= beside.left() - room.left())
+        frame.moveRight(beside.left() - 1);
+    else {
+        CenterOnScreen(window);
+        return;
+    }
+    window->move(frame.topLeft());
+}
+
 QString AboutText(const QString& title, const QString& summary)
 {
     return title + "\r\n\r\n" + summary + "\r\n\r\nCoded by: the Mosaikon developers\r\n\r\n" +

@@ -59,5 +59,8 @@ QString AboutText(const QString& title, const QString& summary);
 
 // Puts a window in the middle of the screen it is shown on.
 void CenterOnScreen(QWidget* window);
+// Puts a window to the right of `anchor`, or to its left, where it fits whole on the
+// screen; in the middle of the screen where neither side has the room.
+void PlaceBeside(QWidget* window, const QWidget* anchor);
 
 }  // namespace formstyle

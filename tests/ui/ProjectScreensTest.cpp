@@ -2,6 +2,7 @@
 // screen with its own history, and the title naming the project and the screen.
 #include "Forms.h"
 
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -149,6 +150,44 @@ private slots:
         QCOMPARE(forms.dialogs.errors, QStringList{message});
         QVERIFY(forms.dialogs.saveDialogs.isEmpty());
         QCOMPARE(TheEditor().Screen().Data().Width, 41);
+    }
+
+    // The designer stays open beside the main window: a pixel drawn there shows at once
+    // in the designer's screen, and the Designer button brings it back to the front.
+    void theMainWindowDrawsWhileTheDesignerIsOpen()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        QVERIFY(!DesignerForm()->isModal());
+        QVERIFY(DesignerForm()->windowModality() == Qt::NonModal);
+        const QImage before = Find<Picture>(DesignerForm(), "ScreenImage")->canvas().image().copy();
+        // The fresh screen holds code 0 everywhere, so character 0's first pixel is in
+        // every cell.
+        QTest::mouseClick(Find(MainForm(), "ZoomedImage"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(TheEditor().Set().Bytes()[0] & 0x80);
+        const QImage after = Find<Picture>(DesignerForm(), "ScreenImage")->canvas().image();
+        QVERIFY(after.pixel(0, 0) != before.pixel(0, 0));
+        QCOMPARE(after.pixel(16 * 7, 16 * 3), after.pixel(0, 0));
+        QVERIFY(DesignerForm()->isVisible());
+    }
+
+    void quittingAsksAboutTheProjectsScreens_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("stays") << false;
+        QTest::newRow("quits") << true;
+    }
+
+    void quittingAsksAboutTheProjectsScreens()
+    {
+        QFETCH(bool, answer);
+        FormsFixture forms;
+        OpenDesigner();
+        ActionOf(DesignerForm(), "DuplicateScreenAction")->trigger();
+        forms.dialogs.confirmAnswers.push_back(answer);
+        QCOMPARE(MainForm()->close(), answer);
+        QCOMPARE(forms.dialogs.confirmations,
+                 QStringList{"The project's screens are not saved. Do you really want to quit?"});
     }
 };
 
