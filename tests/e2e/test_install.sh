@@ -34,10 +34,10 @@ done
 [ -x "$prefix/bin/mosaikon" ] || { echo "FAIL: the program is not executable"; exit 1; }
 desktop-file-validate "$prefix/share/applications/mosaikon.desktop"
 grep -qx 'Exec=mosaikon %F' "$prefix/share/applications/mosaikon.desktop"
-grep -qx 'MimeType=application/x-mosaikon-charset;application/x-mosaikon-screen;' \
+grep -qx 'MimeType=application/x-mosaikon-charset;application/x-mosaikon-screen;application/x-mosaikon-project;' \
     "$prefix/share/applications/mosaikon.desktop"
 # The MIME package: well-formed XML whose root lies in the shared-mime-info namespace,
-# declaring both types, and accepted by the database that reads it.
+# declaring the three types, and accepted by the database that reads it.
 command -v xmllint >/dev/null || { echo "SKIP: xmllint is not installed"; exit 77; }
 package="$prefix/share/mime/packages/mosaikon.xml"
 xmllint --noout "$package"
@@ -45,12 +45,16 @@ namespace=$(xmllint --xpath 'namespace-uri(/*)' "$package")
 [ "$namespace" = http://www.freedesktop.org/standards/shared-mime-info ] ||
     { echo "FAIL: the MIME package's namespace is '$namespace'"; exit 1; }
 types=$(xmllint --xpath '//*[local-name()="mime-type"]/@type' "$package" | tr -s ' ' '\n' | sed -n 's/type="\(.*\)"/\1/p')
-[ "$types" = "$(printf 'application/x-mosaikon-charset\napplication/x-mosaikon-screen')" ] ||
+[ "$types" = "$(printf 'application/x-mosaikon-charset\napplication/x-mosaikon-screen\napplication/x-mosaikon-project')" ] ||
     { echo "FAIL: the MIME package declares: $types"; exit 1; }
 if command -v update-mime-database >/dev/null; then
     update-mime-database "$prefix/share/mime" >/dev/null 2>&1
     grep -q '^10:application/x-mosaikon-charset:\*\.chr$' "$prefix/share/mime/globs2" ||
         { echo "FAIL: update-mime-database did not take the .chr glob"; exit 1; }
+    grep -q '^50:application/x-mosaikon-project:\*\.mosaikon$' "$prefix/share/mime/globs2" ||
+        { echo "FAIL: update-mime-database did not take the .mosaikon glob"; exit 1; }
+    grep -q 'application/x-mosaikon-project' "$prefix/share/mime/magic" ||
+        { echo "FAIL: update-mime-database did not take the project's magic"; exit 1; }
 fi
 grep -qx 'Icon=mosaikon' "$prefix/share/applications/mosaikon.desktop"
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/CharSet.h"
+#include "core/Screen.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A project: the one character set and any number of named screens of any size that a
+// .mosaikon file holds together, with what a newer version wrote into it and this one
+// keeps without knowing.
+namespace project {
+
+struct ProjectScreen {
+    std::string Name;  // UTF-8
+    screen::ScreenData Data;
+
+    bool operator==(const ProjectScreen&) const = default;
+};
+
+// A chunk of a project file that this version does not know, kept as it was read so
+// that saving writes it back unchanged.
+struct Chunk {
+    std::array<char, 4> Tag{};
+    std::vector<std::uint8_t> Bytes;
+    // How many of the project's screens came before it in the file; it is written back
+    // after as many screens, or after the last one when fewer are left.
+    std::size_t ScreensBefore = 0;
+
+    bool operator==(const Chunk&) const = default;
+};
+
+struct Project {
+    charset::Bytes Set{};
+    std::string SetName;  // UTF-8
+    // The hexadecimal text the set's exports load at, as the set document keeps it ("3000").
+    std::string ExportAddress;
+    // In the order the project shows them; each one's codes hold Width * Height cells.
+    std::vector<ProjectScreen> Screens;
+    // In the order of the file.
+    std::vector<Chunk> Unknown;
+
+    bool operator==(const Project&) const = default;
+};
+
+}  // namespace project

@@ -1,0 +1,323 @@
+#include "core/ProjectFile.h"
+
+#include "core/FileFormatError.h"
+
+#include <QByteArray>
+#include <QTest>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+QByteArray AsQBytes(const Bytes& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+Bytes FromQBytes(const QByteArray& bytes) { return Bytes(bytes.begin(), bytes.end()); }
+
+// Little-endian numbers, texts with their length and chunks, spelled out as the manual
+// page lays them out, so that a test's file is built apart from the writer.
+void Number(Bytes& bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(std::uint8_t(value >> (8 * i)));
+}
+
+void Text(Bytes& bytes, const std::string& text)
+{
+    Number(bytes, std::uint32_t(text.size()), 4);
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
+
+Bytes Header(int version)
+{
+    Bytes bytes{'M', 'O', 'S', 'A', 'I', 'K', 'O', 'N'};
+    Number(bytes, std::uint32_t(version), 2);
+    Number(bytes, 0, 2);
+    return bytes;
+}
+
+Bytes Chunk(const std::string& tag, const Bytes& payload)
+{
+    Bytes bytes(tag.begin(), tag.end());
+    Number(bytes, std::uint32_t(payload.size()), 4);
+    bytes.insert(bytes.end(), payload.begin(), payload.end());
+    return bytes;
+}
+
+// The set of the tiny project: each byte its index's low byte, so a misplaced block shows.
+Bytes SetPayload()
+{
+    Bytes bytes;
+    Text(bytes, "A");
+    Text(bytes, "3000");
+    for (std::size_t i = 0; i < charset::SetSize; ++i)
+        bytes.push_back(std::uint8_t(i));
+    return bytes;
+}
+
+// A screen chunk's payload of 1 x 1 cells unless told: the name, the size, the display
+// settings (mode, multicolour 1, multicolour 2, background 3, border), the background,
+// then the screen codes and the colour codes.
+Bytes ScreenPayload(int width = 1, int height = 1, Bytes settings = {2, 10, 20, 30, 40}, std::size_t codes = 2)
+{
+    Bytes bytes;
+    Text(bytes, "S");
+    Number(bytes, std::uint32_t(width), 2);
+    Number(bytes, std::uint32_t(height), 2);
+    bytes.insert(bytes.end(), settings.begin(), settings.end());
+    bytes.push_back(113);
+    for (std::size_t i = 0; i < codes; ++i)
+        bytes.push_back(std::uint8_t(0xA0 + i));
+    return bytes;
+}
+
+Bytes Concatenated(std::initializer_list<Bytes> parts)
+{
+    Bytes bytes;
+    for (const Bytes& part : parts)
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+// Header, set, one 1 x 1 screen, end: 12 + 2069 + 25 + 8 bytes, the screen's chunk at
+// byte 2081 and the end's at 2106.
+Bytes TinyFile()
+{
+    return Concatenated({Header(1), Chunk("CSET", SetPayload()), Chunk("SCRN", ScreenPayload()), Chunk("DONE", {})});
+}
+
+project::Project TinyProject()
+{
+    project::Project tiny;
+    for (std::size_t i = 0; i < charset::SetSize; ++i)
+        tiny.Set[i] = std::uint8_t(i);
+    tiny.SetName = "A";
+    tiny.ExportAddress = "3000";
+    tiny.Screens.push_back({.Name = "S",
+                            .Data = {.Width = 1,
+                                     .Height = 1,
+                                     .BackColor = 113,
+                                     .ColorCodes = {0xA1},
+                                     .ScreenCodes = {0xA0},
+                                     .Display = {.Mode = screen::DisplayMode::Multicolour,
+                                                 .Multicolour1 = 10,
+                                                 .Multicolour2 = 20,
+                                                 .Background3 = 30,
+                                                 .Border = 40}}});
+    return tiny;
+}
+
+screen::ScreenData RandomScreen(std::mt19937& random, int width, int height, screen::DisplayMode mode)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> color(0, 127);
+    screen::ScreenData data = screen::BlankScreen(width, height, 0, 0, std::uint8_t(byte(random)));
+    for (std::size_t i = 0; i < std::size_t(data.CellCount()); ++i) {
+        data.ScreenCodes[i] = std::uint8_t(byte(random));
+        data.ColorCodes[i] = std::uint8_t(byte(random));
+    }
+    data.Display = {.Mode = mode,
+                    .Multicolour1 = std::uint8_t(color(random)),
+                    .Multicolour2 = std::uint8_t(color(random)),
+                    .Background3 = std::uint8_t(color(random)),
+                    .Border = std::uint8_t(color(random))};
+    return data;
+}
+
+project::Project ProjectOfSizes()
+{
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<int> byte(0, 255);
+    project::Project result;
+    for (std::uint8_t& row : result.Set)
+        row = std::uint8_t(byte(random));
+    result.SetName = "Zeichensatz Ä";
+    result.ExportAddress = "3000";
+    using screen::DisplayMode;
+    result.Screens = {
+        {.Name = "", .Data = RandomScreen(random, 1, 1, DisplayMode::Standard)},
+        {.Name = "Title", .Data = RandomScreen(random, 40, 25, DisplayMode::Reverse)},
+        {.Name = "Karte – groß", .Data = RandomScreen(random, 120, 50, DisplayMode::Multicolour)},
+        {.Name = "Strip", .Data = RandomScreen(random, screen::MaxSide, 1, DisplayMode::ExtendedBackground)},
+    };
+    return result;
+}
+
+}  // namespace
+
+// Checks the project file: what it keeps, its layout byte by byte, chunks of newer
+// versions kept in place, and every file it refuses with the reason the user reads.
+class ProjectFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void projectRoundTrips();
+    void layoutIsTheDocumentedOne();
+    void unknownChunksAreWrittenBackInPlace();
+    void refusals_data();
+    void refusals();
+};
+
+void ProjectFileTest::projectRoundTrips()
+{
+    const project::Project written = ProjectOfSizes();
+    const Bytes file = project::WriteProject(written);
+    const project::Project read = project::ReadProject(file);
+
+    QCOMPARE(read.Screens.size(), written.Screens.size());
+    for (std::size_t i = 0; i < read.Screens.size(); ++i) {
+        QCOMPARE(read.Screens[i].Name, written.Screens[i].Name);
+        QCOMPARE(read.Screens[i].Data.Width, written.Screens[i].Data.Width);
+        QCOMPARE(read.Screens[i].Data.Height, written.Screens[i].Data.Height);
+        QVERIFY(read.Screens[i].Data == written.Screens[i].Data);
+    }
+    QVERIFY(read == written);
+    QCOMPARE(AsQBytes(project::WriteProject(read)), AsQBytes(file));
+}
+
+void ProjectFileTest::layoutIsTheDocumentedOne()
+{
+    const Bytes file = TinyFile();
+    QCOMPARE(file.size(), std::size_t(2114));
+
+    QCOMPARE(AsQBytes(project::WriteProject(TinyProject())), AsQBytes(file));
+    QVERIFY(project::ReadProject(file) == TinyProject());
+}
+
+void ProjectFileTest::unknownChunksAreWrittenBackInPlace()
+{
+    project::Project twoScreens = TinyProject();
+    twoScreens.Screens.push_back(twoScreens.Screens.front());
+    twoScreens.Screens.back().Name = "T";
+    const Bytes written = project::WriteProject(twoScreens);
+    // Between the set and the first screen, between the screens, and before the end.
+    const Bytes future = Chunk("FUTR", {1, 2, 3});
+    const Bytes empty = Chunk("note", {});
+    const Bytes last = Chunk("LAST", {0xFF});
+    const std::size_t screenChunk = 8 + 4 + 1 + 10 + 2;
+    const auto at = [&](std::size_t offset) { return Bytes(written.begin(), written.begin() + long(offset)); };
+    const Bytes file =
+        Concatenated({at(2081), future, Bytes(written.begin() + 2081, written.begin() + long(2081 + screenChunk)),
+                      empty, Bytes(written.begin() + long(2081 + screenChunk), written.end() - 8), last,
+                      Bytes(written.end() - 8, written.end())});
+
+    const project::Project read = project::ReadProject(file);
+    QCOMPARE(read.Screens.size(), std::size_t(2));
+    QCOMPARE(read.Unknown.size(), std::size_t(3));
+    QCOMPARE(read.Unknown[0].Bytes, Bytes({1, 2, 3}));
+    QCOMPARE(read.Unknown[0].ScreensBefore, std::size_t(0));
+    QCOMPARE(std::string(read.Unknown[1].Tag.begin(), read.Unknown[1].Tag.end()), std::string("note"));
+    QCOMPARE(read.Unknown[1].ScreensBefore, std::size_t(1));
+    QCOMPARE(read.Unknown[2].ScreensBefore, std::size_t(2));
+    QCOMPARE(AsQBytes(project::WriteProject(read)), AsQBytes(file));
+
+    // With the second screen gone, what followed it still comes after the last screen.
+    project::Project oneScreen = read;
+    oneScreen.Screens.pop_back();
+    const Bytes shorter = project::WriteProject(oneScreen);
+    QCOMPARE(AsQBytes(Bytes(shorter.end() - long(8 + empty.size() + last.size()), shorter.end() - 8)),
+             AsQBytes(Concatenated({empty, last})));
+}
+
+void ProjectFileTest::refusals_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+
+    const Bytes tiny = TinyFile();
+    const Bytes setPayload = SetPayload();
+    const Bytes set = Chunk("CSET", setPayload);
+    const Bytes end = Chunk("DONE", {});
+    const auto withScreen = [&](const Bytes& payload) {
+        return AsQBytes(Concatenated({Header(1), set, Chunk("SCRN", payload), end}));
+    };
+    const auto cut = [&](std::size_t size) { return AsQBytes(Bytes(tiny.begin(), tiny.begin() + long(size))); };
+    Bytes badTag = tiny;
+    badTag[2081 + 2] = 0;
+    Bytes longChunk = tiny;
+    longChunk[2081 + 5] = 25;
+    const QString screenAt = "Screen 1 \"S\" (chunk 2, SCRN at byte 2081)";
+
+    QTest::newRow("empty") << QByteArray() << "This is no Mosaikon project: it does not begin with MOSAIKON";
+    QTest::newRow("another file's magic") << AsQBytes(Concatenated({{'M', 'O', 'S', 'A', 'I', 'K', 'O', 'X'}, tiny}))
+                                          << "This is no Mosaikon project: it does not begin with MOSAIKON";
+    QTest::newRow("header cut short") << cut(9) << "The project's header is cut short: it has 9 of 12 bytes";
+    QTest::newRow("too new") << AsQBytes(Concatenated({Header(2), set, Chunk("SCRN", ScreenPayload()), end}))
+                             << "The project is of format version 2, which a newer Mosaikon wrote; this one reads up "
+                                "to version 1";
+    QTest::newRow("version 0") << AsQBytes(Concatenated({Header(0), set, Chunk("SCRN", ScreenPayload()), end}))
+                               << "The project's header names format version 0, which no Mosaikon writes";
+    QTest::newRow("chunk header cut short")
+        << cut(2084) << "Chunk 2 at byte 2081 is cut short: its header has 3 of 8 bytes";
+    QTest::newRow("chunk cut short") << cut(2100)
+                                     << "Chunk 2, SCRN at byte 2081 says it holds 17 bytes, but the file has 11 after "
+                                        "its header: the file is cut short";
+    QTest::newRow("chunk longer than the file")
+        << AsQBytes(longChunk)
+        << "Chunk 2, SCRN at byte 2081 says it holds 6417 bytes, but the file has 25 after its header: the file is "
+           "cut short";
+    QTest::newRow("tag not printable")
+        << AsQBytes(badTag)
+        << "Chunk 2 at byte 2081 has no tag of four printable characters but the bytes $53 $43 $00 $4E";
+    QTest::newRow("no end chunk") << cut(2106)
+                                  << "The project ends after chunk 2 without its end chunk: the file is cut short";
+    QTest::newRow("end chunk with bytes")
+        << AsQBytes(Concatenated({Bytes(tiny.begin(), tiny.end() - 8), Chunk("DONE", {0})}))
+        << "The end chunk (chunk 3, DONE at byte 2106) holds 1 byte; it holds none";
+    QTest::newRow("bytes after the end")
+        << AsQBytes(Concatenated({tiny, {0, 0}}))
+        << "The file goes on for 2 bytes after the end chunk (chunk 3, DONE at byte 2106)";
+    QTest::newRow("screen 0 wide") << withScreen(ScreenPayload(0, 1, {2, 10, 20, 30, 40}, 0))
+                                   << screenAt + " is 0 x 1 cells; each side is 1 to 1024";
+    QTest::newRow("screen 1025 high") << withScreen(ScreenPayload(1, 1025, {2, 10, 20, 30, 40}, 2050))
+                                      << screenAt + " is 1 x 1025 cells; each side is 1 to 1024";
+    QTest::newRow("screen longer than its cells") << withScreen(ScreenPayload(1, 1, {2, 10, 20, 30, 40}, 3))
+                                                  << screenAt + " holds 18 bytes, but its 1 x 1 cells and name take 17";
+    QTest::newRow("screen shorter than its cells")
+        << withScreen(ScreenPayload(2, 1)) << screenAt + " holds 17 bytes, but its 2 x 1 cells and name take 19";
+    QTest::newRow("screen ends inside its name")
+        << withScreen({9, 0, 0, 0, 'S'}) << "Screen 1 (chunk 2, SCRN at byte 2081) ends inside its name";
+    QTest::newRow("screen ends inside its size")
+        << withScreen({1, 0, 0, 0, 'S', 1, 0}) << screenAt + " ends inside its height";
+    QTest::newRow("display mode out of range")
+        << withScreen(ScreenPayload(1, 1, {4, 10, 20, 30, 40})) << screenAt + " has display mode 4, of modes 0 to 3";
+    QTest::newRow("colour past the palette") << withScreen(ScreenPayload(1, 1, {2, 10, 20, 30, 128}))
+                                             << screenAt + " has border 128, past the palette's 0 to 127";
+    QTest::newRow("set cut short")
+        << AsQBytes(Concatenated({Header(1), Chunk("CSET", Bytes(setPayload.begin(), setPayload.end() - 1)),
+                                  Chunk("SCRN", ScreenPayload()), end}))
+        << "The character set (chunk 1, CSET at byte 12) ends inside its 2048 bytes of characters";
+    QTest::newRow("set too long")
+        << AsQBytes(Concatenated(
+               {Header(1), Chunk("CSET", Concatenated({setPayload, {0}})), Chunk("SCRN", ScreenPayload()), end}))
+        << "The character set (chunk 1, CSET at byte 12) has 1 byte after its 2048 bytes of characters";
+    QTest::newRow("second set") << AsQBytes(Concatenated({Header(1), set, set, Chunk("SCRN", ScreenPayload()), end}))
+                                << "Chunk 2, CSET at byte 2081 is a second character set; a project holds one";
+    QTest::newRow("no set") << AsQBytes(Concatenated({Header(1), Chunk("SCRN", ScreenPayload()), end}))
+                            << "The project holds no character set: none of its 2 chunks is a CSET chunk";
+    QTest::newRow("no screens") << AsQBytes(Concatenated({Header(1), set, Chunk("FUTR", {}), end}))
+                                << "The project holds no screen: none of its 3 chunks is a SCRN chunk";
+}
+
+void ProjectFileTest::refusals()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+
+    try {
+        project::ReadProject(FromQBytes(file));
+        QFAIL("the file was read");
+    } catch (const FileFormatError& error) {
+        QCOMPARE(QString(error.what()), message);
+    }
+}
+
+QTEST_APPLESS_MAIN(ProjectFileTest)
+#include "ProjectFileTest.moc"
