@@ -22,6 +22,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     new ScreenCommands(editor_, ui_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
+    connect(ui_.SaveProjectAction, &QAction::triggered, this, &TDesignerForm::saveProjectWanted);
     connect(ui_.AboutAction, &QAction::triggered, this, [this] {
         CurrentDialogs().Inform(
             this,
@@ -66,6 +67,8 @@ void TDesignerForm::ShowBeside()
     raise();
     activateWindow();
 }
+
+void TDesignerForm::InterruptTool() { tools_->Interrupt(); }
 
 screen::Cell TDesignerForm::HoveredCell() const { return view_->Hovered(); }
 

@@ -34,8 +34,14 @@ public:
     // Reads a screen file over the screen, as Open does once a file is chosen.
     // False when it could not be read, which the error box has said.
     bool OpenScreenFile(const QString& path);
+    // Ends the tool's gesture under way, so that its work is a state of the history.
+    void InterruptTool();
     // The cell the pointer entered last, which keys and the middle button act on.
     screen::Cell HoveredCell() const;
+
+signals:
+    // File > Save project: the main window keeps the project's files.
+    void saveProjectWanted();
 
 protected:
     bool event(QEvent* event) override;

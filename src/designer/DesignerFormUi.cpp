@@ -181,6 +181,8 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     LossyImportAction = MenuItem(FileMenu, "LossyImportAction", "&Lossy image import");
     LossyImportAction->setCheckable(true);
     SaveAsAction = MenuItem(FileMenu, "SaveAsAction", "&Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveProjectAction =
+        MenuItem(FileMenu, "SaveProjectAction", "Save pro&ject", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ImportPrgAction = MenuItem(FileMenu, "ImportPrgAction", "&Import prg...");
     FileMenu->addSeparator();
     ExportPrgAction = MenuItem(FileMenu, "ExportPrgAction", "&Export as prg...");

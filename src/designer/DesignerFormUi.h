@@ -61,6 +61,7 @@ struct DesignerFormUi {
     // Checked: a picture cell with more colours keeps its most common one.
     QAction* LossyImportAction = nullptr;
     QAction* SaveAsAction = nullptr;
+    QAction* SaveProjectAction = nullptr;
     QAction* ImportPrgAction = nullptr;
     QAction* ExportPrgAction = nullptr;
     QAction* ExportRunnableAction = nullptr;

@@ -37,6 +37,7 @@ void Editor::StartProject()
 void Editor::EndProject()
 {
     hasProject_ = false;
+    keptChunks_.clear();
     listModified_ = false;
     projectPath_.clear();
     emit projectChanged();
@@ -137,6 +138,24 @@ void Editor::KeepOnlyCurrentScreen()
     screens_.push_back(std::move(kept));
     current_ = 0;
     emit screensChanged();
+    emit screenStateChanged();
+}
+
+void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept)
+{
+    std::vector<std::unique_ptr<ScreenDocument>> replaced = std::move(screens_);
+    screens_.clear();
+    for (const NamedScreen& named : screens) {
+        screens_.push_back(std::make_unique<ScreenDocument>());
+        ScreenDocument& screen = *screens_.back();
+        screen.SetName(named.Name);
+        screen.Restore(named.Data, true);
+        Adopt(screen);
+    }
+    keptChunks_ = kept;
+    current_ = 0;
+    emit screensChanged();
+    emit currentScreenChanged();
     emit screenStateChanged();
 }
 

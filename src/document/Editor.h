@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Palette.h"
+#include "core/Project.h"
 #include "core/ScreenTools.h"
 #include "core/TColor.h"
 #include "document/ScreenDocument.h"
@@ -42,6 +43,15 @@ public:
     void MoveScreen(int from, int to);
     // Drops every screen but the current one, which keeps its history.
     void KeepOnlyCurrentScreen();
+    struct NamedScreen {
+        QString Name;
+        screen::ScreenData Data;
+    };
+    // Every screen replaced by `screens`, at least one, each with a history of its own at a
+    // saved state, the first one current; `kept` are what a newer version wrote into the
+    // project that this one keeps for its next save.
+    void ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept);
+    const std::vector<project::Chunk>& KeptChunks() const { return keptChunks_; }
     // Whether the set and the screens are one project, kept in ProjectPath (empty for a
     // project never saved). A second screen makes one of the loose set and screen.
     bool HasProject() const { return hasProject_; }
@@ -150,6 +160,7 @@ private:
     bool hasProject_ = false;
     bool listModified_ = false;
     QString projectPath_;
+    std::vector<project::Chunk> keptChunks_;
     int selected_ = 0;
     TColor ink_ = clBlack;
     TColor background_ = clWhite;

@@ -20,6 +20,8 @@ void TMainForm::ConnectDrawing()
     SetDocument& set = editor_.Set();
     connect(&set, &SetDocument::charactersChanged, this, &TMainForm::DrawCharacters);
     connect(&set, &SetDocument::stateChanged, this, &TMainForm::UpdateCaption);
+    connect(&editor_, &Editor::projectChanged, this, &TMainForm::UpdateCaption);
+    connect(&editor_, &Editor::screenStateChanged, this, &TMainForm::UpdateCaption);
     connect(&editor_, &Editor::selectionChanged, this, &TMainForm::ShowSelection);
     connect(&editor_, &Editor::gridChanged, this, &TMainForm::DrawCurrentChar);
     connect(&editor_, &Editor::colorsChanged, this, [this] {
@@ -91,6 +93,11 @@ void TMainForm::ShowSelection(int character)
 void TMainForm::UpdateCaption()
 {
     const SetDocument& set = editor_.Set();
+    if (editor_.HasProject()) {
+        setWindowTitle(QString(MainFormUi::ProgramTitle) + " - " + editor_.ProjectName() +
+                       (editor_.ProjectModified() ? " *" : ""));
+        return;
+    }
     setWindowTitle(QString(MainFormUi::ProgramTitle) + " - " + set.Name() + (set.IsModified() ? " *" : ""));
 }
 

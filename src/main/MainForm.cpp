@@ -4,6 +4,7 @@
 #include "dialogs/OptionsForm.h"
 #include "dialogs/TiledForm.h"
 #include "document/Editor.h"
+#include "main/ProjectFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
 
@@ -23,6 +24,12 @@ TMainForm::TMainForm(Editor& editor) : editor_(editor), recovery_(editor, this)
     ConnectMulticolour();
     ConnectFiles();
     ConnectExports();
+    projectUi_.SetUpUi(this, ui_.HelpMenu->menuAction());
+    projects_ = new ProjectFiles(editor_, projectUi_, this, [this] {
+        FinishStroke();
+        if (designer_)
+            designer_->InterruptTool();
+    });
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -38,8 +45,10 @@ void TMainForm::showEvent(QShowEvent* event)
 
 TDesignerForm& TMainForm::Designer()
 {
-    if (!designer_)
+    if (!designer_) {
         designer_ = new TDesignerForm(editor_, this);
+        connect(designer_, &TDesignerForm::saveProjectWanted, projects_, &ProjectFiles::SaveProject);
+    }
     return *designer_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Render.h"
 #include "main/MainFormUi.h"
+#include "main/MainProjectUi.h"
 #include "main/MainViewUi.h"
 #include "main/WorkRecovery.h"
 
@@ -13,6 +14,7 @@
 
 class Editor;
 class RecentMenu;
+class ProjectFiles;
 class TDesignerForm;
 class TOptionsForm;
 class TTiledForm;
@@ -114,7 +116,9 @@ private:
     Editor& editor_;
     MainFormUi ui_;
     MainViewUi viewUi_;
+    MainProjectUi projectUi_;
     WorkRecovery recovery_;
+    ProjectFiles* projects_ = nullptr;
     TOptionsForm* options_ = nullptr;
     TTiledForm* preview_ = nullptr;
     TDesignerForm* designer_ = nullptr;

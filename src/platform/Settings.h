@@ -11,6 +11,7 @@ inline const QString EmulatorCommand = QStringLiteral("machine/emulatorCommand")
 inline const QString Assembler = QStringLiteral("machine/assembler");
 inline const QString RecentSets = QStringLiteral("files/recentSets");
 inline const QString RecentScreens = QStringLiteral("files/recentScreens");
+inline const QString RecentProjects = QStringLiteral("files/recentProjects");
 
 // The stored value, or an empty text when there is none.
 QString Read(const QString& key);

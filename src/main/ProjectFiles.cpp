@@ -1,0 +1,112 @@
+#include "main/ProjectFiles.h"
+
+#include "core/ProjectFile.h"
+#include "document/Editor.h"
+#include "document/EditorProject.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileIO.h"
+#include "platform/RecentMenu.h"
+#include "platform/Settings.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const FileDialogSpec OpenDialog{
+    "Projects (*.mosaikon *.petmate)|*.mosaikon;*.petmate|Mosaikon projects (*.mosaikon)|*.mosaikon|Petmate "
+    "workspaces (*.petmate)|*.petmate|All files (*.*)|*.*",
+    "", "Open project"};
+const FileDialogSpec SaveDialog{"Mosaikon projects (*.mosaikon)|*.mosaikon|All files (*.*)|*.*", "mosaikon",
+                                "Save project as"};
+
+}  // namespace
+
+ProjectFiles::ProjectFiles(Editor& editor, const MainProjectUi& ui, QWidget* window, std::function<void()> endGestures)
+    : QObject(window), editor_(editor), ui_(ui), window_(window), endGestures_(std::move(endGestures))
+{
+    connect(ui_.NewProjectAction, &QAction::triggered, this, &ProjectFiles::NewProject);
+    connect(ui_.OpenProjectAction, &QAction::triggered, this, &ProjectFiles::OpenProject);
+    connect(ui_.SaveProjectAction, &QAction::triggered, this, &ProjectFiles::SaveProject);
+    connect(ui_.SaveProjectAsAction, &QAction::triggered, this, &ProjectFiles::SaveProjectAs);
+    connect(ui_.CloseProjectAction, &QAction::triggered, this, &ProjectFiles::CloseProject);
+    connect(&editor_, &Editor::projectChanged, this, &ProjectFiles::ShowEnabled);
+    // Declining to replace unsaved work keeps the file on the list.
+    recent_ = new RecentMenu(ui_.ProjectMenu, ui_.OpenRecentProjectMenu, settings::RecentProjects,
+                             [this](const QString& path) { return !MayReplaceProject() || OpenProjectFile(path); });
+    ShowEnabled();
+}
+
+void ProjectFiles::ShowEnabled() { ui_.CloseProjectAction->setEnabled(editor_.HasProject()); }
+
+bool ProjectFiles::MayReplaceProject()
+{
+    endGestures_();
+    const bool unsaved =
+        editor_.HasProject() ? editor_.ProjectModified() : editor_.Set().IsModified() || editor_.Screen().IsModified();
+    return !unsaved || CurrentDialogs().Confirm(window_, "Current work is not saved. Continue?");
+}
+
+// The work on show becomes the project's: the set and the designer's current screen.
+void ProjectFiles::NewProject()
+{
+    if (!MayReplaceProject())
+        return;
+    editor_.KeepOnlyCurrentScreen();
+    editor_.StartProject();
+}
+
+void ProjectFiles::OpenProject()
+{
+    if (!MayReplaceProject())
+        return;
+    if (const std::optional<QString> path = CurrentDialogs().OpenFile(window_, OpenDialog))
+        OpenProjectFile(*path);
+}
+
+bool ProjectFiles::OpenProjectFile(const QString& path)
+{
+    project::Project read;
+    if (!RunFileCommand(window_,
+                        [&] { read = project::ReadProject(ReadFilePrefix(path, filebytes::LargestInputFile + 1)); }))
+        return false;
+    editorproject::LoadProject(editor_, read, path);
+    recent_->Remember(path);
+    return true;
+}
+
+bool ProjectFiles::WriteProject(const QString& path)
+{
+    endGestures_();
+    if (!RunFileCommand(window_,
+                        [&] { WriteFileAtomically(path, project::WriteProject(editorproject::ProjectOf(editor_))); }))
+        return false;
+    editor_.MarkProjectSaved(path);
+    recent_->Remember(path);
+    return true;
+}
+
+bool ProjectFiles::SaveProject()
+{
+    if (editor_.ProjectPath().isEmpty())
+        return SaveProjectAs();
+    return WriteProject(editor_.ProjectPath());
+}
+
+bool ProjectFiles::SaveProjectAs()
+{
+    FileDialogSpec dialog = SaveDialog;
+    dialog.startPath = editor_.ProjectPath();
+    const std::optional<QString> path = CurrentDialogs().SaveFile(window_, dialog);
+    return path && WriteProject(*path);
+}
+
+// The set and the current screen stay on show as loose documents.
+void ProjectFiles::CloseProject()
+{
+    endGestures_();
+    if (editor_.ScreensModified() && !CurrentDialogs().Confirm(window_, "The project is not saved. Close it anyway?"))
+        return;
+    editor_.KeepOnlyCurrentScreen();
+    editor_.EndProject();
+}
