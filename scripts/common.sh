@@ -8,7 +8,7 @@ as_root() {
 }
 
 # What building the program needs; the tests and the benchmark add their own lists.
-BUILD_PACKAGES=(cmake make g++ cc65 qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev fonts-dejavu-core fonts-liberation2)
+BUILD_PACKAGES=(cmake make g++ cc65 qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2)
 BENCH_PACKAGES=(libbenchmark-dev xvfb)
 # What building the Debian packages and judging them needs beside the program's own.
 PACKAGING_PACKAGES=(build-essential debhelper dpkg-dev fakeroot lintian appstream)
