@@ -33,7 +33,7 @@ constexpr std::int64_t VdcTransparentCode = 512;
 constexpr std::uint8_t SpaceCode = 32;
 
 // The machines Petmate draws screens for, each with its own colours and codes.
-enum class Machine { Plus4, C64, Vic20, Vdc, Pet };
+enum class Machine { Plus4, C64, C128, Vic20, Vdc, Pet };
 
 // Petmate picks a screen's palette by the start of its set's name ("c16Upper",
 // "c16_custom_1"), and takes a C128 screen of 80 columns as the VDC's.
@@ -45,8 +45,8 @@ Machine MachineOf(const std::string& charset, int width)
         return Machine::Vic20;
     if (charset.starts_with("pet"))
         return Machine::Pet;
-    if (charset.starts_with("c128") && (charset.starts_with("c128vdc") || width >= 80))
-        return Machine::Vdc;
+    if (charset.starts_with("c128"))
+        return charset.starts_with("c128vdc") || width >= 80 ? Machine::Vdc : Machine::C128;
     return Machine::C64;
 }
 
@@ -55,6 +55,7 @@ std::string MachineName(Machine machine)
     switch (machine) {
     case Machine::Plus4: return "C16 and Plus/4";
     case Machine::C64: return "C64";
+    case Machine::C128: return "C128";
     case Machine::Vic20: return "VIC-20";
     case Machine::Vdc: return "C128 VDC";
     case Machine::Pet: return "PET";
@@ -66,7 +67,8 @@ const foreignpalette::ColorTable* ColorTableOf(Machine machine)
 {
     switch (machine) {
     case Machine::Plus4: return nullptr;
-    case Machine::C64: return &foreignpalette::C64ToPlus4;
+    case Machine::C64:
+    case Machine::C128: return &foreignpalette::C64ToPlus4;
     case Machine::Vic20: return &foreignpalette::Vic20ToPlus4;
     case Machine::Vdc: return &foreignpalette::VdcToPlus4;
     case Machine::Pet: return &foreignpalette::PetToPlus4;
@@ -211,8 +213,9 @@ std::uint8_t ReadScreenColor(const Json& framebuf, const char* key, Machine mach
     return ReadColor(value, machine, owner + "'s " + key);
 }
 
-// The code a cell shows here, counting the codes it cannot show as Petmate did.
-std::uint8_t ReadCode(const Json& cell, Machine machine, CellCounts& counts, const std::string& what)
+// The code a cell shows here, counting the codes it cannot show as Petmate did. Its
+// errors, as ReadCell's, are told from after the cell's place.
+std::uint8_t ReadCode(const Json& cell, Machine machine, CellCounts& counts)
 {
     const Json* transparent = Find(cell, "transparent");
     if (transparent && transparent->is_boolean() && transparent->get<bool>()) {
@@ -221,7 +224,7 @@ std::uint8_t ReadCode(const Json& cell, Machine machine, CellCounts& counts, con
     }
     const bool vdc = machine == Machine::Vdc;
     const std::int64_t code =
-        NumberIn(Required(cell, "code", what), 0, vdc ? VdcTransparentCode : TransparentCode, what + "'s code");
+        NumberIn(Required(cell, "code", ""), 0, vdc ? VdcTransparentCode : TransparentCode, "'s code");
     if (code == (vdc ? VdcTransparentCode : TransparentCode)) {
         ++counts.Transparent;
         return SpaceCode;
@@ -231,6 +234,21 @@ std::uint8_t ReadCode(const Json& cell, Machine machine, CellCounts& counts, con
         return std::uint8_t(code - VdcAlternateSetCode);
     }
     return std::uint8_t(code);
+}
+
+void ReadCell(const Json& cell, Machine machine, std::uint8_t& code, std::uint8_t& color, CellCounts& counts,
+              std::set<std::string>& otherFields)
+{
+    if (!cell.is_object())
+        throw FileFormatError(" is no cell");
+    code = ReadCode(cell, machine, counts);
+    color = ReadColor(Required(cell, "color", ""), machine, "'s colour");
+    for (const auto& [key, value] : cell.items()) {
+        if (key == "attr")
+            ++counts.Attributes;
+        else if (!IsOneOf(CellFields, key))
+            otherFields.insert("the cells' " + key);
+    }
 }
 
 // "no rows", "1 row", "24 rows": how many a list holds, as its size is told.
@@ -255,18 +273,13 @@ void ReadCells(const Json& framebuf, std::size_t index, Machine machine, screen:
             throw FileFormatError(owner + "'s row " + std::to_string(row + 1) + " has " + Counted(cells, "cell") +
                                   " where its width says " + std::to_string(data.Width));
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            const Json& cell = cells[column];
-            if (!cell.is_object())
-                throw FileFormatError(CellWhere(index, row, column) + " is no cell");
             const std::size_t at = std::size_t(data.Index(int(column), int(row)));
-            data.ScreenCodes[at] = ReadCode(cell, machine, counts, CellWhere(index, row, column));
-            data.ColorCodes[at] = ReadColor(Required(cell, "color", CellWhere(index, row, column)), machine,
-                                            CellWhere(index, row, column) + "'s colour");
-            for (const auto& [key, value] : cell.items()) {
-                if (key == "attr")
-                    ++counts.Attributes;
-                else if (!IsOneOf(CellFields, key))
-                    otherFields.insert("the cells' " + key);
+            try {
+                ReadCell(cells[column], machine, data.ScreenCodes[at], data.ColorCodes[at], counts, otherFields);
+            } catch (const FileFormatError& error) {
+                // The place is spelled out only for the cell that fails, not for each of a
+                // million that do not.
+                throw FileFormatError(CellWhere(index, row, column) + error.what());
             }
         }
     }

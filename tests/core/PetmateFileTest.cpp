@@ -97,6 +97,8 @@ private slots:
     void c16ScreenKeepsItsColourBytes();
     void c64ColoursBecomeTheNearestOfOurs();
     void vdcCodesAndAttributes();
+    void theSetNamesTheMachinesColours_data();
+    void theSetNamesTheMachinesColours();
     void customFontIsTheScreensSet_data();
     void customFontIsTheScreensSet();
     void screensComeInTheWorkspacesOrder();
@@ -177,6 +179,44 @@ void PetmateFileTest::vdcCodesAndAttributes()
                           "less 256 in the set that is open",
                           "The VDC attributes (blink, underline, reverse, alternate set) of 3 cells of screen 1 are "
                           "not kept"}));
+}
+
+// Petmate draws each screen in the colours of the machine its set is for.
+void PetmateFileTest::theSetNamesTheMachinesColours_data()
+{
+    QTest::addColumn<QString>("charset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("shown");
+    using namespace foreignpalette;
+
+    QTest::newRow("C64") << "upper" << 1 << int(C64ToPlus4[10]);
+    QTest::newRow("C64 directory art") << "dirart" << 1 << int(C64ToPlus4[10]);
+    QTest::newRow("C128, 40 columns") << "c128Upper" << 40 << int(C64ToPlus4[10]);
+    QTest::newRow("C128, 80 columns") << "c128Lower" << 80 << int(VdcToPlus4[10]);
+    QTest::newRow("C128 VDC") << "c128vdc" << 1 << int(VdcToPlus4[10]);
+    QTest::newRow("C128 VDC custom font") << "c128vdc_custom_1" << 80 << int(VdcToPlus4[10]);
+    QTest::newRow("VIC-20") << "vic20Lower" << 22 << int(Vic20ToPlus4[10]);
+    QTest::newRow("PET") << "petBiz" << 1 << int(PetToPlus4[10]);
+    QTest::newRow("PET custom font") << "pet_custom_1" << 1 << int(PetToPlus4[10]);
+    QTest::newRow("C16") << "c16Lower" << 1 << 10;
+}
+
+void PetmateFileTest::theSetNamesTheMachinesColours()
+{
+    QFETCH(QString, charset);
+    QFETCH(int, width);
+    QFETCH(int, shown);
+    const auto ten = [](int, int) { return 10; };
+
+    const petmate::Workspace read =
+        Read(R"({"version":4,"screens":[0],"framebufs":[{"width":)" + std::to_string(width) +
+             R"(,"height":1,"backgroundColor":10,"borderColor":10,"charset":")" + charset.toStdString() +
+             R"(","framebuf":)" + Rows(width, 1, ten, ten) + "}]}");
+
+    const screen::ScreenData& data = read.Screens[0].Data;
+    QCOMPARE(int(data.ColorCodes[std::size_t(width - 1)]), shown);
+    QCOMPARE(int(data.BackColor), shown);
+    QCOMPARE(int(data.Display.Border), shown);
 }
 
 // The first Petmate's custom fonts hold 2048 bytes; Petmate 9 adds 16 markers of its own
@@ -304,6 +344,11 @@ void PetmateFileTest::notesNameWhatIsNotCarriedOver_data()
                         "does not hold: its codes show in the set that is open",
                         "The PET colours of screen 1 became the nearest of the Plus/4's 128 colours",
                         "Petmate's guideImages, layers and the cells' blend are not kept"});
+    QTest::newRow("a C128 screen of 40 columns")
+        << QString::fromStdString(R"({"version":4,"screens":[0],"framebufs":[)" + Tiny("c128Upper") + "]}")
+        << QStringList({"Screen 1 is drawn in Petmate's own set \"c128Upper\" (the C128's upper-case set), which the "
+                        "file does not hold: its codes show in the set that is open",
+                        "The C128 colours of screen 1 became the nearest of the Plus/4's 128 colours"});
     QTest::newRow("transparent cells of several screens")
         << QString::fromStdString(
                R"({"version":4,"screens":[0,1],"framebufs":[)"
