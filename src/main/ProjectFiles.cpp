@@ -1,6 +1,8 @@
 #include "main/ProjectFiles.h"
 
+#include "core/FileFormatError.h"
 #include "core/ProjectFile.h"
+#include "core/ProjectImport.h"
 #include "document/Editor.h"
 #include "document/EditorProject.h"
 #include "platform/Dialogs.h"
@@ -66,12 +68,30 @@ void ProjectFiles::OpenProject()
 
 bool ProjectFiles::OpenProjectFile(const QString& path)
 {
-    project::Project read;
-    if (!RunFileCommand(window_,
-                        [&] { read = project::ReadProject(ReadFilePrefix(path, filebytes::LargestInputFile + 1)); }))
+    const bool workspace = path.endsWith(".petmate", Qt::CaseInsensitive);
+    projectimport::ImportedProject read;
+    if (!RunFileCommand(window_, [&] {
+            const std::vector<std::uint8_t> file = ReadFilePrefix(path, filebytes::LargestInputFile + 1);
+            if (file.size() > filebytes::LargestInputFile)
+                throw FileFormatError("The file is larger than 64 MiB, too large for a project");
+            if (workspace)
+                read = projectimport::ProjectFromWorkspace(petmate::ReadWorkspace(file),
+                                                           editorproject::ProjectOf(editor_));
+            else
+                read.Project = project::ReadProject(file);
+        }))
         return false;
-    editorproject::LoadProject(editor_, read, path);
+    editorproject::LoadProject(editor_, read.Project, workspace ? QString() : path);
+    // A workspace is no project file: Save project asks where the project goes.
+    if (workspace)
+        editor_.StartProject();
     recent_->Remember(path);
+    if (!read.Notes.empty()) {
+        QString notice = "Some of the workspace could not be carried over:";
+        for (const std::string& note : read.Notes)
+            notice += "\n- " + QString::fromStdString(note) + '.';
+        CurrentDialogs().Inform(window_, notice);
+    }
     return true;
 }
 

@@ -109,6 +109,47 @@ private slots:
         QCOMPARE(forms.dialogs.confirmations, QStringList{"Current work is not saved. Continue?"});
         QVERIFY(forms.dialogs.openDialogs.isEmpty());
     }
+
+    // Two screens of a workspace, one in a custom font and one in a built-in one: the
+    // custom font becomes the set, and the message names the other screen.
+    void aPetmateWorkspaceOpensAsAnUnsavedProject()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("demo.petmate");
+        QString bits;
+        for (int i = 0; i < 2048; ++i)
+            bits += (i ? "," : "") + QString::number(i % 256);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString(R"({"version":4,"screens":[0,1],"framebufs":[
+  {"width":2,"height":1,"backgroundColor":6,"borderColor":0,"charset":"custom_1","name":"logo",
+   "framebuf":[[{"code":5,"color":14},{"code":256,"color":0}]]},
+  {"width":1,"height":2,"backgroundColor":0,"borderColor":0,"charset":"c16Upper","name":"",
+   "framebuf":[[{"code":1,"color":101}],[{"code":2,"color":50}]]}],
+  "customFonts":{"custom_1":{"name":"Font","font":{"bits":[%1],"charOrder":[]}}}})")
+                       .arg(bits)
+                       .toUtf8());
+        file.close();
+
+        forms.dialogs.fileAnswers.push_back(path);
+        Main("OpenProjectAction")->trigger();
+        QVERIFY2(forms.dialogs.errors.isEmpty(), qPrintable(forms.dialogs.errors.join('|')));
+        Editor& editor = TheEditor();
+        QCOMPARE(editor.ScreenCount(), 2);
+        QCOMPARE(editor.ScreenAt(0).Name(), QString("logo"));
+        QCOMPARE(editor.ScreenAt(1).Name(), QString("Screen 2"));
+        QCOMPARE(editor.ScreenAt(0).Data().ScreenCodes, (screen::Codes{5, 32}));
+        // The C16's colour bytes stay whole.
+        QCOMPARE(editor.ScreenAt(1).Data().ColorCodes, (screen::Codes{101, 50}));
+        QCOMPARE(editor.ScreenAt(1).Data().Height, 2);
+        QCOMPARE(editor.Set().Bytes()[9], std::uint8_t{9});
+        QVERIFY(editor.ProjectPath().isEmpty());
+        QVERIFY(editor.ProjectModified());
+        QCOMPARE(forms.dialogs.informations.size(), 1);
+        QVERIFY2(forms.dialogs.informations[0].contains("\"Screen 2\" used Petmate's built-in font c16Upper"),
+                 qPrintable(forms.dialogs.informations[0]));
+    }
 };
 
 QTEST_MAIN(ProjectFilesTest)
