@@ -120,6 +120,18 @@ pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes&
     return image;
 }
 
+pixels::Image RenderScreenCorner(const screen::ScreenData& data, const charset::Bytes& set, int columns, int rows)
+{
+    columns = std::min(columns, data.Width);
+    rows = std::min(rows, data.Height);
+    pixels::Image image(columns * CellSide, rows * CellSide);
+    const render::Target target = render::TargetOf(image);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            render::DrawScreenCell(target, data, set, column, row, 1);
+    return image;
+}
+
 pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale,
                                      render::FlashPhase flash)
 {

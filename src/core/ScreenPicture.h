@@ -18,6 +18,10 @@ inline constexpr int MachineHeight = screen::RowCount * charset::RowsPerChar;
 // `scale` x `scale` block.
 pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale);
 
+// The top-left `columns` x `rows` cells of the screen (fewer where it is smaller), one
+// picture pixel a machine pixel: what a small picture of a large screen shows.
+pixels::Image RenderScreenCorner(const screen::ScreenData& data, const charset::Bytes& set, int columns, int rows);
+
 // The whole PAL frame the machine sends to the television: the screen with the border
 // around it, 32 pixels left and right, 40 above and 48 below; a screen of another size
 // gets the same border around it.

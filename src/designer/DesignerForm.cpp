@@ -2,6 +2,7 @@
 
 #include "core/Palette.h"
 #include "designer/ScreenCommands.h"
+#include "designer/ScreenList.h"
 #include "designer/ScreenView.h"
 #include "dialogs/ChooserForm.h"
 #include "document/Editor.h"
@@ -20,6 +21,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     ui_.SetUpUi(this);
     view_ = new ScreenView(editor_, *tools_, ui_.ScreenImage, ui_.CurrentCharImage, this);
     new ScreenCommands(editor_, ui_, this);
+    new ScreenList(editor_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
     connect(ui_.SaveProjectAction, &QAction::triggered, this, &TDesignerForm::saveProjectWanted);

@@ -3,6 +3,7 @@
 #include "Forms.h"
 
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -188,6 +189,34 @@ private slots:
         QCOMPARE(MainForm()->close(), answer);
         QCOMPARE(forms.dialogs.confirmations,
                  QStringList{"The project's screens are not saved. Do you really want to quit?"});
+    }
+
+    // The list beside the screen shows while a project is open, follows the current
+    // screen, makes a clicked one current and moves a dragged one.
+    void theListShowsTheScreensInOrder()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        auto* list = Find<QListWidget>(DesignerForm(), "ScreenList");
+        QVERIFY(!Find(DesignerForm(), "ScreenListDock")->isVisible());
+        forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Level", 120, 50});
+        ActionOf(DesignerForm(), "NewScreenAction")->trigger();
+        Action("DuplicateScreenAction")->trigger();
+        QVERIFY(Find(DesignerForm(), "ScreenListDock")->isVisible());
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(1)->text(), QString("Level\n120 × 50"));
+        QCOMPARE(list->item(1)->icon().availableSizes().value(0), QSize(96, 60));
+        QCOMPARE(list->currentRow(), 2);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(TheEditor().CurrentScreen(), 0);
+
+        QVERIFY(list->model()->moveRow({}, 0, {}, 3));
+        QTRY_COMPARE(TheEditor().ScreenAt(2).Name(), QString("Screen 1"));
+        QCOMPARE(TheEditor().ScreenAt(0).Name(), QString("Level"));
+        QCOMPARE(TheEditor().CurrentScreen(), 2);
+        QCOMPARE(list->item(2)->text(), QString("Screen 1\n40 × 25"));
+        QCOMPARE(list->currentRow(), 2);
     }
 };
 

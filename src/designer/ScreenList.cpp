@@ -1,0 +1,120 @@
+#include "designer/ScreenList.h"
+
+#include "core/ScreenPicture.h"
+#include "document/Editor.h"
+#include "platform/FormStyle.h"
+
+#include <QDockWidget>
+#include <QImage>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPixmap>
+
+namespace {
+
+// A picture's room in the list, and how much of a large screen it shows: the part the
+// machine shows at once, and twice that across.
+constexpr QSize PictureSize(96, 60);
+constexpr int PictureColumns = 80;
+constexpr int PictureRows = 50;
+constexpr int ListWidth = 150;
+constexpr int PictureDelayMs = 300;
+
+QIcon PictureOf(const ScreenDocument& screen, const charset::Bytes& set)
+{
+    const pixels::Image part = screenpicture::RenderScreenCorner(screen.Data(), set, PictureColumns, PictureRows);
+    QImage image(part.Width, part.Height, QImage::Format_RGB32);
+    for (int y = 0; y < part.Height; ++y)
+        for (int x = 0; x < part.Width; ++x) {
+            const TColor color = part.At(x, y);
+            image.setPixel(x, y, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
+        }
+    return QIcon(QPixmap::fromImage(image.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+QString CaptionOf(const ScreenDocument& screen)
+{
+    return screen.Name() + QString("\n%1 × %2").arg(screen.Data().Width).arg(screen.Data().Height);
+}
+
+}  // namespace
+
+ScreenList::ScreenList(Editor& editor, QMainWindow* window) : QObject(window), editor_(editor)
+{
+    dock_ = formstyle::Named(new QDockWidget("Screens", window), "ScreenListDock");
+    dock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    list_ = formstyle::Named(new QListWidget(dock_), "ScreenList");
+    list_->setIconSize(PictureSize);
+    list_->setFixedWidth(ListWidth);
+    list_->setDragDropMode(QAbstractItemView::InternalMove);
+    list_->setFocusPolicy(Qt::NoFocus);
+    dock_->setWidget(list_);
+    window->addDockWidget(Qt::RightDockWidgetArea, dock_);
+    redraw_.setSingleShot(true);
+    redraw_.setInterval(PictureDelayMs);
+    connect(&redraw_, &QTimer::timeout, this, &ScreenList::RedrawStale);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            editor_.SetCurrentScreen(row);
+    });
+    connect(list_->model(), &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
+                // The list is rebuilt from the editor's order, after the view has finished
+                // its own move.
+                QTimer::singleShot(0, this, [this, from, to] { Moved(from, to > from ? to - 1 : to); });
+            });
+    connect(&editor_, &Editor::screensChanged, this, &ScreenList::Rebuild);
+    connect(&editor_, &Editor::currentScreenChanged, this, &ScreenList::ShowCurrent);
+    connect(&editor_, &Editor::projectChanged, this, &ScreenList::ShowProject);
+    connect(&editor_.Set(), &SetDocument::charactersChanged, this, [this] {
+        for (int i = 0; i < editor_.ScreenCount(); ++i)
+            stale_.insert(&editor_.ScreenAt(i));
+        redraw_.start();
+    });
+    Rebuild();
+    ShowProject();
+}
+
+void ScreenList::Moved(int from, int to)
+{
+    editor_.MoveScreen(from, to);
+    Rebuild();
+}
+
+void ScreenList::Rebuild()
+{
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    for (int i = 0; i < editor_.ScreenCount(); ++i) {
+        ScreenDocument& screen = editor_.ScreenAt(i);
+        list_->addItem(new QListWidgetItem(PictureOf(screen, editor_.Set().Bytes()), CaptionOf(screen)));
+        // Connected again at each rebuild, so a screen is followed once.
+        disconnect(&screen, &ScreenDocument::stateChanged, this, nullptr);
+        connect(&screen, &ScreenDocument::stateChanged, this, [this, &screen] {
+            stale_.insert(&screen);
+            redraw_.start();
+        });
+    }
+    stale_.clear();
+    list_->setCurrentRow(editor_.CurrentScreen());
+}
+
+void ScreenList::ShowCurrent()
+{
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(editor_.CurrentScreen());
+}
+
+void ScreenList::ShowProject() { dock_->setVisible(editor_.HasProject()); }
+
+void ScreenList::RedrawStale()
+{
+    for (int i = 0; i < editor_.ScreenCount(); ++i) {
+        const ScreenDocument& screen = editor_.ScreenAt(i);
+        if (stale_.contains(&screen)) {
+            list_->item(i)->setIcon(PictureOf(screen, editor_.Set().Bytes()));
+            list_->item(i)->setText(CaptionOf(screen));
+        }
+    }
+    stale_.clear();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+class Editor;
+class QDockWidget;
+class QListWidget;
+class QMainWindow;
+class ScreenDocument;
+
+// The designer's list of the project's screens beside the screen: each with its name,
+// size and a small picture, in project order. A click makes a screen current and a
+// drag moves it; it shows while a project is open.
+class ScreenList : public QObject {
+    Q_OBJECT
+public:
+    ScreenList(Editor& editor, QMainWindow* window);
+
+private:
+    void Rebuild();
+    void ShowCurrent();
+    void ShowProject();
+    void RedrawStale();
+    void Moved(int from, int to);
+
+    Editor& editor_;
+    QDockWidget* dock_;
+    QListWidget* list_;
+    // Pictures wait until the drawing pauses, so a long stroke redraws them once.
+    QTimer redraw_;
+    QSet<const ScreenDocument*> stale_;
+};
