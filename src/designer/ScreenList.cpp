@@ -17,7 +17,7 @@ namespace {
 constexpr QSize PictureSize(96, 60);
 constexpr int PictureColumns = 80;
 constexpr int PictureRows = 50;
-constexpr int ListWidth = 150;
+constexpr int ListWidth = 220;
 constexpr int PictureDelayMs = 300;
 
 QIcon PictureOf(const ScreenDocument& screen, const charset::Bytes& set)
@@ -48,6 +48,9 @@ ScreenList::ScreenList(Editor& editor, QMainWindow* window) : QObject(window), e
     list_->setFixedWidth(ListWidth);
     list_->setDragDropMode(QAbstractItemView::InternalMove);
     list_->setFocusPolicy(Qt::NoFocus);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->setSpacing(2);
     dock_->setWidget(list_);
     window->addDockWidget(Qt::RightDockWidgetArea, dock_);
     redraw_.setSingleShot(true);
