@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CharSet.h"
+#include "core/Project.h"
 #include "core/Screen.h"
 
 #include <cstdint>
@@ -10,23 +11,38 @@
 #include <vector>
 
 // The whole unsaved state of an editor, as kept in its recovery file so that a crash
-// loses nothing: the set with its document name and path, the screen, and whether
-// each was saved.
+// loses nothing: the set with its document name and path, every screen with its name,
+// the project they belong to, and whether each was saved.
 namespace recovery {
+
+struct ScreenWork {
+    std::string Name;  // UTF-8, as are the other texts
+    screen::ScreenData Data;
+    bool Saved = true;
+
+    bool operator==(const ScreenWork&) const = default;
+};
 
 struct Snapshot {
     charset::Bytes CharSet{};
-    std::string DocName;  // UTF-8, as are the paths
+    std::string DocName;
     std::string DocPath;
+    std::string ExportAddress;
     bool SetSaved = true;
-    screen::ScreenData Screen;
-    bool ScreenSaved = true;
+    // At least one; files of before projects hold one, called "Screen 1".
+    std::vector<ScreenWork> Screens{ScreenWork{"Screen 1", screen::FreshScreen(), true}};
+    std::size_t Current = 0;
+    bool HasProject = false;
+    std::string ProjectPath;
+    // Whether which screens there are, their names and order are as the project file has them.
+    bool ListSaved = true;
+    std::vector<project::Chunk> Kept;
 
-    bool operator==(const Snapshot&) const;
+    bool operator==(const Snapshot&) const = default;
 };
 
-// Far beyond any file BuildRecoveryFile writes for real names and paths.
-inline constexpr std::size_t MaxFileSize = 64 * 1024;
+// Far beyond any file BuildRecoveryFile writes for real names, paths and screens.
+inline constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
 
 std::vector<std::uint8_t> BuildRecoveryFile(const Snapshot& snapshot);
 

@@ -54,6 +54,14 @@ void Editor::MarkProjectSaved(const QString& path)
     emit projectChanged();
 }
 
+void Editor::RestoreProject(bool hasProject, const QString& path, bool listModified)
+{
+    hasProject_ = hasProject;
+    projectPath_ = path;
+    listModified_ = listModified;
+    emit projectChanged();
+}
+
 bool Editor::ProjectModified() const { return set_.IsModified() || ScreensModified(); }
 
 bool Editor::ScreensModified() const

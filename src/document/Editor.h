@@ -68,6 +68,10 @@ public:
     bool ProjectModified() const;
     // The same without the set: a screen, or the list of screens.
     bool ScreensModified() const;
+    // Whether which screens there are, their names or their order changed since saved.
+    bool ListModified() const { return listModified_; }
+    // The project as crash recovery kept it.
+    void RestoreProject(bool hasProject, const QString& path, bool listModified);
 
     // Calls `link` with the current screen now and whenever another becomes current; what
     // `link` connects with `context` as receiver ends when its screen stops being current.

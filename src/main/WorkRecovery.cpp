@@ -39,9 +39,18 @@ recovery::Snapshot WorkRecovery::CurrentWork() const
     work.CharSet = set.Bytes();
     work.DocName = set.Name().toStdString();
     work.DocPath = set.Path().toStdString();
+    work.ExportAddress = set.ExportAddress().toStdString();
     work.SetSaved = !set.IsModified();
-    work.Screen = editor_.Screen().Data();
-    work.ScreenSaved = !editor_.Screen().IsModified();
+    work.Screens.clear();
+    for (int i = 0; i < editor_.ScreenCount(); ++i) {
+        const ScreenDocument& screen = editor_.ScreenAt(i);
+        work.Screens.push_back({screen.Name().toStdString(), screen.Data(), !screen.IsModified()});
+    }
+    work.Current = std::size_t(editor_.CurrentScreen());
+    work.HasProject = editor_.HasProject();
+    work.ProjectPath = editor_.ProjectPath().toStdString();
+    work.ListSaved = !editor_.ListModified();
+    work.Kept = editor_.KeptChunks();
     return work;
 }
 
@@ -55,7 +64,7 @@ RecoveryStore& WorkRecovery::Store()
 void WorkRecovery::Write()
 {
     const recovery::Snapshot work = CurrentWork();
-    if (work.SetSaved && work.ScreenSaved) {
+    if (work.SetSaved && !editor_.ScreensModified()) {
         Store().Remove();
         return;
     }
@@ -118,6 +127,15 @@ void WorkRecovery::Restore(const recovery::Snapshot& work)
 {
     editor_.Set().Restore(work.CharSet, QString::fromStdString(work.DocName), QString::fromStdString(work.DocPath),
                           work.SetSaved);
+    editor_.Set().SetExportAddress(QString::fromStdString(work.ExportAddress));
     editor_.Select(0);
-    editor_.Screen().Restore(work.Screen, work.ScreenSaved);
+    std::vector<Editor::NamedScreen> screens;
+    for (const recovery::ScreenWork& screen : work.Screens)
+        screens.push_back({QString::fromStdString(screen.Name), screen.Data});
+    editor_.ReplaceScreens(screens, work.Kept);
+    for (std::size_t i = 0; i < work.Screens.size(); ++i)
+        if (!work.Screens[i].Saved)
+            editor_.ScreenAt(int(i)).MarkUnsaved();
+    editor_.RestoreProject(work.HasProject, QString::fromStdString(work.ProjectPath), !work.ListSaved);
+    editor_.SetCurrentScreen(int(work.Current));
 }

@@ -3,6 +3,7 @@
 // reported as left where it is when even that fails.
 #include "Forms.h"
 #include "TestFiles.h"
+#include "core/RecoveryFile.h"
 #include "files/FileBytes.h"
 #include "platform/RecoveryStore.h"
 
@@ -76,6 +77,45 @@ private slots:
         QCOMPARE(forms.dialogs.errors.size(), asideBlocked ? 2 : 1);
         QVERIFY(forms.dialogs.confirmations.isEmpty());
         QCOMPARE(EditorState().mid(0, 3), (QStringList{"Untitled", "", "saved"}));
+    }
+
+    // The work of an editor that held a project of three screens comes back whole: every
+    // screen with its name, size and cells, saved or not as it was, the current one, and
+    // the project with its file.
+    void everyScreenOfAProjectComesBack()
+    {
+        FormsFixture forms;
+        const QString folder = RecoveryStore::DefaultFolder();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        recovery::Snapshot work;
+        work.SetSaved = true;
+        work.Screens = {{"Title", screen::BlankScreen(40, 25, 1, 2, 3), true},
+                        {"Level", screen::BlankScreen(120, 50, 4, 5, 6), false},
+                        {"Tiny", screen::BlankScreen(1, 1, 7, 8, 9), false}};
+        work.Current = 2;
+        work.HasProject = true;
+        work.ProjectPath = "/home/u/game.mosaikon";
+        work.ListSaved = true;
+        const std::vector<std::uint8_t> file = recovery::BuildRecoveryFile(work);
+        QVERIFY(WriteWholeFile(folder + "/4242-1.recovery",
+                               QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()))));
+        forms.dialogs.confirmAnswers.push_back(true);
+
+        MainForm()->OfferRecovery();
+
+        Editor& editor = TheEditor();
+        QCOMPARE(editor.ScreenCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(editor.ScreenAt(i).Name().toStdString(), work.Screens[std::size_t(i)].Name);
+            QVERIFY(editor.ScreenAt(i).Data() == work.Screens[std::size_t(i)].Data);
+            QCOMPARE(editor.ScreenAt(i).IsModified(), !work.Screens[std::size_t(i)].Saved);
+        }
+        QCOMPARE(editor.CurrentScreen(), 2);
+        QVERIFY(editor.HasProject());
+        QCOMPARE(editor.ProjectPath(), QString("/home/u/game.mosaikon"));
+        QVERIFY(editor.ProjectModified());
+        QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - game.mosaikon *"));
     }
 };
 
