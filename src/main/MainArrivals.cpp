@@ -3,6 +3,7 @@
 #include "main/MainForm.h"
 
 #include "designer/DesignerForm.h"
+#include "main/ProjectFiles.h"
 #include "platform/DroppedFiles.h"
 
 #include <QDragEnterEvent>
@@ -13,7 +14,10 @@ void TMainForm::OpenDocuments(const QStringList& paths)
 {
     bool screenOpened = false;
     for (const QString& path : paths) {
-        if (IsScreenFile(path)) {
+        if (IsProjectFile(path)) {
+            if (projects_->MayReplaceProject() && projects_->OpenProjectFile(path))
+                screenOpened = true;
+        } else if (IsScreenFile(path)) {
             if (Designer().MayReplaceScreen()) {
                 Designer().OpenScreenFile(path);
                 screenOpened = true;

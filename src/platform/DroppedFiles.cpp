@@ -13,3 +13,8 @@ QStringList DroppedFiles(const QMimeData* data)
 }
 
 bool IsScreenFile(const QString& path) { return path.endsWith(".scr", Qt::CaseInsensitive); }
+
+bool IsProjectFile(const QString& path)
+{
+    return path.endsWith(".mosaikon", Qt::CaseInsensitive) || path.endsWith(".petmate", Qt::CaseInsensitive);
+}

@@ -150,6 +150,25 @@ private slots:
         QVERIFY2(forms.dialogs.informations[0].contains("\"Screen 2\" used Petmate's built-in font c16Upper"),
                  qPrintable(forms.dialogs.informations[0]));
     }
+
+    // Named on the command line or dropped, a project opens as Open project would, and the
+    // designer shows its screens.
+    void aProjectNamedOnTheCommandLineOpensInTheDesigner()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("game.MOSAIKON");
+        {
+            FormsFixture forms;
+            MakeThreeScreens(forms.dialogs);
+            forms.dialogs.fileAnswers.push_back(path);
+            Main("SaveProjectAction")->trigger();
+        }
+        FormsFixture forms;
+        MainForm()->OpenDocuments({path});
+        QCOMPARE(TheEditor().ScreenCount(), 3);
+        QCOMPARE(TheEditor().ProjectPath(), path);
+        QVERIFY(DesignerForm()->isVisible());
+    }
 };
 
 QTEST_MAIN(ProjectFilesTest)
