@@ -43,10 +43,12 @@ std::size_t ScreenChunkSize(const ProjectScreen& screen)
     return TextSize(screen.Name) + ScreenFieldsSize + CodesSize(screen.Data.Width, screen.Data.Height);
 }
 
-// Builds a file whose size is known beforehand: every byte lands in reserved room.
+// Builds a project file whose size is known beforehand: every byte lands in reserved room.
 class Writer {
 public:
-    explicit Writer(std::size_t size) { file_.reserve(size); }
+    // Starts with the magic, which also keeps GCC from taking the reserved room for none
+    // when it inlines the first insert.
+    explicit Writer(std::size_t size) : file_(Magic.begin(), Magic.end()) { file_.reserve(size); }
 
     void Number(std::uint32_t value, int bytes)
     {
@@ -156,13 +158,13 @@ public:
     {
         const std::size_t number = ++count_;
         const std::span<const std::uint8_t> rest = file_.subspan(offset_);
-        const std::string where = "Chunk " + std::to_string(number) + " at byte " + std::to_string(offset_);
+        const auto where = [&] { return "Chunk " + std::to_string(number) + " at byte " + std::to_string(offset_); };
         if (rest.size() < ChunkHeadSize)
-            throw FileFormatError(where + " is cut short: its header has " + std::to_string(rest.size()) + " of " +
+            throw FileFormatError(where() + " is cut short: its header has " + std::to_string(rest.size()) + " of " +
                                   std::to_string(ChunkHeadSize) + " bytes");
         const std::span<const std::uint8_t> tagBytes = rest.first(4);
         if (!std::all_of(tagBytes.begin(), tagBytes.end(), IsPrintable))
-            throw FileFormatError(where + " has no tag of four printable characters but the bytes " +
+            throw FileFormatError(where() + " has no tag of four printable characters but the bytes " +
                                   HexBytes(tagBytes));
         FileChunk chunk{.Tag = {}, .Bytes = {}, .Number = number, .Offset = offset_};
         std::copy(tagBytes.begin(), tagBytes.end(), chunk.Tag.begin());
@@ -197,15 +199,32 @@ private:
     std::size_t count_ = 0;
 };
 
-// Takes a chunk's fields front to back; `where` names the chunk in what a short one says.
+// What a chunk holds, the set or a screen, as its fields' messages name it: a screen
+// by its place in the project and, once read, its name. Made into words only for a
+// message, so that reading a good file builds none.
+struct Holder {
+    const FileChunk& Chunk;
+    std::size_t Screen = 0;  // 0 for the set
+    const std::string* Name = nullptr;
+
+    std::string Text() const
+    {
+        const std::string where = " (" + Chunk.Where() + ")";
+        if (Screen == 0)
+            return "The character set" + where;
+        return "Screen " + std::to_string(Screen) + (Name != nullptr ? " \"" + *Name + "\"" : "") + where;
+    }
+};
+
+// Takes a chunk's fields front to back; a chunk too short for one says so.
 class Fields {
 public:
-    Fields(std::span<const std::uint8_t> bytes, std::string where) : rest_(bytes), where_(std::move(where)) {}
+    explicit Fields(const Holder& holder) : rest_(holder.Chunk.Bytes), holder_(holder) {}
 
     std::span<const std::uint8_t> Take(std::size_t count, const char* what)
     {
         if (count > rest_.size())
-            throw FileFormatError(where_ + " ends inside its " + what);
+            throw FileFormatError(Where() + " ends inside its " + what);
         const std::span<const std::uint8_t> taken = rest_.first(count);
         rest_ = rest_.subspan(count);
         return taken;
@@ -220,17 +239,17 @@ public:
     }
 
     std::size_t Left() const { return rest_.size(); }
-    const std::string& Where() const { return where_; }
-    void Rename(std::string where) { where_ = std::move(where); }
+    std::string Where() const { return holder_.Text(); }
 
 private:
     std::span<const std::uint8_t> rest_;
-    std::string where_;
+    const Holder& holder_;
 };
 
 void ReadSet(Project& project, const FileChunk& chunk)
 {
-    Fields fields(chunk.Bytes, "The character set (" + chunk.Where() + ")");
+    const Holder holder{.Chunk = chunk};
+    Fields fields(holder);
     project.SetName = fields.Text("name's length", "name");
     project.ExportAddress = fields.Text("export address's length", "export address");
     const std::span<const std::uint8_t> set = fields.Take(charset::SetSize, "2048 bytes of characters");
@@ -264,10 +283,10 @@ screen::DisplaySettings ReadSettings(const Fields& fields, std::span<const std::
 
 ProjectScreen ReadScreen(const FileChunk& chunk, std::size_t number)
 {
-    const std::string screenNumber = "Screen " + std::to_string(number);
-    Fields fields(chunk.Bytes, screenNumber + " (" + chunk.Where() + ")");
+    Holder screen{.Chunk = chunk, .Screen = number};
+    Fields fields(screen);
     std::string name = fields.Text("name's length", "name");
-    fields.Rename(screenNumber + " \"" + name + "\" (" + chunk.Where() + ")");
+    screen.Name = &name;
     const int width = int(fields.Number(2, "width"));
     const int height = int(fields.Number(2, "height"));
     CheckSide(fields, width, height);
@@ -320,7 +339,6 @@ void CheckEnd(const FileChunk& end, const ChunkWalk& walk)
 std::vector<std::uint8_t> WriteProject(const Project& project)
 {
     Writer writer(ProjectFileSize(project));
-    writer.Bytes(Magic);
     writer.Number(FormatVersion, 2);
     writer.Number(0, 2);
     writer.ChunkHead(SetTag, SetChunkSize(project));
