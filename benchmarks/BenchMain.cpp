@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -26,6 +27,10 @@ const std::vector<Figure> Figures = {
     {"startup_ratio", "StartEditor", "StartBareWindow", Measure::Time, 1.2},
     {"rss_ratio", "StartEditor", "StartBareWindow", Measure::PeakRss, 1.15},
     {"convert_ratio", "ConvertFont", "CopyFont", Measure::Time, 2},
+    {"project_open_ratio", "OpenProjectOfManyScreens", "ReadBytesOfManyScreens", Measure::Time, 3},
+    {"project_save_ratio", "SaveProjectOfManyScreens", "WriteBytesOfManyScreens", Measure::Time, 3},
+    {"large_screen_open_ratio", "OpenProjectOfLargeScreen", "ReadBytesOfLargeScreen", Measure::Time, 3},
+    {"large_screen_save_ratio", "SaveProjectOfLargeScreen", "WriteBytesOfLargeScreen", Measure::Time, 3},
 };
 
 // Repetitions in random order put ours and its reference side by side over the
@@ -63,6 +68,11 @@ int main(int argc, char* argv[])
     session.window().Designer().show();
     QCoreApplication::processEvents();
 
+    // Every block of 128 KiB or more comes fresh from the system, as in an editor that has
+    // just started, not from pages the iteration before left: glibc's threshold for that
+    // otherwise adapts to what was freed, and whether a large file's buffers reuse warm
+    // pages would hang on a few bytes of their sizes.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     std::vector<char*> args = WithDefaultFlags(argc, argv);
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
