@@ -68,11 +68,12 @@ int main(int argc, char* argv[])
     session.window().Designer().show();
     QCoreApplication::processEvents();
 
-    // Every block of 128 KiB or more comes fresh from the system, as in an editor that has
-    // just started, not from pages the iteration before left: glibc's threshold for that
-    // otherwise adapts to what was freed, and whether a large file's buffers reuse warm
-    // pages would hang on a few bytes of their sizes.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Memory freed stays with the process and blocks of up to 32 MiB come from it, as in
+    // an editor that has run a while: routine and reference alike then reuse warm pages,
+    // so that a figure shows the work a routine does rather than page faults, and does
+    // not hang on whether glibc's adaptive thresholds happened to keep a block's pages.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     std::vector<char*> args = WithDefaultFlags(argc, argv);
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());

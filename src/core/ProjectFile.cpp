@@ -2,6 +2,7 @@
 
 #include "core/FileFormatError.h"
 #include "core/NumberText.h"
+#include "core/Palette.h"
 #include "core/ScreenFile.h"
 
 #include <algorithm>
@@ -131,6 +132,20 @@ std::string ByteCount(std::size_t count) { return std::to_string(count) + (count
 
 bool IsPrintable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
 
+std::string HexBytes(std::span<const std::uint8_t> bytes)
+{
+    std::string text;
+    for (const std::uint8_t byte : bytes)
+        text += (text.empty() ? "$" : " $") + numbertext::FormatHex(byte, 2, numbertext::Letters::Upper);
+    return text;
+}
+
+std::string Capitalized(std::string text)
+{
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
+}
+
 // One chunk as it lies in the file, and the words that say where.
 struct FileChunk {
     ChunkTag Tag;
@@ -179,21 +194,7 @@ public:
         return chunk;
     }
 
-    static std::string Capitalized(std::string text)
-    {
-        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-        return text;
-    }
-
 private:
-    static std::string HexBytes(std::span<const std::uint8_t> bytes)
-    {
-        std::string text;
-        for (const std::uint8_t byte : bytes)
-            text += (text.empty() ? "$" : " $") + numbertext::FormatHex(byte, 2, numbertext::Letters::Upper);
-        return text;
-    }
-
     std::span<const std::uint8_t> file_;
     std::size_t offset_;
     std::size_t count_ = 0;
@@ -276,9 +277,11 @@ screen::DisplaySettings ReadSettings(const Fields& fields, std::span<const std::
     if (settings)
         return *settings;
     constexpr std::array<const char*, 4> colorNames{"multicolour 1", "multicolour 2", "background 3", "border"};
-    const auto past = std::find_if(bytes.begin() + 1, bytes.end(), [](std::uint8_t color) { return color >= 128; });
+    const auto past =
+        std::find_if(bytes.begin() + 1, bytes.end(), [](std::uint8_t color) { return color >= palette::PaletteSize; });
     throw FileFormatError(fields.Where() + " has " + colorNames[std::size_t(past - bytes.begin() - 1)] + " " +
-                          std::to_string(*past) + ", past the palette's 0 to 127");
+                          std::to_string(*past) + ", past the palette's 0 to " +
+                          std::to_string(palette::PaletteSize - 1));
 }
 
 ProjectScreen ReadScreen(const FileChunk& chunk, std::size_t number)
@@ -379,8 +382,7 @@ Project ReadProject(std::span<const std::uint8_t> file)
         }
         if (chunk.Tag == SetTag) {
             if (hasSet)
-                throw FileFormatError(ChunkWalk::Capitalized(chunk.Where()) +
-                                      " is a second character set; a project holds one");
+                throw FileFormatError(Capitalized(chunk.Where()) + " is a second character set; a project holds one");
             ReadSet(project, chunk);
             hasSet = true;
         } else if (chunk.Tag == ScreenTag) {
