@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -26,6 +27,10 @@ const std::vector<Figure> Figures = {
     {"startup_ratio", "StartEditor", "StartBareWindow", Measure::Time, 1.2},
     {"rss_ratio", "StartEditor", "StartBareWindow", Measure::PeakRss, 1.15},
     {"convert_ratio", "ConvertFont", "CopyFont", Measure::Time, 2},
+    {"project_open_ratio", "OpenProjectOfManyScreens", "ReadBytesOfManyScreens", Measure::Time, 3},
+    {"project_save_ratio", "SaveProjectOfManyScreens", "WriteBytesOfManyScreens", Measure::Time, 3},
+    {"large_screen_open_ratio", "OpenProjectOfLargeScreen", "ReadBytesOfLargeScreen", Measure::Time, 3},
+    {"large_screen_save_ratio", "SaveProjectOfLargeScreen", "WriteBytesOfLargeScreen", Measure::Time, 3},
 };
 
 // Repetitions in random order put ours and its reference side by side over the
@@ -63,6 +68,12 @@ int main(int argc, char* argv[])
     session.window().Designer().show();
     QCoreApplication::processEvents();
 
+    // Memory freed stays with the process and blocks of up to 32 MiB come from it, as in
+    // an editor that has run a while: routine and reference alike then reuse warm pages,
+    // so that a figure shows the work a routine does rather than page faults, and does
+    // not hang on whether glibc's adaptive thresholds happened to keep a block's pages.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     std::vector<char*> args = WithDefaultFlags(argc, argv);
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());

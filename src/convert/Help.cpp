@@ -47,7 +47,12 @@ Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line
 // An option's names and value, as --help heads its entry.
 std::string Label(const Option& option)
 {
-    return std::string(option.Names) + (option.Value.empty() ? "" : " " + std::string(option.Value));
+    // Appended rather than added up: GCC 12 at -O3 takes " " + std::string for an
+    // overlapping copy and fails the Release build.
+    std::string label(option.Names);
+    if (!option.Value.empty())
+        label.append(" ").append(option.Value);
+    return label;
 }
 
 // Each option's label, then its help lines in one column, a space beyond the widest label.

@@ -2,6 +2,7 @@
 
 #include "core/FileFormatError.h"
 #include "core/NumberText.h"
+#include "core/Palette.h"
 #include "core/ScreenFile.h"
 
 #include <algorithm>
@@ -43,10 +44,12 @@ std::size_t ScreenChunkSize(const ProjectScreen& screen)
     return TextSize(screen.Name) + ScreenFieldsSize + CodesSize(screen.Data.Width, screen.Data.Height);
 }
 
-// Builds a file whose size is known beforehand: every byte lands in reserved room.
+// Builds a project file whose size is known beforehand: every byte lands in reserved room.
 class Writer {
 public:
-    explicit Writer(std::size_t size) { file_.reserve(size); }
+    // Starts with the magic, which also keeps GCC from taking the reserved room for none
+    // when it inlines the first insert.
+    explicit Writer(std::size_t size) : file_(Magic.begin(), Magic.end()) { file_.reserve(size); }
 
     void Number(std::uint32_t value, int bytes)
     {
@@ -129,6 +132,20 @@ std::string ByteCount(std::size_t count) { return std::to_string(count) + (count
 
 bool IsPrintable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
 
+std::string HexBytes(std::span<const std::uint8_t> bytes)
+{
+    std::string text;
+    for (const std::uint8_t byte : bytes)
+        text += (text.empty() ? "$" : " $") + numbertext::FormatHex(byte, 2, numbertext::Letters::Upper);
+    return text;
+}
+
+std::string Capitalized(std::string text)
+{
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
+}
+
 // One chunk as it lies in the file, and the words that say where.
 struct FileChunk {
     ChunkTag Tag;
@@ -156,13 +173,13 @@ public:
     {
         const std::size_t number = ++count_;
         const std::span<const std::uint8_t> rest = file_.subspan(offset_);
-        const std::string where = "Chunk " + std::to_string(number) + " at byte " + std::to_string(offset_);
+        const auto where = [&] { return "Chunk " + std::to_string(number) + " at byte " + std::to_string(offset_); };
         if (rest.size() < ChunkHeadSize)
-            throw FileFormatError(where + " is cut short: its header has " + std::to_string(rest.size()) + " of " +
+            throw FileFormatError(where() + " is cut short: its header has " + std::to_string(rest.size()) + " of " +
                                   std::to_string(ChunkHeadSize) + " bytes");
         const std::span<const std::uint8_t> tagBytes = rest.first(4);
         if (!std::all_of(tagBytes.begin(), tagBytes.end(), IsPrintable))
-            throw FileFormatError(where + " has no tag of four printable characters but the bytes " +
+            throw FileFormatError(where() + " has no tag of four printable characters but the bytes " +
                                   HexBytes(tagBytes));
         FileChunk chunk{.Tag = {}, .Bytes = {}, .Number = number, .Offset = offset_};
         std::copy(tagBytes.begin(), tagBytes.end(), chunk.Tag.begin());
@@ -177,35 +194,38 @@ public:
         return chunk;
     }
 
-    static std::string Capitalized(std::string text)
-    {
-        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
-        return text;
-    }
-
 private:
-    static std::string HexBytes(std::span<const std::uint8_t> bytes)
-    {
-        std::string text;
-        for (const std::uint8_t byte : bytes)
-            text += (text.empty() ? "$" : " $") + numbertext::FormatHex(byte, 2, numbertext::Letters::Upper);
-        return text;
-    }
-
     std::span<const std::uint8_t> file_;
     std::size_t offset_;
     std::size_t count_ = 0;
 };
 
-// Takes a chunk's fields front to back; `where` names the chunk in what a short one says.
+// What a chunk holds, the set or a screen, as its fields' messages name it: a screen
+// by its place in the project and, once read, its name. Made into words only for a
+// message, so that reading a good file builds none.
+struct Holder {
+    const FileChunk& Chunk;
+    std::size_t Screen = 0;  // 0 for the set
+    const std::string* Name = nullptr;
+
+    std::string Text() const
+    {
+        const std::string where = " (" + Chunk.Where() + ")";
+        if (Screen == 0)
+            return "The character set" + where;
+        return "Screen " + std::to_string(Screen) + (Name != nullptr ? " \"" + *Name + "\"" : "") + where;
+    }
+};
+
+// Takes a chunk's fields front to back; a chunk too short for one says so.
 class Fields {
 public:
-    Fields(std::span<const std::uint8_t> bytes, std::string where) : rest_(bytes), where_(std::move(where)) {}
+    explicit Fields(const Holder& holder) : rest_(holder.Chunk.Bytes), holder_(holder) {}
 
     std::span<const std::uint8_t> Take(std::size_t count, const char* what)
     {
         if (count > rest_.size())
-            throw FileFormatError(where_ + " ends inside its " + what);
+            throw FileFormatError(Where() + " ends inside its " + what);
         const std::span<const std::uint8_t> taken = rest_.first(count);
         rest_ = rest_.subspan(count);
         return taken;
@@ -220,17 +240,17 @@ public:
     }
 
     std::size_t Left() const { return rest_.size(); }
-    const std::string& Where() const { return where_; }
-    void Rename(std::string where) { where_ = std::move(where); }
+    std::string Where() const { return holder_.Text(); }
 
 private:
     std::span<const std::uint8_t> rest_;
-    std::string where_;
+    const Holder& holder_;
 };
 
 void ReadSet(Project& project, const FileChunk& chunk)
 {
-    Fields fields(chunk.Bytes, "The character set (" + chunk.Where() + ")");
+    const Holder holder{.Chunk = chunk};
+    Fields fields(holder);
     project.SetName = fields.Text("name's length", "name");
     project.ExportAddress = fields.Text("export address's length", "export address");
     const std::span<const std::uint8_t> set = fields.Take(charset::SetSize, "2048 bytes of characters");
@@ -257,17 +277,19 @@ screen::DisplaySettings ReadSettings(const Fields& fields, std::span<const std::
     if (settings)
         return *settings;
     constexpr std::array<const char*, 4> colorNames{"multicolour 1", "multicolour 2", "background 3", "border"};
-    const auto past = std::find_if(bytes.begin() + 1, bytes.end(), [](std::uint8_t color) { return color >= 128; });
+    const auto past =
+        std::find_if(bytes.begin() + 1, bytes.end(), [](std::uint8_t color) { return color >= palette::PaletteSize; });
     throw FileFormatError(fields.Where() + " has " + colorNames[std::size_t(past - bytes.begin() - 1)] + " " +
-                          std::to_string(*past) + ", past the palette's 0 to 127");
+                          std::to_string(*past) + ", past the palette's 0 to " +
+                          std::to_string(palette::PaletteSize - 1));
 }
 
 ProjectScreen ReadScreen(const FileChunk& chunk, std::size_t number)
 {
-    const std::string screenNumber = "Screen " + std::to_string(number);
-    Fields fields(chunk.Bytes, screenNumber + " (" + chunk.Where() + ")");
+    Holder screen{.Chunk = chunk, .Screen = number};
+    Fields fields(screen);
     std::string name = fields.Text("name's length", "name");
-    fields.Rename(screenNumber + " \"" + name + "\" (" + chunk.Where() + ")");
+    screen.Name = &name;
     const int width = int(fields.Number(2, "width"));
     const int height = int(fields.Number(2, "height"));
     CheckSide(fields, width, height);
@@ -320,7 +342,6 @@ void CheckEnd(const FileChunk& end, const ChunkWalk& walk)
 std::vector<std::uint8_t> WriteProject(const Project& project)
 {
     Writer writer(ProjectFileSize(project));
-    writer.Bytes(Magic);
     writer.Number(FormatVersion, 2);
     writer.Number(0, 2);
     writer.ChunkHead(SetTag, SetChunkSize(project));
@@ -361,8 +382,7 @@ Project ReadProject(std::span<const std::uint8_t> file)
         }
         if (chunk.Tag == SetTag) {
             if (hasSet)
-                throw FileFormatError(ChunkWalk::Capitalized(chunk.Where()) +
-                                      " is a second character set; a project holds one");
+                throw FileFormatError(Capitalized(chunk.Where()) + " is a second character set; a project holds one");
             ReadSet(project, chunk);
             hasSet = true;
         } else if (chunk.Tag == ScreenTag) {

@@ -137,6 +137,31 @@ void SyncFolderOf(const std::string& path)
     handle.Close();
 }
 
+// Where a buffer of unknown size starts: a limit far above any real file must not cost
+// its size in memory for every small one.
+constexpr std::size_t FirstChunk = 64 * 1024;
+
+// Reads up to `maxBytes` into a buffer of `firstSize` bytes that doubles whenever it fills.
+std::vector<std::uint8_t> ReadGrowing(int fd, std::size_t maxBytes, std::size_t firstSize)
+{
+    std::vector<std::uint8_t> buffer;
+    std::size_t done = 0;
+    while (done < maxBytes) {
+        if (done == buffer.size())
+            buffer.resize(std::min(maxBytes, std::max(firstSize, 2 * buffer.size())));
+        const ssize_t n = ::read(fd, buffer.data() + done, buffer.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ThrowErrno();
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    buffer.resize(done);
+    return buffer;
+}
+
 }  // namespace
 
 IoError::IoError(int code) : IoError(code, IoErrorText(code)) {}
@@ -152,28 +177,7 @@ IoError IoError::FromErrno(int errnoValue)
 
 namespace filebytes {
 
-std::vector<std::uint8_t> ReadFrom(int fd, std::size_t maxBytes)
-{
-    // The buffer grows with what arrives: a limit far above any real file must not cost
-    // its size in memory for every small one.
-    constexpr std::size_t FirstChunk = 64 * 1024;
-    std::vector<std::uint8_t> buffer;
-    std::size_t done = 0;
-    while (done < maxBytes) {
-        if (done == buffer.size())
-            buffer.resize(std::min(maxBytes, std::max(FirstChunk, 2 * buffer.size())));
-        const ssize_t n = ::read(fd, buffer.data() + done, buffer.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ThrowErrno();
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    buffer.resize(done);
-    return buffer;
-}
+std::vector<std::uint8_t> ReadFrom(int fd, std::size_t maxBytes) { return ReadGrowing(fd, maxBytes, FirstChunk); }
 
 void WriteTo(int fd, std::span<const std::uint8_t> bytes)
 {
@@ -201,7 +205,10 @@ std::vector<std::uint8_t> ReadFilePrefix(const std::string& path, std::size_t ma
     if (::fstat(file.fd(), &info) != 0)
         ThrowErrno();
     RefuseSpecialFile(info);
-    std::vector<std::uint8_t> buffer = ReadFrom(file.fd(), maxBytes);
+    // Room for the whole file and the end after it, so that it is read into one buffer
+    // without copies; one that grows meanwhile, or reports no size, still reads to its end.
+    const std::size_t firstSize = info.st_size > 0 ? std::size_t(info.st_size) + 1 : FirstChunk;
+    std::vector<std::uint8_t> buffer = ReadGrowing(file.fd(), maxBytes, firstSize);
     file.Close();
     return buffer;
 }

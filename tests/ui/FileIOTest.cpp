@@ -91,6 +91,14 @@ private slots:
         WriteFileAtomically(path, Bytes("0123456789"));
         QCOMPARE(ReadFilePrefix(path, 4), Bytes("0123"));
         QCOMPARE(ReadFilePrefix(path, 100), Bytes("0123456789"));
+        // A file larger than the first buffer of one that tells no size, and one that
+        // tells a size of 0 and still holds bytes.
+        const std::vector<std::uint8_t> large(200 * 1024, 'x');
+        WriteFileAtomically(path, large);
+        QCOMPARE(ReadFilePrefix(path, 1 << 20), large);
+        const std::vector<std::uint8_t> status = ReadFilePrefix("/proc/self/status", 1 << 20);
+        QVERIFY(status.size() > 5);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(status.data()), 5), QByteArray("Name:"));
     }
 
     void writeFailuresLeaveNoTrace_data()
