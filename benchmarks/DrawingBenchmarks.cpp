@@ -1,6 +1,7 @@
 // The drawing routines of the windows, each beside filling a picture of the same
 // size with one colour: the fastest anything can cover those pixels.
 #include "DrawingWindows.h"
+#include "core/CellPixels.h"
 #include "core/ScreenFile.h"
 #include "designer/DesignerForm.h"
 #include "designer/ScreenView.h"
@@ -105,7 +106,8 @@ void ScreenRedrawCleared(benchmark::State& state)
 
 void ScreenFill(benchmark::State& state)
 {
-    FillPicture(state, ScreenView::CellPixels * screen::ColumnCount, ScreenView::CellPixels * screen::RowCount);
+    constexpr int Side = cellpixels::CellSide(cellpixels::DefaultZoom);
+    FillPicture(state, Side * screen::ColumnCount, Side * screen::RowCount);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 // What one edit did to a screen, kept as only the cells it changed and, when they
-// changed, the background and the display settings, so a long history of placements costs bytes per step.
+// changed, the background and the display settings, so a long history of placements costs
+// bytes per step; an edit that gives the screen another size keeps all of its cells on
+// both sides instead.
 namespace screen {
 
 struct CellChange {
@@ -18,8 +20,19 @@ struct CellChange {
     std::uint8_t ColorAfter;
 };
 
+// A screen's size and all of its cells.
+struct SizedCells {
+    int Width;
+    int Height;
+    Codes ScreenCodes;
+    Codes ColorCodes;
+};
+
 struct ScreenChanges {
+    // Cells of a screen that kept its size.
     std::vector<CellChange> Cells;
+    // Before and after, only when the size changed; Cells is empty then.
+    std::optional<std::pair<SizedCells, SizedCells>> Size;
     // Before and after, only when the background changed.
     std::optional<std::pair<std::uint8_t, std::uint8_t>> BackColor;
     // Before and after, only when the mode or a colour beside the background changed.

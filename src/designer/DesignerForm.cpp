@@ -19,7 +19,8 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     : QMainWindow(parent, Qt::Window), editor_(editor), tools_(new tools::ToolBox(editor, this))
 {
     ui_.SetUpUi(this);
-    view_ = new ScreenView(editor_, *tools_, ui_.ScreenImage, ui_.CurrentCharImage, this);
+    view_ = new ScreenView(editor_, *tools_,
+                           {ui_.ScreenImage, ui_.CurrentCharImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar}, this);
     new ScreenCommands(editor_, ui_, this);
     new ScreenList(editor_, this);
     setAcceptDrops(true);
@@ -59,6 +60,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     ConnectPictures();
     ConnectClipboard();
     ConnectModes();
+    ConnectView();
     ShowTitle();
     ShowToolState();
 }

@@ -78,6 +78,11 @@ private:
     void ShowCharColor();
     void ShowCellKind(int cell);
 
+    // Zoom, the cell grid and Resize (DesignerView).
+    void ConnectView();
+    void ShowZoom(int zoom);
+    void ResizeScreen();
+
     // The screen's files and exports (DesignerFiles) and pictures (DesignerPictures).
     void ConnectFiles();
     void Open();

@@ -138,7 +138,7 @@ void DesignerFormUi::AddToToolBar(const QMenu* menu, const std::vector<QAction*>
 
 void DesignerFormUi::SetUpUi(QMainWindow* window)
 {
-    QWidget* client = SetUpMainWindow(window, 659, 516);
+    QWidget* client = SetUpGrowingMainWindow(window, 659, 516);
     window->setWindowTitle("Screen designer");
 
     MenuRule = Named(TopRule(client, 659), "MenuRule");
@@ -146,6 +146,13 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ScreenImage = Named(PictureIn(ScreenFrame, 640, 400), "ScreenImage");
     ScreenImage->setCursor(Qt::CrossCursor);
     ScreenImage->setMouseTracking(true);
+    ScreenAcrossBar = Named(new QScrollBar(Qt::Horizontal, ScreenFrame), "ScreenAcrossBar");
+    ScreenDownBar = Named(new QScrollBar(Qt::Vertical, ScreenFrame), "ScreenDownBar");
+    for (QScrollBar* bar : {ScreenAcrossBar, ScreenDownBar}) {
+        // Every key belongs to the window, which places characters with it.
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->hide();
+    }
 
     ColorsGroupBox = Named(GroupBox(client, "Colors", 8, 113), "ColorsGroupBox");
     ChrColorPanel = Named(ColorControl(ColorsGroupBox, clBlack, "Character color", 16), "ChrColorPanel");
@@ -170,6 +177,12 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     RightCharImage = Named(FramedPicture(MouseButtonsGroupBox, RightCharFrame, 88, 16), "RightCharImage");
 
     StatusBar = Named(StatusBarWithPanels(client, StatusPanels), "StatusBar");
+    // A larger window gives its room to the screen; the rest keeps to the bottom left.
+    Anchor(MenuRule, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
+    Anchor(ScreenFrame, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    for (QWidget* group : {ColorsGroupBox, KeyGroupBox, ScreenGroupBox, MouseButtonsGroupBox})
+        Anchor(group, Qt::LeftEdge | Qt::BottomEdge);
+    Anchor(StatusBar, Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
 
     QMenuBar* bar = window->menuBar();
     FileMenu = Named(bar->addMenu("&File"), "FileMenu");

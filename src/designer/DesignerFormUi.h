@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -21,8 +22,12 @@
 // kind, placed in client-area pixels.
 struct DesignerFormUi {
     QFrame* MenuRule = nullptr;
+    // The screen's frame grows with the window; the picture shows what fits of the screen,
+    // and the bars scroll a screen that does not fit.
     QFrame* ScreenFrame = nullptr;
     Picture* ScreenImage = nullptr;
+    QScrollBar* ScreenAcrossBar = nullptr;
+    QScrollBar* ScreenDownBar = nullptr;
 
     QGroupBox* ColorsGroupBox = nullptr;
     ColorPanel* ChrColorPanel = nullptr;

@@ -10,6 +10,9 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,16 +20,14 @@
 
 namespace {
 
-constexpr int CellPixels = ScreenView::CellPixels;
 constexpr TColor MarkYellow = RGB(255, 255, 0);
 // The machine flips flashing cells every 16 frames at 50 frames a second, and the text
 // cursor blinks as fast.
 constexpr int FlashMilliseconds = 320;
 
-QRect PixelsOf(const screentools::Region& region)
-{
-    return {CellPixels * region.Column, CellPixels * region.Row, CellPixels * region.Width, CellPixels * region.Height};
-}
+// A notch of the wheel scrolls three cells, as a text view scrolls three lines.
+constexpr int CellsPerWheelNotch = 3;
+constexpr int WheelNotch = 120;
 
 // A ring of single pixels `inset` pixels inside the rectangle.
 void DrawRing(Canvas& canvas, const QRect& box, int inset, TColor color)
@@ -99,16 +100,19 @@ bool BelongsToMenus(const QWidget& window, const QKeyEvent& event)
 
 }  // namespace
 
-ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, Picture* screenImage, Picture* cellImage, QWidget* window)
-    : QObject(screenImage), editor_(editor), tools_(tools), screenImage_(screenImage), cellImage_(cellImage)
+ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window)
+    : QObject(controls.Screen), editor_(editor), tools_(tools), screenImage_(controls.Screen),
+      cellImage_(controls.Cell), acrossBar_(controls.AcrossBar), downBar_(controls.DownBar)
 {
     editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
         connect(&screen, &ScreenDocument::cellsChanged, context,
                 [this](const std::vector<int>& cells) { DrawCells(cells); });
+        connect(&screen, &ScreenDocument::sizeChanged, context, [this] { FollowSize(); });
         connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { RedrawBackground(); });
         connect(&screen, &ScreenDocument::stateChanged, context, [this] { FollowFlashing(); });
     });
     connect(&editor_, &Editor::currentScreenChanged, this, [this] {
+        FollowSize();
         RedrawBackground();
         FollowFlashing();
     });
@@ -122,6 +126,8 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, Picture* screenIma
             [this](Qt::MouseButton button, int, int, Qt::KeyboardModifiers modifiers) {
                 tools_.Release(button, modifiers);
             });
+    for (QScrollBar* bar : {acrossBar_, downBar_})
+        connect(bar, &QScrollBar::valueChanged, this, &ScreenView::Scrolled);
     flashTimer_.setParent(this);
     flashTimer_.setObjectName("FlashTimer");
     flashTimer_.setInterval(FlashMilliseconds);
@@ -129,16 +135,34 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, Picture* screenIma
     textCursorBlink_.setInterval(FlashMilliseconds);
     connect(&textCursorBlink_, &QTimer::timeout, this, &ScreenView::BlinkTextCursor);
     window->installEventFilter(this);
+    screenImage_->installEventFilter(this);
+    screenImage_->parentWidget()->installEventFilter(this);
     screenImage_->setCursor(tools_.Pointer());
+    FitToRoom();
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == screenImage_) {
+        if (event->type() == QEvent::Wheel) {
+            Wheeled(static_cast<QWheelEvent&>(*event));
+            return true;
+        }
+        if (event->type() == QEvent::Leave)
+            pointer_.reset();
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == screenImage_->parentWidget()) {
+        if (event->type() == QEvent::Resize)
+            Refit();
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::KeyPress: return KeyPressed(static_cast<QKeyEvent&>(*event));
     // Restoring from the task bar shows the window too, but redraws nothing.
     case QEvent::Show:
         if (!event->spontaneous()) {
+            FitToRoom();
             RedrawScreen();
             FollowFlashing();
         }
@@ -150,6 +174,129 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+QPoint ScreenView::Origin() const { return {acrossBar_->value(), downBar_->value()}; }
+
+QRect ScreenView::BoxOf(const screentools::Region& region) const
+{
+    const int side = CellPixels();
+    return QRect(side * region.Column, side * region.Row, side * region.Width, side * region.Height)
+        .translated(-Origin());
+}
+
+template <typename Draw>
+void ScreenView::ForEachShownCell(Draw draw) const
+{
+    const screen::ScreenData& data = editor_.Screen().Data();
+    const QPoint origin = Origin();
+    const cellpixels::Span columns = cellpixels::ShownSpan(origin.x(), screenImage_->width(), data.Width, CellPixels());
+    const cellpixels::Span rows = cellpixels::ShownSpan(origin.y(), screenImage_->height(), data.Height, CellPixels());
+    for (int row = rows.First; row <= rows.Last; ++row)
+        for (int column = columns.First; column <= columns.Last; ++column)
+            draw(screen::Cell{column, row});
+}
+
+void ScreenView::FitToRoom()
+{
+    const screen::ScreenData& data = editor_.Screen().Data();
+    const QRect room = screenImage_->parentWidget()->contentsRect();
+    const int side = CellPixels();
+    const QSize extent(side * data.Width, side * data.Height);
+    const int bar = acrossBar_->sizeHint().height();
+    const cellpixels::ViewFit fit =
+        cellpixels::FitView(room.width(), room.height(), extent.width(), extent.height(), bar);
+    screenImage_->Resize(fit.Width, fit.Height);
+    screenImage_->move(room.topLeft());
+    // The view is drawn once after the bars moved, not once for each of them.
+    const QSignalBlocker acrossBlocked(acrossBar_);
+    const QSignalBlocker downBlocked(downBar_);
+    acrossBar_->setGeometry(room.left(), room.top() + fit.Height, fit.Width, bar);
+    downBar_->setGeometry(room.left() + fit.Width, room.top(), bar, fit.Height);
+    acrossBar_->setVisible(fit.HorizontalBar);
+    downBar_->setVisible(fit.VerticalBar);
+    acrossBar_->setRange(0, extent.width() - fit.Width);
+    downBar_->setRange(0, extent.height() - fit.Height);
+    acrossBar_->setPageStep(fit.Width);
+    downBar_->setPageStep(fit.Height);
+    acrossBar_->setSingleStep(side);
+    downBar_->setSingleStep(side);
+}
+
+void ScreenView::Refit()
+{
+    FitToRoom();
+    Scrolled();
+}
+
+void ScreenView::Scrolled()
+{
+    RedrawScreen();
+    FollowFlashing();
+    FollowPointer();
+}
+
+void ScreenView::FollowSize()
+{
+    tools_.FitGrid();
+    const screen::ScreenData& data = editor_.Screen().Data();
+    hovered_ = {std::min(hovered_.Column, data.Width - 1), std::min(hovered_.Row, data.Height - 1)};
+    FitToRoom();
+}
+
+void ScreenView::Wheeled(const QWheelEvent& event)
+{
+    QPoint delta = event.angleDelta();
+    // Shift turns the wheel sideways, where the desktop has not already done so.
+    if (event.modifiers() & Qt::ShiftModifier && delta.x() == 0)
+        delta = {delta.y(), 0};
+    const int step = CellsPerWheelNotch * CellPixels();
+    for (const auto& [bar, turned] : {std::pair{acrossBar_, delta.x()}, std::pair{downBar_, delta.y()}})
+        if (turned != 0)
+            bar->setValue(bar->value() - turned * step / WheelNotch);
+}
+
+void ScreenView::FollowPointer()
+{
+    if (pointer_)
+        Moved(pointer_->x(), pointer_->y(), {});
+}
+
+void ScreenView::ZoomIn() { SetZoom(zoom_ + 1); }
+
+void ScreenView::ZoomOut() { SetZoom(zoom_ - 1); }
+
+void ScreenView::DefaultZoom() { SetZoom(cellpixels::DefaultZoom); }
+
+// The cell in the middle of the view stays in the middle.
+void ScreenView::SetZoom(int zoom)
+{
+    zoom = std::clamp(zoom, cellpixels::MinZoom, cellpixels::MaxZoom);
+    if (zoom == zoom_)
+        return;
+    const QPoint middle = Origin() + QPoint(screenImage_->width() / 2, screenImage_->height() / 2);
+    const int before = zoom_;
+    zoom_ = zoom;
+    zoomedCell_ = Canvas(CellPixels(), CellPixels());
+    drawnCell_ = {};
+    FitToRoom();
+    {
+        const QSignalBlocker acrossBlocked(acrossBar_);
+        const QSignalBlocker downBlocked(downBar_);
+        acrossBar_->setValue(middle.x() * zoom / before - screenImage_->width() / 2);
+        downBar_->setValue(middle.y() * zoom / before - screenImage_->height() / 2);
+    }
+    Scrolled();
+    emit zoomChanged(zoom_);
+}
+
+void ScreenView::SetCellGrid(bool shown)
+{
+    if (shown == cellGrid_)
+        return;
+    cellGrid_ = shown;
+    RedrawScreen();
+    DrawHoverOutline();
 }
 
 bool ScreenView::KeyPressed(const QKeyEvent& event)
@@ -175,8 +322,11 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
 {
     // A drag that leaves the picture keeps reporting positions beyond it; it goes on
     // along the nearest cells.
+    pointer_ = QPoint(x, y);
     const screentools::CellGrid& grid = tools_.Context().Grid();
-    const screen::Cell cell = cellpixels::ClampedCell(x, y, grid.Columns(), grid.Rows(), CellPixels);
+    const QPoint origin = Origin();
+    const screen::Cell cell =
+        cellpixels::ClampedCell(x + origin.x(), y + origin.y(), grid.Columns(), grid.Rows(), CellPixels());
     if (cell == hovered_)
         return;
     const screen::Cell left = hovered_;
@@ -202,17 +352,45 @@ screentools::Content ScreenView::ShownAt(screen::Cell cell) const
 
 void ScreenView::DrawCell(screen::Cell cell)
 {
+    const QPoint at = BoxOf({cell.Column, cell.Row, 1, 1}).topLeft();
+    const int side = CellPixels();
+    if (at.x() <= -side || at.y() <= -side || at.x() >= screenImage_->width() || at.y() >= screenImage_->height())
+        return;
     const screen::DisplaySettings& display = editor_.Screen().Data().Display;
     const screentools::Content content = ShownAt(cell);
     // The background and the display are not compared, so whoever changes them empties
     // the cache first.
     const DrawnCell wanted = LookOfCell(display, content);
+    const bool zoomed = zoom_ != cellpixels::DefaultZoom;
     if (drawnCell_ != wanted) {
-        render::DrawCode(cellImage_->canvas().RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code, content.Color,
-                         display, editor_.Screen().ShownBackground(), CellPixels / charset::RowsPerChar, flashPhase_);
+        const auto drawInto = [&](Canvas& canvas, int zoom) {
+            render::DrawCode(canvas.RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code, content.Color, display,
+                             editor_.Screen().ShownBackground(), zoom, flashPhase_);
+        };
+        drawInto(cellImage_->canvas(), cellpixels::DefaultZoom);
+        if (zoomed)
+            drawInto(zoomedCell_, zoom_);
         drawnCell_ = wanted;
     }
-    screenImage_->canvas().Draw(CellPixels * cell.Column, CellPixels * cell.Row, cellImage_->canvas());
+    screenImage_->canvas().Draw(at.x(), at.y(), zoomed ? zoomedCell_ : cellImage_->canvas());
+    if (cellGrid_)
+        DrawCellGrid(at);
+}
+
+// Along the cell's top and left edge, in dashes of two pixels that stay in place as the
+// view scrolls, so that the grid shows on cells of any colour.
+void ScreenView::DrawCellGrid(QPoint at)
+{
+    Canvas& canvas = screenImage_->canvas();
+    const QPoint origin = Origin();
+    const auto dash = [&](int x, int y) {
+        const int along = x + origin.x() + y + origin.y();
+        canvas.SetPixel(x, y, (along / 2) % 2 == 0 ? clBlack : clWhite);
+    };
+    for (int i = 0; i < CellPixels(); ++i) {
+        dash(at.x() + i, at.y());
+        dash(at.x(), at.y() + i);
+    }
 }
 
 // Cells that look alike share one entry: the code, the colour its ink or its 11 pairs
@@ -230,8 +408,9 @@ void ScreenView::DrawCells(const std::vector<int>& cells)
 {
     // A tool's preview is made from the screen as it is now.
     FollowTools();
+    const screen::ScreenData& data = editor_.Screen().Data();
     for (const int cell : cells)
-        DrawCell({cell % screen::ColumnCount, cell / screen::ColumnCount});
+        DrawCell(data.CellAt(cell));
     DrawMarks();
     emit hoveredChanged();
 }
@@ -239,9 +418,7 @@ void ScreenView::DrawCells(const std::vector<int>& cells)
 void ScreenView::RedrawScreen()
 {
     drawnCell_ = {};
-    for (int row = 0; row < screen::RowCount; ++row)
-        for (int column = 0; column < screen::ColumnCount; ++column)
-            DrawCell({column, row});
+    ForEachShownCell([this](screen::Cell cell) { DrawCell(cell); });
     DrawMarks();
 }
 
@@ -258,10 +435,12 @@ void ScreenView::RedrawCharacters(const std::vector<int>& characters)
     if (!screenImage_->isVisible())
         return;
     drawnCell_ = {};
-    const screen::Codes& codes = editor_.Screen().Data().ScreenCodes;
-    for (int i = 0; i < screen::CellCount; ++i)
-        if (std::binary_search(characters.begin(), characters.end(), int(codes[std::size_t(i)])))
-            DrawCell({i % screen::ColumnCount, i / screen::ColumnCount});
+    const screen::ScreenData& data = editor_.Screen().Data();
+    ForEachShownCell([&](screen::Cell cell) {
+        if (std::binary_search(characters.begin(), characters.end(),
+                               int(data.ScreenCodes[std::size_t(data.Index(cell))])))
+            DrawCell(cell);
+    });
     DrawMarks();
 }
 
@@ -294,14 +473,14 @@ void ScreenView::DrawMarks()
 {
     Canvas& canvas = screenImage_->canvas();
     if (marks_.Selection)
-        DrawSelectionOutline(canvas, PixelsOf(*marks_.Selection));
+        DrawSelectionOutline(canvas, BoxOf(*marks_.Selection));
     if (marks_.Outline) {
-        const QRect box = PixelsOf(*marks_.Outline);
+        const QRect box = BoxOf(*marks_.Outline);
         DrawRing(canvas, box, 0, MarkYellow);
         DrawRing(canvas, box, 1, clBlack);
     }
     if (marks_.TextCursor && textCursorLit_) {
-        const QRect box = PixelsOf({marks_.TextCursor->Column, marks_.TextCursor->Row, 1, 1});
+        const QRect box = BoxOf({marks_.TextCursor->Column, marks_.TextCursor->Row, 1, 1});
         DrawRing(canvas, box, 0, clWhite);
         DrawRing(canvas, box, 1, clBlack);
     }
@@ -327,9 +506,8 @@ void ScreenView::DrawHoverOutline()
     Canvas& canvas = screenImage_->canvas();
     canvas.SetBrushStyle(Canvas::BrushStyle::Clear);
     canvas.SetPenColor(clRed);
-    const int x = CellPixels * hovered_.Column;
-    const int y = CellPixels * hovered_.Row;
-    canvas.Rectangle(x, y, x + CellPixels, y + CellPixels);
+    const QRect box = BoxOf({hovered_.Column, hovered_.Row, 1, 1});
+    canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
 }
 
 void ScreenView::BlinkTextCursor()
@@ -339,17 +517,17 @@ void ScreenView::BlinkTextCursor()
     DrawMarks();
 }
 
-bool ScreenView::CellFlashes(int cell) const
+bool ScreenView::CellFlashes(screen::Cell cell) const
 {
     const screen::ScreenData& data = editor_.Screen().Data();
-    return render::Flashes(data.Display, data.ColorCodes[std::size_t(cell)]);
+    return render::Flashes(data.Display, data.ColorCodes[std::size_t(data.Index(cell))]);
 }
 
+// Only the cells shown need the timer.
 void ScreenView::FollowFlashing()
 {
     bool any = false;
-    for (int cell = 0; cell < screen::CellCount && !any; ++cell)
-        any = CellFlashes(cell);
+    ForEachShownCell([&](screen::Cell cell) { any = any || CellFlashes(cell); });
     if (any && screenImage_->isVisible()) {
         if (!flashTimer_.isActive())
             flashTimer_.start();
@@ -365,11 +543,11 @@ void ScreenView::FollowFlashing()
 void ScreenView::FlashCells()
 {
     flashPhase_ = flashPhase_ == render::FlashPhase::On ? render::FlashPhase::Off : render::FlashPhase::On;
-    const int hovered = editor_.Screen().Data().Index(hovered_);
-    for (int cell = 0; cell < screen::CellCount; ++cell)
+    ForEachShownCell([this](screen::Cell cell) {
         if (CellFlashes(cell)) {
-            DrawCell({cell % screen::ColumnCount, cell / screen::ColumnCount});
-            if (cell == hovered)
+            DrawCell(cell);
+            if (cell == hovered_)
                 DrawHoverOutline();
         }
+    });
 }

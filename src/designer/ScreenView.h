@@ -1,50 +1,95 @@
 #pragma once
 
+#include "core/CellPixels.h"
 #include "core/Render.h"
 #include "core/ScreenTools.h"
 #include "core/TColor.h"
 #include "tools/Tool.h"
 
+#include "platform/Canvas.h"
+
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QTimer>
 
+#include <optional>
 #include <vector>
 
 class Editor;
 class Picture;
+class QScrollBar;
 class QWidget;
 
 namespace tools {
 class ToolBox;
 }
 
-// The designer's screen picture: the screen document's cells drawn through the renderer
-// in their display mode, the chosen tool's preview and marks over them and the outline of
-// the hovered cell. Presses, moves and releases on the picture and the keys typed in its
-// window go from here to the tools; what it shows follows the document's and the tools'
-// signals, never a command's caller.
+// The controls a ScreenView shows the screen in.
+struct ScreenViewControls {
+    // The visible part of the screen, inside a frame whose room it shares with the bars.
+    Picture* Screen;
+    // The picture each cell is drawn in, at the default zoom, before it is copied onto
+    // the screen.
+    Picture* Cell;
+    QScrollBar* AcrossBar;
+    QScrollBar* DownBar;
+};
+
+// The designer's screen picture: the part of the screen document's cells that its frame
+// has room for, drawn through the renderer in their display mode at the chosen zoom, the
+// chosen tool's preview and marks over them and the outline of the hovered cell; a screen
+// larger than the room scrolls. Presses, moves and releases on the picture and the keys
+// typed in its window go from here to the tools; what it shows follows the document's and
+// the tools' signals, never a command's caller. It keeps no pixels but those shown.
 class ScreenView : public QObject {
     Q_OBJECT
 public:
-    // `cellImage` is the picture each cell is drawn in before it is copied onto the
-    // screen; `window` is where the keys are typed.
-    ScreenView(Editor& editor, tools::ToolBox& tools, Picture* screenImage, Picture* cellImage, QWidget* window);
+    // `window` is where the keys are typed.
+    ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window);
 
     screen::Cell Hovered() const { return hovered_; }
-    // Draws every cell afresh.
+    // Draws every shown cell afresh.
     void RedrawScreen();
 
-    // A cell's size on the picture, in pixels.
-    static constexpr int CellPixels = 16;
+    // Each machine pixel is Zoom() x Zoom() pixels, from cellpixels::MinZoom to MaxZoom.
+    int Zoom() const { return zoom_; }
+    bool ShowsCellGrid() const { return cellGrid_; }
+
+public slots:
+    void ZoomIn();
+    void ZoomOut();
+    void DefaultZoom();
+    // A line of one pixel between the cells, drawn over them in dashes of black and white.
+    void SetCellGrid(bool shown);
 
 signals:
     // The pointer entered another cell, or the cell under it changed.
     void hoveredChanged();
+    void zoomChanged(int zoom);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int CellPixels() const { return cellpixels::CellSide(zoom_); }
+    // The pixel of the whole screen's picture at the view's top left.
+    QPoint Origin() const;
+    QRect BoxOf(const screentools::Region& region) const;
+    // Calls `draw` for each cell the view shows, whole or in part.
+    template <typename Draw>
+    void ForEachShownCell(Draw draw) const;
+    // Sizes the picture and the bars to the frame's room and the screen's extent.
+    void FitToRoom();
+    // After the room, the zoom or the screen's size changed: fitted, drawn and hovered anew.
+    void Refit();
+    void SetZoom(int zoom);
+    void Scrolled();
+    void Wheeled(const class QWheelEvent& event);
+    // The cell under the pointer may be another one once the view moved under it.
+    void FollowPointer();
+    void FollowSize();
+
     void Pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void Moved(int x, int y, Qt::KeyboardModifiers modifiers);
     bool KeyPressed(const class QKeyEvent& event);
@@ -59,8 +104,9 @@ private:
     void DrawMarks();
     void EraseMarks(const tools::ToolMarks& marks);
     void DrawHoverOutline();
+    void DrawCellGrid(QPoint at);
 
-    bool CellFlashes(int cell) const;
+    bool CellFlashes(screen::Cell cell) const;
     // The flash timer runs only while the shown screen has a cell that flashes.
     void FollowFlashing();
     void FlashCells();
@@ -81,6 +127,14 @@ private:
     tools::ToolBox& tools_;
     Picture* screenImage_;
     Picture* cellImage_;
+    QScrollBar* acrossBar_;
+    QScrollBar* downBar_;
+    int zoom_ = cellpixels::DefaultZoom;
+    bool cellGrid_ = false;
+    // The cell drawn at a zoom other than the default one.
+    Canvas zoomedCell_{cellpixels::CellSide(cellpixels::DefaultZoom), cellpixels::CellSide(cellpixels::DefaultZoom)};
+    // Where the pointer was last over the picture, in its pixels; nothing once it left.
+    std::optional<QPoint> pointer_;
     DrawnCell drawnCell_;
     render::FlashPhase flashPhase_ = render::FlashPhase::On;
     QTimer flashTimer_;

@@ -2,6 +2,7 @@
 
 #include "dialogs/ColorForm.h"
 #include "dialogs/NewScreenDialog.h"
+#include "dialogs/ResizeScreenDialog.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -107,6 +108,11 @@ public:
     std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) override
     {
         return RunNewScreenDialog(parent, offered);
+    }
+
+    std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) override
+    {
+        return RunResizeScreenDialog(parent, width, height);
     }
 
 private:

@@ -28,14 +28,13 @@ void ScreenDocument::Push(const QString& name, const screen::ScreenData& after, 
 {
     screen::ScreenChanges changes = screen::ChangesBetween(data_, after);
     const TColor shownBefore = shownBackground_;
-    if (changes.Cells.empty() && !changes.BackColor && !changes.Display && shownBefore == shownAfter)
+    if (changes.Cells.empty() && !changes.Size && !changes.BackColor && !changes.Display && shownBefore == shownAfter)
         return;
-    const bool redrawAll = changes.BackColor || changes.Display || shownBefore != shownAfter;
+    const Shown shown = ShownOf(changes, shownBefore != shownAfter);
     data_ = after;
     shownBackground_ = shownAfter;
-    const screen::ScreenChanges shown = changes;
     history_.push(new ScreenStep(*this, name, std::move(changes), shownBefore, shownAfter, stroke));
-    ShowChanges(shown, redrawAll);
+    ShowChanges(shown);
 }
 
 void ScreenDocument::ChangeWithSet(const QString& name, const screen::ScreenData& after, SetDocument& set,
@@ -46,32 +45,41 @@ void ScreenDocument::ChangeWithSet(const QString& name, const screen::ScreenData
     set.MarkChangedElsewhere();
     screen::ScreenChanges changes = screen::ChangesBetween(data_, after);
     const TColor shownBefore = shownBackground_;
+    const Shown shown = ShownOf(changes, true);
     data_ = after;
     shownBackground_ = palette::PaletteColor(after.BackColor);
-    const screen::ScreenChanges shown = changes;
     history_.push(
         new ScreenStep(*this, name, std::move(changes), shownBefore, shownBackground_, set, std::move(setChanges)));
-    ShowChanges(shown, true);
+    ShowChanges(shown);
 }
 
 void ScreenDocument::Apply(const screen::ScreenChanges& changes, screen::Side side, TColor shownBackground)
 {
-    const bool redrawAll = changes.BackColor || changes.Display || shownBackground != shownBackground_;
+    const Shown shown = ShownOf(changes, shownBackground != shownBackground_);
     screen::ApplyChanges(data_, changes, side);
     shownBackground_ = shownBackground;
-    ShowChanges(changes, redrawAll);
+    ShowChanges(shown);
 }
 
-void ScreenDocument::ShowChanges(const screen::ScreenChanges& changes, bool redrawAll)
+ScreenDocument::Shown ScreenDocument::ShownOf(const screen::ScreenChanges& changes, bool shownBackgroundChanged)
 {
-    if (redrawAll) {
-        emit backgroundChanged();
-    } else {
-        std::vector<int> cells;
+    Shown shown;
+    shown.Resized = changes.Size.has_value();
+    shown.All = shown.Resized || changes.BackColor || changes.Display || shownBackgroundChanged;
+    if (!shown.All)
         for (const screen::CellChange& cell : changes.Cells)
-            cells.push_back(cell.Index);
-        emit cellsChanged(cells);
-    }
+            shown.Cells.push_back(int(cell.Index));
+    return shown;
+}
+
+void ScreenDocument::ShowChanges(const Shown& shown)
+{
+    if (shown.Resized)
+        emit sizeChanged();
+    if (shown.All)
+        emit backgroundChanged();
+    else
+        emit cellsChanged(shown.Cells);
     emit stateChanged();
 }
 
@@ -96,10 +104,13 @@ void ScreenDocument::MarkUnsaved()
 void ScreenDocument::Restore(const screen::ScreenData& data, bool saved)
 {
     history_.clear();
+    const bool resized = data.Width != data_.Width || data.Height != data_.Height;
     data_ = data;
     shownBackground_ = palette::PaletteColor(data.BackColor);
     if (!saved)
         history_.resetClean();
+    if (resized)
+        emit sizeChanged();
     emit backgroundChanged();
     emit stateChanged();
 }

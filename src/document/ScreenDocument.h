@@ -67,15 +67,24 @@ signals:
     // After cells changed, their indexes in ascending order.
     void cellsChanged(const std::vector<int>& cells);
     // After the background, its shown colour, the mode or a colour of the mode changed,
-    // which touches every cell.
+    // or the size, which touches every cell.
     void backgroundChanged();
+    // After the screen took another size, just before backgroundChanged.
+    void sizeChanged();
     // Any change of the screen or of whether it is modified.
     void stateChanged();
     void nameChanged();
 
 private:
     void Push(const QString& name, const screen::ScreenData& after, TColor shownAfter, int stroke);
-    void ShowChanges(const screen::ScreenChanges& changes, bool redrawAll);
+    // What the views redraw after a change: its cells, or all of them.
+    struct Shown {
+        bool Resized = false;
+        bool All = false;
+        std::vector<int> Cells;
+    };
+    static Shown ShownOf(const screen::ScreenChanges& changes, bool shownBackgroundChanged);
+    void ShowChanges(const Shown& shown);
 
     screen::ScreenData data_ = screen::FreshScreen();
     TColor shownBackground_ = clWhite;

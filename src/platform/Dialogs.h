@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Palette.h"
+#include "core/ScreenResize.h"
 #include "core/TColor.h"
 
 #include <QString>
@@ -35,6 +36,15 @@ using PaletteMarks = std::bitset<palette::PaletteSize>;
 // The filter of the file dialogs for program files, in both windows.
 inline constexpr char PrgFileFilter[] = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
 
+// What the Resize screen dialog asks for: the new size in cells and the edge or corner
+// the old cells keep to.
+struct ResizeRequest {
+    int Width;
+    int Height;
+    screen::Anchor Anchor = screen::Anchor::TopLeft;
+    bool operator==(const ResizeRequest&) const = default;
+};
+
 // Every question, notice and dialog the windows show goes through this one
 // interface, so that tests answer them instead of a person.
 class Dialogs {
@@ -66,6 +76,9 @@ public:
                                             const QString& text) = 0;
     // The "New screen" dialog, starting at `offered`; nothing when cancelled.
     virtual std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) = 0;
+    // A screen's new size, each side 1..screen::MaxSide, starting at `width` x `height`, and
+    // its anchor, starting at the top left; nothing when cancelled.
+    virtual std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) = 0;
 };
 
 // The dialogs in use: the real ones the program installs at start, or a test's own.

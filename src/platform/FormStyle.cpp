@@ -10,7 +10,11 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
+
+#include <utility>
+#include <vector>
 
 namespace formstyle {
 
@@ -34,16 +38,90 @@ void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int cli
         ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
 }
 
-QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight)
+QWidget* SetUpGrowingMainWindow(QMainWindow* window, int clientWidth, int clientHeight)
 {
     auto* client = new QWidget(window);
-    client->setFixedSize(clientWidth, clientHeight);
+    client->setMinimumSize(clientWidth, clientHeight);
     window->setCentralWidget(client);
     window->setWindowFlags((window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) &
                            ~Qt::WindowMaximizeButtonHint);
+    return client;
+}
+
+QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight)
+{
+    QWidget* client = SetUpGrowingMainWindow(window, clientWidth, clientHeight);
+    client->setFixedSize(clientWidth, clientHeight);
     window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     return client;
+}
+
+namespace {
+
+// Moves and stretches the anchored children of one parent as it changes its size, from
+// where they were placed at the size it had then.
+class Anchors : public QObject {
+public:
+    explicit Anchors(QWidget* parent) : QObject(parent), placedIn_(parent->size()) { parent->installEventFilter(this); }
+
+    void Add(QWidget* control, Qt::Edges edges) { anchored_.push_back({control, control->geometry(), edges}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            Follow(static_cast<QWidget*>(watched)->size());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    struct Anchored {
+        QPointer<QWidget> Control;
+        QRect Placed;
+        Qt::Edges Edges;
+    };
+
+    // Along one side: a control held at both edges grows by what the parent grew,
+    // one held at the far edge only moves by it.
+    static std::pair<int, int> Along(int start, int length, int grown, bool nearEdge, bool farEdge)
+    {
+        if (!farEdge)
+            return {start, length};
+        return nearEdge ? std::pair{start, length + grown} : std::pair{start + grown, length};
+    }
+
+    void Follow(QSize size)
+    {
+        const int grownX = size.width() - placedIn_.width();
+        const int grownY = size.height() - placedIn_.height();
+        for (const Anchored& a : anchored_) {
+            if (!a.Control)
+                continue;
+            const auto [x, width] =
+                Along(a.Placed.x(), a.Placed.width(), grownX, a.Edges & Qt::LeftEdge, a.Edges & Qt::RightEdge);
+            const auto [y, height] =
+                Along(a.Placed.y(), a.Placed.height(), grownY, a.Edges & Qt::TopEdge, a.Edges & Qt::BottomEdge);
+            a.Control->setGeometry(x, y, width, height);
+        }
+    }
+
+    QSize placedIn_;
+    std::vector<Anchored> anchored_;
+};
+
+}  // namespace
+
+void Anchor(QWidget* control, Qt::Edges edges)
+{
+    QWidget* parent = control->parentWidget();
+    Anchors* anchors = nullptr;
+    for (QObject* child : parent->children())
+        if (auto* found = dynamic_cast<Anchors*>(child))
+            anchors = found;
+    if (!anchors)
+        anchors = new Anchors(parent);
+    anchors->Add(control, edges);
 }
 
 void Place(QWidget* widget, int x, int y, int width, int height) { widget->setGeometry(x, y, width, height); }

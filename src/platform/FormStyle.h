@@ -22,6 +22,13 @@ void UseProgramFont();
 void SetUpWindow(QWidget* window, const QString& title, int clientWidth, int clientHeight);
 // Builds the fixed client area of a main window and returns it as the parent for controls.
 QWidget* SetUpMainWindow(QMainWindow* window, int clientWidth, int clientHeight);
+// The same, with a client area that starts at that size and may be made larger.
+QWidget* SetUpGrowingMainWindow(QMainWindow* window, int clientWidth, int clientHeight);
+
+// Which edges of its parent a control keeps its distance to as the parent grows: one of
+// two opposite edges moves it along, both stretch it. A control not anchored stays at the
+// top left.
+void Anchor(QWidget* control, Qt::Edges edges);
 
 void Place(QWidget* widget, int x, int y, int width, int height);
 

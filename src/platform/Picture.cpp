@@ -11,6 +11,15 @@ Picture::Picture(int width, int height, QWidget* parent) : QWidget(parent), canv
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void Picture::Resize(int width, int height)
+{
+    if (width == canvas_.width() && height == canvas_.height())
+        return;
+    canvas_ = Canvas(width, height);
+    setFixedSize(width, height);
+    ScheduleRepaint();
+}
+
 void Picture::ScheduleRepaint()
 {
     update();

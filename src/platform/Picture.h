@@ -21,6 +21,8 @@ public:
         return canvas_;
     }
     const Canvas& canvas() const { return canvas_; }
+    // Gives the picture another size; it holds nothing drawn until it is drawn afresh.
+    void Resize(int width, int height);
 
 signals:
     // With the keys held, for gestures that Shift or Ctrl turn into another.

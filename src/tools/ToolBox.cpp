@@ -2,6 +2,8 @@
 
 #include "tools/ToolTable.h"
 
+#include <algorithm>
+
 namespace tools {
 
 ToolBox::ToolBox(Editor& editor, QObject* parent)
@@ -41,6 +43,14 @@ void ToolBox::Move(screen::Cell cell, Qt::KeyboardModifiers modifiers)
 void ToolBox::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     PointerTool().Release({hovered_, button, modifiers});
+    emit changed();
+}
+
+void ToolBox::FitGrid()
+{
+    tool_->Leave();
+    const screentools::CellGrid& grid = context_.Grid();
+    hovered_ = {std::min(hovered_.Column, grid.Columns() - 1), std::min(hovered_.Row, grid.Rows() - 1)};
     emit changed();
 }
 

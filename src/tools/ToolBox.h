@@ -34,6 +34,9 @@ public:
     void Key(int key, const std::u32string& text);
     // Another change comes between the tool's gesture and its next change.
     void Interrupt();
+    // The grid took another size: the tool drops what it was in the middle of, which may
+    // lie off the grid now, and the hovered cell moves to the nearest one on it.
+    void FitGrid();
 
     void TakeBrush(screentools::Brush brush);
     bool HoldsBrush() const { return brush_ != nullptr; }

@@ -131,3 +131,15 @@ std::optional<NewScreenRequest> ScriptedDialogs::AskNewScreen(QWidget*, const Ne
     newScreenAnswers.pop_front();
     return answer;
 }
+
+std::optional<ResizeRequest> ScriptedDialogs::AskScreenResize(QWidget*, int width, int height)
+{
+    resizeQuestions << QString("%1 x %2").arg(width).arg(height);
+    if (resizeAnswers.empty()) {
+        QTest::qFail("unexpected resize question", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<ResizeRequest> answer = resizeAnswers.front();
+    resizeAnswers.pop_front();
+    return answer;
+}

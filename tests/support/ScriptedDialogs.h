@@ -26,6 +26,7 @@ public:
     std::deque<std::optional<int>> numberAnswers;
     // A new screen, nothing to cancel.
     std::deque<std::optional<NewScreenRequest>> newScreenAnswers;
+    std::deque<std::optional<ResizeRequest>> resizeAnswers;
 
     QStringList confirmations;
     QStringList informations;
@@ -44,6 +45,8 @@ public:
     QStringList numberQuestions;
     // What each New screen dialog offered.
     QList<NewScreenRequest> newScreenDialogs;
+    // The size each Resize screen dialog started at, as "width x height".
+    QStringList resizeQuestions;
 
     bool Confirm(QWidget* parent, const QString& text) override;
     void Inform(QWidget* parent, const QString& text) override;
@@ -59,6 +62,7 @@ public:
     std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
                                     const QString& text) override;
     std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) override;
+    std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) override;
 
 private:
     std::optional<QString> NextFileAnswer();

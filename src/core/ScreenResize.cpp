@@ -1,0 +1,39 @@
+#include "core/ScreenResize.h"
+
+#include <algorithm>
+
+namespace screen {
+
+namespace {
+
+constexpr std::uint8_t BlankCode = 32;
+
+// Where the old cells start along one side: 0 against the start, 1 centred, 2 against
+// the end.
+int Offset(int oldSide, int newSide, int place) { return place * (newSide - oldSide) / 2; }
+
+}  // namespace
+
+ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankColor)
+{
+    ScreenData resized = data;
+    resized.Width = width;
+    resized.Height = height;
+    const auto cells = std::size_t(width) * std::size_t(height);
+    resized.ScreenCodes.assign(cells, BlankCode);
+    resized.ColorCodes.assign(cells, blankColor);
+    const int column = Offset(data.Width, width, int(anchor) % 3);
+    const int row = Offset(data.Height, height, int(anchor) / 3);
+    const int firstColumn = std::max(0, column);
+    const int lastColumn = std::min(width, column + data.Width);
+    for (int y = std::max(0, row); y < std::min(height, row + data.Height); ++y)
+        for (int x = firstColumn; x < lastColumn; ++x) {
+            const auto from = std::size_t(data.Index(x - column, y - row));
+            const auto to = std::size_t(resized.Index(x, y));
+            resized.ScreenCodes[to] = data.ScreenCodes[from];
+            resized.ColorCodes[to] = data.ColorCodes[from];
+        }
+    return resized;
+}
+
+}  // namespace screen

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Screen.h"
+
+#include <cstdint>
+
+// A screen given another size, its cells kept where an anchor holds them: the cells that
+// fall outside are cut off and the cells that come in are blank.
+namespace screen {
+
+// The edge or corner of the screen that stays in place; the old cells stay against it.
+enum class Anchor : std::uint8_t {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Centre,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+};
+
+inline constexpr int AnchorCount = 9;
+
+// `data` as `width` x `height` cells (each 1..MaxSide), its old cells placed against
+// `anchor`; where a centred side gains or loses an odd number of cells, the odd one is at
+// the right or the bottom. New cells are spaces (code 32) in `blankColor`; the background,
+// the display settings and the border stay.
+ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankColor);
+
+}  // namespace screen
