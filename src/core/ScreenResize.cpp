@@ -12,9 +12,9 @@ constexpr std::uint8_t BlankCode = 32;
 // the end.
 int Offset(int oldSide, int newSide, int place) { return place * (newSide - oldSide) / 2; }
 
-}  // namespace
-
-ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankColor)
+// `data` as `width` x `height` cells with its top-left cell at (column, row), which may lie
+// off the new screen; cells it does not cover are blank.
+ScreenData Reframed(const ScreenData& data, int width, int height, int column, int row, std::uint8_t blankColor)
 {
     ScreenData resized = data;
     resized.Width = width;
@@ -22,8 +22,6 @@ ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor,
     const auto cells = std::size_t(width) * std::size_t(height);
     resized.ScreenCodes.assign(cells, BlankCode);
     resized.ColorCodes.assign(cells, blankColor);
-    const int column = Offset(data.Width, width, int(anchor) % 3);
-    const int row = Offset(data.Height, height, int(anchor) / 3);
     const int firstColumn = std::max(0, column);
     const int lastColumn = std::min(width, column + data.Width);
     for (int y = std::max(0, row); y < std::min(height, row + data.Height); ++y)
@@ -34,6 +32,19 @@ ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor,
             resized.ColorCodes[to] = data.ColorCodes[from];
         }
     return resized;
+}
+
+}  // namespace
+
+ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankColor)
+{
+    return Reframed(data, width, height, Offset(data.Width, width, int(anchor) % 3),
+                    Offset(data.Height, height, int(anchor) / 3), blankColor);
+}
+
+ScreenData CutOut(const ScreenData& data, int column, int row, int width, int height)
+{
+    return Reframed(data, width, height, -column, -row, 0);
 }
 
 }  // namespace screen

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // A screen given another size, its cells kept where an anchor holds them: the cells that
-// fall outside are cut off and the cells that come in are blank.
+// fall outside are cut off and the cells that come in are blank; and a part of a screen
+// as a screen of its own.
 namespace screen {
 
 // The edge or corner of the screen that stays in place; the old cells stay against it.
@@ -28,5 +29,9 @@ inline constexpr int AnchorCount = 9;
 // the right or the bottom. New cells are spaces (code 32) in `blankColor`; the background,
 // the display settings and the border stay.
 ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankColor);
+
+// The `width` x `height` cells of `data` from (column, row) on, which lie on it, as a
+// screen of their own in the same colours and display settings.
+ScreenData CutOut(const ScreenData& data, int column, int row, int width, int height);
 
 }  // namespace screen

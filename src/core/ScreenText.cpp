@@ -24,7 +24,8 @@ std::optional<std::u32string> TextOfBrush(const screentools::Brush& brush)
     return text;
 }
 
-std::optional<screentools::Brush> BrushOfText(const std::u32string& text, std::uint8_t color)
+std::optional<screentools::Brush> BrushOfText(const std::u32string& text, std::uint8_t color,
+                                              const screentools::CellGrid& grid)
 {
     std::vector<std::u32string> lines(1);
     for (const char32_t key : text) {
@@ -36,11 +37,11 @@ std::optional<screentools::Brush> BrushOfText(const std::u32string& text, std::u
     // A last line break ends the last line rather than starting an empty one.
     if (lines.size() > 1 && lines.back().empty())
         lines.pop_back();
-    lines.resize(std::min(lines.size(), std::size_t{screen::RowCount}));
+    lines.resize(std::min(lines.size(), std::size_t(grid.Rows())));
     std::size_t width = 0;
     for (const std::u32string& line : lines)
         width = std::max(width, line.size());
-    width = std::min(width, std::size_t{screen::ColumnCount});
+    width = std::min(width, std::size_t(grid.Columns()));
     if (width == 0)
         return std::nullopt;
     screentools::Brush brush{int(width), int(lines.size()), {}};

@@ -14,8 +14,9 @@ namespace screentext {
 std::optional<std::u32string> TextOfBrush(const screentools::Brush& brush);
 
 // Text as a brush of one colour: one row a line, as wide as the longest line, shorter
-// lines and keys outside the table left as spaces, cut at the screen's size. Nothing
-// for text without a line.
-std::optional<screentools::Brush> BrushOfText(const std::u32string& text, std::uint8_t color);
+// lines and keys outside the table left as spaces, cut at the size of the grid it is for.
+// Nothing for text without a line.
+std::optional<screentools::Brush> BrushOfText(const std::u32string& text, std::uint8_t color,
+                                              const screentools::CellGrid& grid);
 
 }  // namespace screentext

@@ -275,7 +275,11 @@ Patch Framed(const CellGrid& grid, screen::Cell from, screen::Cell to, const Bru
 
 std::vector<std::uint8_t> BrushBytes(const Brush& brush)
 {
-    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(brush.Width), static_cast<std::uint8_t>(brush.Height)};
+    std::vector<std::uint8_t> bytes;
+    for (const int side : {brush.Width, brush.Height}) {
+        bytes.push_back(static_cast<std::uint8_t>(side & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(side >> 8));
+    }
     for (const Content& cell : brush.Cells)
         bytes.push_back(cell.Code);
     for (const Content& cell : brush.Cells)
@@ -285,19 +289,20 @@ std::vector<std::uint8_t> BrushBytes(const Brush& brush)
 
 std::optional<Brush> BrushFromBytes(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() < 2)
+    constexpr std::size_t SizeBytes = 4;
+    if (bytes.size() < SizeBytes)
         return std::nullopt;
-    const int width = bytes[0];
-    const int height = bytes[1];
-    if (width < 1 || width > screen::ColumnCount || height < 1 || height > screen::RowCount)
+    const int width = bytes[0] | bytes[1] << 8;
+    const int height = bytes[2] | bytes[3] << 8;
+    if (width < 1 || width > screen::MaxSide || height < 1 || height > screen::MaxSide)
         return std::nullopt;
-    const std::size_t count = std::size_t(width * height);
-    if (bytes.size() != 2 + 2 * count)
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    if (bytes.size() != SizeBytes + 2 * count)
         return std::nullopt;
     Brush brush{width, height, {}};
     brush.Cells.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        brush.Cells.push_back({bytes[2 + i], bytes[2 + count + i]});
+        brush.Cells.push_back({bytes[SizeBytes + i], bytes[SizeBytes + count + i]});
     return brush;
 }
 

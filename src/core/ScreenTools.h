@@ -11,7 +11,7 @@
 // boxes and ellipses, filling an area, replacing every match, regions copied out and
 // stamped back as brushes, and frames cut from a 3 x 3 brush. Every gesture gives a
 // Patch: the cells it writes, which a view previews over the grid and a document commits
-// as one step. Nothing here knows the screen's 40 x 25: a grid says its own size.
+// as one step. Nothing here knows the machine's 40 x 25: a grid says its own size.
 namespace screentools {
 
 // What one cell holds.
@@ -132,10 +132,11 @@ bool IsFrameBrush(const Brush& brush);
 // a box two wide has no middle column, two high no middle row.
 Patch Framed(const CellGrid& grid, screen::Cell from, screen::Cell to, const Brush& brush, bool transparentCentre);
 
-// A brush as bytes for the clipboard: width, height, the codes, then the colours.
+// A brush as bytes for the clipboard: width and height as two bytes each, low byte
+// first, the codes, then the colours.
 std::vector<std::uint8_t> BrushBytes(const Brush& brush);
-// The brush in bytes BrushBytes wrote; nothing for a size that does not fit the screen
-// or bytes of another length.
+// The brush in bytes BrushBytes wrote; nothing for a side of 0 or more than the widest
+// screen's, or bytes of another length.
 std::optional<Brush> BrushFromBytes(std::span<const std::uint8_t> bytes);
 
 }  // namespace screentools

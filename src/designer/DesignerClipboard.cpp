@@ -64,7 +64,7 @@ void TDesignerForm::Paste()
         if (tools_->TypeText(text->toStdU32String()))
             return;
         if (std::optional<screentools::Brush> brush =
-                screentext::BrushOfText(text->toStdU32String(), editor_.PlacedColor())) {
+                screentext::BrushOfText(text->toStdU32String(), editor_.PlacedColor(), tools_->Context().Grid())) {
             tools_->TakeBrush(std::move(*brush));
             return;
         }

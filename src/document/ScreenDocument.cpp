@@ -16,10 +16,23 @@ void ScreenDocument::ChangeWithBackground(const QString& name, const screen::Scr
     Push(name, after, palette::PaletteColor(after.BackColor), 0);
 }
 
+// Only the patch's cells are compared and written, so a placement costs the same on a
+// screen of a million cells as on the machine's.
 void ScreenDocument::ChangeCells(const QString& name, const screentools::Patch& patch, int gesture)
 {
-    if (!patch.empty())
-        Push(name, screentools::Applied(data_, patch), shownBackground_, gesture);
+    screen::ScreenChanges changes;
+    for (const screentools::CellWrite& write : patch) {
+        const auto i = std::size_t(data_.Index(write.At));
+        if (data_.ScreenCodes[i] != write.What.Code || data_.ColorCodes[i] != write.What.Color)
+            changes.Cells.push_back(
+                {std::uint32_t(i), data_.ScreenCodes[i], data_.ColorCodes[i], write.What.Code, write.What.Color});
+    }
+    if (changes.Cells.empty())
+        return;
+    const Shown shown = ShownOf(changes, false);
+    screen::ApplyChanges(data_, changes, screen::Side::After);
+    history_.push(new ScreenStep(*this, name, std::move(changes), shownBackground_, shownBackground_, gesture));
+    ShowChanges(shown);
 }
 
 // A change that left every cell as it was is no step: there would be nothing to see

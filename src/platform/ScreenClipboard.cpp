@@ -1,6 +1,7 @@
 #include "platform/ScreenClipboard.h"
 
 #include "core/ScreenPicture.h"
+#include "core/ScreenResize.h"
 #include "core/ScreenText.h"
 
 #include <QClipboard>
@@ -15,13 +16,14 @@ const QString RegionMimeType = "application/x-mosaikon-screen-region";
 // The region as the machine shows it, one picture pixel a machine pixel.
 QImage PictureOf(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region)
 {
-    const pixels::Image whole = screenpicture::RenderScreen(screen, set, 1);
-    const int left = region.Column * charset::RowsPerChar;
-    const int top = region.Row * charset::RowsPerChar;
-    QImage picture(region.Width * charset::RowsPerChar, region.Height * charset::RowsPerChar, QImage::Format_RGB32);
+    // Only the region is drawn: a whole screen of a million cells would be a quarter of a
+    // gigabyte of pixels.
+    const pixels::Image part = screenpicture::RenderScreen(
+        screen::CutOut(screen, region.Column, region.Row, region.Width, region.Height), set, 1);
+    QImage picture(part.Width, part.Height, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            const TColor color = whole.At(left + x, top + y);
+            const TColor color = part.At(x, y);
             picture.setPixel(x, y, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
         }
     return picture;

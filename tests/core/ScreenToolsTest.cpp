@@ -729,24 +729,37 @@ private slots:
     {
         const screentools::Brush brush{3, 1, {{1, 2}, {3, 4}, {255, 0}}};
         const std::vector<std::uint8_t> bytes = screentools::BrushBytes(brush);
-        QCOMPARE(bytes, (std::vector<std::uint8_t>{3, 1, 1, 3, 255, 2, 4, 0}));
+        QCOMPARE(bytes, (std::vector<std::uint8_t>{3, 0, 1, 0, 1, 3, 255, 2, 4, 0}));
         QVERIFY(screentools::BrushFromBytes(bytes) == brush);
         const screen::ScreenData blank = Blank();
         const screentools::ScreenGrid grid(blank);
         const screentools::Brush whole = screentools::CopyRegion(grid, screentools::WholeGrid(grid));
         QVERIFY(screentools::BrushFromBytes(screentools::BrushBytes(whole)) == whole);
+        // A region wider and taller than a byte counts, of a screen larger than the machine's.
+        const screen::ScreenData large = screen::BlankScreen(300, 260, 7, 1, 0);
+        const screentools::ScreenGrid largeGrid(large);
+        const screentools::Brush wide = screentools::CopyRegion(largeGrid, screentools::WholeGrid(largeGrid));
+        QVERIFY(screentools::BrushFromBytes(screentools::BrushBytes(wide)) == wide);
     }
 
     void brushBytesThatDoNotFitAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        const auto sized = [](int width, int height) {
+            QByteArray bytes(4 + 2 * std::size_t(width) * std::size_t(height), '\x01');
+            bytes[0] = char(width & 0xFF);
+            bytes[1] = char(width >> 8);
+            bytes[2] = char(height & 0xFF);
+            bytes[3] = char(height >> 8);
+            return bytes;
+        };
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("size only") << QByteArray("\x01\x01", 2);
-        QTest::newRow("one byte short") << QByteArray("\x01\x01\x05", 3);
-        QTest::newRow("one byte over") << QByteArray("\x01\x01\x05\x06\x07", 5);
-        QTest::newRow("no width") << QByteArray("\x00\x01", 2);
-        QTest::newRow("wider than the screen") << QByteArray(2 + 2 * 41, '\x01').replace(0, 2, "\x29\x01");
-        QTest::newRow("taller than the screen") << QByteArray(2 + 2 * 26, '\x01').replace(0, 2, "\x01\x1a");
+        QTest::newRow("size only") << QByteArray("\x01\x00\x01\x00", 4);
+        QTest::newRow("one byte short") << QByteArray("\x01\x00\x01\x00\x05", 5);
+        QTest::newRow("one byte over") << QByteArray("\x01\x00\x01\x00\x05\x06\x07", 7);
+        QTest::newRow("no width") << sized(0, 1);
+        QTest::newRow("wider than the widest screen") << sized(screen::MaxSide + 1, 1);
+        QTest::newRow("taller than the tallest screen") << sized(1, screen::MaxSide + 1);
     }
 
     void brushBytesThatDoNotFitAreRefused()
@@ -759,20 +772,26 @@ private slots:
     void textBecomesABrush_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("gridColumns");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("codes");
-        QTest::newRow("one line") << "Hi!" << 3 << "72 9 33";
-        QTest::newRow("short lines padded with spaces") << "ab\r\nc\n" << 2 << "1 2 3 32";
-        QTest::newRow("keys outside the table are spaces") << "a{b" << 3 << "1 32 2";
-        QTest::newRow("cut at the screen's width") << QString(41, 'a') << 40 << QStringList(40, "1").join(' ');
+        QTest::newRow("one line") << "Hi!" << 40 << 3 << "72 9 33";
+        QTest::newRow("short lines padded with spaces") << "ab\r\nc\n" << 40 << 2 << "1 2 3 32";
+        QTest::newRow("keys outside the table are spaces") << "a{b" << 40 << 3 << "1 32 2";
+        QTest::newRow("cut at the grid's width") << QString(41, 'a') << 40 << 40 << QStringList(40, "1").join(' ');
+        QTest::newRow("a wide grid takes a long line whole")
+            << QString(300, 'a') << 1024 << 300 << QStringList(300, "1").join(' ');
     }
 
     void textBecomesABrush()
     {
         QFETCH(QString, text);
+        QFETCH(int, gridColumns);
         QFETCH(int, width);
         QFETCH(QString, codes);
-        const std::optional<screentools::Brush> brush = screentext::BrushOfText(text.toStdU32String(), Ink);
+        const screen::ScreenData screen = screen::BlankScreen(gridColumns, 25, '.', 1, 0);
+        const std::optional<screentools::Brush> brush =
+            screentext::BrushOfText(text.toStdU32String(), Ink, screentools::ScreenGrid(screen));
         QVERIFY(brush);
         QCOMPARE(brush->Width, width);
         QStringList got;
@@ -783,7 +802,20 @@ private slots:
         QCOMPARE(got.join(' '), codes);
     }
 
-    void textWithoutALineIsNoBrush() { QVERIFY(!screentext::BrushOfText(U"", Ink)); }
+    void textWithoutALineIsNoBrush()
+    {
+        const screen::ScreenData screen = Blank();
+        QVERIFY(!screentext::BrushOfText(U"", Ink, screentools::ScreenGrid(screen)));
+    }
+
+    void textIsCutAtTheGridsHeight()
+    {
+        const screen::ScreenData screen = screen::BlankScreen(3, 2, '.', 1, 0);
+        const std::optional<screentools::Brush> brush =
+            screentext::BrushOfText(U"a\nb\nc", Ink, screentools::ScreenGrid(screen));
+        QVERIFY(brush);
+        QCOMPARE(brush->Height, 2);
+    }
 
     void aRegionIsTextOnlyWhenEveryCodeHasAKey()
     {
