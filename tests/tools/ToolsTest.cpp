@@ -5,6 +5,7 @@
 #include "tools/ToolBox.h"
 #include "tools/ToolTable.h"
 
+#include <QPoint>
 #include <QTest>
 
 #include <algorithm>
@@ -279,6 +280,69 @@ private slots:
         QCOMPARE(bench.box.Status(), QString("1 pasted character is not on the keyboard and was skipped"));
         bench.Run("tool DrawToolAction");
         QVERIFY(!bench.box.TypeText(U"ab"));
+    }
+
+    // Each tool reaches the far edges of the largest screen, in one step.
+    void toolsWorkAcrossTheLargestScreen_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<int>("code");
+        QTest::newRow("draw in the far corner")
+            << "tool DrawToolAction; click 1023 1023 left" << QPoint(1023, 1023) << 1;
+        QTest::newRow("a line along the last row")
+            << "tool LineToolAction; move 0 1023; press left; move 1023 1023; release left" << QPoint(700, 1023) << 1;
+        QTest::newRow("a box beyond the machine's screen")
+            << "tool BoxToolAction; move 100 50; press right; move 1023 900; release right" << QPoint(1023, 600) << 2;
+        QTest::newRow("a fill of every cell") << "tool FillToolAction; click 700 900 right" << QPoint(1023, 0) << 2;
+        QTest::newRow("text typed up to the last column")
+            << "tool TextToolAction; click 1022 700 left; type ab" << QPoint(1023, 700) << 2;
+        QTest::newRow("a brush stamped in the far corner")
+            << "tool SelectToolAction; move 0 0; press left; move 1 1; release left; move 1022 1022; paste; press "
+               "left; release left"
+            << QPoint(1023, 1023) << 32;
+    }
+
+    void toolsWorkAcrossTheLargestScreen()
+    {
+        QFETCH(QString, script);
+        QFETCH(QPoint, cell);
+        QFETCH(int, code);
+        Bench bench;
+        screen::ScreenData large = screen::BlankScreen(screen::MaxSide, screen::MaxSide, 32, 0, 0);
+        large.ScreenCodes[1] = 5;
+        bench.editor.Screen().Restore(large, true);
+        if (script.contains("paste")) {
+            const QStringList parts = script.split("; paste;");
+            bench.Run(parts[0]);
+            bench.box.TakeBrush(screentools::CopyRegion(bench.box.Context().Grid(), *bench.box.Selection()));
+            bench.Run(parts[1]);
+            const screen::ScreenData& data = bench.editor.Screen().Data();
+            QCOMPARE(data.ScreenCodes[std::size_t(data.Index(1023, 1022))], 5);
+        } else {
+            bench.Run(script);
+        }
+        const screen::ScreenData& data = bench.editor.Screen().Data();
+        QCOMPARE(int(data.ScreenCodes[std::size_t(data.Index(cell.x(), cell.y()))]), code);
+        QCOMPARE(bench.Steps(), 1);
+    }
+
+    // A tool's gesture that no longer fits a screen made smaller ends, and the hovered cell
+    // moves onto the screen.
+    void aSmallerScreenEndsWhatLiesOffIt()
+    {
+        Bench bench;
+        bench.Run("tool SelectToolAction; move 2 1; press left; move 7 4; release left");
+        QVERIFY(bench.box.Selection());
+        bench.editor.Screen().Change("Resize screen", screen::BlankScreen(4, 3, 32, 0, 0));
+        bench.box.FitGrid();
+        QVERIFY(!bench.box.Selection());
+        QCOMPARE(bench.box.Hovered(), (screen::Cell{3, 2}));
+        // F1 places the key set's first character, code 0, on the hovered cell.
+        bench.Run("key F1");
+        const screen::ScreenData& data = bench.editor.Screen().Data();
+        QCOMPARE(int(data.ScreenCodes[std::size_t(data.Index(3, 2))]), 0);
+        QCOMPARE(bench.Steps(), 2);
     }
 
     // Whatever a tool was in the middle of, choosing another leaves nothing of it behind.
