@@ -24,6 +24,9 @@ const std::vector<Figure> Figures = {
     {"zoom_ratio", "ZoomDrawCurrentChar", "ZoomFill", Measure::Time, 10},
     {"screen_ratio", "ScreenRedrawRandom", "ScreenFill", Measure::Time, 12},
     {"screen_cached_ratio", "ScreenRedrawCleared", "ScreenFill", Measure::Time, 6},
+    // A cell placed on a 1024 x 1024 screen and what the view shows of it drawn afresh,
+    // against drawing the whole machine's screen of the same random cells.
+    {"large_screen_ratio", "LargeScreenChangeRedraw", "ScreenRedrawRandom", Measure::Time, 1.5},
     {"startup_ratio", "StartEditor", "StartBareWindow", Measure::Time, 1.2},
     {"rss_ratio", "StartEditor", "StartBareWindow", Measure::PeakRss, 1.15},
     {"convert_ratio", "ConvertFont", "CopyFont", Measure::Time, 2},

@@ -9,6 +9,8 @@
 #include "main/MainForm.h"
 #include "platform/Canvas.h"
 
+#include <QScrollBar>
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -104,6 +106,31 @@ void ScreenRedrawCleared(benchmark::State& state)
     RedrawDesignerScreen(state);
 }
 
+// The largest screen scrolled to its middle: a cell placed there, as one stroke, and the
+// view drawn afresh, which draws only the cells it shows.
+void LargeScreenChangeRedraw(benchmark::State& state)
+{
+    LoadRandomSet();
+    screen::ScreenData data = screen::BlankScreen(screen::MaxSide, screen::MaxSide, 0, 0, 0);
+    Randomize(data.ScreenCodes);
+    Randomize(data.ColorCodes);
+    LoadScreen(data);
+    TDesignerForm& designer = BenchMainWindow().Designer();
+    for (const char* name : {"ScreenAcrossBar", "ScreenDownBar"}) {
+        auto* bar = designer.findChild<QScrollBar*>(name);
+        bar->setValue(bar->maximum() / 2);
+    }
+    ScreenView& view = *designer.findChild<ScreenView*>();
+    const screen::Cell middle{screen::MaxSide / 2, screen::MaxSide / 2};
+    std::uint8_t code = 0;
+    for (auto _ : state) {
+        BenchEditor().Screen().ChangeCells("Place", {{middle, {++code, 1}}}, 1);
+        view.RedrawScreen();
+        benchmark::ClobberMemory();
+    }
+    LoadScreen(screen::FreshScreen());
+}
+
 void ScreenFill(benchmark::State& state)
 {
     constexpr int Side = cellpixels::CellSide(cellpixels::DefaultZoom);
@@ -129,3 +156,4 @@ BENCHMARK(ZoomFill);
 BENCHMARK(ScreenRedrawRandom);
 BENCHMARK(ScreenRedrawCleared);
 BENCHMARK(ScreenFill);
+BENCHMARK(LargeScreenChangeRedraw);
