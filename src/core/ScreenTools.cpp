@@ -111,16 +111,6 @@ Content ScreenGrid::At(screen::Cell cell) const
     return {screen_.ScreenCodes[i], screen_.ColorCodes[i]};
 }
 
-screen::ScreenData Applied(screen::ScreenData screen, const Patch& patch)
-{
-    for (const CellWrite& write : patch) {
-        const auto i = std::size_t(screen.Index(write.At));
-        screen.ScreenCodes[i] = write.What.Code;
-        screen.ColorCodes[i] = write.What.Color;
-    }
-    return screen;
-}
-
 Region RegionBetween(screen::Cell a, screen::Cell b)
 {
     const int left = std::min(a.Column, b.Column);

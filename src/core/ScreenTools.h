@@ -55,9 +55,6 @@ struct CellWrite {
 // (row, then column) so that two patches of the same cells compare equal.
 using Patch = std::vector<CellWrite>;
 
-// `screen` with the patch written into it.
-screen::ScreenData Applied(screen::ScreenData screen, const Patch& patch);
-
 // A rectangle of whole cells; Width and Height are at least 1 for a region that holds any.
 struct Region {
     int Column = 0;

@@ -238,9 +238,9 @@ void ScreenView::Scrolled()
 
 void ScreenView::FollowSize()
 {
-    tools_.FitGrid();
     const screen::ScreenData& data = editor_.Screen().Data();
     hovered_ = {std::min(hovered_.Column, data.Width - 1), std::min(hovered_.Row, data.Height - 1)};
+    tools_.FitGrid();
     FitToRoom();
 }
 
@@ -352,6 +352,9 @@ screentools::Content ScreenView::ShownAt(screen::Cell cell) const
 
 void ScreenView::DrawCell(screen::Cell cell)
 {
+    // Marks taken off a screen that just became smaller may name cells it no longer has.
+    if (!tools_.Context().Grid().Contains(cell))
+        return;
     const QPoint at = BoxOf({cell.Column, cell.Row, 1, 1}).topLeft();
     const int side = CellPixels();
     if (at.x() <= -side || at.y() <= -side || at.x() >= screenImage_->width() || at.y() >= screenImage_->height())

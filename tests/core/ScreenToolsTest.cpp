@@ -116,9 +116,14 @@ bool IsTidy(const screentools::CellGrid& grid, const screentools::Patch& patch)
 }
 
 // `start` with the patch a gesture made on it written in.
-screen::ScreenData After(const screen::ScreenData& start, const screentools::Patch& patch)
+screen::ScreenData After(screen::ScreenData start, const screentools::Patch& patch)
 {
-    return screentools::Applied(start, patch);
+    for (const screentools::CellWrite& write : patch) {
+        const auto i = std::size_t(start.Index(write.At));
+        start.ScreenCodes[i] = write.What.Code;
+        start.ColorCodes[i] = write.What.Color;
+    }
+    return start;
 }
 
 // Cells as a picture of `region`, rows of '#' for a cell and '.' for none.
