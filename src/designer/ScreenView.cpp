@@ -176,20 +176,20 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QPoint ScreenView::Origin() const { return {acrossBar_->value(), downBar_->value()}; }
+void ScreenView::ReadOrigin() { origin_ = {acrossBar_->value(), downBar_->value()}; }
 
 QRect ScreenView::BoxOf(const screentools::Region& region) const
 {
     const int side = CellPixels();
     return QRect(side * region.Column, side * region.Row, side * region.Width, side * region.Height)
-        .translated(-Origin());
+        .translated(-origin_);
 }
 
 template <typename Draw>
 void ScreenView::ForEachShownCell(Draw draw) const
 {
     const screen::ScreenData& data = editor_.Screen().Data();
-    const QPoint origin = Origin();
+    const QPoint origin = origin_;
     const cellpixels::Span columns = cellpixels::ShownSpan(origin.x(), screenImage_->width(), data.Width, CellPixels());
     const cellpixels::Span rows = cellpixels::ShownSpan(origin.y(), screenImage_->height(), data.Height, CellPixels());
     for (int row = rows.First; row <= rows.Last; ++row)
@@ -221,6 +221,7 @@ void ScreenView::FitToRoom()
     downBar_->setPageStep(fit.Height);
     acrossBar_->setSingleStep(side);
     downBar_->setSingleStep(side);
+    ReadOrigin();
 }
 
 void ScreenView::Refit()
@@ -231,6 +232,7 @@ void ScreenView::Refit()
 
 void ScreenView::Scrolled()
 {
+    ReadOrigin();
     RedrawScreen();
     FollowFlashing();
     FollowPointer();
@@ -274,7 +276,7 @@ void ScreenView::SetZoom(int zoom)
     zoom = std::clamp(zoom, cellpixels::MinZoom, cellpixels::MaxZoom);
     if (zoom == zoom_)
         return;
-    const QPoint middle = Origin() + QPoint(screenImage_->width() / 2, screenImage_->height() / 2);
+    const QPoint middle = origin_ + QPoint(screenImage_->width() / 2, screenImage_->height() / 2);
     const int before = zoom_;
     zoom_ = zoom;
     zoomedCell_ = Canvas(CellPixels(), CellPixels());
@@ -286,6 +288,7 @@ void ScreenView::SetZoom(int zoom)
         acrossBar_->setValue(middle.x() * zoom / before - screenImage_->width() / 2);
         downBar_->setValue(middle.y() * zoom / before - screenImage_->height() / 2);
     }
+    ReadOrigin();
     Scrolled();
     emit zoomChanged(zoom_);
 }
@@ -324,7 +327,7 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
     // along the nearest cells.
     pointer_ = QPoint(x, y);
     const screentools::CellGrid& grid = tools_.Context().Grid();
-    const QPoint origin = Origin();
+    const QPoint origin = origin_;
     const screen::Cell cell =
         cellpixels::ClampedCell(x + origin.x(), y + origin.y(), grid.Columns(), grid.Rows(), CellPixels());
     if (cell == hovered_)
@@ -339,7 +342,7 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
     emit hoveredChanged();
 }
 
-screentools::Content ScreenView::ShownAt(screen::Cell cell) const
+screentools::Content ScreenView::ShownAt(const screen::ScreenData& data, screen::Cell cell) const
 {
     const auto previewed = std::lower_bound(
         preview_.begin(), preview_.end(), cell, [](const screentools::CellWrite& write, screen::Cell wanted) {
@@ -347,28 +350,31 @@ screentools::Content ScreenView::ShownAt(screen::Cell cell) const
         });
     if (previewed != preview_.end() && previewed->At == cell)
         return previewed->What;
-    return screentools::ScreenGrid(editor_.Screen().Data()).At(cell);
+    const auto i = std::size_t(data.Index(cell));
+    return {data.ScreenCodes[i], data.ColorCodes[i]};
 }
 
 void ScreenView::DrawCell(screen::Cell cell)
 {
+    const screen::ScreenData& data = editor_.Screen().Data();
     // Marks taken off a screen that just became smaller may name cells it no longer has.
-    if (!tools_.Context().Grid().Contains(cell))
+    if (cell.Column < 0 || cell.Row < 0 || cell.Column >= data.Width || cell.Row >= data.Height)
         return;
-    const QPoint at = BoxOf({cell.Column, cell.Row, 1, 1}).topLeft();
     const int side = CellPixels();
+    const QPoint at(side * cell.Column - origin_.x(), side * cell.Row - origin_.y());
     if (at.x() <= -side || at.y() <= -side || at.x() >= screenImage_->width() || at.y() >= screenImage_->height())
         return;
-    const screen::DisplaySettings& display = editor_.Screen().Data().Display;
-    const screentools::Content content = ShownAt(cell);
+    const screen::DisplaySettings& display = data.Display;
+    const screentools::Content content = ShownAt(data, cell);
     // The background and the display are not compared, so whoever changes them empties
     // the cache first.
     const DrawnCell wanted = LookOfCell(display, content);
     const bool zoomed = zoom_ != cellpixels::DefaultZoom;
     if (drawnCell_ != wanted) {
+        const TColor background = editor_.Screen().ShownBackground();
         const auto drawInto = [&](Canvas& canvas, int zoom) {
             render::DrawCode(canvas.RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code, content.Color, display,
-                             editor_.Screen().ShownBackground(), zoom, flashPhase_);
+                             background, zoom, flashPhase_);
         };
         drawInto(cellImage_->canvas(), cellpixels::DefaultZoom);
         if (zoomed)
@@ -385,7 +391,7 @@ void ScreenView::DrawCell(screen::Cell cell)
 void ScreenView::DrawCellGrid(QPoint at)
 {
     Canvas& canvas = screenImage_->canvas();
-    const QPoint origin = Origin();
+    const QPoint origin = origin_;
     const auto dash = [&](int x, int y) {
         const int along = x + origin.x() + y + origin.y();
         canvas.SetPixel(x, y, (along / 2) % 2 == 0 ? clBlack : clWhite);

@@ -73,8 +73,8 @@ protected:
 
 private:
     int CellPixels() const { return cellpixels::CellSide(zoom_); }
-    // The pixel of the whole screen's picture at the view's top left.
-    QPoint Origin() const;
+    // Takes the pixel of the whole screen's picture at the view's top left from the bars.
+    void ReadOrigin();
     QRect BoxOf(const screentools::Region& region) const;
     // Calls `draw` for each cell the view shows, whole or in part.
     template <typename Draw>
@@ -94,7 +94,7 @@ private:
     void Moved(int x, int y, Qt::KeyboardModifiers modifiers);
     bool KeyPressed(const class QKeyEvent& event);
 
-    screentools::Content ShownAt(screen::Cell cell) const;
+    screentools::Content ShownAt(const screen::ScreenData& data, screen::Cell cell) const;
     void DrawCell(screen::Cell cell);
     void DrawCells(const std::vector<int>& cells);
     void RedrawCharacters(const std::vector<int>& characters);
@@ -133,6 +133,8 @@ private:
     bool cellGrid_ = false;
     // The cell drawn at a zoom other than the default one.
     Canvas zoomedCell_{cellpixels::CellSide(cellpixels::DefaultZoom), cellpixels::CellSide(cellpixels::DefaultZoom)};
+    // The pixel of the whole screen's picture at the view's top left, as the bars say.
+    QPoint origin_;
     // Where the pointer was last over the picture, in its pixels; nothing once it left.
     std::optional<QPoint> pointer_;
     DrawnCell drawnCell_;
