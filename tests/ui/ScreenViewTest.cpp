@@ -2,10 +2,17 @@
 // grid and Screen > Resize..., with real mouse and key events.
 #include "Forms.h"
 #include "core/ScreenResize.h"
+#include "dialogs/ResizeScreenDialog.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -236,6 +243,70 @@ private slots:
         Action("ResizeScreenAction")->trigger();
         QCOMPARE(Screen().Width, 120);
         QCOMPARE(TheEditor().Screen().History().index(), 1);
+    }
+
+    // The real dialog: the size it starts at, typed sides kept within 1..1024, the nine
+    // anchors with the top left checked, and Enter or Esc.
+    void theResizeDialogAsksForTheSizeAndTheAnchor_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("anchored");
+        using screen::Anchor;
+        QTest::newRow("larger, bottom right")
+            << 120 << 50 << "BottomRightAnchorButton" << true << QSize(120, 50) << int(Anchor::BottomRight);
+        QTest::newRow("the largest, centred")
+            << 1024 << 1024 << "CentreAnchorButton" << true << QSize(1024, 1024) << int(Anchor::Centre);
+        // A box takes no digit that would pass the largest side, and keeps its side for 0.
+        QTest::newRow("typed past the largest and below the smallest")
+            << 2000 << 0 << "TopAnchorButton" << true << QSize(200, 25) << int(Anchor::Top);
+        QTest::newRow("anchor left as it was") << 8 << 2 << "" << true << QSize(8, 2) << int(Anchor::TopLeft);
+        QTest::newRow("cancelled") << 8 << 2 << "TopAnchorButton" << false << QSize() << 0;
+    }
+
+    void theResizeDialogAsksForTheSizeAndTheAnchor()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, anchor);
+        QFETCH(bool, accepted);
+        QFETCH(QSize, size);
+        QFETCH(int, anchored);
+        FormsFixture forms;
+        QStringList seen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            seen << dialog->windowTitle();
+            auto* widthBox = dialog->findChild<QSpinBox*>("WidthBox");
+            auto* heightBox = dialog->findChild<QSpinBox*>("HeightBox");
+            seen << QString("%1 x %2").arg(widthBox->value()).arg(heightBox->value());
+            const QList<QRadioButton*> anchors = dialog->findChildren<QRadioButton*>();
+            seen << QString::number(anchors.size());
+            QVERIFY(dialog->findChild<QRadioButton*>("TopLeftAnchorButton")->isChecked());
+            for (const auto& [box, typed] : {std::pair{widthBox, width}, std::pair{heightBox, height}}) {
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QString::number(typed));
+            }
+            if (!anchor.isEmpty()) {
+                // On the round button itself, which is all of it that takes a click.
+                auto* button = dialog->findChild<QRadioButton*>(anchor);
+                QStyleOptionButton option;
+                option.initFrom(button);
+                const QRect round = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+                QTest::mouseClick(button, Qt::LeftButton, {}, round.center());
+            }
+            QTest::keyClick(dialog, accepted ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        const std::optional<ResizeRequest> asked = RunResizeScreenDialog(MainForm(), 40, 25);
+        QCOMPARE(seen, (QStringList{"Resize screen", "40 x 25", "9"}));
+        QCOMPARE(asked.has_value(), accepted);
+        if (asked)
+            QCOMPARE(*asked, (ResizeRequest{size.width(), size.height(), screen::Anchor(anchored)}));
     }
 };
 
