@@ -8,6 +8,7 @@
 #include "tools/ToolBox.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -25,6 +26,8 @@ constexpr TColor MarkYellow = RGB(255, 255, 0);
 // cursor blinks as fast.
 constexpr int FlashMilliseconds = 320;
 
+// A drag held beyond the view scrolls a cell this often.
+constexpr int EdgeScrollMilliseconds = 40;
 // A notch of the wheel scrolls three cells, as a text view scrolls three lines.
 constexpr int CellsPerWheelNotch = 3;
 constexpr int WheelNotch = 120;
@@ -124,6 +127,8 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
     connect(screenImage_, &Picture::mouseMove, this, &ScreenView::Moved);
     connect(screenImage_, &Picture::mouseUp, this,
             [this](Qt::MouseButton button, int, int, Qt::KeyboardModifiers modifiers) {
+                dragging_ = false;
+                edgeScroll_.stop();
                 tools_.Release(button, modifiers);
             });
     for (QScrollBar* bar : {acrossBar_, downBar_})
@@ -132,6 +137,8 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
     flashTimer_.setObjectName("FlashTimer");
     flashTimer_.setInterval(FlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &ScreenView::FlashCells);
+    edgeScroll_.setInterval(EdgeScrollMilliseconds);
+    connect(&edgeScroll_, &QTimer::timeout, this, &ScreenView::ScrollTowardsPointer);
     textCursorBlink_.setInterval(FlashMilliseconds);
     connect(&textCursorBlink_, &QTimer::timeout, this, &ScreenView::BlinkTextCursor);
     window->installEventFilter(this);
@@ -168,6 +175,8 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Hide:
+        dragging_ = false;
+        edgeScroll_.stop();
         flashTimer_.stop();
         flashPhase_ = render::FlashPhase::On;
         break;
@@ -258,10 +267,34 @@ void ScreenView::Wheeled(const QWheelEvent& event)
             bar->setValue(bar->value() - turned * step / WheelNotch);
 }
 
+// A cell a tick towards the pointer, so that a drag reaches cells beyond the view.
+void ScreenView::ScrollTowardsPointer()
+{
+    if (!pointer_ || !dragging_) {
+        edgeScroll_.stop();
+        return;
+    }
+    const auto towards = [](int at, int length) { return at < 0 ? -1 : at >= length ? 1 : 0; };
+    const QPoint before = origin_;
+    const int side = CellPixels();
+    {
+        const QSignalBlocker acrossBlocked(acrossBar_);
+        const QSignalBlocker downBlocked(downBar_);
+        acrossBar_->setValue(acrossBar_->value() + side * towards(pointer_->x(), screenImage_->width()));
+        downBar_->setValue(downBar_->value() + side * towards(pointer_->y(), screenImage_->height()));
+    }
+    ReadOrigin();
+    if (origin_ == before) {
+        edgeScroll_.stop();
+        return;
+    }
+    Scrolled();
+}
+
 void ScreenView::FollowPointer()
 {
     if (pointer_)
-        Moved(pointer_->x(), pointer_->y(), {});
+        Moved(pointer_->x(), pointer_->y(), QGuiApplication::keyboardModifiers());
 }
 
 void ScreenView::ZoomIn() { SetZoom(zoom_ + 1); }
@@ -318,6 +351,7 @@ void ScreenView::Pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers
     if (qobject_cast<QMenuBar*>(window->focusWidget()))
         window->setFocus(Qt::MouseFocusReason);
     // The click's own position is not used: the cell is the one the last move entered.
+    dragging_ = true;
     tools_.Press(hovered_, button, modifiers);
 }
 
@@ -326,6 +360,10 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
     // A drag that leaves the picture keeps reporting positions beyond it; it goes on
     // along the nearest cells.
     pointer_ = QPoint(x, y);
+    if (!dragging_ || screenImage_->rect().contains(*pointer_))
+        edgeScroll_.stop();
+    else if (!edgeScroll_.isActive())
+        edgeScroll_.start();
     const screentools::CellGrid& grid = tools_.Context().Grid();
     const QPoint origin = origin_;
     const screen::Cell cell =

@@ -86,6 +86,7 @@ private:
     void SetZoom(int zoom);
     void Scrolled();
     void Wheeled(const class QWheelEvent& event);
+    void ScrollTowardsPointer();
     // The cell under the pointer may be another one once the view moved under it.
     void FollowPointer();
     void FollowSize();
@@ -137,6 +138,9 @@ private:
     QPoint origin_;
     // Where the pointer was last over the picture, in its pixels; nothing once it left.
     std::optional<QPoint> pointer_;
+    // A button is held on the picture; held beyond it, the view scrolls towards the pointer.
+    bool dragging_ = false;
+    QTimer edgeScroll_;
     DrawnCell drawnCell_;
     render::FlashPhase flashPhase_ = render::FlashPhase::On;
     QTimer flashTimer_;

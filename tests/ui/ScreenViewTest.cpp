@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "core/ScreenResize.h"
 #include "dialogs/ResizeScreenDialog.h"
+#include "tools/ToolBox.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -106,6 +107,31 @@ private slots:
         QCOMPARE(ScreenImage()->canvas().Pixel(ScreenImage()->width() - 8, ScreenImage()->height() - 8), clBlack);
         QCOMPARE(ScreenImage()->canvas().Pixel(ScreenImage()->width() - 24, ScreenImage()->height() - 8), clWhite);
         QCOMPARE(TheEditor().Screen().History().count(), 2);
+    }
+
+    // A drag held beyond the view's right edge scrolls towards the pointer, and the
+    // selection follows to the cells that come into view.
+    void aDragBeyondTheViewScrollsTowardsThePointer()
+    {
+        FormsFixture forms;
+        OpenSpaces(120, 50);
+        ActionOf(DesignerForm(), "SelectToolAction")->trigger();
+        QTest::mouseMove(ScreenImage(), {41, 41});
+        QTest::mouseMove(ScreenImage(), {40, 40});
+        QTest::mousePress(ScreenImage(), Qt::LeftButton, {}, {40, 40});
+        const QPoint beyond(ScreenImage()->width() + 30, 100);
+        QTest::mouseMove(ScreenImage(), beyond);
+        QTRY_VERIFY(Bar("ScreenAcrossBar")->value() >= 10 * 16);
+        QTest::mouseRelease(ScreenImage(), Qt::LeftButton, {}, beyond);
+        const int scrolled = Bar("ScreenAcrossBar")->value();
+        QTest::qWait(100);
+        QCOMPARE(Bar("ScreenAcrossBar")->value(), scrolled);
+        const std::optional<screentools::Region> selected = DesignerForm()->findChild<tools::ToolBox*>()->Selection();
+        QVERIFY(selected);
+        QCOMPARE(selected->Column, 2);
+        // The selection reaches the last column shown, or the cell beyond it.
+        QVERIFY(selected->Column + selected->Width >= (scrolled + ScreenImage()->width()) / 16);
+        QCOMPARE(Bar("ScreenDownBar")->value(), 0);
     }
 
     // Ctrl++ and Ctrl+- step through 1x to 4x; a cell is 8 pixels a step, and the pointer
