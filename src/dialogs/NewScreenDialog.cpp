@@ -1,6 +1,6 @@
 #include "dialogs/NewScreenDialog.h"
 
-#include "core/Screen.h"
+#include "dialogs/ScreenSideBox.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -8,19 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-
-namespace {
-
-QSpinBox* SideBox(QWidget* parent, const char* name, int value)
-{
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(1, screen::MaxSide);
-    box->setValue(value);
-    return box;
-}
-
-}  // namespace
 
 std::optional<NewScreenRequest> RunNewScreenDialog(QWidget* parent, const NewScreenRequest& offered)
 {
@@ -30,8 +17,8 @@ std::optional<NewScreenRequest> RunNewScreenDialog(QWidget* parent, const NewScr
     auto* name = new QLineEdit(offered.Name, &dialog);
     name->setObjectName("ScreenNameEdit");
     name->selectAll();
-    QSpinBox* width = SideBox(&dialog, "ScreenWidthBox", offered.Width);
-    QSpinBox* height = SideBox(&dialog, "ScreenHeightBox", offered.Height);
+    QSpinBox* width = ScreenSideBox(&dialog, "ScreenWidthBox", offered.Width);
+    QSpinBox* height = ScreenSideBox(&dialog, "ScreenHeightBox", offered.Height);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -1,5 +1,7 @@
 #include "dialogs/ResizeScreenDialog.h"
 
+#include "dialogs/ScreenSideBox.h"
+
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,15 +25,6 @@ constexpr std::array<const char*, screen::AnchorCount> AnchorTips = {
     "Top left", "Top", "Top right", "Left", "Centre", "Right", "Bottom left", "Bottom", "Bottom right",
 };
 
-QSpinBox* SideBox(QWidget* parent, const char* name, int value)
-{
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(1, screen::MaxSide);
-    box->setValue(value);
-    return box;
-}
-
 }  // namespace
 
 std::optional<ResizeRequest> RunResizeScreenDialog(QWidget* parent, int width, int height)
@@ -39,8 +32,8 @@ std::optional<ResizeRequest> RunResizeScreenDialog(QWidget* parent, int width, i
     QDialog dialog(parent);
     dialog.setWindowTitle("Resize screen");
     auto* form = new QFormLayout(&dialog);
-    QSpinBox* widthBox = SideBox(&dialog, "WidthBox", width);
-    QSpinBox* heightBox = SideBox(&dialog, "HeightBox", height);
+    QSpinBox* widthBox = ScreenSideBox(&dialog, "ScreenWidthBox", width);
+    QSpinBox* heightBox = ScreenSideBox(&dialog, "ScreenHeightBox", height);
     form->addRow("&Width:", widthBox);
     form->addRow("&Height:", heightBox);
     auto* anchorBox = new QGroupBox("Anchor", &dialog);

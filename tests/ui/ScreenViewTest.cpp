@@ -307,8 +307,8 @@ private slots:
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             seen << dialog->windowTitle();
-            auto* widthBox = dialog->findChild<QSpinBox*>("WidthBox");
-            auto* heightBox = dialog->findChild<QSpinBox*>("HeightBox");
+            auto* widthBox = dialog->findChild<QSpinBox*>("ScreenWidthBox");
+            auto* heightBox = dialog->findChild<QSpinBox*>("ScreenHeightBox");
             seen << QString("%1 x %2").arg(widthBox->value()).arg(heightBox->value());
             const QList<QRadioButton*> anchors = dialog->findChildren<QRadioButton*>();
             seen << QString::number(anchors.size());

@@ -1,0 +1,8 @@
+#pragma once
+
+class QSpinBox;
+class QWidget;
+
+// A box for a screen's width or height in cells, 1 to the largest screen's side, that
+// tests find by `name`.
+QSpinBox* ScreenSideBox(QWidget* parent, const char* name, int value);
