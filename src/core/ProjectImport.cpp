@@ -9,23 +9,33 @@ namespace {
 std::string ScreenName(const petmate::Workspace& workspace, std::size_t index)
 {
     const std::string& name = workspace.Screens[index].Name;
-    return name.empty() ? "Screen " + std::to_string(index + 1) : name;
+    if (!name.empty())
+        return name;
+    std::string numbered = "Screen ";
+    numbered.append(std::to_string(index + 1));
+    return numbered;
 }
 
-// "Screens 1 and 3 use Petmate's built-in font upper, ..." in the order of the fonts.
+// "\"a\" and \"b\" used Petmate's built-in font upper; ..." in the order of the fonts.
+// Built by appending, as GCC 12 at -O3 takes a sum of strings here for an overlapping copy.
 std::string BuiltInFontNote(const petmate::Workspace& workspace)
 {
-    std::map<std::string, std::vector<std::string>> screensOfFont;
+    std::map<std::string, std::vector<std::size_t>> screensOfFont;
     for (const petmate::BuiltInFontUse& use : workspace.BuiltInFonts)
-        screensOfFont[use.Font].push_back("\"" + ScreenName(workspace, use.Screen) + "\"");
+        screensOfFont[use.Font].push_back(use.Screen);
     std::string note;
     for (const auto& [font, screens] : screensOfFont) {
-        std::string list;
-        for (std::size_t i = 0; i < screens.size(); ++i)
-            list += (i == 0 ? "" : i + 1 == screens.size() ? " and " : ", ") + screens[i];
-        note += (note.empty() ? "" : "; ") + list + " used Petmate's built-in font " + font;
+        if (!note.empty())
+            note.append("; ");
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            if (i > 0)
+                note.append(i + 1 == screens.size() ? " and " : ", ");
+            note.append(1, '"').append(ScreenName(workspace, screens[i])).append(1, '"');
+        }
+        note.append(" used Petmate's built-in font ").append(font);
     }
-    return note + ", which is not carried over: those screens show the current set";
+    note.append(", which is not carried over: those screens show the current set");
+    return note;
 }
 
 }  // namespace
