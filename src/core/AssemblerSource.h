@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,20 @@ std::optional<Assembler> AssemblerNamed(std::string_view name);
 // character; the header tells the register writes that show the set from `address`.
 std::string BuildCharSetSource(Assembler assembler, const charset::Bytes& set, std::uint16_t address);
 
-// The labels `screen_colors` and `screen_codes` with forty bytes a line, one line per
-// row, and `screen_background` with the background colour.
+// The labels `screen_colors` and `screen_codes`, each row starting a line of at most
+// forty bytes, `screen_background` with the background colour, and constants of the
+// display mode's bits and colours; a screen of another size than 40 x 25 also has
+// `screen_width` and `screen_height`.
 std::string BuildScreenSource(Assembler assembler, const screen::ScreenData& screen);
+
+// A screen with the label its data go by in a source of several.
+struct LabelledScreen {
+    std::string Label;
+    const screen::ScreenData* Screen;
+};
+
+// Every screen in one source, in order, each as BuildScreenSource writes one but with
+// its labels and constants named from its label, its width and height always named.
+std::string BuildScreensSource(Assembler assembler, std::span<const LabelledScreen> screens);
 
 }  // namespace asmsource

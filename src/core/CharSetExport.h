@@ -18,8 +18,9 @@ std::vector<std::uint8_t> BuildCharSetPrg(std::uint16_t loadAddress, const chars
 // with CR LF line ends.
 std::string BuildCSource(const charset::Bytes& set);
 
-// The screen as the arrays `ScreenColors` and `ScreenCodes` in C, forty decimal codes a
-// line, after #defines of its mode's register bits and its colours, with CR LF line ends.
+// The screen as the arrays `ScreenColors` and `ScreenCodes` in C, each row starting a
+// line of at most forty decimal codes, after #defines of its mode's register bits and its
+// colours (and of its width and height, when it is not 40 x 25), with CR LF line ends.
 std::string BuildScreenCSource(const screen::ScreenData& screen);
 
 }  // namespace charsetexport

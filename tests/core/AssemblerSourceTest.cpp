@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 Q_DECLARE_METATYPE(asmsource::Assembler)
 
@@ -44,12 +45,30 @@ QByteArray AsBytes(const Bytes& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
+screen::ScreenData VariedScreen(int width, int height, std::uint8_t seed)
+{
+    screen::ScreenData data = screen::BlankScreen(width, height, 32, 0, std::uint8_t(seed + 0x31));
+    for (std::size_t i = 0; i < data.ColorCodes.size(); ++i) {
+        data.ColorCodes[i] = std::uint8_t(i * 31 + 7 + seed);
+        data.ScreenCodes[i] = std::uint8_t(i * 13 + 200 + seed);
+    }
+    return data;
+}
+
 QByteArray ScreenBytes(const screen::ScreenData& data)
 {
     return AsBytes(data.ColorCodes) + AsBytes(data.ScreenCodes) + QByteArray(1, char(data.BackColor));
 }
 
 QStringList Lines(const std::string& source) { return QString::fromStdString(source).split('\n'); }
+
+// The byte directive of the assembler, as the source's data lines use it.
+std::string DirectiveOf(const std::string& source, const QString& label)
+{
+    const QStringList lines = Lines(source);
+    const QString dataLine = lines.at(lines.indexOf(QRegularExpression("^" + label + ":?$")) + 1);
+    return dataLine.left(dataLine.indexOf(" $") + 1).toStdString();
+}
 
 }  // namespace
 
@@ -68,6 +87,11 @@ private slots:
     void registerSetupNamesTheAddress_data();
     void registerSetupNamesTheAddress();
     void assemblerNamesReadBack();
+    void anySizeScreenAssemblesToItsCells_data();
+    void anySizeScreenAssemblesToItsCells();
+    void severalScreensAssembleUnderTheirLabels_data();
+    void severalScreensAssembleUnderTheirLabels();
+    void wideRowsGoOnOverLines();
 };
 
 void AssemblerSourceTest::eachAssemblerBuildsTheBytes_data()
@@ -189,6 +213,78 @@ void AssemblerSourceTest::assemblerNamesReadBack()
         QCOMPARE(asmsource::AssemblerNamed(asmsource::AssemblerName(assembler)), assembler);
     QCOMPARE(asmsource::AssemblerNamed("acme"), Assembler::Acme);
     QCOMPARE(asmsource::AssemblerNamed("tass"), std::nullopt);
+}
+
+void AssemblerSourceTest::anySizeScreenAssemblesToItsCells_data()
+{
+    QTest::addColumn<Assembler>("assembler");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    for (const Assembler assembler : asmsource::Assemblers) {
+        const std::string name(asmsource::AssemblerName(assembler));
+        QTest::newRow((name + " one cell").c_str()) << assembler << 1 << 1;
+        QTest::newRow((name + " 97 x 2").c_str()) << assembler << 97 << 2;
+        QTest::newRow((name + " 3 x 60").c_str()) << assembler << 3 << 60;
+    }
+}
+
+// A screen of another size than the machine's assembles to its cells row after row,
+// and its width and height are constants each assembler takes.
+void AssemblerSourceTest::anySizeScreenAssemblesToItsCells()
+{
+    QFETCH(Assembler, assembler);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const screen::ScreenData screen = VariedScreen(width, height, 5);
+    const std::string source = asmsource::BuildScreenSource(assembler, screen);
+    const std::string use = DirectiveOf(source, "screen_background") + "screen_width,screen_height\n";
+
+    const QByteArray bytes = Assembled(assembler, source + use);
+    QCOMPARE(bytes.left(bytes.size() - 2), ScreenBytes(screen));
+    QCOMPARE(int(std::uint8_t(bytes.at(bytes.size() - 2))), width);
+    QCOMPARE(int(std::uint8_t(bytes.back())), height);
+}
+
+void AssemblerSourceTest::severalScreensAssembleUnderTheirLabels_data() { eachAssemblerBuildsTheBytes_data(); }
+
+// One source holds every screen in order, each under its own label with its size and
+// display constants named from it.
+void AssemblerSourceTest::severalScreensAssembleUnderTheirLabels()
+{
+    QFETCH(Assembler, assembler);
+
+    screen::ScreenData title = VariedScreen(40, 25, 1);
+    title.Display.Mode = screen::DisplayMode::Multicolour;
+    const screen::ScreenData level = VariedScreen(97, 3, 2);
+    screen::ScreenData dot = VariedScreen(1, 1, 3);
+    dot.Display.Mode = screen::DisplayMode::ExtendedBackground;
+    const std::vector<asmsource::LabelledScreen> screens{{"title", &title}, {"level_2", &level}, {"dot", &dot}};
+    const std::string source = asmsource::BuildScreensSource(assembler, screens);
+    const std::string use = DirectiveOf(source, "dot_background") +
+        "title_width,title_height,title_mode_ff07,level_2_width,level_2_height,dot_width,dot_height,dot_mode_ff06\n";
+
+    const QByteArray bytes = Assembled(assembler, source + use);
+    QCOMPARE(bytes.left(bytes.size() - 8), ScreenBytes(title) + ScreenBytes(level) + ScreenBytes(dot));
+    QCOMPARE(bytes.right(8).toHex(' '), QByteArray("28 19 90 61 03 01 01 40"));
+}
+
+void AssemblerSourceTest::wideRowsGoOnOverLines()
+{
+    const screen::ScreenData screen = VariedScreen(97, 2, 0);
+    const QStringList lines = Lines(asmsource::BuildScreenSource(Assembler::Acme, screen));
+
+    const qsizetype colors = lines.indexOf("screen_colors");
+    QCOMPARE(lines.indexOf("screen_codes"), colors + 7);
+    const QList<int> bytesPerLine{40, 40, 17, 40, 40, 17};
+    for (int line = 0; line < 6; ++line)
+        QCOMPARE(lines.at(colors + 1 + line).count(',') + 1, bytesPerLine.at(line));
+    // The second row starts a line of its own.
+    QVERIFY(
+        lines.at(colors + 4).startsWith(QString("        !byte $%1,").arg(screen.ColorCodes[97], 2, 16, QChar('0'))));
+    QVERIFY(lines.contains(QRegularExpression("^screen_width = 97 +; cells a row$")));
+    QVERIFY(lines.contains(QRegularExpression("^screen_height = 2 +; rows$")));
 }
 
 QTEST_APPLESS_MAIN(AssemblerSourceTest)

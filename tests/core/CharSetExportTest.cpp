@@ -73,6 +73,8 @@ private slots:
     void cSourceWritesRowsInDecimal();
     void cSourceCompilesToTheSet();
     void screenCSourceCompilesToTheScreen();
+    void anySizeScreenCSourceCompilesToItsCells_data();
+    void anySizeScreenCSourceCompilesToItsCells();
 };
 
 void CharSetExportTest::prgStartsWithTheLoadAddress_data()
@@ -243,6 +245,59 @@ void CharSetExportTest::screenCSourceCompilesToTheScreen()
     QCOMPARE(dump.output.left(1000), QByteArray(reinterpret_cast<const char*>(screen.ColorCodes.data()), 1000));
     QCOMPARE(dump.output.mid(1000, 1000), QByteArray(reinterpret_cast<const char*>(screen.ScreenCodes.data()), 1000));
     QCOMPARE(dump.output.mid(2000).toHex(' '), QByteArray("40 80 71 12 23 34 45"));
+}
+
+void CharSetExportTest::anySizeScreenCSourceCompilesToItsCells_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("one cell") << 1 << 1;
+    QTest::newRow("a row wider than a line") << 97 << 2;
+    QTest::newRow("tall and narrow") << 3 << 60;
+    QTest::newRow("widest") << 1024 << 1;
+}
+
+// A screen of another size names its width and height, and its arrays hold its cells
+// row after row however many lines a row takes.
+void CharSetExportTest::anySizeScreenCSourceCompilesToItsCells()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const QString hostCompiler = QStandardPaths::findExecutable(QStringLiteral("cc"));
+    if (hostCompiler.isEmpty())
+        QSKIP("no host C compiler 'cc' on PATH");
+    screen::ScreenData screen = screen::BlankScreen(width, height, 32, 0, 0x71);
+    for (std::size_t i = 0; i < screen.ColorCodes.size(); ++i) {
+        screen.ColorCodes[i] = std::uint8_t(i * 31 + 7);
+        screen.ScreenCodes[i] = std::uint8_t(i * 13 + 200);
+    }
+
+    QTemporaryDir folder;
+    QVERIFY2(folder.isValid(), qPrintable(folder.errorString()));
+    const std::string source = charsetexport::BuildScreenCSource(screen);
+    QVERIFY(WriteFile(folder.filePath(QStringLiteral("Screen.c")), QByteArray::fromStdString(source)));
+    QVERIFY(WriteFile(folder.filePath(QStringLiteral("dump.c")),
+                      "#include <stdio.h>\n"
+                      "#include \"Screen.c\"\n"
+                      "int main(void)\n"
+                      "{\n"
+                      "    return printf(\"%d %d \", SCREEN_WIDTH, SCREEN_HEIGHT) > 0 &&\n"
+                      "        sizeof ScreenColors == SCREEN_WIDTH * SCREEN_HEIGHT &&\n"
+                      "        fwrite(ScreenColors, 1, sizeof ScreenColors, stdout) == sizeof ScreenColors &&\n"
+                      "        fwrite(ScreenCodes, 1, sizeof ScreenCodes, stdout) == sizeof ScreenCodes ? 0 : 1;\n"
+                      "}\n"));
+
+    const ToolRun build = RunTool(
+        hostCompiler, {"-std=c99", "-Wall", "-Wextra", "-pedantic", "-Werror", "-o", "dump", "dump.c"}, folder.path());
+    QVERIFY2(build.finished && build.exitCode == 0, build.errors.constData());
+    const ToolRun dump = RunTool(folder.filePath(QStringLiteral("dump")), {}, folder.path());
+    QVERIFY2(dump.finished && dump.exitCode == 0, dump.errors.constData());
+    const QByteArray size = QString("%1 %2 ").arg(width).arg(height).toLatin1();
+    QCOMPARE(dump.output.left(size.size()), size);
+    QCOMPARE(dump.output.mid(size.size()), AsBytes(screen.ColorCodes) + AsBytes(screen.ScreenCodes));
+    for (const QString& line : QString::fromStdString(source).split("\r\n"))
+        QVERIFY2(line.count(',') <= 40, qPrintable(line));
 }
 
 QTEST_APPLESS_MAIN(CharSetExportTest)
