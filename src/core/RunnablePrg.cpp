@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace runnable {
 
@@ -14,6 +15,10 @@ constexpr std::uint8_t SheetInk = 0x00;
 constexpr std::uint8_t SheetGround = 0x71;
 constexpr std::uint8_t BlankCode = 32;
 constexpr int SheetSide = 16;
+// A slide's colours, codes and background in the program, and its mode's bits and
+// colours in the viewer's table.
+constexpr int SlideSize = 2 * screen::CellCount + 1;
+constexpr int SettingsSize = 6;
 
 // Where an address of the loaded program sits in the file, after the load address.
 std::size_t FileOffset(std::uint16_t address)
@@ -27,6 +32,9 @@ void Place(std::vector<std::uint8_t>& file, std::uint16_t address, const Bytes& 
 {
     std::copy(bytes.begin(), bytes.end(), file.begin() + std::ptrdiff_t(FileOffset(address)));
 }
+
+// The size of the program file of `count` slides.
+std::size_t FileSize(int count) { return FileOffset(viewer::SlidesAddress) + std::size_t(count) * SlideSize; }
 
 }  // namespace
 
@@ -52,18 +60,39 @@ std::string_view ModeName(screen::DisplayMode mode)
     return "Standard (256 characters)";
 }
 
+int MaxSlideCount() { return (viewer::SettingsEndAddress - viewer::SettingsAddress) / SettingsSize; }
+
 std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const screen::ScreenData& screen)
 {
+    return *BuildSlideshowPrg(set, std::span(&screen, 1));
+}
+
+Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
+                                                    std::span<const screen::ScreenData> screens)
+{
+    const int count = int(screens.size());
+    if (count > MaxSlideCount())
+        return Result<std::vector<std::uint8_t>>::Failure(
+            "A slideshow of " + std::to_string(count) + " screens would be a program of " +
+            std::to_string(FileSize(count)) + " bytes, and the machine's memory holds one of at most " +
+            std::to_string(FileSize(MaxSlideCount())) + " bytes: " + std::to_string(MaxSlideCount()) +
+            " screens of 40 x 25.");
     std::vector<std::uint8_t> file(viewer::Program.begin(), viewer::Program.end());
+    file.resize(FileSize(count));
     Place(file, viewer::FontAddress, set);
-    Place(file, viewer::ColorsAddress, screen.ColorCodes);
-    Place(file, viewer::CodesAddress, screen.ScreenCodes);
-    file[FileOffset(viewer::BackgroundAddress)] = screen.BackColor;
-    const ModeBits bits = BitsOf(screen.Display.Mode);
-    Place(file, viewer::DisplayAddress, std::array{bits.Ff06, bits.Ff07});
-    const screen::DisplaySettings& display = screen.Display;
-    Place(file, viewer::RegistersAddress,
-          std::array{display.Multicolour1, display.Multicolour2, display.Background3, display.Border});
+    file[FileOffset(viewer::SlideCountAddress)] = std::uint8_t(count);
+    for (int slide = 0; slide < count; ++slide) {
+        const screen::ScreenData& screen = screens[std::size_t(slide)];
+        const auto at = std::uint16_t(viewer::SlidesAddress + slide * SlideSize);
+        Place(file, at, screen.ColorCodes);
+        Place(file, std::uint16_t(at + screen::CellCount), screen.ScreenCodes);
+        file[FileOffset(std::uint16_t(at + 2 * screen::CellCount))] = screen.BackColor;
+        const ModeBits bits = BitsOf(screen.Display.Mode);
+        const screen::DisplaySettings& display = screen.Display;
+        Place(file, std::uint16_t(viewer::SettingsAddress + slide * SettingsSize),
+              std::array{bits.Ff06, bits.Ff07, display.Multicolour1, display.Multicolour2, display.Background3,
+                         display.Border});
+    }
     return file;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "core/CharSet.h"
+#include "core/Result.h"
 #include "core/Screen.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
-// Programs that show a character set and a screen on the machine: RUN them and the
+// Programs that show a character set and screens on the machine: RUN them and each
 // screen appears in the set until a key is pressed.
 namespace runnable {
 
@@ -28,6 +30,16 @@ std::string_view ModeName(screen::DisplayMode mode);
 // border, and a key gives the machine back its own font, mode and colours. The set
 // lies on a 2 KB boundary, so the Reverse mode's 128 characters are its first half.
 std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const screen::ScreenData& screen);
+
+// How many screens of 40 x 25 one slideshow holds: they lie from $2000 up to where
+// BASIC's memory ends on a Plus/4 (a 16 KB C16 runs one of at most four).
+int MaxSlideCount();
+
+// The runnable program of many screens of 40 x 25, shown in turn as BuildRunnablePrg
+// shows one, a key moving to the next; a key on the last gives the machine back. More
+// screens than MaxSlideCount are refused with the size they would need.
+Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
+                                                    std::span<const screen::ScreenData> screens);
 
 // The screen that shows a whole set: its 256 characters as 16 rows of 16 in the middle,
 // dark on a light ground; the cells around them are in the ground's colour, so whatever

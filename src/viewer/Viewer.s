@@ -1,8 +1,11 @@
-; The viewer of the runnable program: a BASIC line that starts it, the code that
-; shows a character set and a screen on a C16 or Plus/4 in the screen's display mode
-; and colours until a key is pressed and then gives the machine back its own font,
-; mode and colours, and the fixed areas the editor fills with the set and the screen. Everything lies below $4000, so the
-; program runs on a 16 KB C16, and below the strings BASIC builds down from $3FF6.
+; The viewer of the runnable programs: a BASIC line that starts it, the code that
+; shows a character set and one or more screens in turn on a C16 or Plus/4, each in
+; its own display mode and colours until a key is pressed, and after the last one
+; gives the machine back its own font, mode and colours; then the fixed areas the
+; editor fills with the set, each screen's mode and colours, and the screens. One
+; screen ends below $3FF6, under the strings BASIC builds down there on a 16 KB C16;
+; more screens reach up towards $FD00, under the machine's ROMs, which the copy
+; switches out while it reads them.
 
 TED_DISPLAY      = $FF06   ; bit 6 set: extended background colours
 TED_MODE         = $FF07   ; bit 7 set: 256 characters, no hardware reverse; bit 4 set: multicolour
@@ -12,6 +15,8 @@ TED_VIDEO        = $FF14
 TED_BACKGROUND   = $FF15
 TED_MULTICOLORS  = $FF16   ; multicolour 1, multicolour 2, background 3
 TED_BORDER       = $FF19
+SELECT_ROM       = $FF3E   ; a write shows the ROMs from $8000 on
+SELECT_RAM       = $FF3F   ; a write shows the RAM under them
 KEY_COUNT        = $EF
 FKEY_COUNT       = $055D
 CASE_LOCK        = $0547   ; bit 7 set: Shift+C= does not switch the font
@@ -19,6 +24,9 @@ COLOR_MEMORY     = $0800
 SCREEN_MEMORY    = $0C00
 GETIN            = $FFE4
 CHROUT           = $FFD2
+; Pointers of the copy; it keeps what they held and runs with interrupts off.
+SOURCE           = $D0
+TARGET           = $D2
 
 VIDEO_AT_0800    = $08     ; colours at $0800, screen at $0C00
 START_BACKGROUND = $71
@@ -30,9 +38,12 @@ MULTICOLOR       = $10
 EXTENDED_GROUNDS = $40
 CELL_COUNT       = 1000
 QUARTER          = CELL_COUNT / 4
+SLIDE_SIZE       = 2 * CELL_COUNT + 1
+SETTINGS_SIZE    = 6
+MAX_SLIDES       = 28
+MEMORY_TOP       = $FD00   ; where BASIC's memory ends on a Plus/4
 
-        .export viewer_font, viewer_colors, viewer_codes, viewer_background
-        .export viewer_display, viewer_registers
+        .export viewer_font, viewer_slides, viewer_settings, viewer_settings_end, viewer_slide_count
 
         .segment "LOADADDR"
         .word   basic_line
@@ -50,41 +61,28 @@ start:
         lda     #0
         sta     KEY_COUNT
         sta     FKEY_COUNT
-        lda     CASE_LOCK
-        sta     saved_case_lock
-        ora     #$80
-        sta     CASE_LOCK
-        jsr     copy_screen
-        lda     #VIDEO_AT_0800
-        sta     TED_VIDEO
-        lda     viewer_background
-        and     #$7F
-        sta     TED_BACKGROUND
-        lda     viewer_registers + 3
-        sta     TED_BORDER
-        jsr     set_multicolors
-        lda     TED_CHAR_ADDRESS
-        sta     saved_char_address
-        and     #$03
-        ora     #>viewer_font
-        sta     TED_CHAR_ADDRESS
-        lda     TED_CHAR_SOURCE
-        and     #<~ROM_CHARACTERS
-        sta     TED_CHAR_SOURCE
-        lda     TED_DISPLAY
-        sta     saved_display
-        and     #<~EXTENDED_GROUNDS
-        ora     viewer_display
-        sta     TED_DISPLAY
-        lda     TED_MODE
-        sta     saved_mode
-        and     #<~(WIDE_CHARACTERS | MULTICOLOR)
-        ora     viewer_display + 1
-        sta     TED_MODE
+        jsr     keep_machine
+        lda     #<viewer_slides
+        sta     slide_pointer
+        lda     #>viewer_slides
+        sta     slide_pointer + 1
+        lda     #0
+        sta     settings_offset
+        lda     viewer_slide_count
+        sta     slides_left
 
+next_slide:
+        jsr     copy_slide
+        jsr     show_slide
 wait_for_key:
         jsr     GETIN
         beq     wait_for_key
+        lda     settings_offset
+        clc
+        adc     #SETTINGS_SIZE
+        sta     settings_offset
+        dec     slides_left
+        bne     next_slide
 
         lda     saved_mode
         sta     TED_MODE
@@ -101,9 +99,6 @@ wait_for_key:
         sta     TED_CHAR_SOURCE
         ; A BASIC error or a warm start selects ROM characters again but keeps this
         ; register, so the font address must be put back here.
-        lda     saved_char_address
-        and     #$FC
-        sta     saved_char_address
         lda     TED_CHAR_ADDRESS
         and     #$03
         ora     saved_char_address
@@ -121,33 +116,130 @@ wait_for_key:
         sta     FKEY_COUNT
         rts
 
-; Copies exactly the 1000 colours and 1000 codes, a quarter per store; the bytes
-; after each block belong to the system.
-copy_screen:
-        ldx     #0
-@next:
-        .repeat 4, part
-        lda     viewer_colors + part * QUARTER, x
-        sta     COLOR_MEMORY + part * QUARTER, x
-        lda     viewer_codes + part * QUARTER, x
-        sta     SCREEN_MEMORY + part * QUARTER, x
-        .endrepeat
-        inx
-        cpx     #QUARTER
-        bne     @next
-        rts
-
-; Keeps the machine's own multicolour registers and shows the screen's.
-set_multicolors:
+; Keeps what the slides change: the case lock (locked while they show), the font's
+; address and the mode and multicolour registers.
+keep_machine:
+        lda     CASE_LOCK
+        sta     saved_case_lock
+        ora     #$80
+        sta     CASE_LOCK
+        lda     TED_CHAR_ADDRESS
+        and     #$FC
+        sta     saved_char_address
+        lda     TED_DISPLAY
+        sta     saved_display
+        lda     TED_MODE
+        sta     saved_mode
         ldx     #2
 @next:
         lda     TED_MULTICOLORS, x
         sta     saved_multicolors, x
-        lda     viewer_registers, x
-        sta     TED_MULTICOLORS, x
         dex
         bpl     @next
         rts
+
+; Copies exactly the slide's 1000 colours and 1000 codes, a quarter at a time, since
+; the bytes after each block belong to the system, and takes its background; the
+; pointer moves on to the next slide.
+copy_slide:
+        sei
+        ldx     #3
+@keep:
+        lda     SOURCE, x
+        sta     saved_pointers, x
+        dex
+        bpl     @keep
+        lda     slide_pointer
+        sta     SOURCE
+        lda     slide_pointer + 1
+        sta     SOURCE + 1
+        sta     SELECT_RAM
+        ldx     #0
+@part:
+        lda     quarters_low, x
+        sta     TARGET
+        lda     quarters_high, x
+        sta     TARGET + 1
+        ldy     #0
+@byte:
+        lda     (SOURCE), y
+        sta     (TARGET), y
+        iny
+        cpy     #QUARTER
+        bne     @byte
+        lda     SOURCE
+        clc
+        adc     #QUARTER
+        sta     SOURCE
+        bcc     @same_page
+        inc     SOURCE + 1
+@same_page:
+        inx
+        cpx     #8
+        bne     @part
+        ldy     #0
+        lda     (SOURCE), y
+        sta     slide_background
+        sta     SELECT_ROM
+        lda     SOURCE
+        clc
+        adc     #1
+        sta     slide_pointer
+        lda     SOURCE + 1
+        adc     #0
+        sta     slide_pointer + 1
+        ldx     #3
+@give_back:
+        lda     saved_pointers, x
+        sta     SOURCE, x
+        dex
+        bpl     @give_back
+        cli
+        rts
+
+; Shows the copied slide in its font, mode and colours.
+show_slide:
+        lda     #VIDEO_AT_0800
+        sta     TED_VIDEO
+        lda     slide_background
+        and     #$7F
+        sta     TED_BACKGROUND
+        ldx     settings_offset
+        lda     viewer_settings + 5, x
+        sta     TED_BORDER
+        ldy     #0
+@colors:
+        lda     viewer_settings + 2, x
+        sta     TED_MULTICOLORS, y
+        inx
+        iny
+        cpy     #3
+        bne     @colors
+        lda     TED_CHAR_ADDRESS
+        and     #$03
+        ora     #>viewer_font
+        sta     TED_CHAR_ADDRESS
+        lda     TED_CHAR_SOURCE
+        and     #<~ROM_CHARACTERS
+        sta     TED_CHAR_SOURCE
+        ldx     settings_offset
+        lda     saved_display
+        and     #<~EXTENDED_GROUNDS
+        ora     viewer_settings, x
+        sta     TED_DISPLAY
+        lda     saved_mode
+        and     #<~(WIDE_CHARACTERS | MULTICOLOR)
+        ora     viewer_settings + 1, x
+        sta     TED_MODE
+        rts
+
+; Where each quarter of the colours and then of the codes goes.
+quarters_low:
+        .lobytes COLOR_MEMORY, COLOR_MEMORY + QUARTER, COLOR_MEMORY + 2 * QUARTER, COLOR_MEMORY + 3 * QUARTER
+        .lobytes SCREEN_MEMORY, SCREEN_MEMORY + QUARTER, SCREEN_MEMORY + 2 * QUARTER, SCREEN_MEMORY + 3 * QUARTER
+quarters_high:
+        .hibytes COLOR_MEMORY, COLOR_MEMORY + QUARTER, COLOR_MEMORY + 2 * QUARTER, COLOR_MEMORY + 3 * QUARTER
+        .hibytes SCREEN_MEMORY, SCREEN_MEMORY + QUARTER, SCREEN_MEMORY + 2 * QUARTER, SCREEN_MEMORY + 3 * QUARTER
 
 saved_case_lock:
         .byte   0
@@ -159,14 +251,27 @@ saved_mode:
         .byte   0
 saved_multicolors:
         .res    3
-
-; The areas the editor fills with the screen's mode and colours: the bits the mode
-; sets in $FF06 and $FF07, then the values of $FF16-$FF19 (multicolour 1 and 2,
-; background 3, border). As assembled they are a Standard screen's.
-viewer_display:
-        .byte   0, WIDE_CHARACTERS
-viewer_registers:
+saved_pointers:
         .res    4
+slide_pointer:
+        .word   0
+slide_background:
+        .byte   0
+settings_offset:
+        .byte   0
+slides_left:
+        .byte   0
+
+; The areas the editor fills with the number of slides and each slide's mode and
+; colours: the bits the mode sets in $FF06 and $FF07, then the values of $FF16-$FF19
+; (multicolour 1 and 2, background 3, border). As assembled they are one Standard
+; slide's.
+viewer_slide_count:
+        .byte   1
+viewer_settings:
+        .byte   0, WIDE_CHARACTERS, 0, 0, 0, 0
+        .res    (MAX_SLIDES - 1) * SETTINGS_SIZE
+viewer_settings_end:
 
 ; The areas the editor fills. 256 characters need the font on a 2 KB boundary; the
 ; 128 characters of the reverse mode come from its first 1 KB.
@@ -175,11 +280,10 @@ viewer_font:
         .res    2048
         .assert (viewer_font & $07FF) = 0, error, "the font needs a 2 KB boundary"
 
+; The first slide: its colours, codes and background; the editor writes the others
+; after it, each as long.
         .segment "SCREEN"
-viewer_colors:
-        .res    CELL_COUNT
-viewer_codes:
-        .res    CELL_COUNT
-viewer_background:
-        .res    1
-        .assert * <= $3FF6, error, "the program must stay below BASIC's strings"
+viewer_slides:
+        .res    SLIDE_SIZE
+        .assert * <= $3FF6, error, "one slide must stay below BASIC's strings on a 16 KB machine"
+        .assert viewer_slides + MAX_SLIDES * SLIDE_SIZE <= MEMORY_TOP, error, "the slides must end below BASIC's top"

@@ -7,6 +7,7 @@ Q_DECLARE_METATYPE(screen::DisplayMode)
 
 #include <cstdint>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace {
@@ -69,6 +70,9 @@ private slots:
     void displayModeAndColoursReachTheViewer_data();
     void displayModeAndColoursReachTheViewer();
     void charSetSheetShowsEveryCharacterOnceInTheMiddle();
+    void slideshowCarriesEveryScreenInTurn();
+    void slideshowOfOneIsTheRunnableProgram();
+    void slideshowTooBigForMemoryIsRefused();
 };
 
 void RunnablePrgTest::startsAsTheBasicLineSys4109()
@@ -163,6 +167,71 @@ void RunnablePrgTest::charSetSheetShowsEveryCharacterOnceInTheMiddle()
         }
     }
     QCOMPARE(int(shown.size()), 256);
+}
+
+// Each screen's colours, codes and background follow the one before; each one's mode
+// bits and colours are the next six bytes of the viewer's table, and the viewer is
+// told how many there are.
+void RunnablePrgTest::slideshowCarriesEveryScreenInTurn()
+{
+    std::vector<screen::ScreenData> screens{ScreenOf(2), ScreenOf(40), ScreenOf(77)};
+    screens[1].Display = {.Mode = screen::DisplayMode::Multicolour,
+                          .Multicolour1 = 0x12,
+                          .Multicolour2 = 0x23,
+                          .Background3 = 0x34,
+                          .Border = 0x45};
+    screens[2].Display = {.Mode = screen::DisplayMode::ExtendedBackground,
+                          .Multicolour1 = 0x56,
+                          .Multicolour2 = 0x67,
+                          .Background3 = 0x70,
+                          .Border = 0x01};
+    const charset::Bytes set = SetOf(1);
+    const Result<std::vector<std::uint8_t>> built = runnable::BuildSlideshowPrg(set, screens);
+    QVERIFY(built);
+    const std::vector<std::uint8_t>& program = *built;
+
+    QCOMPARE(AddressOf(program, AsBytes({set.begin(), set.end()})), 0x1800);
+    QCOMPARE(int(program.size()), Offset(0x2000) + 3 * 2001);
+    for (int slide = 0; slide < 3; ++slide) {
+        const screen::ScreenData& screen = screens[std::size_t(slide)];
+        const int at = Offset(0x2000 + slide * 2001);
+        const QByteArray bytes = AsBytes(program).mid(at, 2001);
+        QCOMPARE(bytes,
+                 AsBytes(screen.ColorCodes) + AsBytes(screen.ScreenCodes) + QByteArray(1, char(screen.BackColor)));
+    }
+    const int table = AddressOf(program, QByteArray::fromHex("00 80 5b 75 77 00 00 90 12 23 34 45 40 80 56 67 70 01"));
+    QVERIFY(table > 4109 && table < 0x1800);
+    QCOMPARE(int(program[std::size_t(Offset(table - 1))]), 3);
+}
+
+void RunnablePrgTest::slideshowOfOneIsTheRunnableProgram()
+{
+    const screen::ScreenData screen = ScreenOf(2);
+    const Result<std::vector<std::uint8_t>> slideshow = runnable::BuildSlideshowPrg(SetOf(1), std::span(&screen, 1));
+    QVERIFY(slideshow);
+    QCOMPARE(AsBytes(*slideshow), AsBytes(runnable::BuildRunnablePrg(SetOf(1), screen)));
+}
+
+// As many screens as reach BASIC's end on a Plus/4 are taken; one more is refused with
+// the size it would need.
+void RunnablePrgTest::slideshowTooBigForMemoryIsRefused()
+{
+    const int most = runnable::MaxSlideCount();
+    QCOMPARE(most, 28);
+    std::vector<screen::ScreenData> screens(std::size_t(most), ScreenOf(3));
+    const Result<std::vector<std::uint8_t>> fits = runnable::BuildSlideshowPrg(SetOf(1), screens);
+    QVERIFY(fits);
+    QVERIFY(0x1001 + int(fits->size()) - 2 <= 0xFD00);
+
+    screens.push_back(ScreenOf(4));
+    const Result<std::vector<std::uint8_t>> refused = runnable::BuildSlideshowPrg(SetOf(1), screens);
+    QVERIFY(!refused);
+    const QString expected =
+        QString("A slideshow of 29 screens would be a program of %1 bytes, and the machine's memory "
+                "holds one of at most %2 bytes: 28 screens of 40 x 25.")
+            .arg(fits->size() + 2001)
+            .arg(fits->size());
+    QCOMPARE(QString::fromStdString(refused.error()), expected);
 }
 
 QTEST_APPLESS_MAIN(RunnablePrgTest)
