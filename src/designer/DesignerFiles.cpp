@@ -1,6 +1,7 @@
 // The designer's screen files: .scr save and open (also by dropping one on the
 // designer), the .prg export and its import, and the exports that take the screen to
-// the machine: a runnable program, assembler source and C source.
+// the machine: a runnable program (of 40 x 25 screens), assembler source and C source
+// (of any size).
 #include "designer/DesignerForm.h"
 
 #include "core/CharSetExport.h"
@@ -56,6 +57,8 @@ void TDesignerForm::ConnectFiles()
     connect(ui_.ExportRunnableAction, &QAction::triggered, this, &TDesignerForm::ExportRunnable);
     connect(ui_.ExportAssemblerAction, &QAction::triggered, this, &TDesignerForm::ExportAssembler);
     connect(ui_.ExportCSourceAction, &QAction::triggered, this, &TDesignerForm::ExportCSource);
+    connect(ui_.ExportAllScreensAction, &QAction::triggered, this, &TDesignerForm::ExportAllScreens);
+    connect(ui_.ExportSlideshowAction, &QAction::triggered, this, &TDesignerForm::ExportSlideshow);
     connect(ui_.RunInEmulatorAction, &QAction::triggered, this, &TDesignerForm::RunInEmulator);
     connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
 }
@@ -172,7 +175,7 @@ void TDesignerForm::SaveAs()
 void TDesignerForm::ExportPrg()
 {
     if (FitsMachineScreen("a screen .prg"))
-        SaveBytes(ui_.ExportPrgDialog, screen::BuildScreenPrg(editor_.Screen().Data()));
+        SaveBytes(AtScreen(ui_.ExportPrgDialog), screen::BuildScreenPrg(editor_.Screen().Data()));
 }
 
 void TDesignerForm::ImportPrg()
@@ -195,24 +198,23 @@ void TDesignerForm::ImportPrg()
 void TDesignerForm::ExportRunnable()
 {
     if (FitsMachineScreen("the runnable program"))
-        SaveBytes(ui_.ExportRunnableDialog, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
+        SaveBytes(AtScreen(ui_.ExportRunnableDialog),
+                  runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
 }
 
 void TDesignerForm::ExportAssembler()
 {
-    if (!FitsMachineScreen("the assembler source"))
-        return;
-    ExportAssemblerSource(this, [this](asmsource::Assembler assembler) {
-        return asmsource::BuildScreenSource(assembler, editor_.Screen().Data());
-    });
+    ExportAssemblerSource(
+        this, [this](const FileDialogSpec& setup) { return AtScreen(setup); },
+        [this](asmsource::Assembler assembler) {
+            return asmsource::BuildScreenSource(assembler, editor_.Screen().Data());
+        });
 }
 
 void TDesignerForm::ExportCSource()
 {
-    if (!FitsMachineScreen("the C source"))
-        return;
     const std::string source = charsetexport::BuildScreenCSource(editor_.Screen().Data());
-    SaveBytes(ui_.ExportCDialog, std::vector<std::uint8_t>(source.begin(), source.end()));
+    SaveBytes(AtScreen(ui_.ExportCDialog), std::vector<std::uint8_t>(source.begin(), source.end()));
 }
 
 void TDesignerForm::RunInEmulator()

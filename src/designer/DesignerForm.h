@@ -106,6 +106,12 @@ private:
     // a screen.
     bool ReadsIntoScreen(const QString& what);
     bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
+    // The exports of every screen, and where exports start (DesignerExports).
+    void ExportAllScreens();
+    void ExportSlideshow();
+    // `setup` starting where the screen's work is: the project's folder or the screen's,
+    // at the screen's name.
+    FileDialogSpec AtScreen(const FileDialogSpec& setup) const;
 
     Editor& editor_;
     DesignerFormUi ui_;

@@ -204,6 +204,8 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ExportCSourceAction = MenuItem(FileMenu, "ExportCSourceAction", "Export as &C source...");
     ExportPngAction = MenuItem(FileMenu, "ExportPngAction", "Export as P&NG...");
     ExportPngWithBorderAction = MenuItem(FileMenu, "ExportPngWithBorderAction", "Export as PNG with &border...");
+    ExportAllScreensAction = MenuItem(FileMenu, "ExportAllScreensAction", "Export all screens to &folder...");
+    ExportSlideshowAction = MenuItem(FileMenu, "ExportSlideshowAction", "Export as runnable slides&how...");
     FileMenu->addSeparator();
     RunInEmulatorAction = MenuItem(FileMenu, "RunInEmulatorAction", "R&un in emulator", QKeySequence(Qt::Key_F9));
     EmulatorCommandAction = MenuItem(FileMenu, "EmulatorCommandAction", "Emulator comman&d...");
@@ -274,4 +276,5 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ImportPrgDialog = {prgFiles, "prg", "Import screen prg"};
     ExportRunnableDialog = {prgFiles, "prg", "Export runnable program"};
     ExportCDialog = {"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export screen as C source"};
+    ExportSlideshowDialog = {prgFiles, "prg", "Export runnable slideshow"};
 }

@@ -76,6 +76,8 @@ struct DesignerFormUi {
     QAction* EmulatorCommandAction = nullptr;
     QAction* ExportPngAction = nullptr;
     QAction* ExportPngWithBorderAction = nullptr;
+    QAction* ExportAllScreensAction = nullptr;
+    QAction* ExportSlideshowAction = nullptr;
     QAction* CloseAction = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoAction = nullptr;
@@ -121,6 +123,7 @@ struct DesignerFormUi {
     FileDialogSpec ImportPrgDialog;
     FileDialogSpec ExportRunnableDialog;
     FileDialogSpec ExportCDialog;
+    FileDialogSpec ExportSlideshowDialog;
 
     void SetUpUi(QMainWindow* window);
     // Puts `items` at the tool bar's end, each with its picture and a tip naming its menu

@@ -47,14 +47,14 @@ void TDesignerForm::ImportImage()
 void TDesignerForm::ExportPng()
 {
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image"))
-        SaveBytes(ExportPngDialog,
+        SaveBytes(AtScreen(ExportPngDialog),
                   png::EncodePng(screenpicture::RenderScreen(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
 }
 
 void TDesignerForm::ExportPngWithBorder()
 {
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image with border"))
-        SaveBytes(ExportPngDialog,
+        SaveBytes(AtScreen(ExportPngDialog),
                   png::EncodePng(
                       screenpicture::RenderScreenWithBorder(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
 }

@@ -115,6 +115,16 @@ public:
         return RunResizeScreenDialog(parent, width, height);
     }
 
+    std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) override
+    {
+        QFileDialog dialog(parent, title, start);
+        dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+        dialog.setFileMode(QFileDialog::Directory);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+
 private:
     QPointer<TColorForm> colorForm_;
 

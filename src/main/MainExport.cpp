@@ -12,6 +12,8 @@
 #include "platform/FileIO.h"
 #include "platform/MachineCommands.h"
 
+#include <QFileInfo>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,12 +49,19 @@ std::optional<std::uint16_t> TMainForm::CheckedExportAddress()
     return address;
 }
 
+FileDialogSpec TMainForm::AtSet(const FileDialogSpec& setup) const
+{
+    const SetDocument& set = editor_.Set();
+    return StartingAt(setup, WorkFolder(editor_.HasProject() ? editor_.ProjectPath() : QString(), set.Path()),
+                      QFileInfo(set.Name()).completeBaseName());
+}
+
 void TMainForm::ExportPrg()
 {
     const std::optional<std::uint16_t> address = CheckedExportAddress();
     if (!address)
         return;
-    const std::optional<QString> path = CurrentDialogs().SaveFile(this, ExportPrgSaveDialog);
+    const std::optional<QString> path = CurrentDialogs().SaveFile(this, AtSet(ExportPrgSaveDialog));
     if (!path)
         return;
     RunFileCommand(
@@ -61,7 +70,7 @@ void TMainForm::ExportPrg()
 
 void TMainForm::ExportCSource()
 {
-    const std::optional<QString> path = CurrentDialogs().SaveFile(this, ExportCSaveDialog);
+    const std::optional<QString> path = CurrentDialogs().SaveFile(this, AtSet(ExportCSaveDialog));
     if (!path)
         return;
     const std::string source = charsetexport::BuildCSource(editor_.Set().Bytes());
@@ -74,7 +83,7 @@ void TMainForm::ExportCSource()
 
 void TMainForm::ExportRunnable()
 {
-    const std::optional<QString> path = CurrentDialogs().SaveFile(this, ExportRunnableSaveDialog);
+    const std::optional<QString> path = CurrentDialogs().SaveFile(this, AtSet(ExportRunnableSaveDialog));
     if (!path)
         return;
     RunFileCommand(this, [&] {
@@ -85,9 +94,11 @@ void TMainForm::ExportRunnable()
 void TMainForm::ExportAssembler()
 {
     if (const std::optional<std::uint16_t> address = CheckedExportAddress())
-        ExportAssemblerSource(this, [&](asmsource::Assembler assembler) {
-            return asmsource::BuildCharSetSource(assembler, editor_.Set().Bytes(), *address);
-        });
+        ExportAssemblerSource(
+            this, [this](const FileDialogSpec& setup) { return AtSet(setup); },
+            [&](asmsource::Assembler assembler) {
+                return asmsource::BuildCharSetSource(assembler, editor_.Set().Bytes(), *address);
+            });
 }
 
 void TMainForm::RunInEmulator()

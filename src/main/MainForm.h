@@ -5,6 +5,7 @@
 #include "main/MainProjectUi.h"
 #include "main/MainViewUi.h"
 #include "main/WorkRecovery.h"
+#include "platform/Dialogs.h"
 
 #include <QMainWindow>
 
@@ -98,6 +99,9 @@ private:
     // The exports and pictures of the set (MainExport, MainPictures).
     void ConnectExports();
     std::optional<std::uint16_t> CheckedExportAddress();
+    // `setup` starting where the set's work is: the project's folder or the set's, at
+    // the set's name.
+    FileDialogSpec AtSet(const FileDialogSpec& setup) const;
     void ExportPrg();
     void ExportCSource();
     void ExportRunnable();

@@ -32,7 +32,7 @@ void TMainForm::ExportPng()
     const std::optional<int> scale = AskPictureScale(this, "PNG image");
     if (!scale)
         return;
-    const std::optional<QString> path = CurrentDialogs().SaveFile(this, ExportPngDialog);
+    const std::optional<QString> path = CurrentDialogs().SaveFile(this, AtSet(ExportPngDialog));
     if (!path)
         return;
     const pixels::Image sheet =

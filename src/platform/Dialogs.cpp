@@ -1,5 +1,10 @@
 #include "platform/Dialogs.h"
 
+#include "core/ExportNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 // "*.chr" becomes "*.[cC][hH][rR]" and "*.*" becomes "*": a Linux folder holds
@@ -42,3 +47,17 @@ QStringList QtNameFilters(const QString& filter)
 Dialogs& CurrentDialogs() { return *Installed(); }
 
 void InstallDialogs(std::unique_ptr<Dialogs> dialogs) { Installed() = std::move(dialogs); }
+
+QString WorkFolder(const QString& projectPath, const QString& documentPath)
+{
+    const QString& path = projectPath.isEmpty() ? documentPath : projectPath;
+    return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
+}
+
+FileDialogSpec StartingAt(FileDialogSpec setup, const QString& folder, const QString& name)
+{
+    const QString file =
+        QString::fromStdString(exportnames::FileStems({name.toStdString()}).front()) + "." + setup.defaultExt;
+    setup.startPath = folder.isEmpty() ? file : QDir(folder).filePath(file);
+    return setup;
+}

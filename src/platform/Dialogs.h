@@ -79,11 +79,21 @@ public:
     // A screen's new size, each side 1..screen::MaxSide, starting at `width` x `height`, and
     // its anchor, starting at the top left; nothing when cancelled.
     virtual std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) = 0;
+    // A folder, starting in `start` when it is given; nothing when cancelled.
+    virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) = 0;
 };
 
 // The dialogs in use: the real ones the program installs at start, or a test's own.
 Dialogs& CurrentDialogs();
 void InstallDialogs(std::unique_ptr<Dialogs> dialogs);
+
+// The folder exports start in: the project's once it has a file, or else that of the
+// file the exported work came from; empty when neither has one.
+QString WorkFolder(const QString& projectPath, const QString& documentPath);
+
+// `setup` starting at a file named from `name` (safe characters only) with the
+// dialog's extension, in `folder` when there is one.
+FileDialogSpec StartingAt(FileDialogSpec setup, const QString& folder, const QString& name);
 
 // The Qt name filters and the pattern list of a "description|pattern|..." filter;
 // patterns match case-insensitively, as file names on the machines we write for do.

@@ -14,8 +14,8 @@
 
 namespace {
 
-const FileDialogSpec AssemblerSaveDialog{"Assembler sources (*.asm;*.s;*.a)|*.asm;*.s;*.a|All files (*.*)|*.*", "asm",
-                                         "Export assembler source"};
+const FileDialogSpec AssemblerSaveDialog{"Assembler sources (*.asm;*.s;*.a)|*.asm;*.s;*.a|All files (*.*)|*.*",
+                                         AssemblerExtension, "Export assembler source"};
 
 struct KnownEmulator {
     const char* program;
@@ -37,6 +37,15 @@ QString DefaultEmulatorCommand()
     return {};
 }
 
+// Holds the programs handed to the emulator; the folder goes when the editor quits.
+const QTemporaryDir& ProgramFolder()
+{
+    static const QTemporaryDir folder;
+    return folder;
+}
+
+}  // namespace
+
 std::optional<asmsource::Assembler> ChooseAssembler(QWidget* parent)
 {
     QStringList names;
@@ -52,21 +61,13 @@ std::optional<asmsource::Assembler> ChooseAssembler(QWidget* parent)
     return asmsource::Assemblers.at(std::size_t(*chosen));
 }
 
-// Holds the programs handed to the emulator; the folder goes when the editor quits.
-const QTemporaryDir& ProgramFolder()
-{
-    static const QTemporaryDir folder;
-    return folder;
-}
-
-}  // namespace
-
-void ExportAssemblerSource(QWidget* parent, const std::function<std::string(asmsource::Assembler)>& build)
+void ExportAssemblerSource(QWidget* parent, const std::function<FileDialogSpec(const FileDialogSpec&)>& placed,
+                           const std::function<std::string(asmsource::Assembler)>& build)
 {
     const std::optional<asmsource::Assembler> assembler = ChooseAssembler(parent);
     if (!assembler)
         return;
-    const std::optional<QString> path = CurrentDialogs().SaveFile(parent, AssemblerSaveDialog);
+    const std::optional<QString> path = CurrentDialogs().SaveFile(parent, placed(AssemblerSaveDialog));
     if (!path)
         return;
     const std::string source = build(*assembler);

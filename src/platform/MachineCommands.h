@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/AssemblerSource.h"
+#include "platform/Dialogs.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,17 @@ class QWidget;
 // machine: an assembler source in the assembler the user works with, and a run of the
 // runnable program in the user's emulator.
 
-// Asks for the assembler (offering the one chosen last) and a file name, then writes the
-// source that `build` makes for that assembler.
-void ExportAssemblerSource(QWidget* parent, const std::function<std::string(asmsource::Assembler)>& build);
+// Asks for the assembler sources are written for, offering the one chosen last;
+// nothing when cancelled.
+std::optional<asmsource::Assembler> ChooseAssembler(QWidget* parent);
+
+// The extension of the assembler sources the editor writes.
+inline constexpr char AssemblerExtension[] = "asm";
+
+// Asks for the assembler and a file name, the file dialog set up as `placed` makes it
+// start, then writes the source that `build` makes for that assembler.
+void ExportAssemblerSource(QWidget* parent, const std::function<FileDialogSpec(const FileDialogSpec&)>& placed,
+                           const std::function<std::string(asmsource::Assembler)>& build);
 
 // Writes `program` to a temporary file named `fileName`, which lives until the editor
 // quits, and starts the emulator with it; the first time, the emulator command is asked

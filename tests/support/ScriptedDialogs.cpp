@@ -143,3 +143,18 @@ std::optional<ResizeRequest> ScriptedDialogs::AskScreenResize(QWidget*, int widt
     resizeAnswers.pop_front();
     return answer;
 }
+
+std::optional<QString> ScriptedDialogs::ChooseFolder(QWidget*, const QString& title, const QString& start)
+{
+    folderDialogs << qMakePair(title, start);
+    if (folderAnswers.empty()) {
+        QTest::qFail(qPrintable("unexpected folder dialog: " + title), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const bool cancelled = !folderAnswers.front().has_value();
+    const QString folder = cancelled ? QString() : *folderAnswers.front();
+    folderAnswers.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return folder;
+}

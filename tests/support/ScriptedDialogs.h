@@ -27,6 +27,8 @@ public:
     // A new screen, nothing to cancel.
     std::deque<std::optional<NewScreenRequest>> newScreenAnswers;
     std::deque<std::optional<ResizeRequest>> resizeAnswers;
+    // A folder, nothing to cancel.
+    std::deque<std::optional<QString>> folderAnswers;
 
     QStringList confirmations;
     QStringList informations;
@@ -47,6 +49,8 @@ public:
     QList<NewScreenRequest> newScreenDialogs;
     // The size each Resize screen dialog started at, as "width x height".
     QStringList resizeQuestions;
+    // The title and starting folder of each folder dialog.
+    QList<QPair<QString, QString>> folderDialogs;
 
     bool Confirm(QWidget* parent, const QString& text) override;
     void Inform(QWidget* parent, const QString& text) override;
@@ -63,6 +67,7 @@ public:
                                     const QString& text) override;
     std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) override;
     std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) override;
+    std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
 
 private:
     std::optional<QString> NextFileAnswer();

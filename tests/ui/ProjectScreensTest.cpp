@@ -132,8 +132,6 @@ private slots:
         QTest::newRow("prg") << "ExportPrgAction" << keep.arg("a screen .prg");
         QTest::newRow("runnable") << "ExportRunnableAction" << keep.arg("the runnable program");
         QTest::newRow("emulator") << "RunInEmulatorAction" << keep.arg("the runnable program");
-        QTest::newRow("assembler") << "ExportAssemblerAction" << keep.arg("the assembler source");
-        QTest::newRow("c") << "ExportCSourceAction" << keep.arg("the C source");
         QTest::newRow("open") << "OpenAction" << read.arg("a .scr file");
         QTest::newRow("import prg") << "ImportPrgAction" << read.arg("a screen .prg");
         QTest::newRow("import image") << "ImportImageAction" << read.arg("an imported picture");

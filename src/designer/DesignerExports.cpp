@@ -1,0 +1,131 @@
+// The exports of every screen of the editor at once: each as a PNG picture and all of
+// them as one assembler source in a chosen folder, and the 40 x 25 ones as one runnable
+// slideshow; and where the designer's file dialogs for exports start.
+#include "designer/DesignerForm.h"
+
+#include "core/AssemblerSource.h"
+#include "core/ExportNames.h"
+#include "core/RunnablePrg.h"
+#include "core/ScreenPicture.h"
+#include "document/Editor.h"
+#include "picture/Png.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileIO.h"
+#include "platform/MachineCommands.h"
+#include "platform/PictureFile.h"
+#include "tools/ToolBox.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The project's folder, once it has a file; the folder exports of the whole project
+// start in.
+QString ProjectFolder(const Editor& editor)
+{
+    return WorkFolder(editor.HasProject() ? editor.ProjectPath() : QString(), editor.Screen().FilePath());
+}
+
+// What an export of the whole project is called: the project file's name, or `otherwise`.
+QString ProjectStem(const Editor& editor, const QString& otherwise)
+{
+    return editor.HasProject() && !editor.ProjectPath().isEmpty() ? QFileInfo(editor.ProjectPath()).completeBaseName()
+                                                                  : otherwise;
+}
+
+std::vector<std::string> ScreenNames(const Editor& editor)
+{
+    std::vector<std::string> names;
+    for (int index = 0; index < editor.ScreenCount(); ++index)
+        names.push_back(editor.ScreenAt(index).Name().toStdString());
+    return names;
+}
+
+std::span<const std::uint8_t> BytesOf(const std::string& text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+FileDialogSpec TDesignerForm::AtScreen(const FileDialogSpec& setup) const
+{
+    const ScreenDocument& screen = editor_.Screen();
+    const bool named = editor_.HasProject() || screen.FilePath().isEmpty();
+    return StartingAt(setup, ProjectFolder(editor_),
+                      named ? screen.Name() : QFileInfo(screen.FilePath()).completeBaseName());
+}
+
+void TDesignerForm::ExportAllScreens()
+{
+    tools_->Interrupt();
+    const std::optional<QString> folder =
+        CurrentDialogs().ChooseFolder(this, "Export all screens to folder", ProjectFolder(editor_));
+    if (!folder)
+        return;
+    const std::optional<asmsource::Assembler> assembler = ChooseAssembler(this);
+    if (!assembler)
+        return;
+    const std::optional<int> scale = AskPictureScale(this, "PNG images of all screens");
+    if (!scale)
+        return;
+    const std::vector<std::string> names = ScreenNames(editor_);
+    const std::vector<std::string> stems = exportnames::FileStems(names);
+    const std::vector<std::string> labels = exportnames::Labels(names);
+    std::vector<asmsource::LabelledScreen> labelled;
+    for (int index = 0; index < editor_.ScreenCount(); ++index)
+        labelled.push_back({labels[std::size_t(index)], &editor_.ScreenAt(index).Data()});
+    const QDir into(*folder);
+    const QString sourceName = ProjectStem(editor_, "screens") + "." + AssemblerExtension;
+    const bool written = RunFileCommand(this, [&] {
+        for (int index = 0; index < editor_.ScreenCount(); ++index)
+            WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
+                                png::EncodePng(screenpicture::RenderScreen(editor_.ScreenAt(index).Data(),
+                                                                           editor_.Set().Bytes(), *scale)));
+        WriteFileAtomically(into.filePath(sourceName), BytesOf(asmsource::BuildScreensSource(*assembler, labelled)));
+    });
+    if (written)
+        CurrentDialogs().Inform(this,
+                                QString("%1 screens were written to %2: each as a PNG picture, and all of them in "
+                                        "the assembler source %3.")
+                                    .arg(editor_.ScreenCount())
+                                    .arg(QDir::toNativeSeparators(*folder), sourceName));
+}
+
+void TDesignerForm::ExportSlideshow()
+{
+    tools_->Interrupt();
+    std::vector<screen::ScreenData> shown;
+    QStringList skipped;
+    for (int index = 0; index < editor_.ScreenCount(); ++index) {
+        const ScreenDocument& screen = editor_.ScreenAt(index);
+        if (screen.Data().IsMachineSize())
+            shown.push_back(screen.Data());
+        else
+            skipped << QString("%1 (%2 × %3)").arg(screen.Name()).arg(screen.Data().Width).arg(screen.Data().Height);
+    }
+    if (shown.empty()) {
+        CurrentDialogs().Error(this,
+                               "No screen is 40 × 25 cells, and the slideshow shows only screens of that size; "
+                               "nothing was written.");
+        return;
+    }
+    const Result<std::vector<std::uint8_t>> program = runnable::BuildSlideshowPrg(editor_.Set().Bytes(), shown);
+    if (!program) {
+        CurrentDialogs().Error(this, QString::fromStdString(program.error()) + " Nothing was written.");
+        return;
+    }
+    const FileDialogSpec dialog =
+        StartingAt(ui_.ExportSlideshowDialog, ProjectFolder(editor_), ProjectStem(editor_, "slideshow"));
+    if (SaveBytes(dialog, *program) && !skipped.isEmpty())
+        CurrentDialogs().Inform(this,
+                                QString("The slideshow shows %1 screens of 40 × 25. It skips the screens of other "
+                                        "sizes: %2.")
+                                    .arg(shown.size())
+                                    .arg(skipped.join(", ")));
+}

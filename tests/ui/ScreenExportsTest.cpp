@@ -1,0 +1,242 @@
+// The designer's exports of screens of any size and of every screen at once, and where
+// every export's file dialog starts in both windows.
+#include "Forms.h"
+#include "TestFiles.h"
+#include "core/AssemblerSource.h"
+#include "core/CharSetExport.h"
+#include "core/RunnablePrg.h"
+#include "core/ScreenPicture.h"
+#include "picture/Png.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
+
+// A screen whose cells differ from those of any other seed.
+screen::ScreenData SeededScreen(int width, int height, std::uint8_t seed)
+{
+    screen::ScreenData data = screen::BlankScreen(width, height, 32, 0, std::uint8_t(0x71 - seed));
+    for (std::size_t i = 0; i < data.ScreenCodes.size(); ++i) {
+        data.ScreenCodes[i] = std::uint8_t(i * 7 + seed);
+        data.ColorCodes[i] = std::uint8_t(i * 3 + seed) & 0x7F;
+    }
+    return data;
+}
+
+// Makes the editor's screens a project of `screens` saved as `path`; the first is current.
+void MakeProject(const std::vector<Editor::NamedScreen>& screens, const QString& path)
+{
+    Editor& editor = TheEditor();
+    editor.StartProject();
+    editor.ReplaceScreens(screens, {});
+    editor.MarkProjectSaved(path);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+}  // namespace
+
+class ScreenExportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A screen of another size than the machine's is written as assembler and C source
+    // as a 40 x 25 one is.
+    void sourcesOfAScreenOfAnySize()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        OpenDesigner();
+        MakeProject({{"Wide level", SeededScreen(97, 3, 1)}}, folder.filePath("game.mosaikon"));
+        const screen::ScreenData& data = TheEditor().Screen().Data();
+
+        forms.dialogs.choiceAnswers.push_back(int(asmsource::Assembler::Dasm));
+        forms.dialogs.fileAnswers.push_back(folder.filePath("level.asm"));
+        Action("ExportAssemblerAction")->trigger();
+        forms.dialogs.fileAnswers.push_back(folder.filePath("level.c"));
+        Action("ExportCSourceAction")->trigger();
+
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        QCOMPARE(FileBytes(folder.filePath("level.asm")),
+                 QByteArray::fromStdString(asmsource::BuildScreenSource(asmsource::Assembler::Dasm, data)));
+        QCOMPARE(FileBytes(folder.filePath("level.c")),
+                 QByteArray::fromStdString(charsetexport::BuildScreenCSource(data)));
+    }
+
+    void exportDialogsStartWhereTheWorkIs_data()
+    {
+        QTest::addColumn<bool>("inDesigner");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("inProject");
+        QTest::addColumn<QString>("file");
+
+        const QList<QPair<QString, QString>> screenExports{
+            {"ExportPrgAction", "prg"},   {"ExportRunnableAction", "prg"}, {"ExportAssemblerAction", "asm"},
+            {"ExportCSourceAction", "c"}, {"ExportPngAction", "png"},      {"ExportPngWithBorderAction", "png"}};
+        for (const auto& [item, extension] : screenExports) {
+            QTest::newRow(qPrintable("designer project " + item))
+                << true << item << true << "project/Title." + extension;
+            QTest::newRow(qPrintable("designer loose " + item))
+                << true << item << false << "screens/title." + extension;
+        }
+        const QList<QPair<QString, QString>> setExports{{"ExportPrgAction", "prg"},
+                                                        {"ExportRunnableAction", "prg"},
+                                                        {"ExportAssemblerAction", "asm"},
+                                                        {"ExportCSourceAction", "c"},
+                                                        {"ExportPngAction", "png"}};
+        for (const auto& [item, extension] : setExports) {
+            QTest::newRow(qPrintable("main project " + item)) << false << item << true << "project/font." + extension;
+            QTest::newRow(qPrintable("main loose " + item)) << false << item << false << "sets/font." + extension;
+        }
+    }
+
+    // In the project's folder, or else in the folder of the screen's or the set's file,
+    // named as the screen or the set with the export's extension.
+    void exportDialogsStartWhereTheWorkIs()
+    {
+        QFETCH(bool, inDesigner);
+        QFETCH(QString, item);
+        QFETCH(bool, inProject);
+        QFETCH(QString, file);
+        FormsFixture forms;
+        QTemporaryDir folder;
+        OpenDesigner();
+        TakeDocument("font.chr", folder.filePath("sets/font.chr"), true);
+        TheEditor().Screen().SetFilePath(folder.filePath("screens/title.scr"));
+        if (inProject)
+            MakeProject({{"Title", SeededScreen(40, 25, 1)}}, folder.filePath("project/game.mosaikon"));
+
+        forms.dialogs.choiceAnswers.push_back(0);
+        forms.dialogs.numberAnswers.push_back(1);
+        forms.dialogs.fileAnswers.push_back(std::nullopt);
+        ActionOf(inDesigner ? static_cast<QObject*>(DesignerForm()) : MainForm(), item.toLatin1().constData())
+            ->trigger();
+
+        QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.saveDialogs.last().startPath, folder.filePath(file));
+    }
+
+    // Each screen becomes a picture named from it and a part of one assembler source under
+    // a label made from its name; files already there are replaced.
+    void allScreensGoIntoAFolder()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        OpenDesigner();
+        const std::vector<Editor::NamedScreen> screens{{"Title", SeededScreen(40, 25, 1)},
+                                                       {"Level 1", SeededScreen(97, 3, 2)},
+                                                       {"level_1", SeededScreen(1, 1, 3)}};
+        MakeProject(screens, folder.filePath("game.mosaikon"));
+        const QString into = folder.filePath("out");
+        QVERIFY(QDir().mkpath(into));
+        QVERIFY(WriteWholeFile(into + "/Title.png", "old"));
+
+        forms.dialogs.folderAnswers.push_back(into);
+        forms.dialogs.choiceAnswers.push_back(int(asmsource::Assembler::Acme));
+        forms.dialogs.numberAnswers.push_back(2);
+        Action("ExportAllScreensAction")->trigger();
+
+        QCOMPARE(forms.dialogs.folderDialogs.size(), 1);
+        QCOMPARE(forms.dialogs.folderDialogs.first().second, folder.path());
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        QCOMPARE(QDir(into).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"Level_1.png", "Title.png", "game.asm", "level_1-2.png"}));
+        const charset::Bytes set = TheEditor().Set().Bytes();
+        const QStringList pictures{"Title.png", "Level_1.png", "level_1-2.png"};
+        for (std::size_t index = 0; index < screens.size(); ++index)
+            QCOMPARE(FileBytes(into + "/" + pictures.at(qsizetype(index))),
+                     AsBytes(png::EncodePng(screenpicture::RenderScreen(screens[index].Data, set, 2))));
+        const std::vector<asmsource::LabelledScreen> labelled{
+            {"title", &screens[0].Data}, {"level_1", &screens[1].Data}, {"level_1_2", &screens[2].Data}};
+        QCOMPARE(FileBytes(into + "/game.asm"),
+                 QByteArray::fromStdString(asmsource::BuildScreensSource(asmsource::Assembler::Acme, labelled)));
+        QCOMPARE(forms.dialogs.informations.size(), 1);
+        QVERIFY(forms.dialogs.informations.first().startsWith("3 screens were written to"));
+    }
+
+    void cancellingTheFolderWritesNothing()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        forms.dialogs.folderAnswers.push_back(std::nullopt);
+        Action("ExportAllScreensAction")->trigger();
+        QVERIFY(forms.dialogs.choices.isEmpty());
+        QVERIFY(forms.dialogs.informations.isEmpty());
+    }
+
+    // Every 40 x 25 screen in project order, the others named as skipped.
+    void slideshowShowsTheMachineSizedScreens()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        OpenDesigner();
+        screen::ScreenData title = SeededScreen(40, 25, 1);
+        title.Display.Mode = screen::DisplayMode::Multicolour;
+        const screen::ScreenData end = SeededScreen(40, 25, 3);
+        MakeProject({{"Title", title}, {"Level", SeededScreen(120, 50, 2)}, {"End", end}},
+                    folder.filePath("game.mosaikon"));
+
+        forms.dialogs.fileAnswers.push_back(folder.filePath("show.prg"));
+        Action("ExportSlideshowAction")->trigger();
+
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        QCOMPARE(forms.dialogs.saveDialogs.last().startPath, folder.filePath("game.prg"));
+        const std::vector<screen::ScreenData> shown{title, end};
+        QCOMPARE(FileBytes(folder.filePath("show.prg")),
+                 AsBytes(*runnable::BuildSlideshowPrg(TheEditor().Set().Bytes(), shown)));
+        QCOMPARE(forms.dialogs.informations,
+                 QStringList{"The slideshow shows 2 screens of 40 × 25. It skips the screens of other sizes: Level "
+                             "(120 × 50)."});
+    }
+
+    void slideshowRefusals_data()
+    {
+        QTest::addColumn<int>("machineScreens");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no screen of 40 x 25") << 0
+                                              << "No screen is 40 × 25 cells, and the slideshow shows only screens of "
+                                                 "that size; nothing was written.";
+        QTest::newRow("more than memory holds")
+            << 29
+            << "A slideshow of 29 screens would be a program of 62126 bytes, and the machine's memory holds one of at "
+               "most 60125 bytes: 28 screens of 40 x 25. Nothing was written.";
+    }
+
+    void slideshowRefusals()
+    {
+        QFETCH(int, machineScreens);
+        QFETCH(QString, message);
+        FormsFixture forms;
+        OpenDesigner();
+        std::vector<Editor::NamedScreen> screens{{"Wide", SeededScreen(41, 25, 0)}};
+        for (int index = 0; index < machineScreens; ++index)
+            screens.push_back({QString("Screen %1").arg(index), SeededScreen(40, 25, std::uint8_t(index))});
+        MakeProject(screens, {});
+
+        Action("ExportSlideshowAction")->trigger();
+
+        QCOMPARE(forms.dialogs.errors, QStringList{message});
+        QVERIFY(forms.dialogs.saveDialogs.isEmpty());
+    }
+};
+
+QTEST_MAIN(ScreenExportsTest)
+#include "ScreenExportsTest.moc"
