@@ -1,7 +1,7 @@
 // The runnable programs on an emulated Plus/4: what the machine shows after RUN is what
 // the designer draws, and in each display mode what the renderer draws, border and
-// flashing included; the set's program shows every glyph, and a key gives the machine
-// back as it started.
+// flashing included; the set's program shows every glyph; the slideshow shows each
+// screen in turn; and a key gives the machine back as it started.
 #include "Forms.h"
 #include "TestFiles.h"
 #include "core/Render.h"
@@ -123,6 +123,36 @@ QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
+// Which machine colour each palette colour shows as, learnt from the frames: one each,
+// and no two palette colours the same on the machine.
+class ColourMatch {
+public:
+    bool Agrees(TColor colour, QRgb seen)
+    {
+        if (!machineOf_.contains(colour) && !paletteOf_.contains(seen)) {
+            machineOf_[colour] = seen;
+            paletteOf_[seen] = colour;
+        }
+        return machineOf_.value(colour, ~seen) == seen && paletteOf_.value(seen) == colour;
+    }
+    QRgb MachineOf(TColor colour, QRgb otherwise) const { return machineOf_.value(colour, otherwise); }
+
+    // The first pixel of `frame` that is not the renderer's in the colours learnt so far,
+    // among those the flash phase does not change.
+    std::optional<QString> FirstDifference(const QImage& frame, const pixels::Image& on, const pixels::Image& off)
+    {
+        for (int y = 0; y < screenpicture::FrameHeight; ++y)
+            for (int x = 0; x < screenpicture::FrameWidth; ++x)
+                if (on.At(x, y) == off.At(x, y) && !Agrees(on.At(x, y), frame.pixel(x, y)))
+                    return QString("pixel %1,%2 of the frame").arg(x).arg(y);
+        return std::nullopt;
+    }
+
+private:
+    QMap<TColor, QRgb> machineOf_;
+    QMap<QRgb, TColor> paletteOf_;
+};
+
 }  // namespace
 
 class RunnableOnMachineTest : public QObject {
@@ -136,6 +166,10 @@ class RunnableOnMachineTest : public QObject {
         screen::DisplayMode::ExtendedBackground};
     // The runs after the designer's screen and the set's sheet.
     static constexpr int FirstModeRun = 3;
+    // The slideshow's run, after the modes', and the screens it shows, one of each mode,
+    // from a project in which a wider screen between them is skipped.
+    static constexpr int SlideshowRun = FirstModeRun + int(Modes.size());
+    std::vector<screen::ScreenData> slides_;
     charset::Bytes set_{};
     QRgb designerGround_ = 0;
 
@@ -181,11 +215,24 @@ private slots:
         const TColor ground = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
         designerGround_ = qRgb(RedOf(ground), GreenOf(ground), BlueOf(ground));
         set_ = TheEditor().Set().Bytes();
+        slides_ = {ModeScreen(screen::DisplayMode::Standard), ModeScreen(screen::DisplayMode::Multicolour),
+                   ModeScreen(screen::DisplayMode::ExtendedBackground), ModeScreen(screen::DisplayMode::Reverse)};
+        TheEditor().ReplaceScreens({{"Standard", slides_[0]},
+                                    {"Multicolour", slides_[1]},
+                                    {"Wide", screen::BlankScreen(41, 25, 32, 0, 0x71)},
+                                    {"Extended", slides_[2]},
+                                    {"Reverse", slides_[3]}},
+                                   {});
+        forms.dialogs.fileAnswers = {work_.filePath("slides.prg")};
+        ActionOf(DesignerForm(), "ExportSlideshowAction")->trigger();
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        QCOMPARE(forms.dialogs.informations.size(), 1);
         QStringList programs{work_.filePath("screen.prg"), work_.filePath("set.prg")};
         for (const screen::DisplayMode mode : Modes) {
             programs << work_.filePath(QString("mode%1.prg").arg(int(mode)));
             QVERIFY(WriteWholeFile(programs.last(), AsBytes(runnable::BuildRunnablePrg(set_, ModeScreen(mode)))));
         }
+        programs << QString("--slides=%1").arg(slides_.size()) << work_.filePath("slides.prg");
 
         QProcess machine;
         machine.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -258,20 +305,10 @@ private slots:
         QVERIFY(frames.size() > 1);
 
         // The colours first, from the pixels that do not flash.
-        QMap<TColor, QRgb> machineOf;
-        QMap<QRgb, TColor> paletteOf;
-        const auto agree = [&](TColor colour, QRgb seen) {
-            if (!machineOf.contains(colour) && !paletteOf.contains(seen)) {
-                machineOf[colour] = seen;
-                paletteOf[seen] = colour;
-            }
-            return machineOf.value(colour, ~seen) == seen && paletteOf.value(seen) == colour;
-        };
+        ColourMatch colours;
         for (const QImage& frame : frames)
-            for (int y = 0; y < screenpicture::FrameHeight; ++y)
-                for (int x = 0; x < screenpicture::FrameWidth; ++x)
-                    if (on.At(x, y) == off.At(x, y) && !agree(on.At(x, y), frame.pixel(x, y)))
-                        QFAIL(qPrintable(QString("pixel %1,%2 of the frame").arg(x).arg(y)));
+            if (const std::optional<QString> difference = colours.FirstDifference(frame, on, off))
+                QFAIL(qPrintable(*difference));
 
         int flashing = 0;
         for (int row = 0; row < screen::RowCount; ++row) {
@@ -281,7 +318,7 @@ private slots:
                 const auto shows = [&](const QImage& frame, const pixels::Image& phase) {
                     for (int y = top; y < top + 8; ++y)
                         for (int x = left; x < left + 8; ++x)
-                            if (machineOf.value(phase.At(x, y), ~frame.pixel(x, y)) != frame.pixel(x, y))
+                            if (colours.MachineOf(phase.At(x, y), ~frame.pixel(x, y)) != frame.pixel(x, y))
                                 return false;
                     return true;
                 };
@@ -305,6 +342,26 @@ private slots:
 
         const QJsonObject after = state_["runs"].toArray()[run - 1].toObject();
         CompareReadyWithBoot(Frame(QString("%1-after.png").arg(run)), after["readyRow"].toInt());
+        QCOMPARE(after["registers"].toString(), state_["bootRegisters"].toString());
+    }
+
+    // After RUN the first screen shows, each key shows the next, border and mode included,
+    // and the key on the last gives the machine back.
+    void slideshowShowsEachScreenInTurn()
+    {
+        ColourMatch colours;
+        for (std::size_t slide = 0; slide < slides_.size(); ++slide) {
+            const QString name = slide == 0 ? QString("%1-shown.png").arg(SlideshowRun)
+                                            : QString("%1-slide-%2.png").arg(SlideshowRun).arg(slide + 1);
+            const pixels::Image on =
+                screenpicture::RenderScreenWithBorder(slides_[slide], set_, 1, render::FlashPhase::On);
+            const pixels::Image off =
+                screenpicture::RenderScreenWithBorder(slides_[slide], set_, 1, render::FlashPhase::Off);
+            if (const std::optional<QString> difference = colours.FirstDifference(Frame(name), on, off))
+                QFAIL(qPrintable(name + ": " + *difference));
+        }
+        const QJsonObject after = state_["runs"].toArray()[SlideshowRun - 1].toObject();
+        CompareReadyWithBoot(Frame(QString("%1-after.png").arg(SlideshowRun)), after["readyRow"].toInt());
         QCOMPARE(after["registers"].toString(), state_["bootRegisters"].toString());
     }
 

@@ -1,6 +1,6 @@
 // Runs program files on an emulated Plus/4 or C16 and saves what the machine shows.
 //
-//   node run-on-machine.mjs MODULES OUT MODEL PROGRAM.prg [PROGRAM.prg ...]
+//   node run-on-machine.mjs MODULES OUT MODEL [--slides=N] PROGRAM.prg [[--slides=N] PROGRAM.prg ...]
 //
 // MODULES is the node_modules folder of this folder's package.json, OUT the folder for
 // the results, MODEL "PLUS4 PAL" or "C16 PAL". The machine boots (OUT/boot.png); then
@@ -8,7 +8,9 @@
 // (OUT/n-shown.png), a key is pressed and READY. awaited (OUT/n-after.png).
 // Right after RUN, FLASH_FRAMES more pictures follow FLASH_GAP_MS apart
 // (OUT/n-shown-1.png ...), so that flashing cells are seen in both halves of the
-// machine's flash cycle of 16 frames on and 16 off. After boot and after each program
+// machine's flash cycle of 16 frames on and 16 off. A program after --slides=N shows N
+// screens in turn: a key after each of the first N - 1 moves on (OUT/n-slide-2.png ...),
+// the last key is the one that gives READY. After boot and after each program
 // BASIC prints the video registers a program may change ($FF06, $FF07, $FF16-$FF18).
 // OUT/state.json tells the rows where READY. stood, those registers and the banner's
 // free-bytes line.
@@ -21,9 +23,16 @@ import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
-const [modules, out, model, ...programs] = process.argv.slice(2);
+const [modules, out, model, ...words] = process.argv.slice(2);
+const programs = [];
+let slides = 1;
+for (const word of words) {
+  const asked = /^--slides=(\d+)$/.exec(word);
+  if (asked) slides = Number(asked[1]);
+  else { programs.push({ file: word, slides }); slides = 1; }
+}
 if (!modules || !out || !model || programs.length === 0) {
-  console.error("usage: node run-on-machine.mjs MODULES OUT MODEL PROGRAM.prg [PROGRAM.prg ...]");
+  console.error("usage: node run-on-machine.mjs MODULES OUT MODEL [--slides=N] PROGRAM.prg [...]");
   process.exit(2);
 }
 const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
@@ -93,7 +102,7 @@ try {
 
   for (const [index, program] of programs.entries()) {
     const n = index + 1;
-    await page.evaluate((bytes) => Machine.load(bytes), Array.from(fs.readFileSync(program)));
+    await page.evaluate((bytes) => Machine.load(bytes), Array.from(fs.readFileSync(program.file)));
     await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[R, U, N, RETURN], TIMEOUT_MS]);
     // The viewer copies and switches at once; a second covers the typing's echo too.
     await page.waitForTimeout(1000);
@@ -101,6 +110,11 @@ try {
     for (let frame = 1; frame <= FLASH_FRAMES; frame++) {
       await page.waitForTimeout(FLASH_GAP_MS);
       await savePicture(page, `${n}-shown-${frame}.png`);
+    }
+    for (let slide = 2; slide <= program.slides; slide++) {
+      await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[SPACE], TIMEOUT_MS]);
+      await page.waitForTimeout(700);
+      await savePicture(page, `${n}-slide-${slide}.png`);
     }
     await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[SPACE], TIMEOUT_MS]);
     await page.evaluate((ms) => Machine.until(() => Machine.readyRow() >= 0, ms, "READY. after the key"), TIMEOUT_MS);
