@@ -70,13 +70,20 @@ std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const scre
 Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
                                                     std::span<const screen::ScreenData> screens)
 {
+    using Program = Result<std::vector<std::uint8_t>>;
+    if (screens.empty())
+        return Program::Failure("A slideshow needs a screen of 40 x 25.");
+    for (const screen::ScreenData& screen : screens)
+        if (!screen.IsMachineSize())
+            return Program::Failure("A slideshow shows screens of 40 x 25, and one is " + std::to_string(screen.Width) +
+                                    " x " + std::to_string(screen.Height) + ".");
     const int count = int(screens.size());
     if (count > MaxSlideCount())
-        return Result<std::vector<std::uint8_t>>::Failure(
-            "A slideshow of " + std::to_string(count) + " screens would be a program of " +
-            std::to_string(FileSize(count)) + " bytes, and the machine's memory holds one of at most " +
-            std::to_string(FileSize(MaxSlideCount())) + " bytes: " + std::to_string(MaxSlideCount()) +
-            " screens of 40 x 25.");
+        return Program::Failure("A slideshow of " + std::to_string(count) + " screens would be a program of " +
+                                std::to_string(FileSize(count)) +
+                                " bytes, and the machine's memory holds one of at most " +
+                                std::to_string(FileSize(MaxSlideCount())) +
+                                " bytes: " + std::to_string(MaxSlideCount()) + " screens of 40 x 25.");
     std::vector<std::uint8_t> file(viewer::Program.begin(), viewer::Program.end());
     file.resize(FileSize(count));
     Place(file, viewer::FontAddress, set);

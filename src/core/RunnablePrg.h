@@ -36,8 +36,9 @@ std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const scre
 int MaxSlideCount();
 
 // The runnable program of many screens of 40 x 25, shown in turn as BuildRunnablePrg
-// shows one, a key moving to the next; a key on the last gives the machine back. More
-// screens than MaxSlideCount are refused with the size they would need.
+// shows one, a key moving to the next; a key on the last gives the machine back. No
+// screen, a screen of another size, or more screens than MaxSlideCount are refused, the
+// last with the size they would need.
 Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
                                                     std::span<const screen::ScreenData> screens);
 

@@ -73,6 +73,7 @@ private slots:
     void slideshowCarriesEveryScreenInTurn();
     void slideshowOfOneIsTheRunnableProgram();
     void slideshowTooBigForMemoryIsRefused();
+    void slideshowOfNoScreenOrAnotherSizeIsRefused();
 };
 
 void RunnablePrgTest::startsAsTheBasicLineSys4109()
@@ -232,6 +233,18 @@ void RunnablePrgTest::slideshowTooBigForMemoryIsRefused()
             .arg(fits->size() + 2001)
             .arg(fits->size());
     QCOMPARE(QString::fromStdString(refused.error()), expected);
+}
+
+void RunnablePrgTest::slideshowOfNoScreenOrAnotherSizeIsRefused()
+{
+    const Result<std::vector<std::uint8_t>> none = runnable::BuildSlideshowPrg(SetOf(1), {});
+    QVERIFY(!none);
+    QCOMPARE(QString::fromStdString(none.error()), "A slideshow needs a screen of 40 x 25.");
+
+    const std::vector<screen::ScreenData> screens{ScreenOf(1), screen::BlankScreen(41, 25, 32, 0, 0)};
+    const Result<std::vector<std::uint8_t>> wide = runnable::BuildSlideshowPrg(SetOf(1), screens);
+    QVERIFY(!wide);
+    QCOMPARE(QString::fromStdString(wide.error()), "A slideshow shows screens of 40 x 25, and one is 41 x 25.");
 }
 
 QTEST_APPLESS_MAIN(RunnablePrgTest)
