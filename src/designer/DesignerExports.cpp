@@ -91,10 +91,10 @@ void TDesignerForm::ExportAllScreens()
     });
     if (written)
         CurrentDialogs().Inform(this,
-                                QString("%1 screens were written to %2: each as a PNG picture, and all of them in "
-                                        "the assembler source %3.")
-                                    .arg(editor_.ScreenCount())
-                                    .arg(QDir::toNativeSeparators(*folder), sourceName));
+                                QString("%1 written to %2: a PNG picture of each and the assembler source %3.")
+                                    .arg(editor_.ScreenCount() == 1 ? QString("1 screen")
+                                                                    : QString("%1 screens").arg(editor_.ScreenCount()),
+                                         QDir::toNativeSeparators(*folder), sourceName));
 }
 
 void TDesignerForm::ExportSlideshow()

@@ -167,8 +167,9 @@ private slots:
             {"title", &screens[0].Data}, {"level_1", &screens[1].Data}, {"level_1_2", &screens[2].Data}};
         QCOMPARE(FileBytes(into + "/game.asm"),
                  QByteArray::fromStdString(asmsource::BuildScreensSource(asmsource::Assembler::Acme, labelled)));
-        QCOMPARE(forms.dialogs.informations.size(), 1);
-        QVERIFY(forms.dialogs.informations.first().startsWith("3 screens were written to"));
+        QCOMPARE(
+            forms.dialogs.informations,
+            QStringList{"3 screens written to " + into + ": a PNG picture of each and the assembler source game.asm."});
     }
 
     void cancellingTheFolderWritesNothing()
