@@ -50,9 +50,12 @@ bool ProjectFiles::MayReplaceProject()
 }
 
 // The work on show becomes the project's: the set and the designer's current screen.
+// Only an open project's other screens can be lost, so only then does it ask.
 void ProjectFiles::NewProject()
 {
-    if (!MayReplaceProject())
+    endGestures_();
+    if (editor_.HasProject() && editor_.ProjectModified() &&
+        !CurrentDialogs().Confirm(window_, "Current work is not saved. Continue?"))
         return;
     editor_.KeepOnlyCurrentScreen();
     editor_.StartProject();
