@@ -100,6 +100,27 @@ private slots:
         QVERIFY(!TheEditor().HasProject());
     }
 
+    // New project keeps the set and the current screen, so only an open project's other
+    // screens can be lost: loose unsaved work is taken along without a question.
+    void aNewProjectAsksOnlyWhenScreensWouldBeLost()
+    {
+        FormsFixture forms;
+        MarkScreenUnsaved();
+        Main("NewProjectAction")->trigger();
+        QVERIFY(forms.dialogs.confirmations.isEmpty());
+        QVERIFY(TheEditor().HasProject());
+        OpenDesigner();
+        Designer("DuplicateScreenAction")->trigger();
+        forms.dialogs.confirmAnswers.push_back(false);
+        Main("NewProjectAction")->trigger();
+        QCOMPARE(forms.dialogs.confirmations, QStringList{"Current work is not saved. Continue?"});
+        QCOMPARE(TheEditor().ScreenCount(), 2);
+        forms.dialogs.confirmAnswers.push_back(true);
+        Main("NewProjectAction")->trigger();
+        QCOMPARE(TheEditor().ScreenCount(), 1);
+        QCOMPARE(TheEditor().Screen().Name(), QString("Screen 1 copy"));
+    }
+
     void openingOverUnsavedWorkAsksFirst()
     {
         FormsFixture forms;
