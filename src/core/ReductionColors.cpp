@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <span>
 
 namespace reduction {
@@ -121,12 +122,17 @@ ColorPlan PlanBackgrounds(const CellGrid& grid, const FixedRegisters& fixed, int
         if (fixed[std::size_t(r)] && std::ranges::find(pool, *fixed[std::size_t(r)]) == pool.end())
             pool.push_back(*fixed[std::size_t(r)]);
     const std::vector<std::uint8_t> colors = Joined(pool, inks);
-    // Each cell's cost and best ink over each candidate ground.
+    // Each cell's cost and best ink over each candidate ground, and the cost of the
+    // ground alone.
     std::vector<Best> costs(std::size_t(grid.CellCount()) * pool.size());
+    std::vector<std::int64_t> groundAlone(costs.size());
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
         const Rows<PixelsPerCell> rows = PixelDistances(grid, cell, colors);
-        for (std::size_t g = 0; g < pool.size(); ++g)
+        for (std::size_t g = 0; g < pool.size(); ++g) {
             costs[std::size_t(cell) * pool.size() + g] = BestInk(rows.Row(g), rows, pool.size(), inks.size());
+            groundAlone[std::size_t(cell) * pool.size() + g] =
+                std::accumulate(rows.Row(g), rows.Row(g) + PixelsPerCell, std::int64_t{0});
+        }
     }
     // Every choice of distinct candidates for the registers, the fixed ones held.
     std::vector<std::size_t> choice(std::size_t(registers), 0);
@@ -169,10 +175,15 @@ ColorPlan PlanBackgrounds(const CellGrid& grid, const FixedRegisters& fixed, int
     for (int r = 0; r < registers; ++r)
         plan.Shared[std::size_t(r)] = pool[best[std::size_t(r)]];
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
+        // Of grounds that cost alike, the one nearest the cell alone, so that a cell of
+        // one colour is its ground and needs no character of its own.
+        const auto rank = [&](int r) {
+            const std::size_t at = std::size_t(cell) * pool.size() + best[std::size_t(r)];
+            return std::pair(costs[at].Cost, groundAlone[at]);
+        };
         int shownOn = 0;
         for (int r = 1; r < registers; ++r)
-            if (costs[std::size_t(cell) * pool.size() + best[std::size_t(r)]].Cost <
-                costs[std::size_t(cell) * pool.size() + best[std::size_t(shownOn)]].Cost)
+            if (rank(r) < rank(shownOn))
                 shownOn = r;
         const Best& ink = costs[std::size_t(cell) * pool.size() + best[std::size_t(shownOn)]];
         plan.Cells.push_back(HiresCell(plan.Shared[std::size_t(shownOn)], inks[std::size_t(ink.Index)], shownOn));
