@@ -146,20 +146,6 @@ screen::ScreenData ScreenOf(const CellGrid& grid, screen::DisplayMode mode, cons
     return data;
 }
 
-Error Measure(const pixels::Image& picture, const pixels::Image& shown)
-{
-    std::int64_t perceived = 0;
-    std::int64_t rgb = 0;
-    for (int y = 0; y < picture.Height; ++y)
-        for (int x = 0; x < picture.Width; ++x) {
-            perceived += perceptual::Distance(perceptual::PerceivedOf(picture.At(x, y)),
-                                              perceptual::PerceivedOf(shown.At(x, y)));
-            rgb += perceptual::RgbDistance(picture.At(x, y), shown.At(x, y));
-        }
-    const double pixels = double(picture.Width) * double(picture.Height);
-    return {double(perceived) / pixels, double(rgb) / pixels};
-}
-
 int CountCharacters(const screen::ScreenData& data)
 {
     std::set<int> glyphs;
@@ -171,7 +157,7 @@ int CountCharacters(const screen::ScreenData& data)
 Reduced Finished(const pixels::Image& picture, screen::ScreenData screen, const charset::Bytes& set)
 {
     Reduced reduced{.Screen = std::move(screen), .Set = set, .Measured = {}, .CharactersUsed = 0};
-    reduced.Measured = Measure(picture, screenpicture::RenderScreen(reduced.Screen, reduced.Set, 1));
+    reduced.Measured = MeasureError(picture, screenpicture::RenderScreen(reduced.Screen, reduced.Set, 1));
     reduced.CharactersUsed = CountCharacters(reduced.Screen);
     return reduced;
 }
@@ -229,6 +215,20 @@ void PlaceCharacters(shapemerge::Merged merged, const ColorPlan& plan, screen::S
 
 }  // namespace
 
+Error MeasureError(const pixels::Image& picture, const pixels::Image& shown)
+{
+    std::int64_t perceived = 0;
+    std::int64_t rgb = 0;
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            perceived += perceptual::Distance(perceptual::PerceivedOf(picture.At(x, y)),
+                                              perceptual::PerceivedOf(shown.At(x, y)));
+            rgb += perceptual::RgbDistance(picture.At(x, y), shown.At(x, y));
+        }
+    const double pixels = double(picture.Width) * double(picture.Height);
+    return {double(perceived) / pixels, double(rgb) / pixels};
+}
+
 int CharacterLimit(screen::DisplayMode mode)
 {
     switch (mode) {
@@ -278,7 +278,7 @@ Result<Error> MachineLimit(const pixels::Image& image, const Settings& settings)
                          std::uint8_t(code), plan.Cells[std::size_t(cell)].ColorCode, data.Display,
                          palette::PaletteColor(data.BackColor), 1, render::FlashPhase::On);
     }
-    return Measure(picture, shown);
+    return MeasureError(picture, shown);
 }
 
 }  // namespace reduction

@@ -41,6 +41,9 @@ struct Reduced {
     int CharactersUsed = 0;
 };
 
+// The error of `shown` against `picture`, over the picture's pixels (shown may be larger).
+Error MeasureError(const pixels::Image& picture, const pixels::Image& shown);
+
 // The most characters a mode's set can show.
 int CharacterLimit(screen::DisplayMode mode);
 

@@ -1,0 +1,123 @@
+// Pictures made into screens within a budget of characters: their error beside the
+// machine's own limit for the same picture and mode and beside today's lossy import,
+// and their time beside mapping the same picture to the palette pixel by pixel.
+#include "FigureReporter.h"
+#include "core/PerceptualColor.h"
+#include "core/PictureReduction.h"
+#include "core/ScreenPicture.h"
+#include "files/FileBytes.h"
+#include "picture/Png.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// ImageMagick's built-in pictures scaled to 320 x 200 (convert rose: -resize 320x200!
+// rose.png), which need more than the machine shows: a photograph, a drawing and a logo.
+pixels::Image BenchPicture(const std::string& name)
+{
+    const Result<pixels::Image> image = png::DecodePng(
+        filebytes::ReadFilePrefix(MOSAIKON_BENCH_PICTURES "/" + name + ".png", filebytes::LargestInputFile));
+    if (!image)
+        throw std::runtime_error(name + ": " + image.error());
+    return *image;
+}
+
+reduction::Settings StandardIn256(dither::Dithering dithering)
+{
+    return {.Mode = screen::DisplayMode::Standard, .Characters = 256, .Dithering = dithering, .Fixed = {}};
+}
+
+void Report(benchmark::State& state, const reduction::Error& error)
+{
+    state.counters[PerceptualErrorCounter] = error.Perceptual;
+    state.counters[RgbErrorCounter] = error.Rgb;
+}
+
+void Reduce256(benchmark::State& state, const std::string& name)
+{
+    const pixels::Image picture = BenchPicture(name);
+    reduction::Error error;
+    for (auto _ : state) {
+        const Result<reduction::Reduced> reduced =
+            reduction::ReducePicture(picture, StandardIn256(dither::Dithering::None));
+        error = reduced->Measured;
+        benchmark::DoNotOptimize(error);
+    }
+    Report(state, error);
+}
+
+void MachineLimit(benchmark::State& state, const std::string& name)
+{
+    const pixels::Image picture = BenchPicture(name);
+    reduction::Error error;
+    for (auto _ : state) {
+        error = *reduction::MachineLimit(picture, StandardIn256(dither::Dithering::None));
+        benchmark::DoNotOptimize(error);
+    }
+    Report(state, error);
+}
+
+// Today's exact import with its lossy item, which keeps each cell's most common colour.
+void LossyImport(benchmark::State& state, const std::string& name)
+{
+    const pixels::Image picture = BenchPicture(name);
+    reduction::Error error;
+    for (auto _ : state) {
+        const Result<screenpicture::ImportedScreen> imported = screenpicture::ImageToScreen(picture, true);
+        error = reduction::MeasureError(picture, screenpicture::RenderScreen(imported->Screen, imported->Set, 1));
+        benchmark::DoNotOptimize(error);
+    }
+    Report(state, error);
+}
+
+void ReduceRose(benchmark::State& state) { Reduce256(state, "rose"); }
+void RoseLimit(benchmark::State& state) { MachineLimit(state, "rose"); }
+void LossyRose(benchmark::State& state) { LossyImport(state, "rose"); }
+void ReduceLogo(benchmark::State& state) { Reduce256(state, "logo"); }
+void LogoLimit(benchmark::State& state) { MachineLimit(state, "logo"); }
+void LossyLogo(benchmark::State& state) { LossyImport(state, "logo"); }
+void ReduceWizard(benchmark::State& state) { Reduce256(state, "wizard"); }
+void WizardLimit(benchmark::State& state) { MachineLimit(state, "wizard"); }
+void LossyWizard(benchmark::State& state) { LossyImport(state, "wizard"); }
+
+void ReduceTimed(benchmark::State& state, dither::Dithering dithering)
+{
+    const pixels::Image picture = BenchPicture("wizard");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reduction::ReducePicture(picture, StandardIn256(dithering)));
+}
+
+void ReducePlain(benchmark::State& state) { ReduceTimed(state, dither::Dithering::None); }
+void ReduceFloydSteinberg(benchmark::State& state) { ReduceTimed(state, dither::Dithering::FloydSteinberg); }
+
+// The least any reduction does: each pixel to its nearest palette colour.
+void MapToPalette(benchmark::State& state)
+{
+    const pixels::Image picture = BenchPicture("wizard");
+    std::vector<std::uint8_t> indexes(picture.Colors.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < indexes.size(); ++i)
+            indexes[i] = perceptual::Nearest(perceptual::PerceivedOf(picture.Colors[i]), perceptual::Space().Distinct);
+        benchmark::ClobberMemory();
+    }
+}
+
+}  // namespace
+
+// The errors are the same each time, so two repetitions give their median.
+BENCHMARK(ReduceRose)->Repetitions(2)->Iterations(1);
+BENCHMARK(RoseLimit)->Repetitions(2)->Iterations(1);
+BENCHMARK(ReduceLogo)->Repetitions(2)->Iterations(1);
+BENCHMARK(LogoLimit)->Repetitions(2)->Iterations(1);
+BENCHMARK(ReduceWizard)->Repetitions(2)->Iterations(1);
+BENCHMARK(WizardLimit)->Repetitions(2)->Iterations(1);
+BENCHMARK(LossyRose)->Repetitions(2)->Iterations(1);
+BENCHMARK(LossyLogo)->Repetitions(2)->Iterations(1);
+BENCHMARK(LossyWizard)->Repetitions(2)->Iterations(1);
+BENCHMARK(ReducePlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReduceFloydSteinberg)->Unit(benchmark::kMillisecond);
+BENCHMARK(MapToPalette)->Unit(benchmark::kMillisecond);
