@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 namespace reduction {
 
@@ -162,11 +163,22 @@ Reduced Finished(const pixels::Image& picture, screen::ScreenData screen, const 
     return reduced;
 }
 
+// Whether every pixel is one of the palette's colours, as in a picture that fits exactly;
+// a photograph fails at its first pixels.
+bool InPaletteColors(const pixels::Image& picture)
+{
+    std::unordered_set<TColor> colors;
+    for (int i = 0; i < palette::PaletteSize; ++i)
+        colors.insert(palette::PaletteColor(i));
+    return std::all_of(picture.Colors.begin(), picture.Colors.end(),
+                       [&](TColor color) { return colors.contains(color); });
+}
+
 // Today's exact import, when the picture fits it exactly with these settings.
 std::optional<Reduced> ExactImport(const pixels::Image& picture, const Settings& settings)
 {
     if (settings.Mode != screen::DisplayMode::Standard || picture.Width != screenpicture::MachineWidth ||
-        picture.Height != screenpicture::MachineHeight)
+        picture.Height != screenpicture::MachineHeight || !InPaletteColors(picture))
         return std::nullopt;
     const Result<screenpicture::ImportedScreen> imported = screenpicture::ImageToScreen(picture, false);
     if (!imported || (settings.Fixed[0] && *settings.Fixed[0] != imported->Screen.BackColor))
