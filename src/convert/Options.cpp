@@ -192,7 +192,8 @@ constexpr std::array<Option, 24> Table = {{
      "the .chr set a screen is drawn with, for its picture or its\n"
      "runnable program",
      ""},
-    {"--charset-out", "FILE", ReadFileName<&Request::CharsetOut>, "where the set made from a screen picture, or made smaller by\n"
+    {"--charset-out", "FILE", ReadFileName<&Request::CharsetOut>,
+     "where the set made from a screen picture, or made smaller by\n"
      "--optimise, is written",
      ""},
     {"--chars", "N", ReadCharacters,

@@ -161,7 +161,9 @@ ColorPlan PlanBackgrounds(const CellGrid& grid, const FixedRegisters& fixed, int
             return;
         }
         for (std::size_t g = fixed[std::size_t(r)] ? 0 : from; g < pool.size(); ++g) {
-            if (!allowed(r, g) || std::ranges::find(choice.begin(), choice.begin() + r, g) != choice.begin() + r)
+            // Two registers may be fixed to one colour; a chosen one is a colour of its own.
+            const bool taken = std::find(choice.begin(), choice.begin() + r, g) != choice.begin() + r;
+            if (!allowed(r, g) || (taken && !fixed[std::size_t(r)]))
                 continue;
             choice[std::size_t(r)] = g;
             self(self, r + 1, fixed[std::size_t(r)] ? from : g + 1);

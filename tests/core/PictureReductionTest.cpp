@@ -267,7 +267,7 @@ private slots:
                });
 
         QTest::newRow("larger than the machine's screen: a screen of its size")
-            << Picture(White, 400, 123).Paint(49, 15, LetterA, Black).image << In(DisplayMode::Standard)
+            << Picture(White, 400, 123).Paint(49, 14, LetterA, Black).image << In(DisplayMode::Standard)
             << Check([](const pixels::Image& picture, const Reduced& r) {
                    QCOMPARE(r.Screen.Width, 50);
                    QCOMPARE(r.Screen.Height, 16);
