@@ -1,5 +1,6 @@
 #include "core/PictureReduction.h"
 
+#include "core/CellRecolor.h"
 #include "core/Palette.h"
 #include "core/Render.h"
 #include "core/ScreenPicture.h"
@@ -267,6 +268,9 @@ Result<Reduced> ReducePicture(const pixels::Image& image, const Settings& settin
     charset::Bytes set{};
     PlaceCharacters(shapemerge::MergeShapes(costs, settings.Characters, settings.Mode == screen::DisplayMode::Reverse),
                     plan, data, set);
+    // A dithered screen keeps the colours its dithering was made in.
+    if (settings.Dithering == dither::Dithering::None)
+        RecolorCells(grid, set, data);
     return Finished(picture, std::move(data), set);
 }
 
