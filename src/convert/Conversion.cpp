@@ -129,15 +129,16 @@ std::string OneDecimal(double value)
 // holds as its own.
 Read ReadPictureAsScreen(const pixels::Image& image, const Request& request, std::vector<std::string>& notes)
 {
+    // A .scr holds the machine's screen only, so no other is made just to be refused.
+    const reduction::ScreenSize size = reduction::ScreenSizeOf(image);
+    if (size.Columns != screen::ColumnCount || size.Rows != screen::RowCount)
+        return Read::Failure("The picture makes a screen of " + std::to_string(size.Columns) + " × " +
+                             std::to_string(size.Rows) +
+                             " cells; a .scr file holds 40 × 25, a picture of 320 × 200 pixels.");
     const Result<reduction::Reduced> reduced = reduction::ReducePicture(image, ReductionOf(request));
     if (!reduced)
         return Read::Failure(reduced.error());
     const screen::ScreenData& made = reduced->Screen;
-    if (!made.IsMachineSize())
-        return Read::Failure("The picture makes a screen of " + std::to_string(made.Width) + " × " +
-                             std::to_string(made.Height) +
-                             " cells; a .scr file holds 40 × 25, a picture of 320 × "
-                             "200 pixels.");
     if (request.Lossy)
         notes.push_back("--lossy is no longer needed: every picture is reduced to fit");
     notes.push_back(request.Input + ": " + std::to_string(reduced->CharactersUsed) +

@@ -53,15 +53,19 @@ std::optional<std::string> Refusal(const pixels::Image& image, const Settings& s
 }
 
 // A screenshot scaled up by a whole factor is read at the machine's size, as Import
-// image always read it; any other picture pixel for pixel.
-pixels::Image AtItsOwnSize(const pixels::Image& image)
+// image always read it; any other picture pixel for pixel, at scale 1.
+int BlockScale(const pixels::Image& image)
 {
     const int scale = image.Width / screenpicture::MachineWidth;
-    if (scale > 1 && image.Width == scale * screenpicture::MachineWidth &&
-        image.Height == scale * screenpicture::MachineHeight)
-        if (std::optional<pixels::Image> shrunk = pixels::ShrinkUniformBlocks(image, scale))
-            return *shrunk;
-    return image;
+    const bool whole = scale > 1 && image.Width == scale * screenpicture::MachineWidth &&
+        image.Height == scale * screenpicture::MachineHeight;
+    return whole && pixels::ShrinkUniformBlocks(image, scale) ? scale : 1;
+}
+
+pixels::Image AtItsOwnSize(const pixels::Image& image)
+{
+    const int scale = BlockScale(image);
+    return scale == 1 ? image : *pixels::ShrinkUniformBlocks(image, scale);
 }
 
 // What each pixel of each cell costs shown in a palette colour: its distance to the
@@ -240,6 +244,12 @@ Error MeasureError(const pixels::Image& picture, const pixels::Image& shown)
         }
     const double pixels = double(picture.Width) * double(picture.Height);
     return {double(perceived) / pixels, double(rgb) / pixels};
+}
+
+ScreenSize ScreenSizeOf(const pixels::Image& image)
+{
+    const int scale = BlockScale(image);
+    return {(image.Width / scale + CellSide - 1) / CellSide, (image.Height / scale + CellSide - 1) / CellSide};
 }
 
 int CharacterLimit(screen::DisplayMode mode)

@@ -44,6 +44,15 @@ struct Reduced {
 // The error of `shown` against `picture`, over the picture's pixels (shown may be larger).
 Error MeasureError(const pixels::Image& picture, const pixels::Image& shown);
 
+// The screen a picture makes, in cells, before any work is done on it: what
+// ReducePicture gives it.
+struct ScreenSize {
+    int Columns = 0;
+    int Rows = 0;
+};
+
+ScreenSize ScreenSizeOf(const pixels::Image& image);
+
 // The most characters a mode's set can show.
 int CharacterLimit(screen::DisplayMode mode);
 

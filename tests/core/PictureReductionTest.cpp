@@ -159,6 +159,8 @@ private slots:
         QVERIFY(reduced->Screen == today->Screen);
         QVERIFY(reduced->Set == today->Set);
         QCOMPARE(reduced->Measured.Perceptual, 0.0);
+        QCOMPARE(reduction::ScreenSizeOf(image).Columns, 40);
+        QCOMPARE(reduction::ScreenSizeOf(image).Rows, 25);
     }
 
     void picturesBecomeScreens_data()
@@ -290,6 +292,8 @@ private slots:
         QVERIFY2(bool(reduced), reduced ? "" : reduced.error().c_str());
         check(image, *reduced);
         QVERIFY(reduced->CharactersUsed <= settings.Characters);
+        QCOMPARE(reduction::ScreenSizeOf(image).Columns, reduced->Screen.Width);
+        QCOMPARE(reduction::ScreenSizeOf(image).Rows, reduced->Screen.Height);
     }
 
     // The same picture and settings give the same bytes, and the figure is the error of
