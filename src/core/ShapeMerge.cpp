@@ -14,6 +14,8 @@ constexpr std::int64_t Unmergeable = std::numeric_limits<std::int64_t>::max();
 // Refinements after merging: each moves cells to the character that suits them best
 // and fits the characters to their cells again; the total cost never rises.
 constexpr int Refinements = 2;
+// The most shapes compared all with all; beyond it they are first merged in runs.
+constexpr int AllWithAll = 2048;
 
 // By value, so that loops of it compile to vector minimums.
 constexpr std::int32_t Lesser(std::int32_t a, std::int32_t b) { return a < b ? a : b; }
@@ -80,26 +82,20 @@ public:
 
     void MergeDownTo(int budget)
     {
-        int alive = int(groups_.size());
-        if (alive <= budget)
+        if (int(groups_.size()) <= budget)
             return;
         partners_.assign(groups_.size(), Partner{});
-        for (int i = 0; i < int(groups_.size()); ++i)
-            for (int j = i + 1; j < int(groups_.size()); ++j)
-                for (const bool flip : Flips()) {
-                    const std::int64_t cost = MergeCost(i, j, flip);
-                    Offer(partners_[std::size_t(i)], cost, j, flip);
-                    Offer(partners_[std::size_t(j)], cost, i, flip);
-                }
-        for (; alive > budget; --alive) {
-            int best = -1;
-            for (int i = 0; i < int(groups_.size()); ++i)
-                if (groups_[std::size_t(i)].Alive &&
-                    (best < 0 || partners_[std::size_t(i)].Cost < partners_[std::size_t(best)].Cost))
-                    best = i;
-            const Partner chosen = partners_[std::size_t(best)];
-            Merge(std::min(best, chosen.With), std::max(best, chosen.With), chosen.Flip);
-        }
+        // Many shapes are first merged among their neighbours in the picture, a run of
+        // them at a time, halving them until all can be compared with all: the time
+        // then grows with the shapes rather than with their square.
+        for (std::vector<int> alive = AliveGroups(); int(alive.size()) > AllWithAll; alive = AliveGroups())
+            for (std::size_t first = 0; first < alive.size(); first += AllWithAll / 2) {
+                const std::vector<int> run(alive.begin() + std::ptrdiff_t(first),
+                                           alive.begin() +
+                                               std::ptrdiff_t(std::min(alive.size(), first + AllWithAll / 2)));
+                MergeAmong(run, int(run.size() + 1) / 2);
+            }
+        MergeAmong(AliveGroups(), budget);
         Compact();
         Refine();
     }
@@ -202,8 +198,11 @@ private:
                 flip_[cell] = true;
             }
             const auto [entry, isNew] = byShape.try_emplace(shape, int(groups_.size()));
-            if (isNew)
+            if (isNew) {
                 groups_.emplace_back();
+                cellsOf_.emplace_back();
+            }
+            cellsOf_[std::size_t(entry->second)].push_back(int(cell));
             groupOf_[cell] = entry->second;
             AddCell(groups_[std::size_t(entry->second)].Costs, cells_[cell], flip_[cell]);
         }
@@ -211,10 +210,42 @@ private:
             group.Own = OwnCost(group.Costs);
     }
 
-    void FindPartner(int i)
+    std::vector<int> AliveGroups() const
+    {
+        std::vector<int> alive;
+        for (int g = 0; g < int(groups_.size()); ++g)
+            if (groups_[std::size_t(g)].Alive)
+                alive.push_back(g);
+        return alive;
+    }
+
+    // Merges the nearest pair of `members` until `target` of them are left.
+    void MergeAmong(const std::vector<int>& members, int target)
+    {
+        for (std::size_t a = 0; a < members.size(); ++a) {
+            partners_[std::size_t(members[a])] = Partner{};
+            for (std::size_t b = 0; b < a; ++b)
+                for (const bool flip : Flips()) {
+                    const std::int64_t cost = MergeCost(members[b], members[a], flip);
+                    Offer(partners_[std::size_t(members[b])], cost, members[a], flip);
+                    Offer(partners_[std::size_t(members[a])], cost, members[b], flip);
+                }
+        }
+        for (int alive = int(members.size()); alive > target; --alive) {
+            int best = -1;
+            for (const int i : members)
+                if (groups_[std::size_t(i)].Alive &&
+                    (best < 0 || partners_[std::size_t(i)].Cost < partners_[std::size_t(best)].Cost))
+                    best = i;
+            const Partner chosen = partners_[std::size_t(best)];
+            Merge(std::min(best, chosen.With), std::max(best, chosen.With), chosen.Flip, members);
+        }
+    }
+
+    void FindPartner(int i, const std::vector<int>& members)
     {
         partners_[std::size_t(i)] = Partner{};
-        for (int j = 0; j < int(groups_.size()); ++j)
+        for (const int j : members)
             if (j != i && groups_[std::size_t(j)].Alive)
                 OfferPair(i, j);
     }
@@ -226,24 +257,26 @@ private:
             Offer(partners_[std::size_t(i)], MergeCost(i, j, flip), j, flip);
     }
 
-    void Merge(int kept, int gone, bool flip)
+    void Merge(int kept, int gone, bool flip, const std::vector<int>& members)
     {
         Group& into = groups_[std::size_t(kept)];
         AddGroup(into.Costs, groups_[std::size_t(gone)].Costs, flip);
         into.Own = OwnCost(into.Costs);
         groups_[std::size_t(gone)].Alive = false;
-        for (std::size_t cell = 0; cell < cells_.size(); ++cell)
-            if (groupOf_[cell] == gone) {
-                groupOf_[cell] = kept;
-                flip_[cell] = flip_[cell] != flip;
-            }
-        FindPartner(kept);
-        for (int i = 0; i < int(groups_.size()); ++i) {
+        for (const int cell : cellsOf_[std::size_t(gone)]) {
+            groupOf_[std::size_t(cell)] = kept;
+            flip_[std::size_t(cell)] = flip_[std::size_t(cell)] != flip;
+        }
+        std::vector<int>& keptCells = cellsOf_[std::size_t(kept)];
+        keptCells.insert(keptCells.end(), cellsOf_[std::size_t(gone)].begin(), cellsOf_[std::size_t(gone)].end());
+        cellsOf_[std::size_t(gone)] = {};
+        FindPartner(kept, members);
+        for (const int i : members) {
             if (i == kept || !groups_[std::size_t(i)].Alive)
                 continue;
             const int before = partners_[std::size_t(i)].With;
             if (before == kept || before == gone)
-                FindPartner(i);
+                FindPartner(i, members);
             else
                 OfferPair(i, kept);
         }
@@ -262,6 +295,7 @@ private:
         groups_ = std::move(kept);
         for (int& group : groupOf_)
             group = renumbered[std::size_t(group)];
+        cellsOf_.clear();
     }
 
     // Moves each cell to the character that costs it least and fits each character to
@@ -309,6 +343,8 @@ private:
     std::vector<Partner> partners_;
     std::vector<int> groupOf_;
     std::vector<bool> flip_;
+    // The cells of each group while merging.
+    std::vector<std::vector<int>> cellsOf_;
 };
 
 // The cells' costs halved as often as it takes for the cost of every cell's worst
