@@ -332,19 +332,6 @@ private slots:
         QCOMPARE(first->Measured.Rgb, rgb / (83 * 61));
     }
 
-    // Beyond a few thousand shapes they are first merged in runs of neighbours; the set
-    // still fits, whole, and the same each time.
-    void manyShapesFitTheBudget()
-    {
-        const pixels::Image noise = Noise(400, 336);
-        const Result<Reduced> first = reduction::ReducePicture(noise, In(DisplayMode::Standard));
-        const Result<Reduced> second = reduction::ReducePicture(noise, In(DisplayMode::Standard));
-        QVERIFY(first && second);
-        QCOMPARE(first->CharactersUsed, 256);
-        QVERIFY(first->Screen == second->Screen);
-        QVERIFY(first->Set == second->Set);
-    }
-
     void budgetAgainstTheMachinesLimit()
     {
         const pixels::Image noise = Noise(160, 96);

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -103,6 +104,20 @@ private slots:
         QCOMPARE(merged.ShapeOfCell.size(), cells.size());
         for (std::size_t cell = 0; cell < cells.size(); ++cell)
             QCOMPARE(Shown(merged, cell), shown[cell]);
+    }
+
+    // Beyond a few thousand shapes they are first merged in runs of neighbours; the set
+    // still fits, whole, and the same each time.
+    void manyShapesFitTheBudget()
+    {
+        std::vector<CellCosts> cells;
+        for (int n = 0; n < 2100; ++n)
+            cells.push_back(Wanting({std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(n * 7), 0, 0, 0, 0, 0}));
+        const shapemerge::Merged first = shapemerge::MergeShapes(cells, 256, false);
+        const shapemerge::Merged second = shapemerge::MergeShapes(cells, 256, false);
+        QCOMPARE(first.Shapes.size(), std::size_t{256});
+        QVERIFY(first.Shapes == second.Shapes && first.ShapeOfCell == second.ShapeOfCell);
+        QCOMPARE(std::set<int>(first.ShapeOfCell.begin(), first.ShapeOfCell.end()).size(), std::size_t{256});
     }
 
     // Pairs of pixels cost as multicolour cells see them: the cheapest of four values.
