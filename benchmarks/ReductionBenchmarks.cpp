@@ -37,52 +37,45 @@ void Report(benchmark::State& state, const reduction::Error& error)
     state.counters[RgbErrorCounter] = error.Rgb;
 }
 
-void Reduce256(benchmark::State& state, const std::string& name)
+// The error of a picture made into a screen by `making`, reported as counters.
+template <typename Making>
+void ErrorOf(benchmark::State& state, const std::string& name, Making making)
 {
     const pixels::Image picture = BenchPicture(name);
     reduction::Error error;
     for (auto _ : state) {
-        const Result<reduction::Reduced> reduced =
-            reduction::ReducePicture(picture, StandardIn256(dither::Dithering::None));
-        error = reduced->Measured;
+        error = making(picture);
         benchmark::DoNotOptimize(error);
     }
     Report(state, error);
 }
 
-void MachineLimit(benchmark::State& state, const std::string& name)
+reduction::Error Reduced256(const pixels::Image& picture)
 {
-    const pixels::Image picture = BenchPicture(name);
-    reduction::Error error;
-    for (auto _ : state) {
-        error = *reduction::MachineLimit(picture, StandardIn256(dither::Dithering::None));
-        benchmark::DoNotOptimize(error);
-    }
-    Report(state, error);
+    return reduction::ReducePicture(picture, StandardIn256(dither::Dithering::None))->Measured;
+}
+
+reduction::Error Limit(const pixels::Image& picture)
+{
+    return *reduction::MachineLimit(picture, StandardIn256(dither::Dithering::None));
 }
 
 // Today's exact import with its lossy item, which keeps each cell's most common colour.
-void LossyImport(benchmark::State& state, const std::string& name)
+reduction::Error Lossy(const pixels::Image& picture)
 {
-    const pixels::Image picture = BenchPicture(name);
-    reduction::Error error;
-    for (auto _ : state) {
-        const Result<screenpicture::ImportedScreen> imported = screenpicture::ImageToScreen(picture, true);
-        error = reduction::MeasureError(picture, screenpicture::RenderScreen(imported->Screen, imported->Set, 1));
-        benchmark::DoNotOptimize(error);
-    }
-    Report(state, error);
+    const Result<screenpicture::ImportedScreen> imported = screenpicture::ImageToScreen(picture, true);
+    return reduction::MeasureError(picture, screenpicture::RenderScreen(imported->Screen, imported->Set, 1));
 }
 
-void ReduceRose(benchmark::State& state) { Reduce256(state, "rose"); }
-void RoseLimit(benchmark::State& state) { MachineLimit(state, "rose"); }
-void LossyRose(benchmark::State& state) { LossyImport(state, "rose"); }
-void ReduceLogo(benchmark::State& state) { Reduce256(state, "logo"); }
-void LogoLimit(benchmark::State& state) { MachineLimit(state, "logo"); }
-void LossyLogo(benchmark::State& state) { LossyImport(state, "logo"); }
-void ReduceWizard(benchmark::State& state) { Reduce256(state, "wizard"); }
-void WizardLimit(benchmark::State& state) { MachineLimit(state, "wizard"); }
-void LossyWizard(benchmark::State& state) { LossyImport(state, "wizard"); }
+void ReduceRose(benchmark::State& state) { ErrorOf(state, "rose", Reduced256); }
+void RoseLimit(benchmark::State& state) { ErrorOf(state, "rose", Limit); }
+void LossyRose(benchmark::State& state) { ErrorOf(state, "rose", Lossy); }
+void ReduceLogo(benchmark::State& state) { ErrorOf(state, "logo", Reduced256); }
+void LogoLimit(benchmark::State& state) { ErrorOf(state, "logo", Limit); }
+void LossyLogo(benchmark::State& state) { ErrorOf(state, "logo", Lossy); }
+void ReduceWizard(benchmark::State& state) { ErrorOf(state, "wizard", Reduced256); }
+void WizardLimit(benchmark::State& state) { ErrorOf(state, "wizard", Limit); }
+void LossyWizard(benchmark::State& state) { ErrorOf(state, "wizard", Lossy); }
 
 void ReduceTimed(benchmark::State& state, dither::Dithering dithering)
 {

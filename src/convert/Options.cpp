@@ -107,15 +107,23 @@ Problem ReadColor(Reading& reading, std::string_view name, const std::string& va
     return std::nullopt;
 }
 
+// The value a table of names gives a name in any case; nothing for a name it lacks.
+template <typename Value, std::size_t Count>
+std::optional<Value> Named(const std::array<std::pair<std::string_view, Value>, Count>& names, const std::string& name)
+{
+    const std::string lowered = Lowered(name);
+    for (const auto& [text, value] : names)
+        if (text == lowered)
+            return value;
+    return std::nullopt;
+}
+
 Problem ReadMode(Reading& reading, std::string_view, const std::string& value)
 {
-    const std::string lowered = Lowered(value);
-    for (const auto& [text, mode] : ModeNames)
-        if (text == lowered) {
-            reading.Asked.Mode = mode;
-            return std::nullopt;
-        }
-    return "--mode needs one of standard, reverse, multicolour or extended, not '" + value + "'";
+    reading.Asked.Mode = Named(ModeNames, value);
+    if (!reading.Asked.Mode)
+        return "--mode needs one of standard, reverse, multicolour or extended, not '" + value + "'";
+    return std::nullopt;
 }
 
 Problem ReadCharacters(Reading& reading, std::string_view, const std::string& value)
@@ -135,13 +143,11 @@ constexpr std::array<std::pair<std::string_view, dither::Dithering>, 3> Ditherin
 
 Problem ReadDithering(Reading& reading, std::string_view, const std::string& value)
 {
-    const std::string lowered = Lowered(value);
-    for (const auto& [text, dithering] : DitheringNames)
-        if (text == lowered) {
-            reading.Asked.Dithering = dithering;
-            return std::nullopt;
-        }
-    return "--dither needs one of none, ordered or fs, not '" + value + "'";
+    const std::optional<dither::Dithering> dithering = Named(DitheringNames, value);
+    if (!dithering)
+        return "--dither needs one of none, ordered or fs, not '" + value + "'";
+    reading.Asked.Dithering = *dithering;
+    return std::nullopt;
 }
 
 Problem ReadTolerance(Reading& reading, std::string_view, const std::string& value)
