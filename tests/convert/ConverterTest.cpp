@@ -53,6 +53,27 @@ QByteArray PatternScreen()
     return screen;
 }
 
+const QByteArray LetterA("\x18\x3C\x66\x7E\x66\x66\x66\x00", 8);
+const QByteArray Frame("\xFF\x81\x81\x81\x81\x81\x81\xFF", 8);
+
+// A set of empty characters but the ones given.
+QByteArray SetWith(std::initializer_list<std::pair<int, QByteArray>> characters)
+{
+    QByteArray set(2048, '\0');
+    for (const auto& [code, rows] : characters)
+        set.replace(code * 8, 8, rows);
+    return set;
+}
+
+// A .scr screen of spaces in colour 0 on background 113.
+QByteArray ScreenOfSpaces()
+{
+    QByteArray screen(2001, '\0');
+    screen[0] = char(113);
+    screen.replace(1001, 1000, QByteArray(1000, char(32)));
+    return screen;
+}
+
 }  // namespace
 
 class ConverterTest : public QObject {
@@ -140,13 +161,8 @@ private slots:
     void screenPictureRoundTrip()
     {
         // A picture made by the converter itself fits every rule, so it comes back whole.
-        QByteArray set(2048, '\0');
-        set.replace(8, 8, QByteArray("\x18\x3C\x66\x7E\x66\x66\x66\x00", 8));
-        set.replace(16, 8, QByteArray("\xFF\x81\x81\x81\x81\x81\x81\xFF", 8));
-        Write(At("font.chr"), set);
-        QByteArray screen(2001, '\0');
-        screen[0] = char(113);
-        screen.replace(1001, 1000, QByteArray(1000, char(32)));
+        Write(At("font.chr"), SetWith({{1, LetterA}, {2, Frame}}));
+        QByteArray screen = ScreenOfSpaces();
         screen[1001 + 44] = 1;
         screen[1 + 44] = char(50);
         screen[1001 + 999] = 2;
@@ -288,14 +304,9 @@ private slots:
     // smaller set beside the screen, which shows the very same picture.
     void optimiseMakesTheSetSmaller()
     {
-        QByteArray set(2048, '\0');
-        set.replace(8, 8, QByteArray("\x18\x3C\x66\x7E\x66\x66\x66\x00", 8));
-        set.replace(16, 8, QByteArray("\x18\x3C\x66\x7E\x66\x66\x66\x00", 8));
-        set.replace(24, 8, QByteArray("\xFF\x81\x81\x81\x81\x81\x81\xFF", 8));
+        const QByteArray set = SetWith({{1, LetterA}, {2, LetterA}, {3, Frame}});
         Write(At("font.chr"), set);
-        QByteArray screen(2001, '\0');
-        screen[0] = char(113);
-        screen.replace(1001, 1000, QByteArray(1000, char(32)));
+        QByteArray screen = ScreenOfSpaces();
         screen[1001] = 1;
         screen[1002] = 2;
         Write(At("title.scr"), screen);
