@@ -64,8 +64,10 @@ int CharacterLimit(screen::DisplayMode mode);
 Result<Reduced> ReducePicture(const pixels::Image& image, const Settings& settings);
 
 // The machine's own limit for a picture in a mode: no budget, every cell in its best
-// colours over the best shared colours, each cell drawn by the renderer in a character
-// of its own.
+// colours and its own character over the best shared colours (in Standard, Reverse and
+// Multicolour every background the palette has; multicolour 1 and 2 and the four
+// extended backgrounds among the picture's most used colours), each cell drawn by the
+// renderer.
 Result<Error> MachineLimit(const pixels::Image& image, const Settings& settings);
 
 }  // namespace reduction
