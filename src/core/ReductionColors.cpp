@@ -20,6 +20,8 @@ constexpr int BackgroundCandidates = 6;
 constexpr int ExtendedCandidates = 8;
 constexpr int ExtendedExhaustiveCandidates = 12;
 constexpr int MulticolourCandidates = 8;
+// How many of the best backgrounds for hi-res cells are tried with multicolour 1 and 2.
+constexpr int MulticolourGrounds = 3;
 
 enum Register { Background, Multicolour1, Multicolour2, Background3 };
 
@@ -204,24 +206,38 @@ Best BestPairInk(const Rows<PairsPerCell>& pairs, std::size_t ground, std::size_
     return BestInk(shown.data(), pairs, firstInk, inkCount);
 }
 
-// Multicolour: one background, multicolour 1 and 2 for all; each cell hi-res or pairs,
-// whichever costs less, in an ink of hues 0-7.
-ColorPlan PlanMulticolour(const CellGrid& grid, const FixedRegisters& fixed, Search search)
+// The pair rows before `firstInk`, then only the inks nearest to one of the cell's pairs
+// at least: the ink a multicolour cell is best in is nearly always one of them, and the
+// search for multicolour 1 and 2 tries each pairing with each of them.
+Rows<PairsPerCell> LikelyInks(const Rows<PairsPerCell>& pairs, std::size_t firstInk, std::size_t inkCount)
+{
+    std::vector<bool> nearest(inkCount, false);
+    for (std::size_t k = 0; k < PairsPerCell; ++k) {
+        std::size_t best = 0;
+        for (std::size_t ink = 1; ink < inkCount; ++ink)
+            if (pairs.Row(firstInk + ink)[k] < pairs.Row(firstInk + best)[k])
+                best = ink;
+        nearest[best] = true;
+    }
+    Rows<PairsPerCell> likely{
+        Distances(pairs.Values.begin(), pairs.Values.begin() + std::ptrdiff_t(firstInk * PairsPerCell))};
+    for (std::size_t ink = 0; ink < inkCount; ++ink)
+        if (nearest[ink])
+            likely.Values.insert(likely.Values.end(), pairs.Row(firstInk + ink),
+                                 pairs.Row(firstInk + ink) + PairsPerCell);
+    return likely;
+}
+
+// Multicolour 1 and 2 over a background, and the whole picture's error with them: each
+// cell hi-res or pairs, whichever costs less.
+struct Pairing {
+    Registers Shared{};
+    std::int64_t Total = std::numeric_limits<std::int64_t>::max();
+};
+
+Pairing BestPairing(const CellGrid& grid, const FixedRegisters& fixed, std::uint8_t ground)
 {
     const std::vector<std::uint8_t>& inks = Space().CellInks;
-    const std::vector<std::uint8_t> grounds =
-        CandidatesFor(fixed[Background],
-                      search == Search::Exhaustive ? Space().Distinct : MostUsedColors(grid, BackgroundCandidates));
-    // The background that suits hi-res cells best.
-    std::vector<std::int64_t> totals(grounds.size(), 0);
-    const std::vector<std::uint8_t> groundColors = Joined(grounds, inks);
-    for (int cell = 0; cell < grid.CellCount(); ++cell) {
-        const Rows<PixelsPerCell> rows = PixelDistances(grid, cell, groundColors);
-        for (std::size_t g = 0; g < grounds.size(); ++g)
-            totals[g] += BestInk(rows.Row(g), rows, grounds.size(), inks.size()).Cost;
-    }
-    const std::uint8_t ground = grounds[std::size_t(std::ranges::min_element(totals) - totals.begin())];
-
     std::vector<std::uint8_t> pool = MostUsedColors(grid, MulticolourCandidates + 1);
     std::erase(pool, ground);
     const std::vector<std::uint8_t> ones = CandidatesFor(fixed[Multicolour1], pool);
@@ -232,31 +248,56 @@ ColorPlan PlanMulticolour(const CellGrid& grid, const FixedRegisters& fixed, Sea
     colors.insert(colors.end(), twos.begin(), twos.end());
     const std::size_t firstInk = colors.size();
     colors.insert(colors.end(), inks.begin(), inks.end());
-    struct Pairing {
-        std::size_t One;
-        std::size_t Two;
-    };
-    std::vector<Pairing> pairings;
+    std::vector<std::pair<std::size_t, std::size_t>> rows;
     for (std::size_t a = 0; a < ones.size(); ++a)
         for (std::size_t b = 0; b < twos.size(); ++b)
             if (ones[a] != twos[b] && (fixed[Multicolour1] || fixed[Multicolour2] || a < b))
-                pairings.push_back({1 + a, 1 + ones.size() + b});
-    if (pairings.empty())
-        pairings.push_back({1, 1 + ones.size()});
+                rows.emplace_back(1 + a, 1 + ones.size() + b);
+    if (rows.empty())
+        rows.emplace_back(1, 1 + ones.size());
 
-    std::vector<std::int64_t> pairingTotals(pairings.size(), 0);
+    std::vector<std::int64_t> totals(rows.size(), 0);
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
-        const Rows<PixelsPerCell> rows = PixelDistances(grid, cell, colors);
-        const Rows<PairsPerCell> pairs = PairDistances(rows);
-        const std::int64_t hires = BestInk(rows.Row(0), rows, firstInk, inks.size()).Cost;
-        for (std::size_t i = 0; i < pairings.size(); ++i)
-            pairingTotals[i] +=
-                std::min(hires, BestPairInk(pairs, 0, pairings[i].One, pairings[i].Two, firstInk, inks.size()).Cost);
+        const Rows<PixelsPerCell> pixels = PixelDistances(grid, cell, colors);
+        const Rows<PairsPerCell> pairs = LikelyInks(PairDistances(pixels), firstInk, inks.size());
+        const std::int64_t hires = BestInk(pixels.Row(0), pixels, firstInk, inks.size()).Cost;
+        const std::size_t likely = pairs.Values.size() / PairsPerCell - firstInk;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            totals[i] += std::min(hires, BestPairInk(pairs, 0, rows[i].first, rows[i].second, firstInk, likely).Cost);
     }
-    const Pairing chosen = pairings[std::size_t(std::ranges::min_element(pairingTotals) - pairingTotals.begin())];
+    const auto best = std::size_t(std::ranges::min_element(totals) - totals.begin());
+    return {{ground, colors[rows[best].first], colors[rows[best].second], screen::StartBackground3}, totals[best]};
+}
+
+// Multicolour: one background, multicolour 1 and 2 for all; each cell hi-res or pairs,
+// whichever costs less, in an ink of hues 0-7. The backgrounds that suit hi-res cells
+// best are each tried with their best multicolour 1 and 2.
+ColorPlan PlanMulticolour(const CellGrid& grid, const FixedRegisters& fixed, Search search)
+{
+    const std::vector<std::uint8_t>& inks = Space().CellInks;
+    const std::vector<std::uint8_t> grounds =
+        CandidatesFor(fixed[Background],
+                      search == Search::Exhaustive ? Space().Distinct : MostUsedColors(grid, BackgroundCandidates));
+    std::vector<std::int64_t> totals(grounds.size(), 0);
+    const std::vector<std::uint8_t> groundColors = Joined(grounds, inks);
+    for (int cell = 0; cell < grid.CellCount(); ++cell) {
+        const Rows<PixelsPerCell> rows = PixelDistances(grid, cell, groundColors);
+        for (std::size_t g = 0; g < grounds.size(); ++g)
+            totals[g] += BestInk(rows.Row(g), rows, grounds.size(), inks.size()).Cost;
+    }
+    std::vector<std::size_t> order(grounds.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return totals[a] < totals[b]; });
+    Pairing chosen;
+    for (std::size_t i = 0; i < std::min(order.size(), std::size_t(MulticolourGrounds)); ++i) {
+        const Pairing tried = BestPairing(grid, fixed, grounds[order[i]]);
+        if (tried.Total < chosen.Total)
+            chosen = tried;
+    }
+    const std::uint8_t ground = chosen.Shared[Background];
 
     ColorPlan plan;
-    plan.Shared = {ground, colors[chosen.One], colors[chosen.Two], screen::StartBackground3};
+    plan.Shared = chosen.Shared;
     const std::vector<std::uint8_t> shown{ground, plan.Shared[Multicolour1], plan.Shared[Multicolour2]};
     const std::vector<std::uint8_t> finalColors = Joined(shown, inks);
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
