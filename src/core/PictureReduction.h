@@ -7,8 +7,6 @@
 #include "core/Result.h"
 #include "core/Screen.h"
 
-#include <optional>
-
 // Any picture turned into a screen of its size in cells and a set that fits a budget of
 // characters, in any of the machine's text modes, as near to the picture as the mode
 // allows by the perceptual distance.
@@ -59,8 +57,9 @@ int CharacterLimit(screen::DisplayMode mode);
 // The picture as a screen of ⌈width / 8⌉ x ⌈height / 8⌉ cells and its set. A picture that
 // is a whole multiple of 320 x 200 in one-coloured blocks is read at 320 x 200. One that
 // fits exactly (Standard, one or two colours a cell, at most the budget of shapes) gives
-// the bytes ImageToScreen gives it. Deterministic. Fails, saying why, for an empty
-// picture, one too large for a screen or settings out of range.
+// the bytes ImageToScreen gives it. Deterministic, and pure, so a preview may run it
+// off the window's thread. Fails, saying why, for an empty picture, one too large for a
+// screen or settings out of range.
 Result<Reduced> ReducePicture(const pixels::Image& image, const Settings& settings);
 
 // The machine's own limit for a picture in a mode: no budget, every cell in its best
