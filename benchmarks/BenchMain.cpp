@@ -34,6 +34,23 @@ const std::vector<Figure> Figures = {
     {"project_save_ratio", "SaveProjectOfManyScreens", "WriteBytesOfManyScreens", Measure::Time, 3},
     {"large_screen_open_ratio", "OpenProjectOfLargeScreen", "ReadBytesOfLargeScreen", Measure::Time, 3},
     {"large_screen_save_ratio", "SaveProjectOfLargeScreen", "WriteBytesOfLargeScreen", Measure::Time, 3},
+    // A picture made into 256 characters against the machine's limit for it and against
+    // the lossy import, and the time of making it against mapping its pixels to the
+    // palette one by one.
+    {"rose_perceptual", "ReduceRose", "RoseLimit", Measure::PerceptualError, 1.5},
+    {"rose_rgb", "ReduceRose", "RoseLimit", Measure::RgbError, 1.5},
+    {"logo_perceptual", "ReduceLogo", "LogoLimit", Measure::PerceptualError, 1.5},
+    {"logo_rgb", "ReduceLogo", "LogoLimit", Measure::RgbError, 1.5},
+    {"wizard_perceptual", "ReduceWizard", "WizardLimit", Measure::PerceptualError, 1.5},
+    {"wizard_rgb", "ReduceWizard", "WizardLimit", Measure::RgbError, 1.5},
+    {"rose_vs_lossy", "ReduceRose", "LossyRose", Measure::PerceptualError, 1},
+    {"rose_rgb_vs_lossy", "ReduceRose", "LossyRose", Measure::RgbError, 1},
+    {"logo_vs_lossy", "ReduceLogo", "LossyLogo", Measure::PerceptualError, 1},
+    {"logo_rgb_vs_lossy", "ReduceLogo", "LossyLogo", Measure::RgbError, 1},
+    {"wizard_vs_lossy", "ReduceWizard", "LossyWizard", Measure::PerceptualError, 1},
+    {"wizard_rgb_vs_lossy", "ReduceWizard", "LossyWizard", Measure::RgbError, 1},
+    {"reduce_ratio", "ReducePlain", "MapToPalette", Measure::Time, 20},
+    {"reduce_fs_ratio", "ReduceFloydSteinberg", "MapToPalette", Measure::Time, 20},
 };
 
 // Repetitions in random order put ours and its reference side by side over the

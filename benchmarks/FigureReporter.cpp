@@ -16,15 +16,27 @@ void FigureReporter::ReportRuns(const std::vector<Run>& runs)
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median" || run.error_occurred)
             continue;
-        const auto rss = run.counters.find(PeakRssCounter);
         const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        medians_[run.run_name.function_name] = {seconds, rss == run.counters.end() ? 0.0 : rss->second.value};
+        Median& median = medians_[run.run_name.function_name];
+        median.seconds = seconds;
+        for (const auto& [name, counter] : run.counters)
+            median.counters[name] = counter.value;
     }
 }
 
 double FigureReporter::ValueOf(const Median& median, Measure measure)
 {
-    return measure == Measure::Time ? median.seconds : median.peakRssKib;
+    const auto counter = [&](const char* name) {
+        const auto found = median.counters.find(name);
+        return found == median.counters.end() ? 0.0 : found->second;
+    };
+    switch (measure) {
+    case Measure::PeakRss: return counter(PeakRssCounter);
+    case Measure::PerceptualError: return counter(PerceptualErrorCounter);
+    case Measure::RgbError: return counter(RgbErrorCounter);
+    case Measure::Time: break;
+    }
+    return median.seconds;
 }
 
 std::string FigureReporter::Shown(double value, Measure measure)
@@ -32,6 +44,8 @@ std::string FigureReporter::Shown(double value, Measure measure)
     char text[32];
     if (measure == Measure::PeakRss)
         std::snprintf(text, sizeof text, "%.1f MiB", value / 1024.0);
+    else if (measure == Measure::PerceptualError || measure == Measure::RgbError)
+        std::snprintf(text, sizeof text, "%.1f", value);
     else if (value >= 1e-3)
         std::snprintf(text, sizeof text, "%.1f ms", value * 1e3);
     else

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-// What a figure compares of two benchmarks: their time per iteration, or the peak
-// resident memory that a start-up benchmark reports as a counter.
-enum class Measure { Time, PeakRss };
+// What a figure compares of two benchmarks: their time per iteration, or what they
+// report as a counter: the peak resident memory of a start-up, or the mean error per
+// pixel of a picture made into a screen, perceptual or in plain RGB.
+enum class Measure { Time, PeakRss, PerceptualError, RgbError };
 
 // One figure: our routine beside its reference measured in the same run, judged by
 // the ratio of their medians.
@@ -21,6 +22,8 @@ struct Figure {
 };
 
 inline const char* const PeakRssCounter = "peak_rss_kib";
+inline const char* const PerceptualErrorCounter = "perceptual_error";
+inline const char* const RgbErrorCounter = "rgb_error";
 
 // Keeps the median of every benchmark's repetitions and, once all have run, prints
 // a short table and then one "name: ratio" line per figure for scripts to read.
@@ -38,7 +41,7 @@ public:
 private:
     struct Median {
         double seconds;
-        double peakRssKib;
+        std::map<std::string, double> counters;
     };
 
     static double ValueOf(const Median& median, Measure measure);

@@ -1,6 +1,7 @@
 #include "convert/CommandLine.h"
 
 #include "convert/Options.h"
+#include "core/PictureReduction.h"
 
 #include <algorithm>
 #include <array>
@@ -155,9 +156,47 @@ private:
                                     " only with its set: add --charset FILE");
         if (request.WithBorder && !(*from == Format::Scr && *to == Format::Png))
             return Outcome::Failure("--with-border is for the picture of a screen");
-        if (*from == Format::Png && *to == Format::Scr && request.CharsetOut.empty())
+        const bool pictureToScreen = *from == Format::Png && *to == Format::Scr;
+        if (pictureToScreen && request.CharsetOut.empty())
             return Outcome::Failure("a picture becomes a screen and a set: name the set with --charset-out FILE");
+        if (Problem problem = PictureProblem(request, pictureToScreen))
+            return Outcome::Failure(std::move(*problem));
+        if (Problem problem = OptimiseProblem(request, *from == Format::Scr && *to == Format::Scr))
+            return Outcome::Failure(std::move(*problem));
         return request;
+    }
+
+    // The options of a picture read as a screen, given to another conversion or beyond
+    // what the mode shows.
+    static Problem PictureProblem(const Request& request, bool pictureToScreen)
+    {
+        const std::pair<bool, std::string_view> given[] = {{request.Characters.has_value(), "--chars"},
+                                                           {request.Dithering != dither::Dithering::None, "--dither"},
+                                                           {request.Background.has_value(), "--background"}};
+        for (const auto& [isGiven, name] : given)
+            if (isGiven && !pictureToScreen)
+                return std::string(name) + " is for a picture read as a screen";
+        const screen::DisplayMode mode = request.Mode.value_or(screen::DisplayMode::Standard);
+        const int limit = reduction::CharacterLimit(mode);
+        if (request.Characters && *request.Characters > limit)
+            return "--chars " + std::to_string(*request.Characters) + " is more than the " + std::to_string(limit) +
+                " characters of --mode " + std::string(NameOfMode(mode));
+        return std::nullopt;
+    }
+
+    static Problem OptimiseProblem(const Request& request, bool screenToScreen)
+    {
+        if (request.Tolerance && !request.Optimise)
+            return "--tolerance is for --optimise";
+        if (!request.Optimise)
+            return std::nullopt;
+        if (!screenToScreen)
+            return "--optimise is for a .scr screen written as a .scr screen";
+        if (request.Charset.empty())
+            return "--optimise makes the screen's set smaller: name it with --charset FILE";
+        if (request.CharsetOut.empty())
+            return "--optimise writes the smaller set: name it with --charset-out FILE";
+        return std::nullopt;
     }
 
     std::span<const std::string> args_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AssemblerSource.h"
+#include "core/Dither.h"
 #include "core/Result.h"
 #include "core/Screen.h"
 #include "core/TColor.h"
@@ -39,7 +40,18 @@ struct Request {
     TColor Paper = clWhite;
     std::string Charset;
     std::string CharsetOut;
+    // Once needed for a picture with more colours than its cells show; every picture is
+    // now reduced to fit, so it only earns a note.
     bool Lossy = false;
+    // A picture read as a screen: how many characters its set may use (unset, as many
+    // as the mode shows), its dithering, and its background (unset, the best found).
+    std::optional<int> Characters;
+    dither::Dithering Dithering = dither::Dithering::None;
+    std::optional<std::uint8_t> Background;
+    // A screen's set made smaller for it, merging characters that differ in at most
+    // Tolerance pixels.
+    bool Optimise = false;
+    std::optional<int> Tolerance;
     // A screen's picture shows the machine's border around the screen.
     bool WithBorder = false;
     // The display mode and colours of a screen whose input says none; what is not given

@@ -3,14 +3,18 @@
 #include "core/AssemblerSource.h"
 #include "core/CharSetExport.h"
 #include "core/CharSetFile.h"
+#include "core/CharacterOptimise.h"
 #include "core/FileFormatError.h"
+#include "core/PictureReduction.h"
 #include "core/RunnablePrg.h"
 #include "core/ScreenFile.h"
 #include "core/ScreenPicture.h"
 #include "core/SetPicture.h"
 #include "picture/Png.h"
 
+#include <iomanip>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -104,15 +108,46 @@ Read ReadPictureAsSet(const pixels::Image& image, const Request& request)
     return Document{.Set = SetOfFile(*rows), .Screen = std::nullopt};
 }
 
+reduction::Settings ReductionOf(const Request& request)
+{
+    reduction::Settings settings;
+    settings.Mode = request.Mode.value_or(screen::DisplayMode::Standard);
+    settings.Characters = request.Characters.value_or(reduction::CharacterLimit(settings.Mode));
+    settings.Dithering = request.Dithering;
+    settings.Fixed = {request.Background, request.Multicolour1, request.Multicolour2, request.Background3};
+    return settings;
+}
+
+std::string OneDecimal(double value)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << value;
+    return text.str();
+}
+
+// The picture made into a screen for the command line's mode and colours, which it then
+// holds as its own.
 Read ReadPictureAsScreen(const pixels::Image& image, const Request& request, std::vector<std::string>& notes)
 {
-    const Result<screenpicture::ImportedScreen> imported = screenpicture::ImageToScreen(image, request.Lossy);
-    if (!imported)
-        return Read::Failure(imported.error());
-    if (imported->ChangedCells > 0)
-        notes.push_back(request.Input + ": " + std::to_string(imported->ChangedCells) +
-                        " cells kept only their most common colour besides the background");
-    return Document{.Set = imported->Set, .Screen = imported->Screen};
+    // A .scr holds the machine's screen only, so no other is made just to be refused.
+    const reduction::ScreenSize size = reduction::ScreenSizeOf(image);
+    if (size.Columns != screen::ColumnCount || size.Rows != screen::RowCount)
+        return Read::Failure("The picture makes a screen of " + std::to_string(size.Columns) + " × " +
+                             std::to_string(size.Rows) +
+                             " cells; a .scr file holds 40 × 25, a picture of 320 × 200 pixels.");
+    const Result<reduction::Reduced> reduced = reduction::ReducePicture(image, ReductionOf(request));
+    if (!reduced)
+        return Read::Failure(reduced.error());
+    const screen::ScreenData& made = reduced->Screen;
+    if (request.Lossy)
+        notes.push_back("--lossy is no longer needed: every picture is reduced to fit");
+    notes.push_back(request.Input + ": " + std::to_string(reduced->CharactersUsed) +
+                    " characters; mean error per pixel " + OneDecimal(reduced->Measured.Perceptual) + " perceptual, " +
+                    OneDecimal(reduced->Measured.Rgb) + " RGB");
+    Document document{.Set = reduced->Set, .Screen = made, .OwnDisplay = true};
+    if (request.Border)
+        document.Screen->Display.Border = *request.Border;
+    return document;
 }
 
 // A program file holds a screen or a set, as the output asks; either is read as the
@@ -157,6 +192,16 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
     return Read::Failure("this format cannot be read");
 }
 
+// The screen's set made smaller for it, its codes rewritten to match.
+void Optimise(const Request& request, Document& document, std::vector<std::string>& notes)
+{
+    const optimise::Optimised optimised = optimise::OptimiseCharacters(
+        document.Set, {*document.Screen}, {.Tolerance = request.Tolerance.value_or(0), .Pack = false, .Keep = {}});
+    document.Set = optimised.Set;
+    document.Screen = optimised.Screens.front();
+    notes.push_back(request.Charset + ": " + optimise::Summary(optimised));
+}
+
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::vector<std::uint8_t> SetBytes(const charset::Bytes& set) { return {set.begin(), set.end()}; }
@@ -167,8 +212,8 @@ std::vector<OutputFile> WriteOutput(const Request& request, const Document& docu
     if (document.Screen) {
         switch (request.To) {
         case Format::Scr:
-            // Only a picture makes a set of its own beside the screen.
-            if (request.From == Format::Png)
+            // Only a picture and an optimised screen make a set of their own beside the screen.
+            if (request.From == Format::Png || request.Optimise)
                 return {{request.CharsetOut, SetBytes(document.Set)},
                         {path, screen::BuildScreenFile(*document.Screen)}};
             return {{path, screen::BuildScreenFile(*document.Screen)}};
@@ -216,8 +261,10 @@ Result<Converted> Convert(const Request& request, std::span<const std::uint8_t> 
     Document document = *read;
     if (document.Screen && !document.OwnDisplay)
         document.Screen->Display = DisplayOf(request, document.Screen->BackColor);
-    else if (document.Screen && GivesDisplay(request))
+    else if (document.Screen && GivesDisplay(request) && request.From != Format::Png)
         converted.Notes.push_back(request.Input + ": the screen keeps its own display mode and colours");
+    if (request.Optimise)
+        Optimise(request, document, converted.Notes);
     converted.Outputs = WriteOutput(request, document);
     return converted;
 }

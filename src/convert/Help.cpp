@@ -38,7 +38,10 @@ Conversions:
   screen to runnable     mosaikon-convert title.scr -o show.prg --to runnable --charset font.chr
   in multicolour         mosaikon-convert old.scr -o show.prg --to runnable --charset font.chr \
                              --mode multicolour --multicolour1 0 --multicolour2 50 --border 0
-  picture to screen      mosaikon-convert title.png -o title.scr --charset-out font.chr [--lossy]
+  picture to screen      mosaikon-convert title.png -o title.scr --charset-out font.chr \
+                             [--mode multicolour] [--chars 128] [--dither fs]
+  smaller set            mosaikon-convert title.scr -o title.scr --optimise --charset font.chr \
+                             --charset-out small.chr [--tolerance 2]
   through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
 
 Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line.

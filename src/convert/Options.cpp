@@ -107,15 +107,56 @@ Problem ReadColor(Reading& reading, std::string_view name, const std::string& va
     return std::nullopt;
 }
 
+// The value a table of names gives a name in any case; nothing for a name it lacks.
+template <typename Value, std::size_t Count>
+std::optional<Value> Named(const std::array<std::pair<std::string_view, Value>, Count>& names, const std::string& name)
+{
+    const std::string lowered = Lowered(name);
+    for (const auto& [text, value] : names)
+        if (text == lowered)
+            return value;
+    return std::nullopt;
+}
+
 Problem ReadMode(Reading& reading, std::string_view, const std::string& value)
 {
-    const std::string lowered = Lowered(value);
-    for (const auto& [text, mode] : ModeNames)
-        if (text == lowered) {
-            reading.Asked.Mode = mode;
-            return std::nullopt;
-        }
-    return "--mode needs one of standard, reverse, multicolour or extended, not '" + value + "'";
+    reading.Asked.Mode = Named(ModeNames, value);
+    if (!reading.Asked.Mode)
+        return "--mode needs one of standard, reverse, multicolour or extended, not '" + value + "'";
+    return std::nullopt;
+}
+
+Problem ReadCharacters(Reading& reading, std::string_view, const std::string& value)
+{
+    const std::optional<int> count = NumberBetween(value, 1, charset::CharCount);
+    if (!count)
+        return "--chars needs a whole number from 1 to 256, not '" + value + "'";
+    reading.Asked.Characters = *count;
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<std::string_view, dither::Dithering>, 3> DitheringNames = {{
+    {"none", dither::Dithering::None},
+    {"ordered", dither::Dithering::Ordered},
+    {"fs", dither::Dithering::FloydSteinberg},
+}};
+
+Problem ReadDithering(Reading& reading, std::string_view, const std::string& value)
+{
+    const std::optional<dither::Dithering> dithering = Named(DitheringNames, value);
+    if (!dithering)
+        return "--dither needs one of none, ordered or fs, not '" + value + "'";
+    reading.Asked.Dithering = *dithering;
+    return std::nullopt;
+}
+
+Problem ReadTolerance(Reading& reading, std::string_view, const std::string& value)
+{
+    const std::optional<int> pixels = NumberBetween(value, 0, charset::RowsPerChar * charset::RowsPerChar);
+    if (!pixels)
+        return "--tolerance needs a whole number of pixels from 0 to 64, not '" + value + "'";
+    reading.Asked.Tolerance = *pixels;
+    return std::nullopt;
 }
 
 template <std::optional<std::uint8_t> Request::*Field>
@@ -128,7 +169,7 @@ Problem ReadDisplayColor(Reading& reading, std::string_view name, const std::str
     return std::nullopt;
 }
 
-constexpr std::array<Option, 19> Table = {{
+constexpr std::array<Option, 24> Table = {{
     {"-o", "FILE", ReadFileName<&Request::Output>, "the output file (required)", ""},
     {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>, "read INPUT as chr, prg, scr or png, whatever its name",
      ""},
@@ -157,26 +198,54 @@ constexpr std::array<Option, 19> Table = {{
      "the .chr set a screen is drawn with, for its picture or its\n"
      "runnable program",
      ""},
-    {"--charset-out", "FILE", ReadFileName<&Request::CharsetOut>, "where the set made from a screen picture is written",
+    {"--charset-out", "FILE", ReadFileName<&Request::CharsetOut>,
+     "where the set made from a screen picture, or made smaller by\n"
+     "--optimise, is written",
      ""},
-    {"--lossy", "", SwitchOn<&Request::Lossy>, "let a picture cell with more than two colours keep its most common one",
-     "A cell holds the background and one colour more; without this option a picture with more is refused, with "
-     "it the converter says how many cells changed."},
+    {"--chars", "N", ReadCharacters,
+     "the characters a picture's set may use: 1 to 256, at most 128 in\n"
+     "reverse and 64 in extended mode (default all the mode shows)",
+     "When the picture needs more shapes, the nearest are merged, weighed by how many cells use them and how "
+     "visible their difference is, until the set fits."},
+    {"--dither", "METHOD", ReadDithering,
+     "how a picture's colours are mixed from those its cells can show:\n"
+     "none, ordered (Bayer 4 x 4) or fs (Floyd-Steinberg) (default none)",
+     ""},
+    {"--background", "N", ReadDisplayColor<&Request::Background>,
+     "the background ($ff15) of a picture's screen: palette index 0-127\n"
+     "(default the one that shows the picture best)",
+     "Multicolour 1 and 2 and background 3 are fixed likewise by their options; each one not given is chosen for "
+     "the least error over the whole picture."},
+    {"--lossy", "", SwitchOn<&Request::Lossy>, "no longer needed: every picture is reduced to fit",
+     "Kept so that older build scripts still run; the converter says so when it is given."},
+    {"--optimise", "", SwitchOn<&Request::Optimise>,
+     "make a screen's set (--charset) smaller: equal characters merged,\n"
+     "unused ones dropped but the space; written to --charset-out",
+     "Every character keeps its code, so typing through the keyboard table still works; the screen shows the "
+     "very same pixels unless --tolerance is given."},
+    {"--tolerance", "N", ReadTolerance,
+     "with --optimise, merge characters that differ in at most N pixels\n"
+     "too, 0 to 64 (default 0)",
+     "Of two characters near enough, the one more cells use stands for both."},
     {"--with-border", "", SwitchOn<&Request::WithBorder>,
      "draw a screen's picture with the machine's border around it: the\n"
      "whole PAL frame of 384 x 288 pixels times the scale",
      "The border's colour lies all round, the screen 32 pixels from the left and 40 from the top."},
     {"--mode", "MODE", ReadMode,
      "the display mode of a screen whose input has none (a 2001-byte\n"
-     ".scr, a screen program or a picture): standard, reverse (128\n"
-     "characters, codes 128-255 reversed), multicolour or extended\n"
-     "(extended background colours) (default standard)",
+     ".scr or a screen program), or that a picture is made for:\n"
+     "standard, reverse (128 characters, codes 128-255 reversed),\n"
+     "multicolour or extended (extended background colours)\n"
+     "(default standard)",
      "Standard shows 256 characters; multicolour shows cells whose colour has bit 3 set in four colours at half the "
      "width; extended shows characters 0 to 63, the code's top two bits choosing the background.\n"
+     "A picture is made for the mode: in multicolour each cell hi-res or in pairs, whichever shows it better; in "
+     "extended each cell on the best of four backgrounds, those of --background, --multicolour1, --multicolour2 and "
+     "--background3.\n"
      "A .scr with its own mode keeps it, with a warning."},
     {"--multicolour1", "N", ReadDisplayColor<&Request::Multicolour1>,
      "multicolour 1 ($ff16) of such a screen: palette index 0-127\n"
-     "(default 91)",
+     "(default 91; for a picture the one that shows it best)",
      ""},
     {"--multicolour2", "N", ReadDisplayColor<&Request::Multicolour2>, "multicolour 2 ($ff17), likewise (default 117)",
      ""},
@@ -214,6 +283,14 @@ const Option* OptionNamed(std::string_view name)
             return &option;
     }
     return nullptr;
+}
+
+std::string_view NameOfMode(screen::DisplayMode mode)
+{
+    for (const auto& [text, named] : ModeNames)
+        if (named == mode)
+            return text;
+    return "standard";
 }
 
 std::optional<TColor> ParseColor(std::string_view text)

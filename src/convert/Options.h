@@ -49,6 +49,9 @@ std::vector<std::string_view> SpellingsOf(const Option& option);
 // The option one of whose spellings is `name`; nothing for an unknown name.
 const Option* OptionNamed(std::string_view name);
 
+// The name --mode takes for a display mode.
+std::string_view NameOfMode(screen::DisplayMode mode);
+
 // A palette index 0..127 or #rrggbb.
 std::optional<TColor> ParseColor(std::string_view text);
 

@@ -93,24 +93,6 @@ bool IsEmpty(const charset::Rows& shape)
     return std::all_of(shape.begin(), shape.end(), [](std::uint8_t row) { return row == 0; });
 }
 
-// Numbers the shapes in the order they first appear; the empty shape keeps the space
-// character, as screens are cleared with it.
-std::map<charset::Rows, int> NumberShapes(const std::vector<charset::Rows>& shapesInOrder, bool hasEmpty)
-{
-    std::map<charset::Rows, int> codes;
-    int next = 0;
-    for (const charset::Rows& shape : shapesInOrder) {
-        if (hasEmpty && IsEmpty(shape)) {
-            codes[shape] = EmptyCharacter;
-            continue;
-        }
-        if (hasEmpty && next == EmptyCharacter)
-            ++next;
-        codes[shape] = next++;
-    }
-    return codes;
-}
-
 }  // namespace
 
 pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale)
@@ -147,6 +129,23 @@ pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const chars
                                 .Layout = frame.Layout};
     render::DrawScreen(inside, data, set, scale, flash);
     return image;
+}
+
+std::map<charset::Rows, int> NumberShapes(const std::vector<charset::Rows>& shapesInOrder)
+{
+    const bool hasEmpty = std::any_of(shapesInOrder.begin(), shapesInOrder.end(), IsEmpty);
+    std::map<charset::Rows, int> codes;
+    int next = 0;
+    for (const charset::Rows& shape : shapesInOrder) {
+        if (hasEmpty && IsEmpty(shape)) {
+            codes[shape] = EmptyCharacter;
+            continue;
+        }
+        if (hasEmpty && next == EmptyCharacter)
+            ++next;
+        codes[shape] = next++;
+    }
+    return codes;
 }
 
 int NearestPaletteIndex(TColor color)
@@ -202,8 +201,7 @@ Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy)
         return Outcome::Failure("The picture needs " + std::to_string(shapesInOrder.size()) +
                                 " different character shapes; a set holds 256.");
 
-    const bool hasEmpty = std::any_of(shapesInOrder.begin(), shapesInOrder.end(), IsEmpty);
-    const std::map<charset::Rows, int> codes = NumberShapes(shapesInOrder, hasEmpty);
+    const std::map<charset::Rows, int> codes = NumberShapes(shapesInOrder);
     for (const auto& [shape, code] : codes)
         std::copy(shape.begin(), shape.end(), imported.Set.begin() + code * CellSide);
     for (std::size_t i = 0; i < shapes.size(); ++i)

@@ -6,6 +6,9 @@
 #include "core/Result.h"
 #include "core/Screen.h"
 
+#include <map>
+#include <vector>
+
 // The designer's screen as the machine shows it, and a picture turned into a screen and
 // the set it needs.
 namespace screenpicture {
@@ -49,6 +52,10 @@ struct ImportedScreen {
 // the background is refused, naming it, unless `lossy`, which keeps the most common
 // of them; a picture needing more than 256 shapes is refused, naming the count.
 Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy);
+
+// Codes for distinct shapes, numbered in the order they first appear; the empty shape
+// keeps the space character, as screens are cleared with it.
+std::map<charset::Rows, int> NumberShapes(const std::vector<charset::Rows>& shapesInOrder);
 
 // The palette index nearest to a colour; of equally near ones, the lowest.
 int NearestPaletteIndex(TColor color);

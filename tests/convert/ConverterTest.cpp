@@ -53,6 +53,27 @@ QByteArray PatternScreen()
     return screen;
 }
 
+const QByteArray LetterA("\x18\x3C\x66\x7E\x66\x66\x66\x00", 8);
+const QByteArray Frame("\xFF\x81\x81\x81\x81\x81\x81\xFF", 8);
+
+// A set of empty characters but the ones given.
+QByteArray SetWith(std::initializer_list<std::pair<int, QByteArray>> characters)
+{
+    QByteArray set(2048, '\0');
+    for (const auto& [code, rows] : characters)
+        set.replace(code * 8, 8, rows);
+    return set;
+}
+
+// A .scr screen of spaces in colour 0 on background 113.
+QByteArray ScreenOfSpaces()
+{
+    QByteArray screen(2001, '\0');
+    screen[0] = char(113);
+    screen.replace(1001, 1000, QByteArray(1000, char(32)));
+    return screen;
+}
+
 }  // namespace
 
 class ConverterTest : public QObject {
@@ -140,13 +161,8 @@ private slots:
     void screenPictureRoundTrip()
     {
         // A picture made by the converter itself fits every rule, so it comes back whole.
-        QByteArray set(2048, '\0');
-        set.replace(8, 8, QByteArray("\x18\x3C\x66\x7E\x66\x66\x66\x00", 8));
-        set.replace(16, 8, QByteArray("\xFF\x81\x81\x81\x81\x81\x81\xFF", 8));
-        Write(At("font.chr"), set);
-        QByteArray screen(2001, '\0');
-        screen[0] = char(113);
-        screen.replace(1001, 1000, QByteArray(1000, char(32)));
+        Write(At("font.chr"), SetWith({{1, LetterA}, {2, Frame}}));
+        QByteArray screen = ScreenOfSpaces();
         screen[1001 + 44] = 1;
         screen[1 + 44] = char(50);
         screen[1001 + 999] = 2;
@@ -155,7 +171,7 @@ private slots:
 
         QCOMPARE(Convert({"title.scr", "-o", "title.png", "--charset", "font.chr"}).status, 0);
         const Run back = Convert({"title.png", "-o", "first.scr", "--charset-out", "first.chr"});
-        QCOMPARE(back.err, QString());
+        QCOMPARE(back.err, "mosaikon-convert: title.png: 3 characters; mean error per pixel 0.0 perceptual, 0.0 RGB\n");
         QCOMPARE(back.status, 0);
         QCOMPARE(Convert({"first.scr", "-o", "again.png", "--charset", "first.chr", "--scale", "1"}).status, 0);
         QCOMPARE(Convert({"again.png", "-o", "again.scr", "--charset-out", "again.chr"}).status, 0);
@@ -231,7 +247,10 @@ private slots:
         QCOMPARE(run.err, QString());
     }
 
-    void lossyPicturesSayHowManyCellsChanged()
+    // A picture with more colours than its cells show is reduced to fit, in the mode and
+    // colours asked for, and the converter says how many characters it used and how far the
+    // screen is from the picture.
+    void picturesAreReducedToFit()
     {
         QImage picture(320, 200, QImage::Format_RGB32);
         picture.fill(qRgb(0xFC, 0xFC, 0xFC));
@@ -239,19 +258,68 @@ private slots:
         picture.setPixel(1, 0, qRgb(0, 0, 0));
         picture.setPixel(2, 0, qRgb(0xFC, 0x8C, 0x8C));
         QVERIFY(picture.save(At("three.png")));
-        const Run strict = Convert({"three.png", "-o", "three.scr", "--charset-out", "three.chr"});
-        QCOMPARE(strict.status, 1);
-        QVERIFY2(strict.err.startsWith("mosaikon-convert: three.png: The cell at column 0, row 0 has more than one"),
-                 qPrintable(strict.err));
-        QVERIFY(!QFile::exists(At("three.scr")) && !QFile::exists(At("three.chr")));
+        const Run plain = Convert({"three.png", "-o", "three.scr", "--charset-out", "three.chr"});
+        QCOMPARE(plain.status, 0);
+        QVERIFY2(plain.err.startsWith("mosaikon-convert: three.png: 2 characters; mean error per pixel "),
+                 qPrintable(plain.err));
+        QVERIFY2(plain.err.endsWith(" RGB\n") && !plain.err.contains(" 0.0 perceptual"), qPrintable(plain.err));
+        QCOMPARE(Read(At("three.scr")).at(1), char(0));
 
         const Run lossy = Convert({"three.png", "-o", "three.scr", "--charset-out", "three.chr", "--lossy"});
         QCOMPARE(lossy.status, 0);
-        QCOMPARE(lossy.err,
-                 "mosaikon-convert: three.png: 1 cells kept only their most common colour besides the "
-                 "background\n");
-        QCOMPARE(Read(At("three.scr")).at(1), char(0));
-        QCOMPARE(Read(At("three.chr")).left(1), QByteArray("\xE0", 1));
+        QVERIFY(
+            lossy.err.startsWith("mosaikon-convert: --lossy is no longer needed: every picture is reduced to fit\n"));
+
+        const Run multicolour =
+            Convert({"three.png", "-o", "multi.scr", "--charset-out", "multi.chr", "--mode", "multicolour", "--dither",
+                     "fs", "--chars", "2", "--multicolour1", "50", "--border", "3"});
+        QCOMPARE(multicolour.status, 0);
+        QCOMPARE(Read(At("multi.scr")).mid(2001, 7), QByteArray::fromHex("4d534b44 01 02 32"));
+        QCOMPARE(Read(At("multi.scr")).right(1), QByteArray(1, '\3'));
+
+        const Run extended = Convert({"three.png", "-o", "ext.scr", "--charset-out", "ext.chr", "--mode", "extended",
+                                      "--background", "0", "--chars", "64"});
+        QCOMPARE(extended.status, 0);
+        QCOMPARE(Read(At("ext.scr")).left(1), QByteArray(1, '\0'));
+        QCOMPARE(Read(At("ext.scr")).mid(2006, 1), QByteArray(1, '\3'));
+
+        const Run tooMany =
+            Convert({"three.png", "-o", "rev.scr", "--charset-out", "rev.chr", "--mode", "reverse", "--chars", "200"});
+        QCOMPARE(tooMany.status, 2);
+        QVERIFY(tooMany.err.startsWith(
+            "mosaikon-convert: --chars 200 is more than the 128 characters of --mode reverse\n"));
+        QVERIFY(!QFile::exists(At("rev.scr")) && !QFile::exists(At("rev.chr")));
+
+        QImage big(328, 200, QImage::Format_RGB32);
+        big.fill(Qt::white);
+        QVERIFY(big.save(At("big.png")));
+        const Run wide = Convert({"big.png", "-o", "big.scr", "--charset-out", "big.chr"});
+        QCOMPARE(wide.status, 1);
+        QCOMPARE(wide.err,
+                 "mosaikon-convert: big.png: The picture makes a screen of 41 × 25 cells; a .scr file "
+                 "holds 40 × 25, a picture of 320 × 200 pixels.\n");
+    }
+
+    // Optimise merges the screen's equal characters and drops the unused, writing the
+    // smaller set beside the screen, which shows the very same picture.
+    void optimiseMakesTheSetSmaller()
+    {
+        const QByteArray set = SetWith({{1, LetterA}, {2, LetterA}, {3, Frame}});
+        Write(At("font.chr"), set);
+        QByteArray screen = ScreenOfSpaces();
+        screen[1001] = 1;
+        screen[1002] = 2;
+        Write(At("title.scr"), screen);
+
+        const Run run = Convert(
+            {"title.scr", "-o", "small.scr", "--optimise", "--charset", "font.chr", "--charset-out", "small.chr"});
+        QCOMPARE(run.err, "mosaikon-convert: font.chr: 4 characters → 2; 16 bytes saved\n");
+        QCOMPARE(run.status, 0);
+        QCOMPARE(Read(At("small.scr")).mid(1001, 3), QByteArray("\1\1 ", 3));
+        QCOMPARE(Read(At("small.chr")), set.left(16) + QByteArray(2048 - 16, '\0'));
+        QCOMPARE(Convert({"title.scr", "-o", "before.png", "--charset", "font.chr"}).status, 0);
+        QCOMPARE(Convert({"small.scr", "-o", "after.png", "--charset", "small.chr"}).status, 0);
+        QCOMPARE(Read(At("after.png")), Read(At("before.png")));
     }
 
     void failures_data()
@@ -396,9 +464,11 @@ private slots:
         const Run help = Convert({"--help"});
         QCOMPARE(help.status, 0);
         for (const char* option :
-             {"-o FILE", "--from", "--to", "runnable", "--address", "--asm ASSEMBLER", "--scale", "--ink", "--paper",
-              "--charset FILE", "--charset-out", "--lossy", "--version", "--mode MODE", "--multicolour1 N",
-              "--multicolour2 N", "--background3 N", "--border N", "--with-border"})
+             {"-o FILE",          "--from",          "--to",           "runnable",     "--address",
+              "--asm ASSEMBLER",  "--scale",         "--ink",          "--paper",      "--charset FILE",
+              "--charset-out",    "--lossy",         "--version",      "--mode MODE",  "--multicolour1 N",
+              "--chars N",        "--dither METHOD", "--background N", "--optimise",   "--tolerance N",
+              "--multicolour2 N", "--background3 N", "--border N",     "--with-border"})
             QVERIFY2(help.out.contains(option), option);
         const Run version = Convert({"--version"});
         QCOMPARE(version.status, 0);

@@ -35,7 +35,10 @@ struct OptionCase {
 
 const QStringList ScreenPicture{"t.scr", "-o", "t.png", "--charset", "f.chr"};
 
-const std::array<OptionCase, 19> OptionCases{{
+const QStringList PictureScreen{"t.png", "-o", "t.scr", "--charset-out", "f.chr"};
+const QStringList OptimisedScreen{"t.scr", "-o", "u.scr", "--charset", "f.chr", "--charset-out", "g.chr"};
+
+const std::array<OptionCase, 24> OptionCases{{
     {"-o", "u.png", ScreenPicture, [](convert::Request& r) { r.Output = "u.png"; }},
     {"--from", "scr", {"t.prg", "-o", "t.scr"}, [](convert::Request& r) { r.From = convert::Format::Scr; }},
     {"--to", "runnable", ScreenPicture, [](convert::Request& r) { r.To = convert::Format::Runnable; }},
@@ -50,7 +53,12 @@ const std::array<OptionCase, 19> OptionCases{{
     {"--paper", "0", ScreenPicture, [](convert::Request& r) { r.Paper = palette::PaletteColor(0); }},
     {"--charset", "g.chr", ScreenPicture, [](convert::Request& r) { r.Charset = "g.chr"; }},
     {"--charset-out", "g.chr", ScreenPicture, [](convert::Request& r) { r.CharsetOut = "g.chr"; }},
+    {"--chars", "100", PictureScreen, [](convert::Request& r) { r.Characters = 100; }},
+    {"--dither", "FS", PictureScreen, [](convert::Request& r) { r.Dithering = dither::Dithering::FloydSteinberg; }},
+    {"--background", "5", PictureScreen, [](convert::Request& r) { r.Background = 5; }},
     {"--lossy", "", ScreenPicture, [](convert::Request& r) { r.Lossy = true; }},
+    {"--optimise", "", OptimisedScreen, [](convert::Request& r) { r.Optimise = true; }},
+    {"--tolerance", "3", OptimisedScreen + QStringList{"--optimise"}, [](convert::Request& r) { r.Tolerance = 3; }},
     {"--with-border", "", ScreenPicture, [](convert::Request& r) { r.WithBorder = true; }},
     {"--mode", "extended", ScreenPicture,
      [](convert::Request& r) { r.Mode = screen::DisplayMode::ExtendedBackground; }},
@@ -159,6 +167,37 @@ private slots:
         QTest::newRow("runnable is not read")
             << QStringList{"a.prg", "--from", "runnable", "-o", "b.chr"} << "cannot convert runnable to chr";
         QTest::newRow("picture to screen without set") << QStringList{"a.png", "-o", "b.scr"} << "--charset-out FILE";
+
+        QTest::newRow("no characters") << PictureScreen + QStringList{"--chars", "0"}
+                                       << "--chars needs a whole number from 1 to 256, not '0'";
+        QTest::newRow("257 characters") << PictureScreen + QStringList{"--chars=257"} << "--chars needs";
+        QTest::newRow("characters in words") << PictureScreen + QStringList{"--chars", "all"} << "not 'all'";
+        QTest::newRow("more than reverse shows") << PictureScreen + QStringList{"--chars", "200", "--mode", "reverse"}
+                                                 << "--chars 200 is more than the 128 characters of --mode reverse";
+        QTest::newRow("more than extended shows") << PictureScreen + QStringList{"--mode", "extended", "--chars", "65"}
+                                                  << "--chars 65 is more than the 64 characters of --mode extended";
+        QTest::newRow("unknown dithering") << PictureScreen + QStringList{"--dither", "bayer"}
+                                           << "--dither needs one of none, ordered or fs, not 'bayer'";
+        QTest::newRow("background past the palette") << PictureScreen + QStringList{"--background", "128"}
+                                                     << "--background needs a palette index 0 to 127, not '128'";
+        QTest::newRow("characters for a set")
+            << QStringList{"a.chr", "-o", "b.prg", "--chars", "10"} << "--chars is for a picture read as a screen";
+        QTest::newRow("dithering for a set picture")
+            << QStringList{"a.png", "-o", "b.chr", "--dither", "fs"} << "--dither is for a picture read as a screen";
+        QTest::newRow("background for a screen")
+            << ScreenPicture + QStringList{"--background", "1"} << "--background is for a picture read as a screen";
+        QTest::newRow("tolerance of 65 pixels") << OptimisedScreen + QStringList{"--optimise", "--tolerance", "65"}
+                                                << "--tolerance needs a whole number of pixels from 0 to 64, not '65'";
+        QTest::newRow("tolerance without optimise")
+            << OptimisedScreen + QStringList{"--tolerance", "1"} << "--tolerance is for --optimise";
+        QTest::newRow("optimise a picture")
+            << PictureScreen + QStringList{"--optimise"} << "--optimise is for a .scr screen written as a .scr screen";
+        QTest::newRow("optimise without the set")
+            << QStringList{"t.scr", "-o", "u.scr", "--optimise", "--charset-out", "g.chr"}
+            << "--optimise makes the screen's set smaller: name it with --charset FILE";
+        QTest::newRow("optimise without the new set")
+            << QStringList{"t.scr", "-o", "u.scr", "--optimise", "--charset", "f.chr"}
+            << "--optimise writes the smaller set: name it with --charset-out FILE";
     }
 
     void wrongCommandLines()
@@ -222,11 +261,12 @@ private slots:
                                    "The output file (required).\n.TP\n"),
                  page->c_str());
         for (const char* entry :
-             {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture is written.\n",
+             {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture, or made "
+              "smaller by \\-\\-optimise, is written.\n",
               "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png or runnable, "
               "whatever its name; runnable is the .prg file that shows the set or the screen when RUN.\n",
               "\n.TP\n\\fB\\-\\-mode\\fR \\fIMODE\\fR\nThe display mode of a screen whose input has none (a "
-              "2001-byte .scr,",
+              "2001-byte .scr or a screen program), or that a picture is made for:",
               "\n.TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\nShow this text.\n"})
             QVERIFY2(page->find(entry) != std::string::npos, entry);
         QVERIFY(page->ends_with("\n.TP\n\\fB\\-\\-version\\fR\nShow the version.\n.SH EXIT\n"));

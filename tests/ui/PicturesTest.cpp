@@ -170,7 +170,10 @@ private slots:
         forms.dialogs.fileAnswers = {At("window.scr"), At("window.chr")};
         Trigger(DesignerForm(), "SaveAsAction");
         Trigger(MainForm(), "SaveAsAction");
-        QCOMPARE(Converted({At("title.png"), "-o", At("converted.scr"), "--charset-out", At("converted.chr")}), "0");
+        // ...and says it fits exactly.
+        QCOMPARE(Converted({At("title.png"), "-o", At("converted.scr"), "--charset-out", At("converted.chr")}),
+                 "mosaikon-convert: " + At("title.png") +
+                     ": 2 characters; mean error per pixel 0.0 perceptual, 0.0 RGB\n0");
         QCOMPARE(ReadWholeFile(At("converted.scr")), ReadWholeFile(At("window.scr")));
         QCOMPARE(ReadWholeFile(At("converted.chr")), ReadWholeFile(At("window.chr")));
     }
