@@ -2,7 +2,8 @@
 # A project with real X input: three screens of different sizes made with the Screen
 # menu, text typed and boxes drawn on each, one resized and another moved in the list,
 # the project saved, closed and opened again with every screen as it was drawn, and
-# its 40 x 25 screens shown one after the other by the slideshow on the emulated machine.
+# after a kill -9 every screen brought back as it was, and its 40 x 25 screens shown one
+# after the other by the slideshow on the emulated machine.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/controls.sh"
 
@@ -133,6 +134,29 @@ key_to "$DESIGNER" ctrl+shift+s
 sleep 0.5
 cmp "$E2E_TMP/game.mosaikon" "$E2E_TMP/saved.mosaikon" >&2 || fail "saving the opened project changed it"
 
+# Killed with a change on each of the three screens, the editor brings every one back.
+for _ in 1 2 3; do
+    click_cell 30 20
+    key_to "$DESIGNER" ctrl+Next
+done
+export_all "$E2E_TMP/changed"
+sleep 1
+kill -9 "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+start_app
+box=$(wait_window '^Confirm$')
+key_to "$box" y
+wait_gone '^Confirm$'
+wait_main
+wait_title "$MAIN" "Mosaikon V2.0 - game.mosaikon *"
+open_designer
+export_all "$E2E_TMP/recovered"
+for picture in "$E2E_TMP"/changed/*.png; do
+    cmp "$picture" "$E2E_TMP/recovered/$(basename "$picture")" >&2 ||
+        fail "$(basename "$picture") is not as it was before the editor was killed"
+done
+cmp "$E2E_TMP/drawn/Menu.png" "$E2E_TMP/recovered/Menu.png" >/dev/null && fail "the change to the menu was lost"
+
 # The slideshow holds the two screens of 40 x 25, the menu first; the level is skipped.
 menu_to "$DESIGNER" f h
 answer_file_dialog "Export runnable slideshow" "$E2E_TMP/slides"
@@ -157,8 +181,8 @@ same_picture() {
         [ "$(wc -l <<<"$pairs")" -eq "$(cut -d ' ' -f 2 <<<"$pairs" | sort -u | wc -l)" ] &&
         [ "$(wc -l <<<"$pairs")" -ge 2 ]
 }
-same_picture "$E2E_TMP/machine/1-shown.png" "$E2E_TMP/drawn/Menu.png" || fail "the first slide is not the menu"
-same_picture "$E2E_TMP/machine/1-slide-2.png" "$E2E_TMP/drawn/Screen_1.png" || fail "the second slide is not Screen 1"
-same_picture "$E2E_TMP/machine/1-slide-2.png" "$E2E_TMP/drawn/Menu.png" && fail "both slides show the same screen"
+same_picture "$E2E_TMP/machine/1-shown.png" "$E2E_TMP/recovered/Menu.png" || fail "the first slide is not the menu"
+same_picture "$E2E_TMP/machine/1-slide-2.png" "$E2E_TMP/recovered/Screen_1.png" || fail "the second slide is not Screen 1"
+same_picture "$E2E_TMP/machine/1-slide-2.png" "$E2E_TMP/recovered/Menu.png" && fail "both slides show the same screen"
 
 echo PASS
