@@ -120,32 +120,24 @@ bool TDesignerForm::OpenScreenFile(const QString& path)
     return true;
 }
 
-bool TDesignerForm::FitsMachineScreen(const QString& what)
+bool TDesignerForm::IsMachineSizeOrSay(const QString& refusal)
 {
     const screen::ScreenData& data = editor_.Screen().Data();
     if (data.IsMachineSize())
         return true;
     CurrentDialogs().Error(this,
-                           QString("The screen is %1 × %2 cells, and %3 holds a screen of 40 × 25. Save the "
-                                   "project to keep it, or export it as PNG.")
-                               .arg(data.Width)
-                               .arg(data.Height)
-                               .arg(what));
+                           QString("The screen is %1 × %2 cells, and ").arg(data.Width).arg(data.Height) + refusal);
     return false;
+}
+
+bool TDesignerForm::FitsMachineScreen(const QString& what)
+{
+    return IsMachineSizeOrSay(what + " holds a screen of 40 × 25. Save the project to keep it, or export it as PNG.");
 }
 
 bool TDesignerForm::ReadsIntoScreen(const QString& what)
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
-    if (data.IsMachineSize())
-        return true;
-    CurrentDialogs().Error(this,
-                           QString("The screen is %1 × %2 cells, and %3 fills a screen of 40 × 25. Make a new "
-                                   "screen of 40 × 25 to read it into.")
-                               .arg(data.Width)
-                               .arg(data.Height)
-                               .arg(what));
-    return false;
+    return IsMachineSizeOrSay(what + " fills a screen of 40 × 25. Make a new screen of 40 × 25 to read it into.");
 }
 
 bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)

@@ -105,6 +105,8 @@ private:
     // True for a screen of the machine's size; otherwise says that `what` fills only such
     // a screen.
     bool ReadsIntoScreen(const QString& what);
+    // True for a screen of the machine's size; otherwise names its size and the refusal.
+    bool IsMachineSizeOrSay(const QString& refusal);
     bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
     // The exports of every screen, and where exports start (DesignerExports).
     void ExportAllScreens();
