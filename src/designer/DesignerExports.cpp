@@ -1,12 +1,13 @@
 // The exports of every screen of the editor at once: each as a PNG picture and all of
 // them as one assembler source in a chosen folder, and the 40 x 25 ones as one runnable
-// slideshow; and where the designer's file dialogs for exports start.
+// slideshow.
 #include "designer/DesignerForm.h"
 
 #include "core/AssemblerSource.h"
 #include "core/ExportNames.h"
 #include "core/RunnablePrg.h"
 #include "core/ScreenPicture.h"
+#include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
@@ -24,20 +25,6 @@
 
 namespace {
 
-// The project's folder, once it has a file; the folder exports of the whole project
-// start in.
-QString ProjectFolder(const Editor& editor)
-{
-    return WorkFolder(editor.HasProject() ? editor.ProjectPath() : QString(), editor.Screen().FilePath());
-}
-
-// What an export of the whole project is called: the project file's name, or `otherwise`.
-QString ProjectStem(const Editor& editor, const QString& otherwise)
-{
-    return editor.HasProject() && !editor.ProjectPath().isEmpty() ? QFileInfo(editor.ProjectPath()).completeBaseName()
-                                                                  : otherwise;
-}
-
 std::vector<std::string> ScreenNames(const Editor& editor)
 {
     std::vector<std::string> names;
@@ -53,19 +40,11 @@ std::span<const std::uint8_t> BytesOf(const std::string& text)
 
 }  // namespace
 
-FileDialogSpec TDesignerForm::AtScreen(const FileDialogSpec& setup) const
-{
-    const ScreenDocument& screen = editor_.Screen();
-    const bool named = editor_.HasProject() || screen.FilePath().isEmpty();
-    return StartingAt(setup, ProjectFolder(editor_),
-                      named ? screen.Name() : QFileInfo(screen.FilePath()).completeBaseName());
-}
-
 void TDesignerForm::ExportAllScreens()
 {
     tools_->Interrupt();
     const std::optional<QString> folder =
-        CurrentDialogs().ChooseFolder(this, "Export all screens to folder", ProjectFolder(editor_));
+        CurrentDialogs().ChooseFolder(this, "Export all screens to folder", exportplaces::ProjectFolder(editor_));
     if (!folder)
         return;
     const std::optional<asmsource::Assembler> assembler = ChooseAssembler(this);
@@ -81,7 +60,7 @@ void TDesignerForm::ExportAllScreens()
     for (int index = 0; index < editor_.ScreenCount(); ++index)
         labelled.push_back({labels[std::size_t(index)], &editor_.ScreenAt(index).Data()});
     const QDir into(*folder);
-    const QString sourceName = ProjectStem(editor_, "screens") + "." + AssemblerExtension;
+    const QString sourceName = exportplaces::ProjectStem(editor_, "screens") + "." + AssemblerExtension;
     const bool written = RunFileCommand(this, [&] {
         for (int index = 0; index < editor_.ScreenCount(); ++index)
             WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
@@ -120,8 +99,8 @@ void TDesignerForm::ExportSlideshow()
         CurrentDialogs().Error(this, QString::fromStdString(program.error()) + " Nothing was written.");
         return;
     }
-    const FileDialogSpec dialog =
-        StartingAt(ui_.ExportSlideshowDialog, ProjectFolder(editor_), ProjectStem(editor_, "slideshow"));
+    const FileDialogSpec dialog = StartingAt(ui_.ExportSlideshowDialog, exportplaces::ProjectFolder(editor_),
+                                             exportplaces::ProjectStem(editor_, "slideshow"));
     if (SaveBytes(dialog, *program) && !skipped.isEmpty())
         CurrentDialogs().Inform(this,
                                 QString("The slideshow shows %1 screens of 40 × 25. It skips the screens of other "

@@ -7,6 +7,7 @@
 #include "core/CharSetExport.h"
 #include "core/RunnablePrg.h"
 #include "core/ScreenFile.h"
+#include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "files/FileBytes.h"
 #include "platform/Dialogs.h"
@@ -167,7 +168,8 @@ void TDesignerForm::SaveAs()
 void TDesignerForm::ExportPrg()
 {
     if (FitsMachineScreen("a screen .prg"))
-        SaveBytes(AtScreen(ui_.ExportPrgDialog), screen::BuildScreenPrg(editor_.Screen().Data()));
+        SaveBytes(exportplaces::AtScreen(editor_, ui_.ExportPrgDialog),
+                  screen::BuildScreenPrg(editor_.Screen().Data()));
 }
 
 void TDesignerForm::ImportPrg()
@@ -190,14 +192,14 @@ void TDesignerForm::ImportPrg()
 void TDesignerForm::ExportRunnable()
 {
     if (FitsMachineScreen("the runnable program"))
-        SaveBytes(AtScreen(ui_.ExportRunnableDialog),
+        SaveBytes(exportplaces::AtScreen(editor_, ui_.ExportRunnableDialog),
                   runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
 }
 
 void TDesignerForm::ExportAssembler()
 {
     ExportAssemblerSource(
-        this, [this](const FileDialogSpec& setup) { return AtScreen(setup); },
+        this, [this](const FileDialogSpec& setup) { return exportplaces::AtScreen(editor_, setup); },
         [this](asmsource::Assembler assembler) {
             return asmsource::BuildScreenSource(assembler, editor_.Screen().Data());
         });
@@ -206,7 +208,8 @@ void TDesignerForm::ExportAssembler()
 void TDesignerForm::ExportCSource()
 {
     const std::string source = charsetexport::BuildScreenCSource(editor_.Screen().Data());
-    SaveBytes(AtScreen(ui_.ExportCDialog), std::vector<std::uint8_t>(source.begin(), source.end()));
+    SaveBytes(exportplaces::AtScreen(editor_, ui_.ExportCDialog),
+              std::vector<std::uint8_t>(source.begin(), source.end()));
 }
 
 void TDesignerForm::RunInEmulator()

@@ -113,7 +113,6 @@ private:
     void ExportSlideshow();
     // `setup` starting where the screen's work is: the project's folder or the screen's,
     // at the screen's name.
-    FileDialogSpec AtScreen(const FileDialogSpec& setup) const;
 
     Editor& editor_;
     DesignerFormUi ui_;

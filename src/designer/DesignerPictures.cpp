@@ -3,6 +3,7 @@
 #include "designer/DesignerForm.h"
 
 #include "core/ScreenPicture.h"
+#include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
@@ -47,14 +48,14 @@ void TDesignerForm::ImportImage()
 void TDesignerForm::ExportPng()
 {
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image"))
-        SaveBytes(AtScreen(ExportPngDialog),
+        SaveBytes(exportplaces::AtScreen(editor_, ExportPngDialog),
                   png::EncodePng(screenpicture::RenderScreen(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
 }
 
 void TDesignerForm::ExportPngWithBorder()
 {
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image with border"))
-        SaveBytes(AtScreen(ExportPngDialog),
+        SaveBytes(exportplaces::AtScreen(editor_, ExportPngDialog),
                   png::EncodePng(
                       screenpicture::RenderScreenWithBorder(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
 }
