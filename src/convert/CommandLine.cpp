@@ -20,7 +20,7 @@ struct FormatName {
     bool extension;
 };
 
-constexpr std::array<FormatName, 9> FormatNames = {{
+constexpr std::array<FormatName, 11> FormatNames = {{
     {"chr", Format::Chr, true},
     {"prg", Format::Prg, true},
     {"c", Format::C, true},
@@ -30,15 +30,18 @@ constexpr std::array<FormatName, 9> FormatNames = {{
     {"scr", Format::Scr, true},
     {"png", Format::Png, true},
     {"runnable", Format::Runnable, false},
+    {"mosaikon", Format::Project, true},
+    {"petmate", Format::Petmate, true},
 }};
 
 // Each input format with the outputs it turns into.
-constexpr std::array<std::pair<Format, Format>, 15> Conversions = {{
+constexpr std::array<std::pair<Format, Format>, 16> Conversions = {{
     {Format::Chr, Format::Prg},
     {Format::Chr, Format::C},
     {Format::Chr, Format::Asm},
     {Format::Chr, Format::Png},
     {Format::Chr, Format::Runnable},
+    {Format::Chr, Format::Project},
     {Format::Prg, Format::Chr},
     {Format::Prg, Format::Scr},
     {Format::Png, Format::Chr},
@@ -50,6 +53,17 @@ constexpr std::array<std::pair<Format, Format>, 15> Conversions = {{
     {Format::Scr, Format::Png},
     {Format::Scr, Format::Runnable},
 }};
+
+// What a project or a workspace turns into: its set, one of its screens, or a project.
+constexpr std::array<Format, 8> ProjectOutputs = {Format::Chr, Format::Prg, Format::C,        Format::Asm,
+                                                  Format::Scr, Format::Png, Format::Runnable, Format::Project};
+
+bool Converts(Format from, Format to)
+{
+    if (HoldsScreens(from))
+        return std::ranges::find(ProjectOutputs, to) != ProjectOutputs.end();
+    return std::ranges::find(Conversions, std::pair(from, to)) != Conversions.end();
+}
 
 std::optional<Format> FormatNamed(std::string_view name, bool asExtension)
 {
@@ -68,8 +82,10 @@ std::string_view NameOf(Format format)
     return "?";
 }
 
-// The format of one side: the option when given, else the file name's extension.
-Result<Format> SideFormat(const std::optional<std::string>& option, const std::string& file, const char* optionName)
+// The format of one side: the option when given, else the file name's extension, else
+// a project when the glance finds one.
+Result<Format> SideFormat(const std::optional<std::string>& option, const std::string& file, const char* optionName,
+                          const ProjectGlance& glance = {})
 {
     if (option) {
         if (const std::optional<Format> format = FormatNamed(*option, false))
@@ -80,13 +96,15 @@ Result<Format> SideFormat(const std::optional<std::string>& option, const std::s
         return Result<Format>::Failure(std::string("standard input and output need ") + optionName);
     if (const std::optional<Format> format = FormatOfName(file))
         return *format;
+    if (glance && glance(file))
+        return Format::Project;
     return Result<Format>::Failure("cannot tell the format of '" + file + "' from its name; use " + optionName);
 }
 
 // Reads the options and operands into a request; formats come after.
 class Parser {
 public:
-    explicit Parser(std::span<const std::string> args) : args_(args) {}
+    Parser(std::span<const std::string> args, const ProjectGlance& glance) : args_(args), glance_(glance) {}
 
     Outcome Parse()
     {
@@ -96,7 +114,7 @@ public:
             if (arg.size() > 1 && arg[0] == '-') {
                 if (Problem problem = TakeOption(arg))
                     return Outcome::Failure(std::move(*problem));
-                if (request.What != Action::Convert)
+                if (request.What == Action::Help || request.What == Action::Version)
                     return Only(request.What);
             } else if (request.Input.empty()) {
                 request.Input = arg;
@@ -106,6 +124,8 @@ public:
         }
         if (request.Input.empty())
             return Outcome::Failure("no input file");
+        if (request.What == Action::List)
+            return FinishList();
         if (request.Output.empty())
             return Outcome::Failure("no output file; name it with -o");
         return FinishFormats();
@@ -137,10 +157,45 @@ private:
         return option->Read(reading_, name, args_[at_++]);
     }
 
+    // A list has no output: its lines go to standard output.
+    Outcome FinishList()
+    {
+        Request& request = reading_.Asked;
+        if (!request.Output.empty() || reading_.ToFormat)
+            return Outcome::Failure("--list prints to standard output; it takes no -o or --to");
+        const Result<Format> from = SideFormat(reading_.FromFormat, request.Input, "--from", glance_);
+        if (!from)
+            return Outcome::Failure(from.error());
+        if (!HoldsScreens(*from))
+            return Outcome::Failure("--list is for the screens of a .mosaikon or .petmate input, not of " +
+                                    std::string(NameOf(*from)));
+        if (!request.Screen.empty())
+            return Outcome::Failure("--list names every screen; --screen picks the one an output is made of");
+        if (!request.AddedScreens.empty())
+            return Outcome::Failure("--add-screen is for a project written with -o NAME.mosaikon");
+        request.From = *from;
+        return request;
+    }
+
+    // What the options about screens ask of the input and the output.
+    static Problem ScreenProblem(const Request& request, Format from, Format to)
+    {
+        if (!request.Screen.empty() && !HoldsScreens(from))
+            return "--screen picks a screen of a .mosaikon or .petmate input, not of " + std::string(NameOf(from));
+        if (!request.Screen.empty() && (to == Format::Project || to == Format::Chr))
+            return "--screen picks the screen of a screen's output; " +
+                std::string(to == Format::Project ? "a project keeps every screen" : "a set has none");
+        if (!request.AddedScreens.empty() && to != Format::Project)
+            return std::string("--add-screen is for a project written with -o NAME.mosaikon");
+        if (from == Format::Chr && to == Format::Project && request.AddedScreens.empty())
+            return std::string("a set becomes a project with its screens: add --add-screen FILE.scr");
+        return std::nullopt;
+    }
+
     Outcome FinishFormats()
     {
         Request& request = reading_.Asked;
-        const Result<Format> from = SideFormat(reading_.FromFormat, request.Input, "--from");
+        const Result<Format> from = SideFormat(reading_.FromFormat, request.Input, "--from", glance_);
         if (!from)
             return Outcome::Failure(from.error());
         const Result<Format> to = SideFormat(reading_.ToFormat, request.Output, "--to");
@@ -148,14 +203,16 @@ private:
             return Outcome::Failure(to.error());
         request.From = *from;
         request.To = *to;
-        if (std::find(Conversions.begin(), Conversions.end(), std::pair(*from, *to)) == Conversions.end())
+        if (!Converts(*from, *to))
             return Outcome::Failure("cannot convert " + std::string(NameOf(*from)) + " to " + std::string(NameOf(*to)));
         if (*from == Format::Scr && (*to == Format::Png || *to == Format::Runnable) && request.Charset.empty())
             return Outcome::Failure(std::string("a screen becomes a ") +
                                     (*to == Format::Png ? "picture" : "runnable program") +
                                     " only with its set: add --charset FILE");
-        if (request.WithBorder && !(*from == Format::Scr && *to == Format::Png))
+        if (request.WithBorder && !((*from == Format::Scr || HoldsScreens(*from)) && *to == Format::Png))
             return Outcome::Failure("--with-border is for the picture of a screen");
+        if (Problem problem = ScreenProblem(request, *from, *to))
+            return Outcome::Failure(std::move(*problem));
         const bool pictureToScreen = *from == Format::Png && *to == Format::Scr;
         if (pictureToScreen && request.CharsetOut.empty())
             return Outcome::Failure("a picture becomes a screen and a set: name the set with --charset-out FILE");
@@ -200,6 +257,7 @@ private:
     }
 
     std::span<const std::string> args_;
+    const ProjectGlance& glance_;
     std::size_t at_ = 0;
     Reading reading_;
 };
@@ -215,6 +273,11 @@ std::optional<Format> FormatOfName(std::string_view name)
     return FormatNamed(name.substr(dot + 1), true);
 }
 
-Result<Request> ParseCommandLine(std::span<const std::string> args) { return Parser(args).Parse(); }
+Result<Request> ParseCommandLine(std::span<const std::string> args, const ProjectGlance& glance)
+{
+    return Parser(args, glance).Parse();
+}
+
+bool HoldsScreens(Format format) { return format == Format::Project || format == Format::Petmate; }
 
 }  // namespace convert

@@ -7,20 +7,25 @@
 #include "core/TColor.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// What the converter's command line asks for, read and checked before any file is
-// touched: a wrong command line ends with its reason and exit status 2.
+// What the converter's command line asks for, read and checked before any file is read
+// (but for a glance at the first bytes of an input whose name tells no format): a wrong
+// command line ends with its reason and exit status 2.
 namespace convert {
 
 // Runnable is the program that shows a set or a screen on the machine: a .prg file like
-// the others, so only --to names it.
-enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable };
+// the others, so only --to names it. Project is our .mosaikon, Petmate a .petmate
+// workspace: the two that hold many screens.
+enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate };
 
-enum class Action { Convert, Help, Version };
+// List prints the screens of a project input instead of converting it.
+enum class Action { Convert, List, Help, Version };
 
 // The file name that stands for standard input or output.
 inline constexpr std::string_view StandardStream = "-";
@@ -61,6 +66,11 @@ struct Request {
     std::optional<std::uint8_t> Multicolour2;
     std::optional<std::uint8_t> Background3;
     std::optional<std::uint8_t> Border;
+    // The screen of a project input that a screen's output is made of, by its name or its
+    // number from 1; empty for the first.
+    std::string Screen;
+    // The .scr files a project output gets as screens after those of its input.
+    std::vector<std::string> AddedScreens;
 
     bool operator==(const Request&) const = default;
 };
@@ -68,7 +78,14 @@ struct Request {
 // The format a file name's extension names, in any case.
 std::optional<Format> FormatOfName(std::string_view name);
 
-// The arguments after the program's name.
-Result<Request> ParseCommandLine(std::span<const std::string> args);
+// Whether the file at the path begins as a project does, for an input whose name tells no
+// format; a file that cannot be read is none.
+using ProjectGlance = std::function<bool(const std::string& path)>;
+
+// The arguments after the program's name. Without a glance, a name must tell its format.
+Result<Request> ParseCommandLine(std::span<const std::string> args, const ProjectGlance& glance = {});
+
+// Whether the format holds many screens: a project, or a workspace read as one.
+bool HoldsScreens(Format format);
 
 }  // namespace convert

@@ -1,21 +1,26 @@
 #include "convert/Conversion.h"
 
+#include "convert/ProjectInput.h"
 #include "core/AssemblerSource.h"
 #include "core/CharSetExport.h"
 #include "core/CharSetFile.h"
 #include "core/CharacterOptimise.h"
+#include "core/ExportAddress.h"
 #include "core/FileFormatError.h"
 #include "core/PictureReduction.h"
+#include "core/ProjectFile.h"
 #include "core/RunnablePrg.h"
 #include "core/ScreenFile.h"
 #include "core/ScreenPicture.h"
 #include "core/SetPicture.h"
 #include "picture/Png.h"
 
+#include <cstdint>
 #include <iomanip>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace convert {
@@ -29,6 +34,8 @@ struct Document {
     // Whether the input said how the screen is shown; the command line's mode and
     // colours are for screens that did not.
     bool OwnDisplay = false;
+    // The screen among those of a project input, for a message about it.
+    std::string Label = "the screen";
 };
 
 using Read = Result<Document>;
@@ -59,7 +66,8 @@ Result<charset::Bytes> ReadSetFile(const std::string& name, std::span<const std:
     return SetOfFile(file);
 }
 
-Read ReadScreenFile(const Request& request, std::span<const std::uint8_t> file, const charset::Bytes& drawnWith,
+// A .scr file named `name`.
+Read ReadScreenFile(const std::string& name, std::span<const std::uint8_t> file, const charset::Bytes& drawnWith,
                     std::vector<std::string>& notes)
 {
     if (file.size() < screen::FileSize)
@@ -70,12 +78,12 @@ Read ReadScreenFile(const Request& request, std::span<const std::uint8_t> file, 
     switch (read.Trailer) {
     case screen::TrailerRead::Understood: break;
     case screen::TrailerRead::NotUnderstood:
-        notes.push_back(request.Input +
+        notes.push_back(name +
                         ": read as a Standard screen; its display mode was written by a newer "
                         "version of Mosaikon or is damaged");
         break;
     case screen::TrailerRead::NotADisplayMode:
-        notes.push_back(request.Input + ": " + screen::NotADisplayModeText(read.BytesAfter));
+        notes.push_back(name + ": " + screen::NotADisplayModeText(read.BytesAfter));
         break;
     }
     return Document{.Set = drawnWith,
@@ -176,7 +184,7 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
             return Read::Failure(set.error());
         return Document{.Set = *set, .Screen = std::nullopt};
     }
-    case Format::Scr: return ReadScreenFile(request, input, drawnWith, notes);
+    case Format::Scr: return ReadScreenFile(request.Input, input, drawnWith, notes);
     case Format::Prg: return ReadProgramFile(request, input);
     case Format::Png: {
         const Result<pixels::Image> image = png::DecodePng(input);
@@ -187,7 +195,9 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
     }
     case Format::C:
     case Format::Asm:
-    case Format::Runnable: break;
+    case Format::Runnable:
+    case Format::Project:
+    case Format::Petmate: break;
     }
     return Read::Failure("this format cannot be read");
 }
@@ -243,10 +253,123 @@ std::vector<OutputFile> WriteOutput(const Request& request, const Document& docu
     }
 }
 
+// The command line's mode and colours for a screen whose input `name` said none; a
+// note for one that has its own.
+void TakeDisplay(const Request& request, const std::string& name, Document& document, std::vector<std::string>& notes)
+{
+    if (document.Screen && !document.OwnDisplay)
+        document.Screen->Display = DisplayOf(request, document.Screen->BackColor);
+    else if (document.Screen && GivesDisplay(request) && request.From != Format::Png)
+        notes.push_back(name + ": the screen keeps its own display mode and colours");
+}
+
+// What holds only the machine's screen of 40 x 25 cells, for the message; nothing for a
+// format that takes a screen of any size.
+std::optional<std::string_view> MachineScreenHolder(Format format)
+{
+    switch (format) {
+    case Format::Scr: return "a .scr file";
+    case Format::Prg: return "a screen program";
+    case Format::Runnable: return "the runnable program";
+    default: return std::nullopt;
+    }
+}
+
+// The most pixels a screen's picture may have: a screen of 1024 x 1024 cells at scale 2,
+// a gigabyte of colours.
+constexpr std::uint64_t LargestPicture = std::uint64_t{1} << 28;
+
+// The picture's width and height in pixels, border included when it is asked for.
+std::pair<std::uint64_t, std::uint64_t> PictureSize(const Request& request, const screen::ScreenData& data)
+{
+    const int border = request.WithBorder ? 1 : 0;
+    return {std::uint64_t(data.Width * charset::RowsPerChar +
+                          border * (screenpicture::FrameWidth - screenpicture::MachineWidth)) *
+                std::uint64_t(request.Scale),
+            std::uint64_t(data.Height * charset::RowsPerChar +
+                          border * (screenpicture::FrameHeight - screenpicture::MachineHeight)) *
+                std::uint64_t(request.Scale)};
+}
+
+Outcome WriteDocument(const Request& request, Document document, Converted converted)
+{
+    TakeDisplay(request, request.Input, document, converted.Notes);
+    if (request.Optimise)
+        Optimise(request, document, converted.Notes);
+    const std::optional<std::string_view> holder = MachineScreenHolder(request.To);
+    if (document.Screen && !document.Screen->IsMachineSize() && holder)
+        return Outcome::Failure(request.Input + ": " + document.Label + " is " +
+                                std::to_string(document.Screen->Width) + " x " +
+                                std::to_string(document.Screen->Height) + " cells, and " + std::string(*holder) +
+                                " holds a screen of 40 x 25; write it as a project, a picture or a source");
+    if (document.Screen && request.To == Format::Png) {
+        const auto [width, height] = PictureSize(request, *document.Screen);
+        if (width * height > LargestPicture)
+            return Outcome::Failure(request.Input + ": the picture of " + document.Label + " would be " +
+                                    std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
+                                    std::to_string(LargestPicture) + " a picture may have; take a smaller --scale");
+    }
+    converted.Outputs = WriteOutput(request, document);
+    return converted;
+}
+
+// A set input's project, before its screens are added.
+project::Project ProjectOfSet(const Request& request, const charset::Bytes& set)
+{
+    project::Project made;
+    made.Set = set;
+    made.SetName = request.Input == StandardStream ? std::string("Untitled") : NameOfFile(request.Input);
+    made.ExportAddress = exportaddress::FormatExportAddress(request.Address);
+    return made;
+}
+
+// The project with the added screens after its own, each named after its file.
+Outcome WriteProjectOutput(const Request& request, project::Project made,
+                           std::span<const std::vector<std::uint8_t>> addedScreens, Converted converted)
+{
+    for (std::size_t i = 0; i < request.AddedScreens.size() && i < addedScreens.size(); ++i) {
+        const std::string& name = request.AddedScreens[i];
+        const Read read = ReadScreenFile(name, addedScreens[i], made.Set, converted.Notes);
+        if (!read)
+            return Outcome::Failure(name + ": " + read.error());
+        Document added = *read;
+        TakeDisplay(request, name, added, converted.Notes);
+        made.Screens.push_back({NameOfFile(name), *added.Screen});
+    }
+    converted.Outputs = {{request.Output, project::WriteProject(made)}};
+    return converted;
+}
+
+Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> input,
+                       const std::optional<charset::Bytes>& namedSet,
+                       std::span<const std::vector<std::uint8_t>> addedScreens, Converted converted)
+{
+    const Result<project::Project> read = ReadProjectInput(request, input, namedSet, converted.Notes);
+    if (!read)
+        return Outcome::Failure(request.Input + ": " + read.error());
+    if (request.What == Action::List) {
+        converted.Outputs = {{std::string(StandardStream), Bytes(ScreenList(*read))}};
+        return converted;
+    }
+    if (request.To == Format::Project)
+        return WriteProjectOutput(request, *read, addedScreens, std::move(converted));
+    if (request.To == Format::Chr)
+        return WriteDocument(request, Document{.Set = read->Set, .Screen = std::nullopt}, std::move(converted));
+    const Result<std::size_t> chosen = ChosenScreen(*read, request.Screen, request.Input);
+    if (!chosen)
+        return Outcome::Failure(Refusal(chosen.error(), true));
+    return WriteDocument(request,
+                         Document{.Set = read->Set,
+                                  .Screen = read->Screens[*chosen].Data,
+                                  .OwnDisplay = true,
+                                  .Label = ScreenLabel(*read, *chosen)},
+                         std::move(converted));
+}
+
 }  // namespace
 
-Result<Converted> Convert(const Request& request, std::span<const std::uint8_t> input,
-                          std::span<const std::uint8_t> charset)
+Outcome Convert(const Request& request, std::span<const std::uint8_t> input, std::span<const std::uint8_t> charset,
+                std::span<const std::vector<std::uint8_t>> addedScreens)
 {
     Converted converted;
     // The set a screen is drawn with, when one is named.
@@ -254,19 +377,17 @@ Result<Converted> Convert(const Request& request, std::span<const std::uint8_t> 
     if (!request.Charset.empty())
         drawnWith = ReadSetFile(request.Charset, charset, converted.Notes);
     if (!drawnWith)
-        return Result<Converted>::Failure(request.Charset + ": " + drawnWith.error());
+        return Outcome::Failure(request.Charset + ": " + drawnWith.error());
+    if (HoldsScreens(request.From))
+        return ConvertProject(request, input,
+                              request.Charset.empty() ? std::nullopt : std::optional<charset::Bytes>(*drawnWith),
+                              addedScreens, std::move(converted));
     const Read read = ReadInput(request, input, *drawnWith, converted.Notes);
     if (!read)
-        return Result<Converted>::Failure(request.Input + ": " + read.error());
-    Document document = *read;
-    if (document.Screen && !document.OwnDisplay)
-        document.Screen->Display = DisplayOf(request, document.Screen->BackColor);
-    else if (document.Screen && GivesDisplay(request) && request.From != Format::Png)
-        converted.Notes.push_back(request.Input + ": the screen keeps its own display mode and colours");
-    if (request.Optimise)
-        Optimise(request, document, converted.Notes);
-    converted.Outputs = WriteOutput(request, document);
-    return converted;
+        return Outcome::Failure(request.Input + ": " + read.error());
+    if (request.To == Format::Project)
+        return WriteProjectOutput(request, ProjectOfSet(request, read->Set), addedScreens, std::move(converted));
+    return WriteDocument(request, *read, std::move(converted));
 }
 
 }  // namespace convert

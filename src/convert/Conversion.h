@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The converter's work between reading and writing files: the bytes of the input (and
@@ -24,8 +25,21 @@ struct Converted {
     std::vector<std::string> Notes;
 };
 
-// Fails with "FILE: reason", naming the file the reason is about.
-Result<Converted> Convert(const Request& request, std::span<const std::uint8_t> input,
-                          std::span<const std::uint8_t> charset);
+// Why a conversion did not happen, and whether the command line asked the input for
+// what it does not hold (a --screen it has no screen for), which ends as a wrong command
+// line does.
+struct Refusal {
+    Refusal(std::string reason, bool byCommandLine = false) : Reason(std::move(reason)), ByCommandLine(byCommandLine) {}
+
+    std::string Reason;
+    bool ByCommandLine;
+};
+
+using Outcome = Result<Converted, Refusal>;
+
+// Fails with "FILE: reason", naming the file the reason is about, or with the option.
+// `addedScreens` are the bytes of the request's AddedScreens, in their order.
+Outcome Convert(const Request& request, std::span<const std::uint8_t> input, std::span<const std::uint8_t> charset,
+                std::span<const std::vector<std::uint8_t>> addedScreens = {});
 
 }  // namespace convert

@@ -11,12 +11,18 @@ namespace {
 
 // The help's text before its list of options and after it.
 constexpr std::string_view Usage = R"(Usage: mosaikon-convert INPUT -o OUTPUT [options]
+       mosaikon-convert PROJECT --list
 
-Converts Mosaikon's character sets and screens between their files, without a display,
-to the very bytes the editor writes. Formats follow the file names' extensions
-(.chr, .prg, .c, .s, .asm or .a, .scr, .png); "-" is standard input or output.
+Converts Mosaikon's character sets, screens and projects between their files, without
+a display, to the very bytes the editor writes. Formats follow the file names'
+extensions (.chr, .prg, .c, .s, .asm or .a, .scr, .png, .mosaikon, .petmate); "-" is
+standard input or output.
 A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empty and
 is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
+A project (.mosaikon, or a Petmate workspace read as one) holds a set and screens of
+any size: --list prints them, --screen picks the one a screen's output is made of, and
+-o NAME.mosaikon writes a project. A .scr, a screen program and the runnable program
+hold a screen of 40 x 25 only; pictures and sources take any size.
 
 )";
 
@@ -42,9 +48,15 @@ Conversions:
                              [--mode multicolour] [--chars 128] [--dither fs]
   smaller set            mosaikon-convert title.scr -o title.scr --optimise --charset font.chr \
                              --charset-out small.chr [--tolerance 2]
+  list a project         mosaikon-convert game.mosaikon --list
+  a project's screen     mosaikon-convert game.mosaikon --screen level -o level.png
+  workspace to project   mosaikon-convert game.petmate -o game.mosaikon
+  set and screens to     mosaikon-convert font.chr --add-screen title.scr \
+    project                  --add-screen menu.scr -o game.mosaikon
   through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
 
-Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line.
+Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line or a
+--screen the project has no screen for.
 )";
 
 // An option's names and value, as --help heads its entry.

@@ -169,14 +169,32 @@ Problem ReadDisplayColor(Reading& reading, std::string_view name, const std::str
     return std::nullopt;
 }
 
-constexpr std::array<Option, 24> Table = {{
+Problem ReadScreenChoice(Reading& reading, std::string_view, const std::string& value)
+{
+    if (value.empty())
+        return std::string("--screen needs a screen's name or its number from 1");
+    reading.Asked.Screen = value;
+    return std::nullopt;
+}
+
+Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& value)
+{
+    if (FormatOfName(value) != Format::Scr)
+        return "--add-screen needs a .scr file, not '" + value + "'";
+    reading.Asked.AddedScreens.push_back(value);
+    return std::nullopt;
+}
+
+constexpr std::array<Option, 27> Table = {{
     {"-o", "FILE", ReadFileName<&Request::Output>, "the output file (required)", ""},
-    {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>, "read INPUT as chr, prg, scr or png, whatever its name",
-     ""},
+    {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>,
+     "read INPUT as chr, prg, scr, png, mosaikon or petmate, whatever\n"
+     "its name",
+     "An input whose name tells no format is read as a project when it begins as one, with MOSAIKON."},
     {"--to", "FORMAT", ReadFormatName<&Reading::ToFormat>,
-     "write OUTPUT as chr, prg, c, asm, scr, png or runnable, whatever\n"
-     "its name; runnable is the .prg file that shows the set or the\n"
-     "screen when RUN",
+     "write OUTPUT as chr, prg, c, asm, scr, png, runnable or mosaikon,\n"
+     "whatever its name; runnable is the .prg file that shows the set\n"
+     "or the screen when RUN",
      ""},
     {"--address", "HEX", ReadAddress,
      "load address of a set's .prg file, and the address a set's\n"
@@ -254,6 +272,23 @@ constexpr std::array<Option, 24> Table = {{
      "the border ($ff19), likewise (default the screen's background);\n"
      "a .scr with its mode and colours keeps its own",
      ""},
+    {"--list", "", AskFor<Action::List>,
+     "print the screens of a .mosaikon or .petmate INPUT, one a line in\n"
+     "the project's order: its number from 1, name, WIDTHxHEIGHT and\n"
+     "mode, a tab between",
+     "The LISTING section gives its lines, which stay one line a screen whatever the screen's name."},
+    {"--screen", "NAME|NUMBER", ReadScreenChoice,
+     "the screen of a .mosaikon or .petmate INPUT the output is made of:\n"
+     "its number as --list counts, or its name (default the first); the\n"
+     "set is the project's unless --charset names another",
+     "A whole number picks the screen at that place, and any other text the first screen of that name, as does a "
+     "number past the last screen.\n"
+     "A name or number the input has no screen for ends with exit status 2, as a wrong command line does."},
+    {"--add-screen", "FILE", ReadAddedScreen,
+     "a .scr file that a project OUTPUT gets as a screen, named after the\n"
+     "file, after those of INPUT; give it once for each screen",
+     "A set and its screens become a project with mosaikon-convert font.chr --add-screen title.scr --add-screen "
+     "menu.scr -o game.mosaikon; a 2001-byte .scr takes --mode and the colour options as it does on its own."},
     {"-h, --help", "", AskFor<Action::Help>, "show this text",
      "The text lists every option and gives an example of each conversion."},
     {"--version", "", AskFor<Action::Version>, "show the version", ""},

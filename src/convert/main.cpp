@@ -3,6 +3,7 @@
 #include "convert/CommandLine.h"
 #include "convert/Conversion.h"
 #include "convert/Help.h"
+#include "core/ProjectFile.h"
 #include "files/FileBytes.h"
 
 #include <cstdio>
@@ -49,15 +50,29 @@ void WriteOutputFile(const convert::OutputFile& output)
     }
 }
 
+// An input named with no format it tells is a project when it begins as one; one that
+// cannot be read is left for the read to report.
+bool BeginsAsProject(const std::string& path)
+{
+    try {
+        return project::BeginsAsProject(filebytes::ReadFilePrefix(path, project::MagicSize));
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
 int Run(const convert::Request& request)
 {
     const std::vector<std::uint8_t> input = ReadInputFile(request.Input);
     const std::vector<std::uint8_t> charset =
         request.Charset.empty() ? std::vector<std::uint8_t>{} : ReadInputFile(request.Charset);
-    const Result<convert::Converted> converted = convert::Convert(request, input, charset);
+    std::vector<std::vector<std::uint8_t>> addedScreens;
+    for (const std::string& path : request.AddedScreens)
+        addedScreens.push_back(ReadInputFile(path));
+    const convert::Outcome converted = convert::Convert(request, input, charset, addedScreens);
     if (!converted) {
-        Say(converted.error());
-        return ConversionFailed;
+        Say(converted.error().Reason);
+        return converted.error().ByCommandLine ? WrongCommandLine : ConversionFailed;
     }
     // Everything is made before anything is written, so a refused input writes nothing.
     for (const convert::OutputFile& output : converted->Outputs)
@@ -72,7 +87,7 @@ int Run(const convert::Request& request)
 int main(int argc, char* argv[])
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const Result<convert::Request> request = convert::ParseCommandLine(args);
+    const Result<convert::Request> request = convert::ParseCommandLine(args, BeginsAsProject);
     if (!request) {
         Say(request.error());
         std::fprintf(stderr, "Try 'mosaikon-convert --help' for more information.\n");

@@ -19,7 +19,7 @@ namespace {
 
 using ChunkTag = std::array<char, 4>;
 
-constexpr std::array<std::uint8_t, 8> Magic{'M', 'O', 'S', 'A', 'I', 'K', 'O', 'N'};
+constexpr std::array<std::uint8_t, MagicSize> Magic{'M', 'O', 'S', 'A', 'I', 'K', 'O', 'N'};
 constexpr std::size_t HeaderSize = Magic.size() + 2 + 2;
 constexpr std::size_t ChunkHeadSize = 4 + 4;
 constexpr ChunkTag SetTag{'C', 'S', 'E', 'T'};
@@ -313,7 +313,7 @@ ProjectScreen ReadScreen(const FileChunk& chunk, std::size_t number)
 
 void CheckHeader(std::span<const std::uint8_t> file)
 {
-    if (file.size() < Magic.size() || !std::equal(Magic.begin(), Magic.end(), file.begin()))
+    if (!BeginsAsProject(file))
         throw FileFormatError("This is no Mosaikon project: it does not begin with MOSAIKON");
     if (file.size() < HeaderSize)
         throw FileFormatError("The project's header is cut short: it has " + std::to_string(file.size()) + " of " +
@@ -338,6 +338,11 @@ void CheckEnd(const FileChunk& end, const ChunkWalk& walk)
 }
 
 }  // namespace
+
+bool BeginsAsProject(std::span<const std::uint8_t> start)
+{
+    return start.size() >= Magic.size() && std::equal(Magic.begin(), Magic.end(), start.begin());
+}
 
 std::vector<std::uint8_t> WriteProject(const Project& project)
 {

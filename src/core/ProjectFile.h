@@ -2,6 +2,7 @@
 
 #include "core/Project.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,6 +14,13 @@ namespace project {
 
 // The version this Mosaikon writes and the newest it reads.
 inline constexpr std::uint16_t FormatVersion = 1;
+
+// How many bytes a project file begins with that tell it from any other file.
+inline constexpr std::size_t MagicSize = 8;
+
+// Whether the bytes begin as a project file does, with "MOSAIKON": a file of no known
+// name may be read as one.
+bool BeginsAsProject(std::span<const std::uint8_t> start);
 
 // The file of `project`; each screen's codes must hold Width * Height cells.
 std::vector<std::uint8_t> WriteProject(const Project& project);

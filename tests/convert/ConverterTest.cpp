@@ -2,10 +2,12 @@
 // trips, standard input and output, and each failure's exit status and message with no
 // output file left behind.
 #include "../core/Assemblers.h"
+#include "core/ProjectFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,47 @@ QByteArray PatternSet()
     for (int i = 0; i < set.size(); ++i)
         set[i] = char(i * 7 + i / 8);
     return set;
+}
+
+// A Petmate screen of the C16: its name as JSON text, its size, and cell i holding code
+// i % 256 in colour i * 5 % 256 on background 113.
+struct WorkspaceScreen {
+    const char* name;
+    int width;
+    int height;
+};
+
+QByteArray PatternCodes(int cells, int factor)
+{
+    QByteArray codes(cells, '\0');
+    for (int i = 0; i < cells; ++i)
+        codes[i] = char(i * factor % 256);
+    return codes;
+}
+
+QByteArray Workspace(const std::vector<WorkspaceScreen>& screens)
+{
+    QByteArray list;
+    QByteArray framebufs;
+    for (std::size_t s = 0; s < screens.size(); ++s) {
+        const WorkspaceScreen& screen = screens[s];
+        QByteArray rows;
+        for (int row = 0; row < screen.height; ++row) {
+            rows += row > 0 ? ",[" : "[";
+            for (int column = 0; column < screen.width; ++column) {
+                const int i = row * screen.width + column;
+                rows += (column > 0 ? "," : "") + QByteArray("{\"code\":") + QByteArray::number(i % 256) +
+                    ",\"color\":" + QByteArray::number(i * 5 % 256) + "}";
+            }
+            rows += "]";
+        }
+        list += (s > 0 ? "," : "") + QByteArray::number(qsizetype(s));
+        framebufs += (s > 0 ? "," : "") + QByteArray("{\"width\":") + QByteArray::number(screen.width) +
+            ",\"height\":" + QByteArray::number(screen.height) +
+            ",\"backgroundColor\":113,\"borderColor\":113,\"charset\":\"c16Upper\",\"name\":\"" + screen.name +
+            "\",\"framebuf\":[" + rows + "]}";
+    }
+    return "{\"version\":2,\"screens\":[" + list + "],\"framebufs\":[" + framebufs + "],\"customFonts\":{}}";
 }
 
 QByteArray PatternScreen()
@@ -459,16 +502,216 @@ private slots:
         QCOMPARE(Read(At("out.chr")), QByteArray("precious"));
     }
 
+    // A workspace becomes a project that lists its screens, each in its own size, in the
+    // workspace's order; what Petmate kept that the project does not is warned about.
+    void workspaceBecomesAProject()
+    {
+        Write(At("game.petmate"), Workspace({{"title", 40, 25}, {"level one", 120, 50}, {"tab\\there", 3, 2}}));
+        const Run made = Convert({"game.petmate", "-o", "game.mosaikon"});
+        QCOMPARE(made.status, 0);
+        QVERIFY2(made.err.contains("mosaikon-convert: game.petmate: \"title\", \"level one\" and \"tab\there\" used "
+                                   "Petmate's built-in font c16Upper, which is not carried over"),
+                 qPrintable(made.err));
+        QVERIFY2(made.err.endsWith("mosaikon-convert: game.petmate: the set that is open is Mosaikon's starter font; "
+                                   "name another with --charset\n"),
+                 qPrintable(made.err));
+
+        const Run list = Convert({"game.mosaikon", "--list"});
+        QCOMPARE(list.err, QString());
+        QCOMPARE(list.status, 0);
+        QCOMPARE(list.out,
+                 QByteArray("1\ttitle\t40x25\tstandard\n"
+                            "2\tlevel one\t120x50\tstandard\n"
+                            "3\ttab\\there\t3x2\tstandard\n"));
+        // The workspace lists alike, and a project is known by its first bytes too.
+        QCOMPARE(Convert({"game.petmate", "--list"}).out, list.out);
+        QVERIFY(QFile::copy(At("game.mosaikon"), At("game.bin")));
+        QCOMPARE(Convert({"game.bin", "--list"}).out, list.out);
+        QCOMPARE(Convert({"-", "--from", "mosaikon", "--list"}, Read(At("game.mosaikon"))).out, list.out);
+        // Written again, a project keeps every byte.
+        QCOMPARE(Convert({"game.mosaikon", "-o", "again.mosaikon"}).status, 0);
+        QCOMPARE(Read(At("again.mosaikon")), Read(At("game.mosaikon")));
+    }
+
+    // --screen picks by number or name, the first screen without it; the set is the
+    // project's unless --charset names another.
+    void screenOfAProject()
+    {
+        Write(At("game.petmate"), Workspace({{"title", 40, 25}, {"level one", 120, 50}, {"5", 3, 2}}));
+        QCOMPARE(Convert({"game.petmate", "-o", "game.mosaikon"}).status, 0);
+        const QByteArray title = QByteArray(1, char(113)) + PatternCodes(1000, 5) + PatternCodes(1000, 1);
+        for (const QStringList& pick : {QStringList{}, QStringList{"--screen", "1"}, QStringList{"--screen=title"}}) {
+            QFile::remove(At("title.scr"));
+            const Run run = Convert(QStringList{"game.mosaikon", "-o", "title.scr"} + pick);
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.status, 0);
+            QCOMPARE(Read(At("title.scr")), title);
+        }
+        QCOMPARE(Convert({"game.mosaikon", "-o", "level.png", "--scale", "1", "--screen", "level one"}).status, 0);
+        QCOMPARE(QImage(At("level.png")).size(), QSize(960, 400));
+        // Sources take a screen of any size.
+        QCOMPARE(Convert({"game.mosaikon", "-o", "level.s", "--screen", "2"}).status, 0);
+        QCOMPARE(Assembled(asmsource::Assembler::Ca65, Read(At("level.s")).toStdString()),
+                 PatternCodes(6000, 5) + PatternCodes(6000, 1) + QByteArray(1, char(113)));
+        QCOMPARE(Convert({"game.mosaikon", "-o", "level.c", "--screen", "2"}).status, 0);
+        QVERIFY(Read(At("level.c")).contains("#define SCREEN_WIDTH 120 "));
+        // A number is a place first; past the last place it is a name.
+        QCOMPARE(Convert({"game.mosaikon", "-o", "small.png", "--screen", "5", "--with-border"}).status, 0);
+        QCOMPARE(QImage(At("small.png")).size(), QSize(2 * (24 + 64), 2 * (16 + 88)));
+
+        QCOMPARE(Convert({"game.mosaikon", "-o", "starter.png", "--scale", "1"}).status, 0);
+        QCOMPARE(Convert({"game.mosaikon", "-o", "pattern.png", "--scale", "1", "--charset", "font.chr"}).status, 0);
+        QCOMPARE(Convert({"title.scr", "-o", "title.png", "--scale", "1", "--charset", "font.chr"}).status, 0);
+        QCOMPARE(Read(At("pattern.png")), Read(At("title.png")));
+        QVERIFY(Read(At("starter.png")) != Read(At("pattern.png")));
+    }
+
+    // A set and its screens become a project; read back, each screen and the set are
+    // as they were given.
+    void setAndScreensBecomeAProject()
+    {
+        Write(At("menu.scr"), PatternScreen() + QByteArray::fromHex("4d534b44 01 01 5b 75 77 02"));
+        const Run made = Convert({"font.chr", "--add-screen", "title.scr", "--add-screen", "menu.scr", "-o",
+                                  "game.mosaikon", "--mode", "multicolour"});
+        QCOMPARE(made.status, 0);
+        QCOMPARE(made.err, "mosaikon-convert: menu.scr: the screen keeps its own display mode and colours\n");
+        const Run list = Convert({"game.mosaikon", "--list"});
+        QCOMPARE(list.out, QByteArray("1\ttitle\t40x25\tmulticolour\n2\tmenu\t40x25\treverse\n"));
+        QCOMPARE(Convert({"game.mosaikon", "--screen", "menu", "-o", "menu-back.scr"}).status, 0);
+        QCOMPARE(Read(At("menu-back.scr")), Read(At("menu.scr")));
+        QCOMPARE(Convert({"game.mosaikon", "-o", "back.chr"}).status, 0);
+        QCOMPARE(Read(At("back.chr")), PatternSet());
+
+        // A project gets more screens, and another set with --charset.
+        Write(At("other.chr"), QByteArray(2048, '\x55'));
+        QCOMPARE(
+            Convert({"game.mosaikon", "--add-screen", "title.scr", "--charset", "other.chr", "-o", "more.mosaikon"})
+                .status,
+            0);
+        QCOMPARE(Convert({"more.mosaikon", "--list"}).out, list.out + QByteArray("3\ttitle\t40x25\tstandard\n"));
+        QCOMPARE(Convert({"more.mosaikon", "-o", "other-back.chr"}).status, 0);
+        QCOMPARE(Read(At("other-back.chr")), QByteArray(2048, '\x55'));
+    }
+
+    // What a project's screen cannot be written as, and a --screen it does not have.
+    void projectRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString large = "mosaikon-convert: game.mosaikon: screen 2 \"level one\" is 120 x 50 cells, and ";
+        QTest::newRow(".scr") << QStringList{"--screen", "2", "-o", "out.scr"} << 1
+                              << large +
+                "a .scr file holds a screen of 40 x 25; write it as a project, a picture or a "
+                "source\n";
+        QTest::newRow("screen program") << QStringList{"--screen", "level one", "-o", "out.prg"} << 1
+                                        << large + "a screen program holds a screen of 40 x 25";
+        QTest::newRow("runnable") << QStringList{"--screen", "2", "-o", "out.prg", "--to", "runnable"} << 1
+                                  << large + "the runnable program holds a screen of 40 x 25";
+        QTest::newRow("number past the last")
+            << QStringList{"--screen", "3", "-o", "out.png"} << 2
+            << "mosaikon-convert: --screen 3: game.mosaikon has 2 screens, numbered 1 "
+               "to 2\n";
+        QTest::newRow("number 0") << QStringList{"--screen", "0", "-o", "out.png"} << 2
+                                  << "mosaikon-convert: --screen 0: game.mosaikon has 2 screens";
+        QTest::newRow("unknown name") << QStringList{"--screen", "Title", "-o", "out.png"} << 2
+                                      << "mosaikon-convert: --screen 'Title': game.mosaikon has no screen of that "
+                                         "name; --list names them\n";
+        QTest::newRow("missing added screen") << QStringList{"--add-screen", "gone.scr", "-o", "out.mosaikon"} << 1
+                                              << "mosaikon-convert: gone.scr: File not found.\n";
+    }
+
+    void projectRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        Write(At("game.petmate"), Workspace({{"title", 40, 25}, {"level one", 120, 50}}));
+        QCOMPARE(Convert({"game.petmate", "-o", "game.mosaikon"}).status, 0);
+        const Run run = Convert(QStringList{"game.mosaikon"} + args);
+        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+        QCOMPARE(run.status, status);
+        QVERIFY(!QFile::exists(At(args.at(args.indexOf("-o") + 1))));
+    }
+
+    // A picture of the largest screen is written at scale 1 and refused where it would
+    // take more than a gigabyte.
+    void largestScreenPicture()
+    {
+        project::Project largest;
+        largest.Screens.push_back({"map", screen::BlankScreen(screen::MaxSide, screen::MaxSide, 1, 2, 3)});
+        const std::vector<std::uint8_t> file = project::WriteProject(largest);
+        Write(At("map.mosaikon"), QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())));
+        QCOMPARE(Convert({"map.mosaikon", "-o", "map.png", "--scale", "1"}).status, 0);
+        QCOMPARE(QImageReader(At("map.png")).size(), QSize(8192, 8192));
+        const Run refused = Convert({"map.mosaikon", "-o", "big.png", "--scale", "3", "--with-border"});
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.err,
+                 "mosaikon-convert: map.mosaikon: the picture of screen 1 \"map\" would be 24768 x 24840 "
+                 "pixels, more than the 268435456 a picture may have; take a smaller --scale\n");
+        QVERIFY(!QFile::exists(At("big.png")));
+    }
+
+    void damagedProjectsAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no project") << "game.mosaikon" << QByteArray("hello")
+                                    << "mosaikon-convert: game.mosaikon: This is no Mosaikon project: it does not "
+                                       "begin with MOSAIKON.\n";
+        QTest::newRow("cut short") << "game.mosaikon" << QByteArray("MOSAIKON\x01")
+                                   << "mosaikon-convert: game.mosaikon: The project's header is cut short";
+        QTest::newRow("no workspace") << "game.petmate" << QByteArray("[1,2]") << "mosaikon-convert: game.petmate: ";
+    }
+
+    void damagedProjectsAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        Write(At(name), bytes);
+        for (const QStringList& output : {QStringList{"--list"}, QStringList{"-o", "out.png"}}) {
+            const Run run = Convert(QStringList{name} + output);
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+            QVERIFY(run.out.isEmpty());
+        }
+        QVERIFY(!QFile::exists(At("out.png")));
+    }
+
     void helpAndVersion()
     {
         const Run help = Convert({"--help"});
         QCOMPARE(help.status, 0);
-        for (const char* option :
-             {"-o FILE",          "--from",          "--to",           "runnable",     "--address",
-              "--asm ASSEMBLER",  "--scale",         "--ink",          "--paper",      "--charset FILE",
-              "--charset-out",    "--lossy",         "--version",      "--mode MODE",  "--multicolour1 N",
-              "--chars N",        "--dither METHOD", "--background N", "--optimise",   "--tolerance N",
-              "--multicolour2 N", "--background3 N", "--border N",     "--with-border"})
+        for (const char* option : {"-o FILE",
+                                   "--from",
+                                   "--to",
+                                   "runnable",
+                                   "--address",
+                                   "--asm ASSEMBLER",
+                                   "--scale",
+                                   "--ink",
+                                   "--paper",
+                                   "--charset FILE",
+                                   "--charset-out",
+                                   "--lossy",
+                                   "--version",
+                                   "--mode MODE",
+                                   "--multicolour1 N",
+                                   "--chars N",
+                                   "--dither METHOD",
+                                   "--background N",
+                                   "--optimise",
+                                   "--tolerance N",
+                                   "--multicolour2 N",
+                                   "--background3 N",
+                                   "--border N",
+                                   "--with-border",
+                                   "--list",
+                                   "--screen NAME|NUMBER",
+                                   "--add-screen FILE",
+                                   "mosaikon"})
             QVERIFY2(help.out.contains(option), option);
         const Run version = Convert({"--version"});
         QCOMPARE(version.status, 0);

@@ -13,32 +13,35 @@
 
 namespace {
 
-Result<convert::Request> Parse(const QStringList& args)
+Result<convert::Request> Parse(const QStringList& args, const convert::ProjectGlance& glance = {})
 {
     std::vector<std::string> strings;
     for (const QString& arg : args)
         strings.push_back(arg.toStdString());
-    return convert::ParseCommandLine(strings);
+    return convert::ParseCommandLine(strings, glance);
 }
 
 // A failed command line's reason, for a test's message; nothing for one that was read.
 const char* ReasonOf(const Result<convert::Request>& result) { return result ? "" : result.error().c_str(); }
 
 // One option given a valid value on a command line that is whole without it, and what it
-// changes in the request.
+// changes in the request; an option that stands in place of some of that line's
+// arguments is given instead of them.
 struct OptionCase {
     std::string_view names;
     const char* value;
     QStringList without;
     void (*expect)(convert::Request& request);
+    QStringList replaced = {};
 };
 
 const QStringList ScreenPicture{"t.scr", "-o", "t.png", "--charset", "f.chr"};
+const QStringList ProjectPicture{"game.mosaikon", "-o", "t.png"};
 
 const QStringList PictureScreen{"t.png", "-o", "t.scr", "--charset-out", "f.chr"};
 const QStringList OptimisedScreen{"t.scr", "-o", "u.scr", "--charset", "f.chr", "--charset-out", "g.chr"};
 
-const std::array<OptionCase, 24> OptionCases{{
+const std::array<OptionCase, 27> OptionCases{{
     {"-o", "u.png", ScreenPicture, [](convert::Request& r) { r.Output = "u.png"; }},
     {"--from", "scr", {"t.prg", "-o", "t.scr"}, [](convert::Request& r) { r.From = convert::Format::Scr; }},
     {"--to", "runnable", ScreenPicture, [](convert::Request& r) { r.To = convert::Format::Runnable; }},
@@ -66,6 +69,20 @@ const std::array<OptionCase, 24> OptionCases{{
     {"--multicolour2", "2", ScreenPicture, [](convert::Request& r) { r.Multicolour2 = 2; }},
     {"--background3", "3", ScreenPicture, [](convert::Request& r) { r.Background3 = 3; }},
     {"--border", "4", ScreenPicture, [](convert::Request& r) { r.Border = 4; }},
+    {"--list",
+     "",
+     ProjectPicture,
+     [](convert::Request& r) {
+         r.What = convert::Action::List;
+         r.Output.clear();
+         r.To = convert::Format::Chr;
+     },
+     {"-o", "t.png"}},
+    {"--screen", "level 2", ProjectPicture, [](convert::Request& r) { r.Screen = "level 2"; }},
+    {"--add-screen",
+     "menu.scr",
+     {"game.petmate", "-o", "game.mosaikon"},
+     [](convert::Request& r) { r.AddedScreens = {"menu.scr"}; }},
     {"-h, --help", "", ScreenPicture,
      [](convert::Request& r) {
          r = {};
@@ -121,6 +138,36 @@ private slots:
         QVERIFY(Parse({"a.chr", "--help"})->What == convert::Action::Help);
         QVERIFY(Parse({"--version"})->What == convert::Action::Version);
         QVERIFY(Parse({"dir.x/font.s", "--to", "chr", "-o", "f"}).error().find("cannot convert asm") == 0);
+    }
+
+    // Projects and workspaces by their extensions in any case, --from, and by a glance at
+    // a file whose name tells nothing; the added screens in their order.
+    void projectsAreRead()
+    {
+        const Result<convert::Request> workspace = Parse({"Game.PETMATE", "-o", "game.Mosaikon"});
+        QVERIFY2(bool(workspace), ReasonOf(workspace));
+        QVERIFY(workspace->From == convert::Format::Petmate && workspace->To == convert::Format::Project);
+        const Result<convert::Request> added =
+            Parse({"font.chr", "--add-screen", "b.scr", "-o", "g.mosaikon", "--add-screen=a.SCR"});
+        QVERIFY2(bool(added), ReasonOf(added));
+        QVERIFY(added->AddedScreens == std::vector<std::string>({"b.scr", "a.SCR"}));
+        const Result<convert::Request> piped = Parse({"-", "--from", "mosaikon", "--list"});
+        QVERIFY2(bool(piped), ReasonOf(piped));
+        QVERIFY(piped->What == convert::Action::List && piped->From == convert::Format::Project);
+        QVERIFY(Parse({"level", "-o", "level.png", "--screen", "2", "--with-border"}, [](const std::string& path) {
+                    return path == "level";
+                })->From == convert::Format::Project);
+
+        QStringList glanced;
+        const convert::ProjectGlance noProject = [&glanced](const std::string& path) {
+            glanced << QString::fromStdString(path);
+            return false;
+        };
+        QVERIFY(Parse({"level", "--list"}, noProject).error().find("cannot tell the format of 'level'") == 0);
+        // A name that tells its format is never glanced at, nor standard input.
+        QVERIFY(bool(Parse({"level.chr", "-o", "f.prg"}, noProject)));
+        QVERIFY(Parse({"-", "--list"}, noProject).error().find("standard input and output need --from") == 0);
+        QCOMPARE(glanced, QStringList{"level"});
     }
 
     void wrongCommandLines_data()
@@ -198,6 +245,45 @@ private slots:
         QTest::newRow("optimise without the new set")
             << QStringList{"t.scr", "-o", "u.scr", "--optimise", "--charset", "f.chr"}
             << "--optimise writes the smaller set: name it with --charset-out FILE";
+        QTest::newRow("list written to a file") << QStringList{"g.mosaikon", "--list", "-o", "g.txt"}
+                                                << "--list prints to standard output; it takes no -o or --to";
+        QTest::newRow("list in a format")
+            << QStringList{"g.mosaikon", "--list", "--to", "png"} << "takes no -o or --to";
+        QTest::newRow("list of a set") << QStringList{"a.chr", "--list"}
+                                       << "--list is for the screens of a .mosaikon or .petmate input, not of chr";
+        QTest::newRow("list of a nameless file")
+            << QStringList{"dir.d/game", "--list"} << "cannot tell the format of 'dir.d/game'";
+        QTest::newRow("list of one screen") << QStringList{"g.petmate", "--list", "--screen", "2"}
+                                            << "--list names every screen; --screen picks the one";
+        QTest::newRow("list with added screens") << QStringList{"g.mosaikon", "--list", "--add-screen", "t.scr"}
+                                                 << "--add-screen is for a project written with -o NAME.mosaikon";
+        QTest::newRow("screen of a screen file")
+            << QStringList{"a.scr", "-o", "b.png", "--charset", "f.chr", "--screen", "2"}
+            << "--screen picks a screen of a .mosaikon or .petmate input, not of scr";
+        QTest::newRow("screen of a project written")
+            << QStringList{"g.petmate", "-o", "g.mosaikon", "--screen", "title"}
+            << "--screen picks the screen of a screen's output; a project keeps every screen";
+        QTest::newRow("screen of a set written")
+            << QStringList{"g.mosaikon", "-o", "f.chr", "--screen", "1"} << "a set has none";
+        QTest::newRow("screen of no name") << QStringList{"g.mosaikon", "-o", "b.png", "--screen="}
+                                           << "--screen needs a screen's name or its number from 1";
+        QTest::newRow("added screen of a picture") << QStringList{"f.chr", "--add-screen", "t.png", "-o", "g.mosaikon"}
+                                                   << "--add-screen needs a .scr file, not 't.png'";
+        QTest::newRow("added screen of a nameless file")
+            << QStringList{"f.chr", "--add-screen=title", "-o", "g.mosaikon"}
+            << "--add-screen needs a .scr file, not 'title'";
+        QTest::newRow("added screen beside a program") << QStringList{"f.chr", "--add-screen", "t.scr", "-o", "f.prg"}
+                                                       << "--add-screen is for a project written with -o NAME.mosaikon";
+        QTest::newRow("project of a set alone")
+            << QStringList{"f.chr", "-o", "g.mosaikon"}
+            << "a set becomes a project with its screens: add --add-screen FILE.scr";
+        QTest::newRow("project of a screen")
+            << QStringList{"t.scr", "-o", "g.mosaikon"} << "cannot convert scr to mosaikon";
+        QTest::newRow("workspace written")
+            << QStringList{"g.mosaikon", "-o", "g.petmate"} << "cannot convert mosaikon to petmate";
+        QTest::newRow("border of a set from a project")
+            << QStringList{"g.mosaikon", "-o", "f.png", "--with-border", "--to", "chr"}
+            << "--with-border is for the picture of a screen";
     }
 
     void wrongCommandLines()
@@ -220,15 +306,18 @@ private slots:
             const auto found = std::ranges::find(OptionCases, option.Names, &OptionCase::names);
             const int index = found == OptionCases.end() ? -1 : int(found - OptionCases.begin());
             const OptionCase& given = OptionCases[std::max(index, 0)];
+            QStringList line = given.without;
+            for (const QString& arg : given.replaced)
+                line.removeOne(arg);
             for (const std::string_view spelling : convert::SpellingsOf(option)) {
                 const QString name = QString::fromUtf8(spelling.data(), qsizetype(spelling.size()));
                 if (option.Value.empty()) {
-                    QTest::newRow(qPrintable(name)) << given.without + QStringList{name} << index;
+                    QTest::newRow(qPrintable(name)) << line + QStringList{name} << index;
                 } else {
                     QTest::addRow("%s %s", qPrintable(name), given.value)
-                        << given.without + QStringList{name, given.value} << index;
+                        << line + QStringList{name, given.value} << index;
                     QTest::addRow("%s=%s", qPrintable(name), given.value)
-                        << given.without + QStringList{name + '=' + given.value} << index;
+                        << line + QStringList{name + '=' + given.value} << index;
                 }
             }
         }
@@ -263,8 +352,9 @@ private slots:
         for (const char* entry :
              {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture, or made "
               "smaller by \\-\\-optimise, is written.\n",
-              "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png or runnable, "
-              "whatever its name; runnable is the .prg file that shows the set or the screen when RUN.\n",
+              "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png, runnable or "
+              "mosaikon, whatever its name; runnable is the .prg file that shows the set or the screen when RUN.\n",
+              "\n.TP\n\\fB\\-\\-screen\\fR \\fINAME|NUMBER\\fR\nThe screen of a .mosaikon or .petmate INPUT",
               "\n.TP\n\\fB\\-\\-mode\\fR \\fIMODE\\fR\nThe display mode of a screen whose input has none (a "
               "2001-byte .scr or a screen program), or that a picture is made for:",
               "\n.TP\n\\fB\\-h\\fR, \\fB\\-\\-help\\fR\nShow this text.\n"})

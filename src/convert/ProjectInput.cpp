@@ -1,0 +1,130 @@
+#include "convert/ProjectInput.h"
+
+#include "convert/Options.h"
+#include "core/ExportAddress.h"
+#include "core/FileFormatError.h"
+#include "core/NumberText.h"
+#include "core/PetmateFile.h"
+#include "core/ProjectFile.h"
+#include "core/ProjectImport.h"
+#include "core/StarterFont.h"
+
+namespace convert {
+
+namespace {
+
+constexpr std::string_view StarterFontName = "Starter font";
+
+project::Project ReadWorkspaceInput(const Request& request, std::span<const std::uint8_t> input,
+                                    std::vector<std::string>& notes)
+{
+    const petmate::Workspace workspace = petmate::ReadWorkspace(input);
+    project::Project starter;
+    starter.Set = StarterFont();
+    starter.SetName = StarterFontName;
+    starter.ExportAddress = exportaddress::FormatExportAddress(request.Address);
+    projectimport::ImportedProject imported = projectimport::ProjectFromWorkspace(workspace, starter);
+    for (const std::string& note : imported.Notes)
+        notes.push_back(request.Input + ": " + note);
+    if (!workspace.Font && !workspace.BuiltInFonts.empty() && request.Charset.empty())
+        notes.push_back(request.Input +
+                        ": the set that is open is Mosaikon's starter font; name another with --charset");
+    return std::move(imported.Project);
+}
+
+std::string Escaped(const std::string& name)
+{
+    std::string escaped;
+    for (const char c : name) {
+        switch (c) {
+        case '\\': escaped += "\\\\"; break;
+        case '\t': escaped += "\\t"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string ScreenCountText(std::size_t count)
+{
+    return count == 1 ? std::string("1 screen") : std::to_string(count) + " screens";
+}
+
+}  // namespace
+
+Result<project::Project> ReadProjectInput(const Request& request, std::span<const std::uint8_t> input,
+                                          const std::optional<charset::Bytes>& namedSet,
+                                          std::vector<std::string>& notes)
+{
+    project::Project read;
+    try {
+        read =
+            request.From == Format::Petmate ? ReadWorkspaceInput(request, input, notes) : project::ReadProject(input);
+    } catch (const FileFormatError& error) {
+        return Result<project::Project>::Failure(std::string(error.what()) + ".");
+    }
+    if (namedSet) {
+        read.Set = *namedSet;
+        read.SetName = NameOfFile(request.Charset);
+    }
+    return read;
+}
+
+std::string ScreenList(const project::Project& project)
+{
+    std::string list;
+    for (std::size_t i = 0; i < project.Screens.size(); ++i) {
+        const screen::ScreenData& data = project.Screens[i].Data;
+        list.append(std::to_string(i + 1))
+            .append(1, '\t')
+            .append(Escaped(project.Screens[i].Name))
+            .append(1, '\t')
+            .append(std::to_string(data.Width))
+            .append(1, 'x')
+            .append(std::to_string(data.Height))
+            .append(1, '\t')
+            .append(NameOfMode(data.Display.Mode))
+            .append(1, '\n');
+    }
+    return list;
+}
+
+Result<std::size_t> ChosenScreen(const project::Project& project, const std::string& choice, const std::string& input)
+{
+    if (choice.empty())
+        return std::size_t{0};
+    const std::size_t count = project.Screens.size();
+    const std::optional<unsigned> number =
+        numbertext::IsDigits(choice, 10) ? numbertext::ParseNumber(choice, 10, unsigned(count)) : std::nullopt;
+    if (number && *number >= 1)
+        return std::size_t{*number - 1};
+    for (std::size_t i = 0; i < count; ++i)
+        if (project.Screens[i].Name == choice)
+            return i;
+    if (numbertext::IsDigits(choice, 10))
+        return Result<std::size_t>::Failure("--screen " + choice + ": " + input + " has " + ScreenCountText(count) +
+                                            ", numbered 1 to " + std::to_string(count));
+    return Result<std::size_t>::Failure("--screen '" + choice + "': " + input +
+                                        " has no screen of that name; --list names them");
+}
+
+std::string ScreenLabel(const project::Project& project, std::size_t index)
+{
+    std::string label = "screen ";
+    label.append(std::to_string(index + 1)).append(" \"").append(project.Screens[index].Name).append(1, '"');
+    return label;
+}
+
+std::string NameOfFile(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
+}  // namespace convert
