@@ -51,6 +51,7 @@ const std::vector<Figure> Figures = {
     {"wizard_rgb_vs_lossy", "ReduceWizard", "LossyWizard", Measure::RgbError, 1},
     {"reduce_ratio", "ReducePlain", "MapToPalette", Measure::Time, 20},
     {"reduce_fs_ratio", "ReduceFloydSteinberg", "MapToPalette", Measure::Time, 20},
+    {"map_from_screen_ratio", "MapFromLargeScreen", "CopyLargeScreen", Measure::Time, 10},
 };
 
 // Repetitions in random order put ours and its reference side by side over the

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,7 @@ private slots:
     void mapFromScreen_data();
     void mapFromScreen();
     void mapFromScreenRefusesTheTwoHundredAndFiftySeventhTile();
+    void everyTileSizeCutsAndExpandsBack();
 };
 
 void TileMappingTest::expandMap_data()
@@ -180,6 +182,31 @@ void TileMappingTest::mapFromScreenRefusesTheTwoHundredAndFiftySeventhTile()
     QVERIFY(!more);
     QCOMPARE(QString::fromStdString(more.error()),
              "The screen needs more than 256 different tiles of 1 x 1 cells, the most a set holds");
+}
+
+void TileMappingTest::everyTileSizeCutsAndExpandsBack()
+{
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int width = 1; width <= tiles::MaxTileSide; ++width)
+        for (int height = 1; height <= tiles::MaxTileSide; ++height) {
+            // Five tiles of random cells laid at random over a screen of 7 x 5 tiles.
+            tiles::TileSet source = EmptySet(width, height);
+            for (std::size_t cell = 0; cell < 5 * source.CellsPerTile(); ++cell) {
+                source.Codes.push_back(std::uint8_t(byte(random)));
+                source.ColorCodes.push_back(std::uint8_t(byte(random)));
+            }
+            tiles::TileMap laid = tiles::BlankMap(7, 5, 0);
+            for (std::uint8_t& tile : laid.Tiles)
+                tile = std::uint8_t(byte(random) % 5);
+            const screen::ScreenData screen = tiles::ExpandMap(source, laid, 7, Multicolour);
+
+            const Result<tiles::ScreenCut> cut = tiles::MapFromScreen(EmptySet(width, height), screen);
+            QVERIFY(cut);
+            QVERIFY2(tiles::ExpandMap(cut->Set, cut->Map, 7, Multicolour) == screen,
+                     qPrintable(QString("%1 x %2").arg(width).arg(height)));
+            QVERIFY(cut->NewTiles <= 5);
+        }
 }
 
 QTEST_APPLESS_MAIN(TileMappingTest)
