@@ -2,21 +2,29 @@
 
 #include "core/CharSet.h"
 #include "core/Screen.h"
+#include "core/TileMap.h"
+#include "core/TileSet.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-// A project: the one character set and any number of named screens of any size that a
-// .mosaikon file holds together, with what a newer version wrote into it and this one
-// keeps without knowing.
+// A project: the one character set, the tiles built of it and any number of named
+// screens of any size, some of them maps of tiles, that a .mosaikon file holds together,
+// with what a newer version wrote into it and this one keeps without knowing.
 namespace project {
 
 struct ProjectScreen {
     std::string Name;  // UTF-8
     screen::ScreenData Data;
+    // When the screen is a map: its tiles. Data then holds the map's display settings
+    // and background; its cells are those an older Mosaikon shows in the map's place,
+    // which the file's reader and writer make from the map and the tile set
+    // (ProjectTiles: MapSeenByOlderVersions).
+    std::optional<tiles::TileMap> Map = std::nullopt;
 
     bool operator==(const ProjectScreen&) const = default;
 };
@@ -38,6 +46,9 @@ struct Project {
     std::string SetName;  // UTF-8
     // The hexadecimal text the set's exports load at, as the set document keeps it ("3000").
     std::string ExportAddress;
+    // The tiles every map of the project is built from, with the characters' own
+    // colours and materials.
+    tiles::TileSet Tiles = {};
     // In the order the project shows them; each one's codes hold Width * Height cells.
     std::vector<ProjectScreen> Screens;
     // In the order of the file.

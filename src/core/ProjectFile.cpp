@@ -3,6 +3,8 @@
 #include "core/FileFormatError.h"
 #include "core/NumberText.h"
 #include "core/Palette.h"
+#include "core/ProjectChunks.h"
+#include "core/ProjectTiles.h"
 #include "core/ScreenFile.h"
 
 #include <algorithm>
@@ -17,11 +19,13 @@ namespace project {
 
 namespace {
 
-using ChunkTag = std::array<char, 4>;
+using chunks::ByteCount;
+using chunks::ChunkHeadSize;
+using chunks::ChunkTag;
+using chunks::NumberAt;
 
 constexpr std::array<std::uint8_t, MagicSize> Magic{'M', 'O', 'S', 'A', 'I', 'K', 'O', 'N'};
 constexpr std::size_t HeaderSize = Magic.size() + 2 + 2;
-constexpr std::size_t ChunkHeadSize = 4 + 4;
 constexpr ChunkTag SetTag{'C', 'S', 'E', 'T'};
 constexpr ChunkTag ScreenTag{'S', 'C', 'R', 'N'};
 constexpr ChunkTag EndTag{'D', 'O', 'N', 'E'};
@@ -39,10 +43,32 @@ std::size_t SetChunkSize(const Project& project)
 
 std::size_t CodesSize(int width, int height) { return 2 * std::size_t(width) * std::size_t(height); }
 
-std::size_t ScreenChunkSize(const ProjectScreen& screen)
+std::size_t ScreenChunkSize(const std::string& name, const screen::ScreenData& data)
 {
-    return TextSize(screen.Name) + ScreenFieldsSize + CodesSize(screen.Data.Width, screen.Data.Height);
+    return TextSize(name) + ScreenFieldsSize + CodesSize(data.Width, data.Height);
 }
+
+// The cells each screen chunk holds: a screen's own, or those an older Mosaikon shows
+// in a map's place.
+class ScreensAsWritten {
+public:
+    explicit ScreensAsWritten(const Project& project)
+    {
+        for (const ProjectScreen& screen : project.Screens)
+            if (screen.Map)
+                maps_.push_back(tilechunks::MapSeenByOlderVersions(project.Tiles, *screen.Map, screen.Data));
+        std::size_t nextMap = 0;
+        cells_.reserve(project.Screens.size());
+        for (const ProjectScreen& screen : project.Screens)
+            cells_.push_back(screen.Map ? &maps_[nextMap++] : &screen.Data);
+    }
+
+    const screen::ScreenData& operator[](std::size_t index) const { return *cells_[index]; }
+
+private:
+    std::vector<screen::ScreenData> maps_;
+    std::vector<const screen::ScreenData*> cells_;
+};
 
 // Builds a project file whose size is known beforehand: every byte lands in reserved room.
 class Writer {
@@ -77,17 +103,18 @@ public:
 
     void Display(const screen::DisplaySettings& display) { screen::AppendDisplay(file_, display); }
 
+    std::vector<std::uint8_t>& File() { return file_; }
+
     std::vector<std::uint8_t> Done() { return std::move(file_); }
 
 private:
     std::vector<std::uint8_t> file_;
 };
 
-void WriteScreen(Writer& writer, const ProjectScreen& screen)
+void WriteScreen(Writer& writer, const std::string& name, const screen::ScreenData& data)
 {
-    const screen::ScreenData& data = screen.Data;
-    writer.ChunkHead(ScreenTag, ScreenChunkSize(screen));
-    writer.Text(screen.Name);
+    writer.ChunkHead(ScreenTag, ScreenChunkSize(name, data));
+    writer.Text(name);
     writer.Number(std::uint32_t(data.Width), 2);
     writer.Number(std::uint32_t(data.Height), 2);
     writer.Display(data.Display);
@@ -110,25 +137,21 @@ std::vector<const Chunk*> UnknownInWritingOrder(const Project& project)
     return chunks;
 }
 
-std::size_t ProjectFileSize(const Project& project)
+std::size_t ProjectFileSize(const Project& project, const ScreensAsWritten& cells)
 {
     std::size_t size = HeaderSize + ChunkHeadSize + SetChunkSize(project) + ChunkHeadSize;
-    for (const ProjectScreen& screen : project.Screens)
-        size += ChunkHeadSize + ScreenChunkSize(screen);
+    if (tilechunks::HasTiles(project))
+        size += ChunkHeadSize + tilechunks::TileSetChunkSize(project.Tiles);
+    for (std::size_t index = 0; index < project.Screens.size(); ++index) {
+        const ProjectScreen& screen = project.Screens[index];
+        size += ChunkHeadSize + ScreenChunkSize(screen.Name, cells[index]);
+        if (screen.Map)
+            size += ChunkHeadSize + tilechunks::MapChunkSize(*screen.Map);
+    }
     for (const Chunk& chunk : project.Unknown)
         size += ChunkHeadSize + chunk.Bytes.size();
     return size;
 }
-
-std::uint32_t NumberAt(std::span<const std::uint8_t> bytes)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        value |= std::uint32_t{bytes[i]} << (8 * i);
-    return value;
-}
-
-std::string ByteCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " byte" : " bytes"); }
 
 bool IsPrintable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
 
@@ -311,6 +334,26 @@ ProjectScreen ReadScreen(const FileChunk& chunk, std::size_t number)
                      .Display = display}};
 }
 
+std::string ScreenWhere(const Project& project, std::size_t index)
+{
+    return "screen " + std::to_string(index + 1) + " \"" + project.Screens[index].Name + "\"";
+}
+
+// A map chunk makes a map of the screen chunk before it.
+void ReadMapOfLastScreen(Project& project, const FileChunk& chunk)
+{
+    if (project.Screens.empty())
+        throw FileFormatError(Capitalized(chunk.Where()) +
+                              " is a map before any screen; it follows the screen it makes a map");
+    ProjectScreen& screen = project.Screens.back();
+    if (screen.Map)
+        throw FileFormatError(Capitalized(chunk.Where()) + " is a second map of " +
+                              ScreenWhere(project, project.Screens.size() - 1));
+    screen.Map = tilechunks::ReadMap(chunk.Bytes, [&] {
+        return "The map of " + ScreenWhere(project, project.Screens.size() - 1) + " (" + chunk.Where() + ")";
+    });
+}
+
 void CheckHeader(std::span<const std::uint8_t> file)
 {
     if (!BeginsAsProject(file))
@@ -346,13 +389,16 @@ bool BeginsAsProject(std::span<const std::uint8_t> start)
 
 std::vector<std::uint8_t> WriteProject(const Project& project)
 {
-    Writer writer(ProjectFileSize(project));
+    const ScreensAsWritten cells(project);
+    Writer writer(ProjectFileSize(project, cells));
     writer.Number(FormatVersion, 2);
     writer.Number(0, 2);
     writer.ChunkHead(SetTag, SetChunkSize(project));
     writer.Text(project.SetName);
     writer.Text(project.ExportAddress);
     writer.Bytes(project.Set);
+    if (tilechunks::HasTiles(project))
+        tilechunks::AppendTileSet(writer.File(), project.Tiles);
     const std::vector<const Chunk*> unknown = UnknownInWritingOrder(project);
     auto nextUnknown = unknown.begin();
     const auto writeUnknownUpTo = [&](std::size_t screens) {
@@ -363,7 +409,10 @@ std::vector<std::uint8_t> WriteProject(const Project& project)
     };
     for (std::size_t index = 0; index < project.Screens.size(); ++index) {
         writeUnknownUpTo(index);
-        WriteScreen(writer, project.Screens[index]);
+        const ProjectScreen& screen = project.Screens[index];
+        WriteScreen(writer, screen.Name, cells[index]);
+        if (screen.Map)
+            tilechunks::AppendMap(writer.File(), *screen.Map);
     }
     writeUnknownUpTo(SIZE_MAX);
     writer.ChunkHead(EndTag, 0);
@@ -376,6 +425,7 @@ Project ReadProject(std::span<const std::uint8_t> file)
     Project project;
     ChunkWalk walk(file);
     bool hasSet = false;
+    bool hasTiles = false;
     for (;;) {
         if (walk.AtEnd())
             throw FileFormatError("The project ends after chunk " + std::to_string(walk.Count()) +
@@ -392,6 +442,14 @@ Project ReadProject(std::span<const std::uint8_t> file)
             hasSet = true;
         } else if (chunk.Tag == ScreenTag) {
             project.Screens.push_back(ReadScreen(chunk, project.Screens.size() + 1));
+        } else if (chunk.Tag == tilechunks::TileSetTag) {
+            if (hasTiles)
+                throw FileFormatError(Capitalized(chunk.Where()) + " is a second tile set; a project holds one");
+            project.Tiles =
+                tilechunks::ReadTileSet(chunk.Bytes, [&] { return "The tile set (" + chunk.Where() + ")"; });
+            hasTiles = true;
+        } else if (chunk.Tag == tilechunks::MapTag) {
+            ReadMapOfLastScreen(project, chunk);
         } else {
             project.Unknown.push_back({.Tag = chunk.Tag,
                                        .Bytes = {chunk.Bytes.begin(), chunk.Bytes.end()},
@@ -404,6 +462,11 @@ Project ReadProject(std::span<const std::uint8_t> file)
     if (project.Screens.empty())
         throw FileFormatError("The project holds no screen: none of its " + std::to_string(walk.Count()) +
                               " chunks is a SCRN chunk");
+    tilechunks::CheckMapTiles(project);
+    // What an older Mosaikon left in a map's screen chunk is not the map's.
+    for (ProjectScreen& screen : project.Screens)
+        if (screen.Map)
+            screen.Data = tilechunks::MapSeenByOlderVersions(project.Tiles, *screen.Map, screen.Data);
     return project;
 }
 

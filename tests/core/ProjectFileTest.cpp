@@ -1,6 +1,7 @@
 #include "core/ProjectFile.h"
 
 #include "core/FileFormatError.h"
+#include "core/ProjectTiles.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -78,6 +79,44 @@ Bytes ScreenPayload(int width = 1, int height = 1, Bytes settings = {2, 10, 20, 
     return bytes;
 }
 
+// A tile set chunk's payload: version, tile width and height, colouring, the count, each
+// tile's codes then colours, the characters' colours and their materials. The tiles are
+// 2 x 1 unless told: 1 2 in colours 3 4, and 5 6 in 7 8; character c has colour c / 2
+// and material c % 16.
+Bytes TileSetPayload(Bytes fields = {1, 2, 1, 0, 2, 0}, Bytes tiles = {1, 2, 3, 4, 5, 6, 7, 8},
+                     std::uint8_t lastMaterial = 15)
+{
+    Bytes bytes = fields;
+    bytes.insert(bytes.end(), tiles.begin(), tiles.end());
+    for (int character = 0; character < 256; ++character)
+        bytes.push_back(std::uint8_t(character / 2));
+    for (int character = 0; character < 256; ++character)
+        bytes.push_back(character == 255 ? lastMaterial : std::uint8_t(character % 16));
+    return bytes;
+}
+
+// A map chunk's payload: version, width and height in tiles, the tile numbers.
+Bytes MapPayload(int width, int height, Bytes tiles, std::uint8_t version = 1)
+{
+    Bytes bytes{version};
+    Number(bytes, std::uint32_t(width), 2);
+    Number(bytes, std::uint32_t(height), 2);
+    bytes.insert(bytes.end(), tiles.begin(), tiles.end());
+    return bytes;
+}
+
+// The screen chunk of a map of 2 x 1 tiles, 1 then 0, named M: the cells an older
+// Mosaikon shows, 5 6 1 2 in 7 8 3 4, on background 113 in Multicolour.
+Bytes MapScreenPayload()
+{
+    Bytes bytes;
+    Text(bytes, "M");
+    Number(bytes, 4, 2);
+    Number(bytes, 1, 2);
+    bytes.insert(bytes.end(), {2, 10, 20, 30, 40, 113, 5, 6, 1, 2, 7, 8, 3, 4});
+    return bytes;
+}
+
 Bytes Concatenated(std::initializer_list<Bytes> parts)
 {
     Bytes bytes;
@@ -131,6 +170,25 @@ screen::ScreenData RandomScreen(std::mt19937& random, int width, int height, scr
     return data;
 }
 
+project::Project TinyMapProject()
+{
+    project::Project tiny = TinyProject();
+    tiles::TileSet& set = tiny.Tiles;
+    set.TileWidth = 2;
+    set.TileHeight = 1;
+    set.Codes = {1, 2, 5, 6};
+    set.ColorCodes = {3, 4, 7, 8};
+    for (std::size_t character = 0; character < 256; ++character) {
+        set.CharacterColors[character] = std::uint8_t(character / 2);
+        set.Materials[character] = std::uint8_t(character % 16);
+    }
+    project::ProjectScreen map{.Name = "M", .Data = tiny.Screens.front().Data};
+    map.Map = tiles::TileMap{.Width = 2, .Height = 1, .Tiles = {1, 0}};
+    map.Data = project::tilechunks::MapSeenByOlderVersions(set, *map.Map, map.Data);
+    tiny.Screens.push_back(map);
+    return tiny;
+}
+
 project::Project ProjectOfSizes()
 {
     std::mt19937 random(1234);
@@ -161,6 +219,8 @@ private slots:
     void projectRoundTrips();
     void layoutIsTheDocumentedOne();
     void unknownChunksAreWrittenBackInPlace();
+    void tilesAndMapsRoundTrip();
+    void tileChunksAreTheDocumentedOnes();
     void refusals_data();
     void refusals();
 };
@@ -224,6 +284,70 @@ void ProjectFileTest::unknownChunksAreWrittenBackInPlace()
     const Bytes shorter = project::WriteProject(oneScreen);
     QCOMPARE(AsQBytes(Bytes(shorter.end() - long(8 + empty.size() + last.size()), shorter.end() - 8)),
              AsQBytes(Concatenated({empty, last})));
+}
+
+void ProjectFileTest::tilesAndMapsRoundTrip()
+{
+    project::Project written = ProjectOfSizes();
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> byte(0, 255);
+    tiles::TileSet& set = written.Tiles;
+    set.TileWidth = 3;
+    set.TileHeight = 2;
+    set.Colours = tiles::Colouring::PerCharacter;
+    for (std::size_t cell = 0; cell < 256 * set.CellsPerTile(); ++cell) {
+        set.Codes.push_back(std::uint8_t(byte(random)));
+        set.ColorCodes.push_back(std::uint8_t(byte(random)));
+    }
+    for (std::size_t character = 0; character < 256; ++character) {
+        set.CharacterColors[character] = std::uint8_t(byte(random));
+        set.Materials[character] = std::uint8_t(byte(random) % 16);
+    }
+    // A map wider than any screen, whose plain screen is cut, and one of a single tile.
+    const auto addMap = [&](const std::string& name, int width, int height, std::size_t before) {
+        project::ProjectScreen screen{.Name = name, .Data = RandomScreen(random, 1, 1, screen::DisplayMode::Reverse)};
+        screen.Map = tiles::BlankMap(width, height, 0);
+        for (std::uint8_t& tile : screen.Map->Tiles)
+            tile = std::uint8_t(byte(random));
+        screen.Data = project::tilechunks::MapSeenByOlderVersions(set, *screen.Map, screen.Data);
+        written.Screens.insert(written.Screens.begin() + long(before), screen);
+    };
+    addMap("Level 1", tiles::MaxMapSide, 3, 1);
+    addMap("Tiny", 1, 1, 0);
+    QCOMPARE(written.Screens[2].Data.Width, screen::MaxSide - 1);
+    QCOMPARE(written.Screens[2].Data.Height, 6);
+
+    const Bytes file = project::WriteProject(written);
+    const project::Project read = project::ReadProject(file);
+    QVERIFY(read.Tiles == written.Tiles);
+    QCOMPARE(read.Screens.size(), written.Screens.size());
+    for (std::size_t i = 0; i < read.Screens.size(); ++i) {
+        QCOMPARE(read.Screens[i].Name, written.Screens[i].Name);
+        QCOMPARE(read.Screens[i].Map.has_value(), written.Screens[i].Map.has_value());
+        QVERIFY(read.Screens[i] == written.Screens[i]);
+    }
+    QVERIFY(read == written);
+    QCOMPARE(AsQBytes(project::WriteProject(read)), AsQBytes(file));
+}
+
+void ProjectFileTest::tileChunksAreTheDocumentedOnes()
+{
+    const Bytes file = Concatenated({Header(1), Chunk("CSET", SetPayload()), Chunk("TSET", TileSetPayload()),
+                                     Chunk("SCRN", ScreenPayload()), Chunk("SCRN", MapScreenPayload()),
+                                     Chunk("TMAP", MapPayload(2, 1, {1, 0})), Chunk("DONE", {})});
+    // The tile set's chunk holds 6 + 2 x 4 + 512 bytes, the map's 5 + 2.
+    QCOMPARE(file.size(), std::size_t(2114 + 8 + 526 + 8 + 23 + 8 + 7));
+    QCOMPARE(AsQBytes(project::WriteProject(TinyMapProject())), AsQBytes(file));
+    const project::Project read = project::ReadProject(file);
+    QVERIFY(read == TinyMapProject());
+
+    // As an older Mosaikon keeps them: the map chunk among the unknown, after its screen.
+    project::Project older = read;
+    older.Tiles = {};
+    older.Screens.back().Map.reset();
+    older.Unknown = {{.Tag = {'T', 'S', 'E', 'T'}, .Bytes = TileSetPayload(), .ScreensBefore = 0},
+                     {.Tag = {'T', 'M', 'A', 'P'}, .Bytes = MapPayload(2, 1, {1, 0}), .ScreensBefore = 2}};
+    QCOMPARE(AsQBytes(project::WriteProject(older)), AsQBytes(file));
 }
 
 void ProjectFileTest::refusals_data()
@@ -304,6 +428,63 @@ void ProjectFileTest::refusals_data()
                             << "The project holds no character set: none of its 2 chunks is a CSET chunk";
     QTest::newRow("no screens") << AsQBytes(Concatenated({Header(1), set, Chunk("FUTR", {}), end}))
                                 << "The project holds no screen: none of its 3 chunks is a SCRN chunk";
+
+    const Bytes screenChunk = Chunk("SCRN", ScreenPayload());
+    const auto withTiles = [&](const Bytes& tileSet, const Bytes& map) {
+        return AsQBytes(Concatenated({Header(1), set, Chunk("TSET", tileSet), screenChunk, Chunk("TMAP", map), end}));
+    };
+    const Bytes goodTiles = TileSetPayload();
+    const Bytes goodMap = MapPayload(2, 1, {1, 0});
+    const QString tileSetAt = "The tile set (chunk 2, TSET at byte 2081)";
+    const QString mapAt = "The map of screen 1 \"S\" (chunk 4, TMAP at byte 2640)";
+    QTest::newRow("tile set of a newer version")
+        << withTiles(TileSetPayload({2, 2, 1, 0, 2, 0}), goodMap)
+        << tileSetAt + " is of version 2, which a newer Mosaikon wrote; this one reads version 1";
+    QTest::newRow("tile set of version 0") << withTiles(TileSetPayload({0, 2, 1, 0, 2, 0}), goodMap)
+                                           << tileSetAt + " is of version 0, which no Mosaikon writes";
+    QTest::newRow("tiles 9 wide") << withTiles(TileSetPayload({1, 9, 1, 0, 0, 0}, {}), goodMap)
+                                  << tileSetAt + " has tiles of 9 x 1 cells; each side is 1 to 8";
+    QTest::newRow("tiles 0 high") << withTiles(TileSetPayload({1, 2, 0, 0, 0, 0}, {}), goodMap)
+                                  << tileSetAt + " has tiles of 2 x 0 cells; each side is 1 to 8";
+    QTest::newRow("unknown colouring") << withTiles(TileSetPayload({1, 2, 1, 2, 2, 0}), goodMap)
+                                       << tileSetAt + " has colouring 2, of 0 (per tile cell) and 1 (per character)";
+    QTest::newRow("257 tiles") << withTiles(TileSetPayload({1, 1, 1, 0, 1, 1}, Bytes(514, 0)), goodMap)
+                               << tileSetAt + " has 257 tiles; a set holds at most 256";
+    QTest::newRow("tile set shorter than its tiles")
+        << withTiles(TileSetPayload({1, 2, 1, 0, 3, 0}), goodMap)
+        << tileSetAt + " holds 526 bytes, but its 3 tiles of 2 x 1 cells and the characters' tables take 530";
+    QTest::newRow("tile set ends inside its fields")
+        << withTiles({1, 2, 1}, goodMap) << tileSetAt + " ends inside its colouring";
+    QTest::newRow("material past 15") << withTiles(TileSetPayload({1, 2, 1, 0, 2, 0}, {1, 2, 3, 4, 5, 6, 7, 8}, 16),
+                                                   goodMap)
+                                      << tileSetAt + " gives character 255 material 16, past the 0 to 15";
+    QTest::newRow("second tile set") << AsQBytes(Concatenated({Header(1), set, Chunk("TSET", goodTiles),
+                                                               Chunk("TSET", goodTiles), screenChunk, end}))
+                                     << "Chunk 3, TSET at byte 2615 is a second tile set; a project holds one";
+    QTest::newRow("map before any screen")
+        << AsQBytes(Concatenated({Header(1), set, Chunk("TSET", goodTiles), Chunk("TMAP", goodMap), screenChunk, end}))
+        << "Chunk 3, TMAP at byte 2615 is a map before any screen; it follows the screen it makes a map";
+    QTest::newRow("second map of a screen")
+        << AsQBytes(Concatenated({Header(1), set, Chunk("TSET", goodTiles), screenChunk, Chunk("TMAP", goodMap),
+                                  Chunk("TMAP", goodMap), end}))
+        << "Chunk 5, TMAP at byte 2655 is a second map of screen 1 \"S\"";
+    QTest::newRow("map of a newer version")
+        << withTiles(goodTiles, MapPayload(2, 1, {1, 0}, 2))
+        << mapAt + " is of version 2, which a newer Mosaikon wrote; this one reads version 1";
+    QTest::newRow("map 0 wide") << withTiles(goodTiles, MapPayload(0, 1, {}))
+                                << mapAt + " is 0 x 1 tiles; each side is 1 to 1024";
+    QTest::newRow("map 1025 high") << withTiles(goodTiles, MapPayload(1, 1025, Bytes(1025, 0)))
+                                   << mapAt + " is 1 x 1025 tiles; each side is 1 to 1024";
+    QTest::newRow("map longer than its tiles")
+        << withTiles(goodTiles, MapPayload(2, 1, {1, 0, 0})) << mapAt + " holds 8 bytes, but its 2 x 1 tiles take 7";
+    QTest::newRow("map ends inside its size")
+        << withTiles(goodTiles, {1, 2, 0, 1}) << mapAt + " ends inside its height";
+    QTest::newRow("tile past the set")
+        << withTiles(goodTiles, MapPayload(2, 1, {1, 2}))
+        << "The map of screen 1 \"S\" places tile 2 at column 1, row 0, but the tile set holds 2 tiles";
+    QTest::newRow("map without a tile set")
+        << AsQBytes(Concatenated({Header(1), set, screenChunk, Chunk("TMAP", goodMap), end}))
+        << "The map of screen 1 \"S\" places tile 1 at column 0, row 0, but the tile set holds 0 tiles";
 }
 
 void ProjectFileTest::refusals()

@@ -1,5 +1,5 @@
-// Project files, as the editor opens them: any file is read whole or refused, and what
-// is read is written and read back the same.
+// Project files, as the editor opens them: any file is read whole or refused, its maps
+// place only tiles its set holds, and what is read is written and read back the same.
 #include "core/FileFormatError.h"
 #include "core/ProjectFile.h"
 
@@ -21,6 +21,31 @@ bool ScreensFit(const project::Project& read)
     return !read.Screens.empty();
 }
 
+// Every map fits the designer and places only tiles its set holds.
+bool MapsFit(const project::Project& read)
+{
+    const tiles::TileSet& set = read.Tiles;
+    const auto tileSide = [](int side) { return side >= 1 && side <= tiles::MaxTileSide; };
+    if (!tileSide(set.TileWidth) || !tileSide(set.TileHeight) || set.Codes.size() % set.CellsPerTile() != 0 ||
+        set.ColorCodes.size() != set.Codes.size() || set.TileCount() > tiles::MaxTileCount)
+        return false;
+    for (const std::uint8_t material : set.Materials)
+        if (material > tiles::MaxMaterial)
+            return false;
+    for (const project::ProjectScreen& screen : read.Screens) {
+        if (!screen.Map)
+            continue;
+        const tiles::TileMap& map = *screen.Map;
+        const auto fits = [](int side) { return side >= 1 && side <= tiles::MaxMapSide; };
+        if (!fits(map.Width) || !fits(map.Height) || map.Tiles.size() != std::size_t(map.TileCount()))
+            return false;
+        for (const std::uint8_t tile : map.Tiles)
+            if (tile >= set.TileCount())
+                return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -31,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FileFormatError&) {
         return 0;
     }
-    if (!ScreensFit(read))
+    if (!ScreensFit(read) || !MapsFit(read))
         __builtin_trap();
     // A project survives saving, and its file is saved again byte for byte.
     const std::vector<std::uint8_t> written = project::WriteProject(read);
