@@ -44,23 +44,41 @@ class TileIndex {
 public:
     TileIndex() { places_.fill(-1); }
 
-    // The tile with these words, or -1 after remembering them as tile `next`.
-    int FindOrAdd(const Key& key, int next)
+    // The tile with these words, or -1.
+    int Find(const Key& key) const { return places_[PlaceOf(key)]; }
+
+    // Remembers the words as tile `next`, unless a tile has them; says which tile has.
+    int Add(const Key& key, int next)
     {
-        for (std::size_t place = Hash(key);; place = (place + 1) & (PlaceCount - 1)) {
-            const int tile = places_[place];
-            if (tile < 0) {
-                places_[place] = std::int16_t(next);
-                keys_[std::size_t(next)] = key;
-                return -1;
-            }
-            if (keys_[std::size_t(tile)] == key)
-                return tile;
-        }
+        const std::size_t place = PlaceOf(key);
+        if (places_[place] >= 0)
+            return places_[place];
+        places_[place] = std::int16_t(next);
+        keys_[std::size_t(next)] = key;
+        return next;
     }
 
 private:
     static constexpr std::size_t PlaceCount = 4 * MaxTileCount;
+
+    // The place that holds these words, or the empty one where they would go.
+    std::size_t PlaceOf(const Key& key) const
+    {
+        std::size_t place = Hash(key);
+        for (; places_[place] >= 0; place = (place + 1) & (PlaceCount - 1))
+            if (Same(keys_[std::size_t(places_[place])], key))
+                break;
+        return place;
+    }
+
+    // Word by word: std::array's == may call memcmp for a few words.
+    static bool Same(const Key& a, const Key& b)
+    {
+        for (std::size_t word = 0; word < a.size(); ++word)
+            if (a[word] != b[word])
+                return false;
+        return true;
+    }
 
     static std::size_t Hash(const Key& key)
     {
@@ -78,9 +96,10 @@ private:
 };
 
 // Cutting into tiles of Width x Height cells, told apart by their colours too or not.
-template <int Width, int Height, bool WithColors>
+template <int TileWidth, int Height, bool WithColors>
 class Cutter {
 public:
+    static constexpr int Width = TileWidth;
     using TileShape = Shape<Width, Height>;
     using Key = typename TileShape::Key;
 
@@ -149,6 +168,23 @@ private:
 
 int TilesAcross(int cells, int side) { return (cells + side - 1) / side; }
 
+// Places the tiles of a map row wholly on the screen that the index knows, from
+// `column` on; says where the first it does not know lies, or the row's end. It makes no
+// call, so that it keeps everything it needs in registers.
+template <typename TileCutter, typename Index>
+int PlaceKnown(const Index& index, const std::uint8_t* codes, const std::uint8_t* colors, std::size_t stride,
+               int column, int end, std::uint8_t* mapRow)
+{
+    constexpr int Width = TileCutter::Width;
+    for (; column < end; ++column) {
+        const int tile = index.Find(TileCutter::Packed(codes + column * Width, colors + column * Width, stride));
+        if (tile < 0)
+            return column;
+        mapRow[column] = std::uint8_t(tile);
+    }
+    return end;
+}
+
 template <int Width, int Height, bool WithColors>
 Result<ScreenCut> CutScreenTold(const TileSet& set, const screen::ScreenData& screen)
 {
@@ -160,39 +196,40 @@ Result<ScreenCut> CutScreenTold(const TileSet& set, const screen::ScreenData& sc
     TileIndex<typename TileCutter::Key> index;
     int tileCount = set.TileCount();
     for (int tile = 0; tile < tileCount; ++tile)
-        index.FindOrAdd(cutter.OfTile(tile), tile);
-    std::uint8_t* mapRow = cut.Map.Tiles.data();
+        index.Add(cutter.OfTile(tile), tile);
+    // Places a tile the index may not know; false when the set is full.
     const auto place = [&](int column, int row, const typename TileCutter::Key& key) {
-        int tile = index.FindOrAdd(key, tileCount);
+        int tile = index.Find(key);
         if (tile < 0) {
             if (tileCount == MaxTileCount)
                 return false;
-            tile = tileCount++;
+            tile = index.Add(key, tileCount++);
             cutter.Add(column, row, key, cut.Set);
         }
-        mapRow[column] = std::uint8_t(tile);
+        cut.Map.Tiles[cut.Map.Index(column, row)] = std::uint8_t(tile);
         return true;
     };
     const auto stride = std::size_t(screen.Width);
-    for (int row = 0; row < cut.Map.Height; ++row) {
+    bool placed = true;
+    for (int row = 0; row < cut.Map.Height && placed; ++row) {
         // The tiles wholly on the screen are read straight from its rows, the rest apart.
         const bool wholeRow = (row + 1) * Height <= screen.Height;
         const int wholeColumns = wholeRow ? screen.Width / Width : 0;
         const std::size_t first = wholeRow ? std::size_t(screen.Index(0, row * Height)) : 0;
         const std::uint8_t* codes = screen.ScreenCodes.data() + first;
         const std::uint8_t* colors = screen.ColorCodes.data() + first;
-        int column = 0;
-        bool placed = true;
-        mapRow = cut.Map.Tiles.data() + cut.Map.Index(0, row);
-        for (; column < wholeColumns && placed; ++column, codes += Width, colors += Width)
-            placed = place(column, row, TileCutter::Packed(codes, colors, stride));
+        std::uint8_t* mapRow = cut.Map.Tiles.data() + cut.Map.Index(0, row);
+        int column = PlaceKnown<TileCutter>(index, codes, colors, stride, 0, wholeColumns, mapRow);
+        for (; column < wholeColumns && placed;
+             column = PlaceKnown<TileCutter>(index, codes, colors, stride, column + 1, wholeColumns, mapRow))
+            placed = place(column, row, TileCutter::Packed(codes + column * Width, colors + column * Width, stride));
         for (; column < cut.Map.Width && placed; ++column)
             placed = place(column, row, cutter.ReadAtEdge(column, row));
-        if (!placed)
-            return Result<ScreenCut>::Failure("The screen needs more than " + std::to_string(MaxTileCount) +
-                                              " different tiles of " + std::to_string(Width) + " x " +
-                                              std::to_string(Height) + " cells, the most a set holds");
     }
+    if (!placed)
+        return Result<ScreenCut>::Failure("The screen needs more than " + std::to_string(MaxTileCount) +
+                                          " different tiles of " + std::to_string(Width) + " x " +
+                                          std::to_string(Height) + " cells, the most a set holds");
     cut.NewTiles = tileCount - set.TileCount();
     return cut;
 }
