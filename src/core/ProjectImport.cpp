@@ -1,5 +1,7 @@
 #include "core/ProjectImport.h"
 
+#include "core/ProjectTiles.h"
+
 #include <map>
 
 namespace projectimport {
@@ -56,6 +58,23 @@ ImportedProject ProjectFromWorkspace(const petmate::Workspace& workspace, const 
     imported.Notes = workspace.Notes;
     if (!workspace.BuiltInFonts.empty())
         imported.Notes.push_back(BuiltInFontNote(workspace));
+    return imported;
+}
+
+ImportedProject ProjectFromMap(const tileimport::ImportedMap& map, const std::string& name, const project::Project& set)
+{
+    ImportedProject imported;
+    project::Project& made = imported.Project;
+    made.Set = map.Set;
+    made.SetName = name;
+    made.ExportAddress = set.ExportAddress;
+    made.Tiles = map.Tiles;
+    screen::ScreenData look = screen::BlankScreen(1, 1, tiles::BlankCode, 0, map.BackColor);
+    look.Display = map.Display;
+    project::ProjectScreen screen{.Name = name, .Data = {}, .Map = map.Map};
+    screen.Data = project::tilechunks::MapSeenByOlderVersions(map.Tiles, map.Map, look);
+    made.Screens.push_back(std::move(screen));
+    imported.Notes = map.Notes;
     return imported;
 }
 

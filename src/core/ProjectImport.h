@@ -2,6 +2,7 @@
 
 #include "core/PetmateFile.h"
 #include "core/Project.h"
+#include "core/TileImport.h"
 
 #include <string>
 #include <vector>
@@ -20,5 +21,10 @@ struct ImportedProject {
 // name called "Screen N" after its place), the custom font as the set, and otherwise
 // `set`, kept as it is, for the screens of the built-in fonts, which the notes name.
 ImportedProject ProjectFromWorkspace(const petmate::Workspace& workspace, const project::Project& set);
+
+// A CharPad or VChar64 map as a project of one map named `name`, its set and tiles, with
+// the export address of `set`, kept as it is.
+ImportedProject ProjectFromMap(const tileimport::ImportedMap& map, const std::string& name,
+                               const project::Project& set);
 
 }  // namespace projectimport

@@ -1,6 +1,9 @@
 #include "core/CharPadFile.h"
 
 #include "core/ForeignPalettes.h"
+#include "core/ProjectFile.h"
+#include "core/ProjectImport.h"
+#include "core/TileMapping.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -132,6 +135,7 @@ private slots:
     void reads();
     void refusals_data();
     void refusals();
+    void becomesAProjectThatIsSavedWhole();
 };
 
 void CharPadFileTest::reads_data()
@@ -280,6 +284,22 @@ void CharPadFileTest::refusals()
     } catch (const FileFormatError& error) {
         QCOMPARE(QString(error.what()), message);
     }
+}
+
+void CharPadFileTest::becomesAProjectThatIsSavedWhole()
+{
+    const tileimport::ImportedMap read = charpad::ReadCharPad(Version5());
+    project::Project current;
+    current.ExportAddress = "3800";
+    const projectimport::ImportedProject imported = projectimport::ProjectFromMap(read, "level", current);
+    const project::Project& made = imported.Project;
+    QCOMPARE(made.SetName, std::string("level"));
+    QCOMPARE(made.ExportAddress, std::string("3800"));
+    QCOMPARE(made.Screens.size(), std::size_t(1));
+    QVERIFY(made.Screens[0].Map == read.Map);
+    QVERIFY(made.Screens[0].Data == tiles::ExpandMap(read.Tiles, read.Map, read.BackColor, read.Display));
+    QCOMPARE(imported.Notes, read.Notes);
+    QVERIFY(project::ReadProject(project::WriteProject(made)) == made);
 }
 
 QTEST_APPLESS_MAIN(CharPadFileTest)
