@@ -85,6 +85,16 @@ std::vector<std::uint32_t> AscendingCells(std::size_t count)
     return cells;
 }
 
+// Versions 4 to 7 keep a character's colour in the low four bits of a byte and its
+// material in the high four.
+void SplitAttributes(Parsed& parsed, std::span<const std::uint8_t> attributes)
+{
+    for (const std::uint8_t attribute : attributes) {
+        parsed.CharacterColors.push_back(attribute & 0x0F);
+        parsed.Materials.push_back(attribute >> 4);
+    }
+}
+
 // Version 4: a header of 24 bytes, then the data one block after the other.
 void ReadVersion4(FieldReader& reader, Parsed& parsed)
 {
@@ -104,16 +114,13 @@ void ReadVersion4(FieldReader& reader, Parsed& parsed)
     tileimport::CheckTileSize(parsed.TileWidth, parsed.TileHeight, What);
     parsed.HasTiles = true;
     parsed.Characters = reader.Take(characters * 8, "characters");
-    const std::vector<std::uint8_t> attributes = Bytes(reader, characters, "character attributes");
+    const std::span<const std::uint8_t> attributes = reader.Take(characters, "character attributes");
     const std::size_t cells = parsed.TileCount * parsed.TileWidth * parsed.TileHeight;
     parsed.Cells = expanded ? AscendingCells(cells) : Words(reader, cells, "tiles");
     parsed.CellColors = Bytes(reader, cells, "cell attributes");
     if (parsed.Colours == Colouring::PerTile)
         parsed.TileColors = Bytes(reader, parsed.TileCount, "tile colours");
-    for (const std::uint8_t attribute : attributes) {
-        parsed.CharacterColors.push_back(attribute & 0x0F);
-        parsed.Materials.push_back(attribute >> 4);
-    }
+    SplitAttributes(parsed, attributes);
     tileimport::CheckMapSize(parsed.MapWidth, parsed.MapHeight, What);
     const std::span<const std::uint8_t> map = reader.Take(parsed.MapWidth * parsed.MapHeight, "map");
     parsed.MapEntries.assign(map.begin(), map.end());
@@ -136,10 +143,7 @@ void ReadVersion5(FieldReader& reader, Parsed& parsed)
     parsed.MapHeight = reader.Word("map height");
     tileimport::CheckCharacterCount(characters, What);
     parsed.Characters = reader.Take(characters * 8, "characters");
-    for (const std::uint8_t attribute : reader.Take(characters, "character attributes")) {
-        parsed.CharacterColors.push_back(attribute & 0x0F);
-        parsed.Materials.push_back(attribute >> 4);
-    }
+    SplitAttributes(parsed, reader.Take(characters, "character attributes"));
     if (parsed.HasTiles) {
         tileimport::CheckTileCount(parsed.TileCount, What);
         tileimport::CheckTileSize(parsed.TileWidth, parsed.TileHeight, What);
@@ -235,10 +239,7 @@ void ReadVersion6Or7(FieldReader& reader, Parsed& parsed)
     Blocks blocks(reader);
     parsed.Characters = ReadCharacterBlock(reader, blocks);
     blocks.Next("character attributes");
-    for (const std::uint8_t attribute : reader.Take(parsed.Characters.size() / 8, "character attributes")) {
-        parsed.CharacterColors.push_back(attribute & 0x0F);
-        parsed.Materials.push_back(attribute >> 4);
-    }
+    SplitAttributes(parsed, reader.Take(parsed.Characters.size() / 8, "character attributes"));
     if (parsed.HasTiles)
         ReadTileBlocks(reader, blocks, parsed, 1);
     ReadMapBlock(reader, blocks, parsed);

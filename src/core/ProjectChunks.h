@@ -56,6 +56,14 @@ public:
     }
 
     std::uint32_t Number(int bytes, const char* what) { return NumberAt(Take(std::size_t(bytes), what)); }
+
+    std::string Text(const char* lengthWhat, const char* what)
+    {
+        const std::span<const std::uint8_t> text = Take(Number(4, lengthWhat), what);
+        return {text.begin(), text.end()};
+    }
+
+    std::size_t Left() const { return rest_.size(); }
     std::string Where() const { return where_(); }
 
 private:

@@ -240,34 +240,16 @@ struct Holder {
     }
 };
 
+// Names a chunk from its holder, only for a message.
+struct HolderWords {
+    const Holder& Of;
+    std::string operator()() const { return Of.Text(); }
+};
+
 // Takes a chunk's fields front to back; a chunk too short for one says so.
-class Fields {
+class Fields : public chunks::ChunkFields<HolderWords> {
 public:
-    explicit Fields(const Holder& holder) : rest_(holder.Chunk.Bytes), holder_(holder) {}
-
-    std::span<const std::uint8_t> Take(std::size_t count, const char* what)
-    {
-        if (count > rest_.size())
-            throw FileFormatError(Where() + " ends inside its " + what);
-        const std::span<const std::uint8_t> taken = rest_.first(count);
-        rest_ = rest_.subspan(count);
-        return taken;
-    }
-
-    std::uint32_t Number(int bytes, const char* what) { return NumberAt(Take(std::size_t(bytes), what)); }
-
-    std::string Text(const char* lengthWhat, const char* what)
-    {
-        const std::span<const std::uint8_t> text = Take(Number(4, lengthWhat), what);
-        return {text.begin(), text.end()};
-    }
-
-    std::size_t Left() const { return rest_.size(); }
-    std::string Where() const { return holder_.Text(); }
-
-private:
-    std::span<const std::uint8_t> rest_;
-    const Holder& holder_;
+    explicit Fields(const Holder& holder) : ChunkFields(holder.Chunk.Bytes, HolderWords{holder}) {}
 };
 
 void ReadSet(Project& project, const FileChunk& chunk)

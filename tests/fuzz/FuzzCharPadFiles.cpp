@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     try {
         CheckImported(charpad::ReadCharPad({data, size}));
-    } catch (const FileFormatError&) {
-    }
+    } catch (const FileFormatError&) {}
     return 0;
 }

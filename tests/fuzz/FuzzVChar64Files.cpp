@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     try {
         CheckImported(vchar64::ReadVChar64Project({data, size}));
-    } catch (const FileFormatError&) {
-    }
+    } catch (const FileFormatError&) {}
     return 0;
 }
