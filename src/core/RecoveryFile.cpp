@@ -133,11 +133,13 @@ std::optional<Snapshot> ParseScreens(Reader& reader)
     snapshot.ListSaved = (flags[0] & ListSavedFlag) != 0;
     snapshot.CharSet = read.Set;
     snapshot.Kept = std::move(read.Unknown);
+    snapshot.Tiles = std::move(read.Tiles);
     snapshot.Screens.clear();
     for (std::size_t i = 0; i < read.Screens.size(); ++i) {
         if (saved[i] > 1)
             return std::nullopt;
-        snapshot.Screens.push_back({std::move(read.Screens[i].Name), std::move(read.Screens[i].Data), saved[i] == 1});
+        snapshot.Screens.push_back({std::move(read.Screens[i].Name), std::move(read.Screens[i].Data), saved[i] == 1,
+                                    std::move(read.Screens[i].Map)});
     }
     return snapshot;
 }
@@ -158,10 +160,11 @@ std::vector<std::uint8_t> BuildRecoveryFile(const Snapshot& snapshot)
     project::Project work{.Set = snapshot.CharSet,
                           .SetName = snapshot.DocName,
                           .ExportAddress = snapshot.ExportAddress,
+                          .Tiles = snapshot.Tiles,
                           .Screens = {},
                           .Unknown = snapshot.Kept};
     for (const ScreenWork& screen : snapshot.Screens)
-        work.Screens.push_back({screen.Name, screen.Data});
+        work.Screens.push_back({screen.Name, screen.Data, screen.Map});
     const std::vector<std::uint8_t> projectFile = project::WriteProject(work);
     AppendNumber(file, projectFile.size());
     file.insert(file.end(), projectFile.begin(), projectFile.end());

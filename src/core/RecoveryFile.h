@@ -19,6 +19,8 @@ struct ScreenWork {
     std::string Name;  // UTF-8, as are the other texts
     screen::ScreenData Data;
     bool Saved = true;
+    // The map a screen read as one keeps while its cells are unedited.
+    std::optional<tiles::TileMap> Map = std::nullopt;
 
     bool operator==(const ScreenWork&) const = default;
 };
@@ -37,6 +39,7 @@ struct Snapshot {
     // Whether which screens there are, their names and order are as the project file has them.
     bool ListSaved = true;
     std::vector<project::Chunk> Kept;
+    tiles::TileSet Tiles = {};
 
     bool operator==(const Snapshot&) const = default;
 };

@@ -38,6 +38,7 @@ void Editor::EndProject()
 {
     hasProject_ = false;
     keptChunks_.clear();
+    tiles_ = {};
     listModified_ = false;
     projectPath_.clear();
     emit projectChanged();
@@ -149,7 +150,8 @@ void Editor::KeepOnlyCurrentScreen()
     emit screenStateChanged();
 }
 
-void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept)
+void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept,
+                            const tiles::TileSet& tiles)
 {
     std::vector<std::unique_ptr<ScreenDocument>> replaced = std::move(screens_);
     screens_.clear();
@@ -158,9 +160,11 @@ void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::
         ScreenDocument& screen = *screens_.back();
         screen.SetName(named.Name);
         screen.Restore(named.Data, true);
+        screen.KeepMap(named.Map);
         Adopt(screen);
     }
     keptChunks_ = kept;
+    tiles_ = tiles;
     current_ = 0;
     emit screensChanged();
     emit currentScreenChanged();

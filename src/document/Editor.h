@@ -46,12 +46,16 @@ public:
     struct NamedScreen {
         QString Name;
         screen::ScreenData Data;
+        std::optional<tiles::TileMap> Map = std::nullopt;
     };
     // Every screen replaced by `screens`, at least one, each with a history of its own at a
     // saved state, the first one current; `kept` are what a newer version wrote into the
     // project that this one keeps for its next save.
-    void ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept);
+    void ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept,
+                        const tiles::TileSet& tiles = {});
     const std::vector<project::Chunk>& KeptChunks() const { return keptChunks_; }
+    // The tiles the project's maps are built from, kept for its next save.
+    const tiles::TileSet& Tiles() const { return tiles_; }
     // Whether the set and the screens are one project, kept in ProjectPath (empty for a
     // project never saved). A second screen makes one of the loose set and screen.
     bool HasProject() const { return hasProject_; }
@@ -165,6 +169,7 @@ private:
     bool listModified_ = false;
     QString projectPath_;
     std::vector<project::Chunk> keptChunks_;
+    tiles::TileSet tiles_;
     int selected_ = 0;
     TColor ink_ = clBlack;
     TColor background_ = clWhite;

@@ -14,9 +14,10 @@ project::Project ProjectOf(const Editor& editor)
     made.Screens.reserve(std::size_t(editor.ScreenCount()));
     for (int i = 0; i < editor.ScreenCount(); ++i) {
         const ScreenDocument& screen = editor.ScreenAt(i);
-        made.Screens.push_back({screen.Name().toStdString(), screen.Data()});
+        made.Screens.push_back({screen.Name().toStdString(), screen.Data(), screen.MapIfUnedited()});
     }
     made.Unknown = editor.KeptChunks();
+    made.Tiles = editor.Tiles();
     return made;
 }
 
@@ -29,8 +30,8 @@ void LoadProject(Editor& editor, const project::Project& project, const QString&
     std::vector<Editor::NamedScreen> screens;
     screens.reserve(project.Screens.size());
     for (const project::ProjectScreen& screen : project.Screens)
-        screens.push_back({QString::fromStdString(screen.Name), screen.Data});
-    editor.ReplaceScreens(screens, project.Unknown);
+        screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map});
+    editor.ReplaceScreens(screens, project.Unknown, project.Tiles);
     editor.MarkProjectSaved(path);
 }
 

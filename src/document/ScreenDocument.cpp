@@ -135,3 +135,14 @@ void ScreenDocument::SetName(const QString& name)
     name_ = name;
     emit nameChanged();
 }
+
+void ScreenDocument::KeepMap(const std::optional<tiles::TileMap>& map)
+{
+    map_ = map;
+    mapCells_ = map ? data_ : screen::ScreenData{};
+}
+
+std::optional<tiles::TileMap> ScreenDocument::MapIfUnedited() const
+{
+    return map_ && data_ == mapCells_ ? map_ : std::nullopt;
+}

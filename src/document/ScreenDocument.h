@@ -5,11 +5,13 @@
 #include "core/ScreenChanges.h"
 #include "core/ScreenTools.h"
 #include "core/TColor.h"
+#include "core/TileMap.h"
 
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
 
+#include <optional>
 #include <vector>
 
 class SetDocument;
@@ -29,6 +31,10 @@ public:
     TColor ShownBackground() const { return shownBackground_; }
 
     bool IsModified() const { return !history_.isClean(); }
+    // A screen read as a map of tiles keeps its map, which it is saved as again while its
+    // cells stay as read; once they are edited here, the cells are what is kept.
+    void KeepMap(const std::optional<tiles::TileMap>& map);
+    std::optional<tiles::TileMap> MapIfUnedited() const;
     // What a project calls the screen.
     const QString& Name() const { return name_; }
     void SetName(const QString& name);
@@ -91,4 +97,6 @@ private:
     QUndoStack history_;
     QString filePath_;
     QString name_ = QStringLiteral("Screen 1");
+    std::optional<tiles::TileMap> map_;
+    screen::ScreenData mapCells_;
 };

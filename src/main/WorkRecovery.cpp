@@ -44,13 +44,15 @@ recovery::Snapshot WorkRecovery::CurrentWork() const
     work.Screens.clear();
     for (int i = 0; i < editor_.ScreenCount(); ++i) {
         const ScreenDocument& screen = editor_.ScreenAt(i);
-        work.Screens.push_back({screen.Name().toStdString(), screen.Data(), !screen.IsModified()});
+        work.Screens.push_back(
+            {screen.Name().toStdString(), screen.Data(), !screen.IsModified(), screen.MapIfUnedited()});
     }
     work.Current = std::size_t(editor_.CurrentScreen());
     work.HasProject = editor_.HasProject();
     work.ProjectPath = editor_.ProjectPath().toStdString();
     work.ListSaved = !editor_.ListModified();
     work.Kept = editor_.KeptChunks();
+    work.Tiles = editor_.Tiles();
     return work;
 }
 
@@ -131,8 +133,8 @@ void WorkRecovery::Restore(const recovery::Snapshot& work)
     editor_.Select(0);
     std::vector<Editor::NamedScreen> screens;
     for (const recovery::ScreenWork& screen : work.Screens)
-        screens.push_back({QString::fromStdString(screen.Name), screen.Data});
-    editor_.ReplaceScreens(screens, work.Kept);
+        screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map});
+    editor_.ReplaceScreens(screens, work.Kept, work.Tiles);
     for (std::size_t i = 0; i < work.Screens.size(); ++i)
         if (!work.Screens[i].Saved)
             editor_.ScreenAt(int(i)).MarkUnsaved();

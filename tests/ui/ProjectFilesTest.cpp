@@ -1,6 +1,7 @@
 // The Project menu: a project made of the work on show, saved, closed and opened again
 // with every screen as it was, and a damaged file refused with nothing opened.
 #include "Forms.h"
+#include "core/ProjectFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -189,6 +190,48 @@ private slots:
         QCOMPARE(TheEditor().ScreenCount(), 3);
         QCOMPARE(TheEditor().ProjectPath(), path);
         QVERIFY(DesignerForm()->isVisible());
+    }
+
+    // A project of a newer version's maps opens with each map shown as its cells; saved
+    // unedited it is written back whole, tiles and map included, and once the map's cells
+    // are edited here, the edited cells are what is kept.
+    void aMapIsKeptUntilItsCellsAreEdited()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("level.mosaikon");
+        project::Project made;
+        made.Tiles.Codes = {1, 2, 3, 4, 5, 6, 7, 8};
+        made.Tiles.ColorCodes = std::vector<std::uint8_t>(8, 1);
+        project::ProjectScreen map{"Level", screen::BlankScreen(6, 2, 32, 0, 113), tiles::TileMap{3, 1, {0, 1, 0}}};
+        made.Screens = {{"Title", screen::FreshScreen(), std::nullopt}, map};
+        const std::vector<std::uint8_t> bytes = project::WriteProject(made);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        file.close();
+
+        forms.dialogs.fileAnswers.push_back(path);
+        Main("OpenProjectAction")->trigger();
+        QCOMPARE(TheEditor().ScreenAt(1).Data().ScreenCodes, (screen::Codes{1, 2, 5, 6, 1, 2, 3, 4, 7, 8, 3, 4}));
+        Main("SaveProjectAction")->trigger();
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+        saved.close();
+
+        OpenDesigner();
+        Designer("NextScreenAction")->trigger();
+        TheEditor().SetLeftChar(9);
+        ClickCell(0, 0);
+        Main("SaveProjectAction")->trigger();
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray written = saved.readAll();
+        const project::Project back = project::ReadProject(
+            std::span(reinterpret_cast<const std::uint8_t*>(written.constData()), std::size_t(written.size())));
+        QVERIFY(!back.Screens[1].Map);
+        QCOMPARE(back.Screens[1].Data.ScreenCodes[0], std::uint8_t{9});
+        QCOMPARE(back.Tiles, made.Tiles);
     }
 };
 
