@@ -50,6 +50,12 @@ void TDesignerForm::OptimiseCharacters()
     for (int i = 0; i < editor_.ScreenCount(); ++i)
         screens.push_back(editor_.ScreenAt(i).Data());
     const optimise::Optimised optimised = optimise::OptimiseCharacters(editor_.Set().Bytes(), screens, *asked);
+    const QString summary = QString::fromStdString(optimise::Summary(optimised)) + ".";
+    // A set already as small as it gets is no step and leaves everything as saved as it was.
+    if (optimised.Set == editor_.Set().Bytes() && optimised.Screens == screens) {
+        CurrentDialogs().Inform(this, summary);
+        return;
+    }
     std::vector<ScreenDocument::OtherScreen> others;
     for (int i = 0; i < editor_.ScreenCount(); ++i)
         if (i != editor_.CurrentScreen())
@@ -58,5 +64,5 @@ void TDesignerForm::OptimiseCharacters()
     editor_.Screen().ChangeWithSetAndScreens("Optimise characters",
                                              optimised.Screens[std::size_t(editor_.CurrentScreen())], editor_.Set(),
                                              optimised.Set, others);
-    CurrentDialogs().Inform(this, QString::fromStdString(optimise::Summary(optimised)) + ".");
+    CurrentDialogs().Inform(this, summary);
 }

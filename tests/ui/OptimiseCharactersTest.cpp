@@ -113,6 +113,12 @@ private slots:
         QCOMPARE(TheEditor().Set().Bytes(), optimised);
         QCOMPARE(TheEditor().ScreenAt(1).Data().ScreenCodes[2], 1);
         QVERIFY(SameColors(EveryScreenShown(), shownBefore));
+
+        // Once more changes nothing, which is no step.
+        forms.dialogs.optimiseAnswers = {request};
+        ActionOf(DesignerForm(), "OptimiseCharactersAction")->trigger();
+        QCOMPARE(forms.dialogs.informations.last(), "4 characters → 4; 0 bytes saved.");
+        QCOMPARE(TheEditor().Screen().History().count(), 1);
     }
 
     // Packing moves the characters down; a screen deleted since the step is passed over
