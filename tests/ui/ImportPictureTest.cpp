@@ -65,6 +65,8 @@ private slots:
         characters->selectAll();
         QTest::keyClicks(characters, "4");
         QCOMPARE(form.Chosen().Characters, 4);
+        // The screen is made away from the window: its result comes through the event loop.
+        QVERIFY(!form.PreviewIsCurrent());
         QVERIFY(WaitForPreview(form));
         const reduction::Reduced four = *reduction::ReducePicture(picture, form.Chosen());
         QCOMPARE(four.CharactersUsed, 4);
