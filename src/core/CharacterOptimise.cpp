@@ -1,6 +1,7 @@
 #include "core/CharacterOptimise.h"
 
 #include "core/CodeLook.h"
+#include "core/NumberText.h"
 #include "core/PictureReduction.h"
 
 #include <algorithm>
@@ -147,6 +148,38 @@ std::string Summary(const Optimised& optimised)
 {
     return std::to_string(optimised.Before) + " characters → " + std::to_string(optimised.After) + "; " +
         std::to_string(optimised.BytesSaved()) + " bytes saved";
+}
+
+namespace {
+
+std::optional<unsigned> ParseCode(std::string_view text)
+{
+    constexpr unsigned highest = charset::CharCount - 1;
+    if (text.starts_with('$'))
+        return numbertext::ParseNumber(text.substr(1), 16, highest);
+    return numbertext::ParseNumber(text, 10, highest);
+}
+
+}  // namespace
+
+std::optional<std::bitset<charset::CharCount>> ParseKeptCodes(std::string_view text)
+{
+    std::bitset<charset::CharCount> kept;
+    constexpr std::string_view apart = ", \t";
+    std::size_t start = text.find_first_not_of(apart);
+    while (start != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(apart, start), text.size());
+        const std::string_view item = text.substr(start, end - start);
+        const std::size_t dash = item.find('-');
+        const std::optional<unsigned> first = ParseCode(item.substr(0, dash));
+        const std::optional<unsigned> last = dash == std::string_view::npos ? first : ParseCode(item.substr(dash + 1));
+        if (!first || !last || *last < *first)
+            return std::nullopt;
+        for (unsigned code = *first; code <= *last; ++code)
+            kept.set(code);
+        start = text.find_first_not_of(apart, end);
+    }
+    return kept;
 }
 
 }  // namespace optimise

@@ -4,7 +4,9 @@
 #include "core/Screen.h"
 
 #include <bitset>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A set made smaller for the screens that use it: equal characters (or, when asked,
@@ -39,5 +41,9 @@ Optimised OptimiseCharacters(const charset::Bytes& set, std::vector<screen::Scre
 
 // What the optimising did, as "241 characters → 128; 904 bytes saved".
 std::string Summary(const Optimised& optimised);
+
+// The codes a user marked to keep, as "32, 64-95, $80-$8f": codes and ranges of them,
+// decimal or hexadecimal after $, apart by commas or blanks; nothing for any other text.
+std::optional<std::bitset<charset::CharCount>> ParseKeptCodes(std::string_view text);
 
 }  // namespace optimise

@@ -22,6 +22,8 @@ struct Settings {
     // (palette indexes 0..127); the others are chosen for the least error. Multicolour
     // uses the first three, Extended background all four, the others the background.
     FixedRegisters Fixed{};
+
+    bool operator==(const Settings&) const = default;
 };
 
 // How far a screen's picture is from the picture it was made of, per pixel.

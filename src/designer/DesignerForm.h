@@ -82,6 +82,7 @@ private:
     void ConnectView();
     void ShowZoom(int zoom);
     void ResizeScreen();
+    void OptimiseCharacters();
 
     // The screen's files and exports (DesignerFiles) and pictures (DesignerPictures).
     void ConnectFiles();

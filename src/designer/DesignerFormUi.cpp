@@ -191,8 +191,6 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     OpenRecentMenu->setToolTipsVisible(true);
     FileMenu->addMenu(OpenRecentMenu);
     ImportImageAction = MenuItem(FileMenu, "ImportImageAction", "Import ima&ge...");
-    LossyImportAction = MenuItem(FileMenu, "LossyImportAction", "&Lossy image import");
-    LossyImportAction->setCheckable(true);
     SaveAsAction = MenuItem(FileMenu, "SaveAsAction", "&Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveProjectAction =
         MenuItem(FileMenu, "SaveProjectAction", "Save pro&ject", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -243,6 +241,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
         MenuItem(ScreenMenu, "PreviousScreenAction", "Pre&vious screen", QKeySequence(Qt::CTRL | Qt::Key_PageUp));
     ScreenMenu->addSeparator();
     ResizeScreenAction = MenuItem(ScreenMenu, "ResizeScreenAction", "&Resize...");
+    OptimiseCharactersAction = MenuItem(ScreenMenu, "OptimiseCharactersAction", "O&ptimise characters...");
     ScreenMenu->addSeparator();
     ZoomInAction = MenuItem(ScreenMenu, "ZoomInAction", "Zoom &in", QKeySequence(Qt::CTRL | Qt::Key_Plus));
     ZoomOutAction = MenuItem(ScreenMenu, "ZoomOutAction", "Zoom &out", QKeySequence(Qt::CTRL | Qt::Key_Minus));

@@ -63,8 +63,6 @@ struct DesignerFormUi {
     QAction* OpenAction = nullptr;
     QMenu* OpenRecentMenu = nullptr;
     QAction* ImportImageAction = nullptr;
-    // Checked: a picture cell with more colours keeps its most common one.
-    QAction* LossyImportAction = nullptr;
     QAction* SaveAsAction = nullptr;
     QAction* SaveProjectAction = nullptr;
     QAction* ImportPrgAction = nullptr;
@@ -104,6 +102,7 @@ struct DesignerFormUi {
     QAction* NextScreenAction = nullptr;
     QAction* PreviousScreenAction = nullptr;
     QAction* ResizeScreenAction = nullptr;
+    QAction* OptimiseCharactersAction = nullptr;
     QAction* ZoomInAction = nullptr;
     QAction* ZoomOutAction = nullptr;
     QAction* DefaultZoomAction = nullptr;

@@ -2,13 +2,57 @@
 // set it needs.
 #include "designer/DesignerForm.h"
 
+#include "core/PictureReduction.h"
 #include "core/ScreenPicture.h"
 #include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
+#include "platform/Settings.h"
 #include "tools/ToolBox.h"
+
+namespace {
+
+// The settings as remembered: the mode, the characters, the dithering and the four
+// registers, each a palette index or empty when chosen automatically.
+constexpr int RememberedCount = 3 + reduction::RegisterCount;
+
+int RememberedNumber(const QString& text, int lowest, int highest, int otherwise)
+{
+    bool read = false;
+    const int value = text.toInt(&read);
+    return read && value >= lowest && value <= highest ? value : otherwise;
+}
+
+reduction::Settings RememberedImportSettings()
+{
+    const QStringList remembered = settings::ReadList(settings::PictureImport);
+    reduction::Settings chosen;
+    if (remembered.size() != RememberedCount)
+        return chosen;
+    chosen.Mode = screen::DisplayMode(RememberedNumber(remembered[0], 0, screen::DisplayModeCount - 1, 0));
+    chosen.Characters = RememberedNumber(remembered[1], 1, reduction::CharacterLimit(chosen.Mode),
+                                         reduction::CharacterLimit(chosen.Mode));
+    chosen.Dithering = dither::Dithering(RememberedNumber(remembered[2], 0, int(dither::Dithering::FloydSteinberg), 0));
+    for (int i = 0; i < reduction::RegisterCount; ++i) {
+        const int color = RememberedNumber(remembered[3 + i], 0, palette::PaletteSize - 1, -1);
+        if (color >= 0)
+            chosen.Fixed[std::size_t(i)] = std::uint8_t(color);
+    }
+    return chosen;
+}
+
+void RememberImportSettings(const reduction::Settings& chosen)
+{
+    QStringList remembered{QString::number(int(chosen.Mode)), QString::number(chosen.Characters),
+                           QString::number(int(chosen.Dithering))};
+    for (const std::optional<std::uint8_t>& color : chosen.Fixed)
+        remembered << (color ? QString::number(*color) : QString());
+    settings::WriteList(settings::PictureImport, remembered);
+}
+
+}  // namespace
 
 void TDesignerForm::ConnectPictures()
 {
@@ -19,17 +63,24 @@ void TDesignerForm::ConnectPictures()
 
 void TDesignerForm::ImportImage()
 {
-    if (!ReadsIntoScreen("an imported picture"))
-        return;
     const std::optional<pixels::Image> picture = AskForPicture(this);
     if (!picture)
         return;
-    const Result<screenpicture::ImportedScreen> imported =
-        screenpicture::ImageToScreen(*picture, ui_.LossyImportAction->isChecked());
-    if (!imported) {
-        CurrentDialogs().Error(this, QString::fromStdString(imported.error()));
+    const reduction::ScreenSize size = reduction::ScreenSizeOf(*picture);
+    if (size.Columns > screen::MaxSide || size.Rows > screen::MaxSide) {
+        CurrentDialogs().Error(this,
+                               QString("The picture makes a screen of %1 × %2 cells; a screen has at most %3 "
+                                       "cells a side.")
+                                   .arg(size.Columns)
+                                   .arg(size.Rows)
+                                   .arg(screen::MaxSide));
         return;
     }
+    const std::optional<PictureImport> imported =
+        CurrentDialogs().AskPictureImport(this, *picture, RememberedImportSettings());
+    if (!imported)
+        return;
+    RememberImportSettings(imported->Settings);
     if (editor_.Screen().IsModified() &&
         !CurrentDialogs().Confirm(this, "The screen is not saved. Replace it with the picture?"))
         return;
@@ -37,12 +88,9 @@ void TDesignerForm::ImportImage()
         !CurrentDialogs().Confirm(this, "The character set is not saved. Replace it with the picture's characters?"))
         return;
     tools_->Interrupt();
-    // One step of the screen's history takes back the picture's characters too.
-    editor_.Screen().ChangeWithSet("Import image", imported->Screen, editor_.Set(), imported->Set);
-    if (imported->ChangedCells > 0)
-        CurrentDialogs().Inform(
-            this,
-            QString("%1 cells kept only their most common colour besides the background.").arg(imported->ChangedCells));
+    // One step of the screen's history takes back the picture's characters and the
+    // screen's size too.
+    editor_.Screen().ChangeWithSet("Import image", imported->Result.Screen, editor_.Set(), imported->Result.Set);
 }
 
 void TDesignerForm::ExportPng()

@@ -1,7 +1,9 @@
-// The Screen menu's commands of the view (zoom and cell grid) and Resize.
+// The Screen menu's commands of the view (zoom and cell grid), Resize and Optimise
+// characters.
 #include "designer/DesignerForm.h"
 
 #include "core/CellPixels.h"
+#include "core/CharacterOptimise.h"
 #include "core/ScreenResize.h"
 #include "designer/ScreenView.h"
 #include "document/Editor.h"
@@ -16,6 +18,7 @@ void TDesignerForm::ConnectView()
     connect(ui_.CellGridAction, &QAction::toggled, view_, &ScreenView::SetCellGrid);
     connect(view_, &ScreenView::zoomChanged, this, &TDesignerForm::ShowZoom);
     connect(ui_.ResizeScreenAction, &QAction::triggered, this, &TDesignerForm::ResizeScreen);
+    connect(ui_.OptimiseCharactersAction, &QAction::triggered, this, &TDesignerForm::OptimiseCharacters);
     ShowZoom(view_->Zoom());
 }
 
@@ -34,4 +37,32 @@ void TDesignerForm::ResizeScreen()
     tools_->Interrupt();
     editor_.Screen().Change("Resize screen",
                             screen::Resized(data, asked->Width, asked->Height, asked->Anchor, editor_.PlacedColor()));
+}
+
+// Every screen of the project shares the set, so all of them are rewritten in one step of
+// the current screen's history.
+void TDesignerForm::OptimiseCharacters()
+{
+    const std::optional<optimise::Request> asked = CurrentDialogs().AskOptimise(this);
+    if (!asked)
+        return;
+    std::vector<screen::ScreenData> screens;
+    for (int i = 0; i < editor_.ScreenCount(); ++i)
+        screens.push_back(editor_.ScreenAt(i).Data());
+    const optimise::Optimised optimised = optimise::OptimiseCharacters(editor_.Set().Bytes(), screens, *asked);
+    const QString summary = QString::fromStdString(optimise::Summary(optimised)) + ".";
+    // A set already as small as it gets is no step and leaves everything as saved as it was.
+    if (optimised.Set == editor_.Set().Bytes() && optimised.Screens == screens) {
+        CurrentDialogs().Inform(this, summary);
+        return;
+    }
+    std::vector<ScreenDocument::OtherScreen> others;
+    for (int i = 0; i < editor_.ScreenCount(); ++i)
+        if (i != editor_.CurrentScreen())
+            others.push_back({&editor_.ScreenAt(i), optimised.Screens[std::size_t(i)]});
+    tools_->Interrupt();
+    editor_.Screen().ChangeWithSetAndScreens("Optimise characters",
+                                             optimised.Screens[std::size_t(editor_.CurrentScreen())], editor_.Set(),
+                                             optimised.Set, others);
+    CurrentDialogs().Inform(this, summary);
 }

@@ -3,6 +3,7 @@
 #include "core/ScreenPicture.h"
 #include "document/Editor.h"
 #include "platform/FormStyle.h"
+#include "platform/PictureFile.h"
 
 #include <QDockWidget>
 #include <QImage>
@@ -23,13 +24,7 @@ constexpr int PictureDelayMs = 300;
 QIcon PictureOf(const ScreenDocument& screen, const charset::Bytes& set)
 {
     const pixels::Image part = screenpicture::RenderScreenCorner(screen.Data(), set, PictureColumns, PictureRows);
-    QImage image(part.Width, part.Height, QImage::Format_RGB32);
-    for (int y = 0; y < part.Height; ++y)
-        for (int x = 0; x < part.Width; ++x) {
-            const TColor color = part.At(x, y);
-            image.setPixel(x, y, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
-        }
-    return QIcon(QPixmap::fromImage(image.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return QIcon(QPixmap::fromImage(ToQImage(part).scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 QString CaptionOf(const ScreenDocument& screen)

@@ -1,7 +1,9 @@
 #include "dialogs/QtDialogs.h"
 
 #include "dialogs/ColorForm.h"
+#include "dialogs/ImportPictureForm.h"
 #include "dialogs/NewScreenDialog.h"
+#include "dialogs/OptimiseDialog.h"
 #include "dialogs/ResizeScreenDialog.h"
 
 #include <QColorDialog>
@@ -114,6 +116,20 @@ public:
     {
         return RunResizeScreenDialog(parent, width, height);
     }
+
+    std::optional<PictureImport> AskPictureImport(QWidget* parent, const pixels::Image& picture,
+                                                  const reduction::Settings& start) override
+    {
+        ImportPictureForm form(parent, picture, start);
+        if (form.exec() != QDialog::Accepted)
+            return std::nullopt;
+        Result<reduction::Reduced> result = form.ChosenResult();
+        if (!result)
+            return std::nullopt;
+        return PictureImport{form.Chosen(), std::move(*result)};
+    }
+
+    std::optional<optimise::Request> AskOptimise(QWidget* parent) override { return RunOptimiseDialog(parent); }
 
     std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) override
     {

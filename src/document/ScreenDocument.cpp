@@ -53,16 +53,35 @@ void ScreenDocument::Push(const QString& name, const screen::ScreenData& after, 
 void ScreenDocument::ChangeWithSet(const QString& name, const screen::ScreenData& after, SetDocument& set,
                                    const charset::Bytes& setAfter)
 {
+    PushWithSet(name, after, palette::PaletteColor(after.BackColor), set, setAfter, {});
+}
+
+void ScreenDocument::ChangeWithSetAndScreens(const QString& name, const screen::ScreenData& after, SetDocument& set,
+                                             const charset::Bytes& setAfter, const std::vector<OtherScreen>& others)
+{
+    PushWithSet(name, after, shownBackground_, set, setAfter, others);
+}
+
+void ScreenDocument::PushWithSet(const QString& name, const screen::ScreenData& after, TColor shownAfter,
+                                 SetDocument& set, const charset::Bytes& setAfter,
+                                 const std::vector<OtherScreen>& others)
+{
     std::vector<charset::CharChange> setChanges = charset::ChangedCharacters(set.Bytes(), setAfter);
     set.Apply(setChanges, charset::Side::After, -1);
     set.MarkChangedElsewhere();
+    std::vector<OtherScreenChange> otherChanges;
+    for (const OtherScreen& other : others) {
+        otherChanges.push_back({other.Screen, screen::ChangesBetween(other.Screen->Data(), other.After)});
+        other.Screen->Apply(otherChanges.back().Changes, screen::Side::After, other.Screen->ShownBackground());
+        other.Screen->MarkUnsaved();
+    }
     screen::ScreenChanges changes = screen::ChangesBetween(data_, after);
     const TColor shownBefore = shownBackground_;
-    const Shown shown = ShownOf(changes, true);
+    const Shown shown = ShownOf(changes, shownAfter != shownBefore);
     data_ = after;
-    shownBackground_ = palette::PaletteColor(after.BackColor);
-    history_.push(
-        new ScreenStep(*this, name, std::move(changes), shownBefore, shownBackground_, set, std::move(setChanges)));
+    shownBackground_ = shownAfter;
+    history_.push(new ScreenStep(*this, name, std::move(changes), shownBefore, shownBackground_, set,
+                                 std::move(setChanges), std::move(otherChanges)));
     ShowChanges(shown);
 }
 

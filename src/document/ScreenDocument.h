@@ -62,6 +62,15 @@ public:
     // that takes back the characters of `set` with the screen, and leaves the set unsaved.
     void ChangeWithSet(const QString& name, const screen::ScreenData& after, SetDocument& set,
                        const charset::Bytes& setAfter);
+    struct OtherScreen {
+        ScreenDocument* Screen;
+        screen::ScreenData After;
+    };
+    // A set rewritten for every screen that uses it: one step of this history that takes
+    // back the set's characters and the `others` screens' cells with this screen's, and
+    // leaves the set and those screens unsaved.
+    void ChangeWithSetAndScreens(const QString& name, const screen::ScreenData& after, SetDocument& set,
+                                 const charset::Bytes& setAfter, const std::vector<OtherScreen>& others);
     // Work brought back after a crash, saved or not as it was then, with a history of
     // its own.
     void Restore(const screen::ScreenData& data, bool saved);
@@ -83,6 +92,8 @@ signals:
 
 private:
     void Push(const QString& name, const screen::ScreenData& after, TColor shownAfter, int stroke);
+    void PushWithSet(const QString& name, const screen::ScreenData& after, TColor shownAfter, SetDocument& set,
+                     const charset::Bytes& setAfter, const std::vector<OtherScreen>& others);
     // What the views redraw after a change: its cells, or all of them.
     struct Shown {
         bool Resized = false;

@@ -19,9 +19,10 @@ ScreenStep::ScreenStep(ScreenDocument& screen, const QString& name, screen::Scre
 {}
 
 ScreenStep::ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
-                       TColor shownAfter, SetDocument& set, std::vector<charset::CharChange> setChanges)
+                       TColor shownAfter, SetDocument& set, std::vector<charset::CharChange> setChanges,
+                       std::vector<OtherScreenChange> others)
     : QUndoCommand(name), screen_(screen), changes_(std::move(changes)), shownBefore_(shownBefore),
-      shownAfter_(shownAfter), set_(&set), setChanges_(std::move(setChanges))
+      shownAfter_(shownAfter), set_(&set), setChanges_(std::move(setChanges)), others_(std::move(others))
 {}
 
 void ScreenStep::undo() { Show(screen::Side::Before); }
@@ -42,6 +43,12 @@ void ScreenStep::Show(screen::Side side)
         set_->Apply(setChanges_, after ? charset::Side::After : charset::Side::Before, -1);
         set_->MarkChangedElsewhere();
     }
+    // Their own histories hold no step of it, so none of their states is saved any more.
+    for (const OtherScreenChange& other : others_)
+        if (other.Screen) {
+            other.Screen->Apply(other.Changes, side, other.Screen->ShownBackground());
+            other.Screen->MarkUnsaved();
+        }
     screen_.Apply(changes_, side, after ? shownAfter_ : shownBefore_);
 }
 

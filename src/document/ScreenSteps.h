@@ -4,6 +4,7 @@
 #include "core/ScreenChanges.h"
 #include "core/TColor.h"
 
+#include <QPointer>
 #include <QUndoCommand>
 
 #include <vector>
@@ -11,17 +12,26 @@
 class ScreenDocument;
 class SetDocument;
 
+// What one step changed on a screen other than the one whose history holds it; a screen
+// deleted since is passed over.
+struct OtherScreenChange {
+    QPointer<ScreenDocument> Screen;
+    screen::ScreenChanges Changes;
+};
+
 // One step of a screen's history: the cells an edit changed, the background with the
 // colour it was shown in, the mode and its colours, and for a picture read as a screen and its characters, the
-// characters of the set too. It is pushed once the edit is made, so its first redo
-// has nothing left to do. Steps of one stroke of placing merge into the first.
+// characters of the set too, and for a set rewritten for every screen, those screens' cells. It is pushed once the edit
+// is made, so its first redo has nothing left to do. Steps of one stroke of placing merge into the first.
 class ScreenStep : public QUndoCommand {
 public:
     ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
                TColor shownAfter, int stroke);
-    // A step that also changed `set`, taken back and repeated with the screen.
+    // A step that also changed `set` and the `others` screens, taken back and repeated with
+    // the screen.
     ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
-               TColor shownAfter, SetDocument& set, std::vector<charset::CharChange> setChanges);
+               TColor shownAfter, SetDocument& set, std::vector<charset::CharChange> setChanges,
+               std::vector<OtherScreenChange> others = {});
 
     void undo() override;
     void redo() override;
@@ -38,5 +48,6 @@ private:
     int stroke_ = 0;
     SetDocument* set_ = nullptr;
     std::vector<charset::CharChange> setChanges_;
+    std::vector<OtherScreenChange> others_;
     bool made_ = true;
 };

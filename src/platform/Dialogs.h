@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/CharacterOptimise.h"
 #include "core/Palette.h"
+#include "core/PictureReduction.h"
 #include "core/ScreenResize.h"
 #include "core/TColor.h"
 
@@ -45,6 +47,13 @@ struct ResizeRequest {
     bool operator==(const ResizeRequest&) const = default;
 };
 
+// What the Import picture dialog was left with: its settings and the screen and set they
+// make of the picture.
+struct PictureImport {
+    reduction::Settings Settings;
+    reduction::Reduced Result;
+};
+
 // Every question, notice and dialog the windows show goes through this one
 // interface, so that tests answer them instead of a person.
 class Dialogs {
@@ -81,6 +90,13 @@ public:
     virtual std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) = 0;
     // A folder, starting in `start` when it is given; nothing when cancelled.
     virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) = 0;
+    // The "Import picture" dialog over `picture`, starting at `start`: the settings chosen
+    // and what they make of the picture; nothing when cancelled.
+    virtual std::optional<PictureImport> AskPictureImport(QWidget* parent, const pixels::Image& picture,
+                                                          const reduction::Settings& start) = 0;
+    // The "Optimise characters" dialog: how near characters merge, which are kept and
+    // whether the rest are packed; nothing when cancelled.
+    virtual std::optional<optimise::Request> AskOptimise(QWidget* parent) = 0;
 };
 
 // The dialogs in use: the real ones the program installs at start, or a test's own.

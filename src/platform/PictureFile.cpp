@@ -17,8 +17,7 @@ const FileDialogSpec ExportPngDialog{"PNG images (*.png)|*.png|All files (*.*)|*
 namespace {
 
 const FileDialogSpec ImportPictureDialog{
-    "Pictures (*.png;*.bmp;*.gif;*.jpg;*.jpeg)|*.png;*.bmp;*.gif;*.jpg;*.jpeg|All files (*.*)|*.*", "",
-    "Import picture"};
+    "Pictures (*.png;*.bmp;*.gif;*.jpg;*.jpeg)|*.png;*.bmp;*.gif;*.jpg;*.jpeg|All files (*.*)|*.*", "", "Import image"};
 constexpr int DefaultScale = 2;
 
 // Transparent pixels are seen over white, as the PNG reader sees them.
@@ -71,4 +70,15 @@ std::optional<pixels::Image> AskForPicture(QWidget* parent)
 std::optional<int> AskPictureScale(QWidget* parent, const QString& title)
 {
     return CurrentDialogs().AskNumber(parent, title, "Scale (1-8):", DefaultScale, 1, setpicture::LargestScale);
+}
+
+QImage ToQImage(const pixels::Image& picture)
+{
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const TColor color = picture.At(x, y);
+            image.setPixel(x, y, qRgb(RedOf(color), GreenOf(color), BlueOf(color)));
+        }
+    return image;
 }

@@ -3,6 +3,7 @@
 #include "core/Pixels.h"
 #include "platform/Dialogs.h"
 
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,9 @@ class QWidget;
 // as the converter, any other format Qt knows through QImage. A cancelled dialog gives
 // nothing; so does a file that cannot be read or is no picture, after its error box.
 std::optional<pixels::Image> AskForPicture(QWidget* parent);
+
+// A picture as Qt shows it.
+QImage ToQImage(const pixels::Image& picture);
 
 // The save dialog of the PNG exports of both windows.
 extern const FileDialogSpec ExportPngDialog;

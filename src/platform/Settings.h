@@ -12,6 +12,8 @@ inline const QString Assembler = QStringLiteral("machine/assembler");
 inline const QString RecentSets = QStringLiteral("files/recentSets");
 inline const QString RecentScreens = QStringLiteral("files/recentScreens");
 inline const QString RecentProjects = QStringLiteral("files/recentProjects");
+// The Import picture dialog's settings as last accepted.
+inline const QString PictureImport = QStringLiteral("pictures/import");
 
 // The stored value, or an empty text when there is none.
 QString Read(const QString& key);

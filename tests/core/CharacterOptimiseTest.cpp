@@ -164,6 +164,47 @@ private slots:
         QCOMPARE(FirstCodes(optimised.Screens[1], 1), std::vector<int>{5});
         QCOMPARE(optimise::Summary(optimised), std::string("5 characters → 4; 8 bytes saved"));
     }
+
+    // The codes a user marks to keep, as typed: the codes read, or "" where the text is refused.
+    void keptCodesAreRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("codes");
+        QTest::newRow("nothing") << "  "
+                                 << "none";
+        QTest::newRow("codes and ranges") << "1, 5-7 $fe"
+                                          << "1 5 6 7 254";
+        QTest::newRow("hex range to the last code") << "$FE-$ff,0"
+                                                    << "0 254 255";
+        QTest::newRow("a range of one") << "9-9"
+                                        << "9";
+        QTest::newRow("above the set") << "256"
+                                       << "";
+        QTest::newRow("reversed range") << "7-5"
+                                        << "";
+        QTest::newRow("blank around the dash") << "5 - 7"
+                                               << "";
+        QTest::newRow("a word") << "space"
+                                << "";
+        QTest::newRow("a sign") << "-3"
+                                << "";
+    }
+
+    void keptCodesAreRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, codes);
+        const auto kept = optimise::ParseKeptCodes(text.toStdString());
+        QStringList read;
+        if (kept) {
+            for (std::size_t code = 0; code < kept->size(); ++code)
+                if (kept->test(code))
+                    read << QString::number(code);
+            if (read.isEmpty())
+                read << "none";
+        }
+        QCOMPARE(read.join(' '), codes);
+    }
 };
 
 QTEST_APPLESS_MAIN(CharacterOptimiseTest)

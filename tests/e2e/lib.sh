@@ -247,3 +247,15 @@ wait_file() {
 
 # hex_of <file> <offset> <count>: the bytes as lower-case hex pairs separated by blanks.
 hex_of() { od -An -tx1 -v -j "$2" -N "$3" "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+# same_picture <machine frame> <png>: the frame's 320 x 200 screen from (32, 40) and the
+# designer's picture show the same pixels, each colour of one a colour of the other.
+same_picture() {
+    local pairs
+    pairs=$(paste -d ' ' \
+        <(convert "$1" -crop 320x200+32+40 +repage -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}') \
+        <(convert "$2" -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}') | sort -u)
+    [ "$(wc -l <<<"$pairs")" -eq "$(cut -d ' ' -f 1 <<<"$pairs" | sort -u | wc -l)" ] &&
+        [ "$(wc -l <<<"$pairs")" -eq "$(cut -d ' ' -f 2 <<<"$pairs" | sort -u | wc -l)" ] &&
+        [ "$(wc -l <<<"$pairs")" -ge 2 ]
+}

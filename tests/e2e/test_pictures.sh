@@ -21,7 +21,11 @@ wait_main
 open_designer
 
 menu_to "$DESIGNER" f g
-answer_file_dialog "Import picture" "$E2E_TMP/picture.png"
+answer_file_dialog "Import image" "$E2E_TMP/picture.png"
+# The picture fits exactly, so the dialog's first settings reproduce it; OK is its default.
+IMPORT=$(wait_window '^Import picture$')
+key_to "$IMPORT" Return
+wait_gone '^Import picture$'
 # The block at (64, 64) is cell (8, 8), drawn at twice the size; a busy machine may
 # take a moment to show it.
 deadline=$((SECONDS + 10))

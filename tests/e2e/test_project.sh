@@ -170,17 +170,6 @@ if [ -z "${MOSAIKON_MACHINE_RUNNER:-}" ]; then
 fi
 node "$MOSAIKON_MACHINE_RUNNER" "$MOSAIKON_MACHINE_MODULES" "$E2E_TMP/machine" "PLUS4 PAL" --slides=2 \
     "$E2E_TMP/slides.prg" || fail "the emulated machine did not run the slideshow"
-# same_picture <machine frame> <png>: the frame's 320 x 200 screen from (32, 40) and the
-# designer's picture show the same pixels, each colour of one a colour of the other.
-same_picture() {
-    local pairs
-    pairs=$(paste -d ' ' \
-        <(convert "$1" -crop 320x200+32+40 +repage -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}') \
-        <(convert "$2" -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}') | sort -u)
-    [ "$(wc -l <<<"$pairs")" -eq "$(cut -d ' ' -f 1 <<<"$pairs" | sort -u | wc -l)" ] &&
-        [ "$(wc -l <<<"$pairs")" -eq "$(cut -d ' ' -f 2 <<<"$pairs" | sort -u | wc -l)" ] &&
-        [ "$(wc -l <<<"$pairs")" -ge 2 ]
-}
 same_picture "$E2E_TMP/machine/1-shown.png" "$E2E_TMP/recovered/Menu.png" || fail "the first slide is not the menu"
 same_picture "$E2E_TMP/machine/1-slide-2.png" "$E2E_TMP/recovered/Screen_1.png" || fail "the second slide is not Screen 1"
 same_picture "$E2E_TMP/machine/1-slide-2.png" "$E2E_TMP/recovered/Menu.png" && fail "both slides show the same screen"

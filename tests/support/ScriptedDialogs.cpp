@@ -158,3 +158,35 @@ std::optional<QString> ScriptedDialogs::ChooseFolder(QWidget*, const QString& ti
         return std::nullopt;
     return folder;
 }
+
+std::optional<PictureImport> ScriptedDialogs::AskPictureImport(QWidget*, const pixels::Image& picture,
+                                                               const reduction::Settings& start)
+{
+    pictureImportStarts << start;
+    if (pictureImportAnswers.empty()) {
+        QTest::qFail("unexpected Import picture dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<reduction::Settings> answer = pictureImportAnswers.front();
+    pictureImportAnswers.pop_front();
+    if (!answer)
+        return std::nullopt;
+    Result<reduction::Reduced> reduced = reduction::ReducePicture(picture, *answer);
+    if (!reduced) {
+        QTest::qFail(reduced.error().c_str(), __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return PictureImport{*answer, std::move(*reduced)};
+}
+
+std::optional<optimise::Request> ScriptedDialogs::AskOptimise(QWidget*)
+{
+    ++optimiseDialogs;
+    if (optimiseAnswers.empty()) {
+        QTest::qFail("unexpected Optimise characters dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<optimise::Request> answer = optimiseAnswers.front();
+    optimiseAnswers.pop_front();
+    return answer;
+}

@@ -29,6 +29,9 @@ public:
     std::deque<std::optional<ResizeRequest>> resizeAnswers;
     // A folder, nothing to cancel.
     std::deque<std::optional<QString>> folderAnswers;
+    // The settings the Import picture dialog is left with, nothing to cancel.
+    std::deque<std::optional<reduction::Settings>> pictureImportAnswers;
+    std::deque<std::optional<optimise::Request>> optimiseAnswers;
 
     QStringList confirmations;
     QStringList informations;
@@ -51,6 +54,9 @@ public:
     QStringList resizeQuestions;
     // The title and starting folder of each folder dialog.
     QList<QPair<QString, QString>> folderDialogs;
+    // The settings each Import picture dialog started at.
+    QList<reduction::Settings> pictureImportStarts;
+    int optimiseDialogs = 0;
 
     bool Confirm(QWidget* parent, const QString& text) override;
     void Inform(QWidget* parent, const QString& text) override;
@@ -68,6 +74,9 @@ public:
     std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) override;
     std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) override;
     std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
+    std::optional<PictureImport> AskPictureImport(QWidget* parent, const pixels::Image& picture,
+                                                  const reduction::Settings& start) override;
+    std::optional<optimise::Request> AskOptimise(QWidget* parent) override;
 
 private:
     std::optional<QString> NextFileAnswer();

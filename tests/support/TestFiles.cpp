@@ -38,3 +38,14 @@ QImage ScreenPicture(bool thirdColour)
         picture.setPixel(16, 8, qRgb(0x48, 0xBC, 0x40));
     return picture;
 }
+
+pixels::Image PixelsOf(const QImage& picture)
+{
+    pixels::Image image(picture.width(), picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb rgb = picture.pixel(x, y);
+            image.At(x, y) = RGB(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
+        }
+    return image;
+}

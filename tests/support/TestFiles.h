@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Pixels.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -16,3 +18,6 @@ QByteArray Pattern(qsizetype size, int seed);
 // column 2, row 1, and optionally a pixel of colour 85 in the same cell: a screen to
 // import, written to a file.
 QImage ScreenPicture(bool thirdColour = false);
+
+// A Qt picture as the core's plain colours.
+pixels::Image PixelsOf(const QImage& picture);

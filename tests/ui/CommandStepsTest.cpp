@@ -229,10 +229,24 @@ const Command Commands[] = {
          const charset::Bytes set = TheEditor().Set().Bytes();
          const screen::Codes codes = Screen().ScreenCodes;
          bench.Dialogs.fileAnswers = {bench.File("screen.png")};
+         bench.Dialogs.pictureImportAnswers = {reduction::Settings{}};
          DesignerAction("ImportImageAction")->trigger();
          QCOMPARE(bench.Dialogs.errors, QStringList());
          QVERIFY(TheEditor().Set().Bytes() != set);
          QVERIFY(Screen().ScreenCodes != codes);
+     }},
+    // As Import image, the step holds the set's characters, and those of every other screen.
+    {"designer: Optimise characters",
+     Window::Designer,
+     "Optimise characters",
+     {"mm", "ms", "mm"},
+     nullptr,
+     [](Bench& bench) {
+         const charset::Bytes set = TheEditor().Set().Bytes();
+         bench.Dialogs.optimiseAnswers = {optimise::Request{}};
+         DesignerAction("OptimiseCharactersAction")->trigger();
+         QCOMPARE(bench.Dialogs.informations.size(), 1);
+         QVERIFY(TheEditor().Set().Bytes() != set);
      }},
     {"designer: the background colour", Window::Designer, "Background color", ScreenStep, nullptr,
      [](Bench& bench) {

@@ -140,6 +140,7 @@ private slots:
         MarkScreenUnsaved();
         OpenDesigner();
         forms.dialogs.fileAnswers = {At("title.png"), At("title.png"), At("title.png")};
+        forms.dialogs.pictureImportAnswers = {reduction::Settings{}, reduction::Settings{}, reduction::Settings{}};
         // No to the screen's question, then no to the set's: nothing changes either time.
         forms.dialogs.confirmAnswers = {false, true, false, true, true};
         Trigger(DesignerForm(), "ImportImageAction");
@@ -178,23 +179,64 @@ private slots:
         QCOMPARE(ReadWholeFile(At("converted.chr")), ReadWholeFile(At("window.chr")));
     }
 
-    void designerImportOfThreeColours()
+    // A picture of more colours than its cells can show, larger than the screen: the screen
+    // takes its size in the one step, and the next import starts where this one was left.
+    void designerImportReducesAnyPicture()
     {
         FormsFixture forms;
-        QVERIFY(ScreenPicture(true).save(At("three.png")));
+        QImage picture = ScreenPicture(true).copy(0, 0, 336, 208);
+        for (int x = 320; x < 336; ++x)
+            picture.setPixel(x, 204, qRgb(200, 40, 40));
+        QVERIFY(picture.save(At("wide.png")));
         SetUpScreen([](screen::ScreenData& s) { std::ranges::fill(s.ScreenCodes, 9); });
         OpenDesigner();
-        forms.dialogs.fileAnswers = {At("three.png"), At("three.png")};
+        QVERIFY(!DesignerForm()->findChild<QAction*>("LossyImportAction"));
+        const charset::Bytes setBefore = TheEditor().Set().Bytes();
+        const screen::ScreenData before = Screen();
+        reduction::Settings chosen;
+        chosen.Mode = screen::DisplayMode::Multicolour;
+        chosen.Characters = 2;
+        chosen.Dithering = dither::Dithering::Ordered;
+        chosen.Fixed = {std::uint8_t(113), std::uint8_t(50), std::uint8_t(0), std::nullopt};
+        forms.dialogs.fileAnswers = {At("wide.png"), At("wide.png")};
+        forms.dialogs.pictureImportAnswers = {chosen, std::nullopt};
+        Trigger(DesignerForm(), "ImportImageAction");
+        QCOMPARE(forms.dialogs.errors, QStringList());
+        QCOMPARE(forms.dialogs.informations, QStringList());
+        QCOMPARE(Screen().Width, 42);
+        QCOMPARE(Screen().Height, 26);
+        QCOMPARE(Screen().Display.Mode, screen::DisplayMode::Multicolour);
+        QCOMPARE(Screen().BackColor, 113);
+        const reduction::Reduced expected = *reduction::ReducePicture(PixelsOf(picture), chosen);
+        QCOMPARE(Screen().ScreenCodes, expected.Screen.ScreenCodes);
+        QCOMPARE(TheEditor().Set().Bytes(), expected.Set);
+        QCOMPARE(TheEditor().Screen().History().count(), 1);
+
+        // The second import opens where the first was left, and its Cancel changes nothing.
+        Trigger(DesignerForm(), "ImportImageAction");
+        QCOMPARE(forms.dialogs.pictureImportStarts.size(), 2);
+        QVERIFY(forms.dialogs.pictureImportStarts[0] == reduction::Settings{});
+        QVERIFY(forms.dialogs.pictureImportStarts[1] == chosen);
+        QCOMPARE(TheEditor().Screen().History().count(), 1);
+        QCOMPARE(Screen().ScreenCodes, expected.Screen.ScreenCodes);
+
+        TheEditor().Screen().History().undo();
+        QCOMPARE(Screen().Width, 40);
+        QVERIFY(Screen() == before);
+        QCOMPARE(TheEditor().Set().Bytes(), setBefore);
+    }
+
+    // A picture no screen can hold is refused before the dialog opens.
+    void designerImportRefusesAPictureTooLarge()
+    {
+        FormsFixture forms;
+        QVERIFY(QImage(8 * 1025, 8, QImage::Format_RGB32).save(At("long.png")));
+        OpenDesigner();
+        forms.dialogs.fileAnswers = {At("long.png")};
         Trigger(DesignerForm(), "ImportImageAction");
         QCOMPARE(forms.dialogs.errors,
-                 QStringList{"The cell at column 2, row 1 has more than one colour besides the background; a cell "
-                             "can show only the background and one more."});
-        QCOMPARE(Screen().ScreenCodes[0], 9);
-        ActionOf(DesignerForm(), "LossyImportAction")->setChecked(true);
-        Trigger(DesignerForm(), "ImportImageAction");
-        QCOMPARE(forms.dialogs.informations,
-                 QStringList{"1 cells kept only their most common colour besides the background."});
-        QCOMPARE(Screen().ColorCodes[std::size_t(screen::ScreenData{}.Index(2, 1))], 50);
+                 QStringList{"The picture makes a screen of 1025 × 1 cells; a screen has at most 1024 cells a side."});
+        QVERIFY(forms.dialogs.pictureImportStarts.isEmpty());
     }
 
     // The windows and the converter write the same bytes for the same set and screen.

@@ -134,7 +134,6 @@ private slots:
         QTest::newRow("emulator") << "RunInEmulatorAction" << keep.arg("the runnable program");
         QTest::newRow("open") << "OpenAction" << read.arg("a .scr file");
         QTest::newRow("import prg") << "ImportPrgAction" << read.arg("a screen .prg");
-        QTest::newRow("import image") << "ImportImageAction" << read.arg("an imported picture");
     }
 
     void machineFilesRefuseAScreenOfAnotherSize()
