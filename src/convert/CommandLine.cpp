@@ -20,7 +20,7 @@ struct FormatName {
     bool extension;
 };
 
-constexpr std::array<FormatName, 11> FormatNames = {{
+constexpr std::array<FormatName, 14> FormatNames = {{
     {"chr", Format::Chr, true},
     {"prg", Format::Prg, true},
     {"c", Format::C, true},
@@ -32,6 +32,9 @@ constexpr std::array<FormatName, 11> FormatNames = {{
     {"runnable", Format::Runnable, false},
     {"mosaikon", Format::Project, true},
     {"petmate", Format::Petmate, true},
+    {"ctm", Format::CharPad, true},
+    {"vchar64proj", Format::VChar64, true},
+    {"raw", Format::Raw, false},
 }};
 
 // Each input format with the outputs it turns into.
@@ -54,9 +57,11 @@ constexpr std::array<std::pair<Format, Format>, 16> Conversions = {{
     {Format::Scr, Format::Runnable},
 }};
 
-// What a project or a workspace turns into: its set, one of its screens, or a project.
-constexpr std::array<Format, 8> ProjectOutputs = {Format::Chr, Format::Prg, Format::C,        Format::Asm,
-                                                  Format::Scr, Format::Png, Format::Runnable, Format::Project};
+// What a project or a workspace turns into: its set, one of its screens, one of its
+// maps' raw files, or a project.
+constexpr std::array<Format, 9> ProjectOutputs = {Format::Chr, Format::Prg,      Format::C,
+                                                  Format::Asm, Format::Scr,      Format::Png,
+                                                  Format::Raw, Format::Runnable, Format::Project};
 
 bool Converts(Format from, Format to)
 {
@@ -167,10 +172,11 @@ private:
         if (!from)
             return Outcome::Failure(from.error());
         if (!HoldsScreens(*from))
-            return Outcome::Failure("--list is for the screens of a .mosaikon or .petmate input, not of " +
-                                    std::string(NameOf(*from)));
-        if (!request.Screen.empty())
-            return Outcome::Failure("--list names every screen; --screen picks the one an output is made of");
+            return Outcome::Failure(
+                "--list is for the screens of a .mosaikon, .petmate, .ctm or .vchar64proj input, not of " +
+                std::string(NameOf(*from)));
+        if (!request.Screen.empty() || !request.Map.empty() || request.Tiles)
+            return Outcome::Failure("--list names every screen and map; --screen, --map and --tiles are for an output");
         if (!request.AddedScreens.empty())
             return Outcome::Failure("--add-screen is for a project written with -o NAME.mosaikon");
         request.From = *from;
@@ -189,6 +195,22 @@ private:
             return std::string("--add-screen is for a project written with -o NAME.mosaikon");
         if (from == Format::Chr && to == Format::Project && request.AddedScreens.empty())
             return std::string("a set becomes a project with its screens: add --add-screen FILE.scr");
+        return std::nullopt;
+    }
+
+    // What the options about maps ask of the output.
+    static Problem MapProblem(const Request& request, Format from, Format to)
+    {
+        const bool asked = !request.Map.empty() || request.Tiles;
+        if (asked && !HoldsScreens(from))
+            return std::string(request.Map.empty() ? "--tiles" : "--map") +
+                " is for a map of a .mosaikon, .ctm or .vchar64proj input, not of " + std::string(NameOf(from));
+        if (asked && !request.Screen.empty())
+            return std::string("--screen and --map both pick what the output is made of; give one");
+        if (asked && to != Format::Asm && to != Format::C && to != Format::Raw)
+            return std::string(request.Map.empty() ? "--tiles" : "--map") +
+                " is for a map's source (-o FILE.s, .asm or .c) or its raw files (--to raw), not " +
+                std::string(NameOf(to));
         return std::nullopt;
     }
 
@@ -213,6 +235,13 @@ private:
             return Outcome::Failure("--with-border is for the picture of a screen");
         if (Problem problem = ScreenProblem(request, *from, *to))
             return Outcome::Failure(std::move(*problem));
+        if (Problem problem = MapProblem(request, *from, *to))
+            return Outcome::Failure(std::move(*problem));
+        if (WritesMap(request) && *to != Format::Asm && request.Output == StandardStream)
+            return Outcome::Failure(
+                std::string("a map's ") +
+                (*to == Format::C ? "C source has a header beside it" : "raw files go to a folder") +
+                ": name it with -o");
         const bool pictureToScreen = *from == Format::Png && *to == Format::Scr;
         if (pictureToScreen && request.CharsetOut.empty())
             return Outcome::Failure("a picture becomes a screen and a set: name the set with --charset-out FILE");
@@ -278,6 +307,17 @@ Result<Request> ParseCommandLine(std::span<const std::string> args, const Projec
     return Parser(args, glance).Parse();
 }
 
-bool HoldsScreens(Format format) { return format == Format::Project || format == Format::Petmate; }
+bool HoldsScreens(Format format)
+{
+    return format == Format::Project || format == Format::Petmate || format == Format::CharPad ||
+        format == Format::VChar64;
+}
+
+bool WritesMap(const Request& request)
+{
+    const bool source = request.To == Format::Asm || request.To == Format::C;
+    const bool oneMap = request.From == Format::CharPad || request.From == Format::VChar64;
+    return request.To == Format::Raw || (source && (!request.Map.empty() || request.Tiles || oneMap));
+}
 
 }  // namespace convert

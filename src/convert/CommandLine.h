@@ -2,6 +2,7 @@
 
 #include "core/AssemblerSource.h"
 #include "core/Dither.h"
+#include "core/MapExport.h"
 #include "core/Result.h"
 #include "core/Screen.h"
 #include "core/TColor.h"
@@ -21,8 +22,9 @@ namespace convert {
 
 // Runnable is the program that shows a set or a screen on the machine: a .prg file like
 // the others, so only --to names it. Project is our .mosaikon, Petmate a .petmate
-// workspace: the two that hold many screens.
-enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate };
+// workspace: the two that hold many screens. CharPad (.ctm) and VChar64 (.vchar64proj)
+// hold one map, read as a project of it. Raw is a folder of a map's binary files.
+enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw };
 
 // List prints the screens of a project input instead of converting it.
 enum class Action { Convert, List, Help, Version };
@@ -69,6 +71,11 @@ struct Request {
     // The screen of a project input that a screen's output is made of, by its name or its
     // number from 1; empty for the first.
     std::string Screen;
+    // The map a map's output is made of, by its name or its number from 1 as --screen
+    // counts; empty for the first map.
+    std::string Map;
+    // How a map's tiles lie in its output; given only with a map's output.
+    std::optional<mapexport::TileLayout> Tiles;
     // The .scr files a project output gets as screens after those of its input.
     std::vector<std::string> AddedScreens;
 
@@ -85,7 +92,12 @@ using ProjectGlance = std::function<bool(const std::string& path)>;
 // The arguments after the program's name. Without a glance, a name must tell its format.
 Result<Request> ParseCommandLine(std::span<const std::string> args, const ProjectGlance& glance = {});
 
-// Whether the format holds many screens: a project, or a workspace read as one.
+// Whether the format holds many screens: a project, or a workspace or a map read as one.
 bool HoldsScreens(Format format);
+
+// Whether the request writes a map's export (its source or its raw files) rather than a
+// screen or a set: asked by --map, --tiles or --to raw, or by a source of an input that
+// is one map.
+bool WritesMap(const Request& request);
 
 }  // namespace convert

@@ -7,6 +7,7 @@
 #include "core/CharacterOptimise.h"
 #include "core/ExportAddress.h"
 #include "core/FileFormatError.h"
+#include "core/MapExport.h"
 #include "core/PictureReduction.h"
 #include "core/ProjectFile.h"
 #include "core/RunnablePrg.h"
@@ -197,7 +198,10 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
     case Format::Asm:
     case Format::Runnable:
     case Format::Project:
-    case Format::Petmate: break;
+    case Format::Petmate:
+    case Format::CharPad:
+    case Format::VChar64:
+    case Format::Raw: break;
     }
     return Read::Failure("this format cannot be read");
 }
@@ -340,6 +344,43 @@ Outcome WriteProjectOutput(const Request& request, project::Project made,
     return converted;
 }
 
+// The C source's header: its name with the extension .h, beside it.
+std::string HeaderPathOf(const std::string& sourcePath)
+{
+    const std::size_t slash = sourcePath.rfind('/');
+    const std::size_t dot = sourcePath.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? sourcePath.substr(0, dot) : sourcePath) + ".h";
+}
+
+std::string FolderEntry(const std::string& folder, const std::string& name)
+{
+    return folder.ends_with('/') ? folder + name : folder + "/" + name;
+}
+
+// The chosen map's export: its source for the assembler or C, or its raw files.
+Outcome WriteMap(const Request& request, const project::Project& read, Converted converted)
+{
+    const Result<std::size_t> chosen = ChosenMap(read, request.Map, request.Input);
+    if (!chosen)
+        return Outcome::Failure(Refusal(chosen.error(), true));
+    const project::ProjectScreen& screen = read.Screens[*chosen];
+    const mapexport::MapSource source{
+        .Set = read.Set, .Tiles = read.Tiles, .Map = *screen.Map, .Mode = screen.Data.Display.Mode};
+    const mapexport::TileLayout layout = request.Tiles.value_or(mapexport::TileLayout::TileAfterTile);
+    if (request.To == Format::Raw) {
+        for (mapexport::RawFile& file : mapexport::BuildMapRawFiles(source, layout))
+            converted.Outputs.push_back({FolderEntry(request.Output, file.Name), std::move(file.Bytes)});
+    } else if (request.To == Format::C) {
+        const std::string header = HeaderPathOf(request.Output);
+        const mapexport::CSources sources = mapexport::BuildMapCSources(source, layout, NameOfFile(header) + ".h");
+        converted.Outputs = {{header, Bytes(sources.Header)}, {request.Output, Bytes(sources.Source)}};
+    } else {
+        converted.Outputs = {{request.Output, Bytes(mapexport::BuildMapSource(request.Assembler, source, layout))}};
+    }
+    return converted;
+}
+
 Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> input,
                        const std::optional<charset::Bytes>& namedSet,
                        std::span<const std::vector<std::uint8_t>> addedScreens, Converted converted)
@@ -355,6 +396,8 @@ Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> inp
         return WriteProjectOutput(request, *read, addedScreens, std::move(converted));
     if (request.To == Format::Chr)
         return WriteDocument(request, Document{.Set = read->Set, .Screen = std::nullopt}, std::move(converted));
+    if (WritesMap(request))
+        return WriteMap(request, *read, std::move(converted));
     const Result<std::size_t> chosen = ChosenScreen(*read, request.Screen, request.Input);
     if (!chosen)
         return Outcome::Failure(Refusal(chosen.error(), true));

@@ -177,6 +177,27 @@ Problem ReadScreenChoice(Reading& reading, std::string_view, const std::string& 
     return std::nullopt;
 }
 
+Problem ReadMapChoice(Reading& reading, std::string_view, const std::string& value)
+{
+    if (value.empty())
+        return std::string("--map needs a map's name or its number from 1");
+    reading.Asked.Map = value;
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<std::string_view, mapexport::TileLayout>, 2> TileLayoutNames = {{
+    {"major", mapexport::TileLayout::TileAfterTile},
+    {"split", mapexport::TileLayout::SplitByCell},
+}};
+
+Problem ReadTileLayout(Reading& reading, std::string_view, const std::string& value)
+{
+    reading.Asked.Tiles = Named(TileLayoutNames, value);
+    if (!reading.Asked.Tiles)
+        return "--tiles needs major or split, not '" + value + "'";
+    return std::nullopt;
+}
+
 Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& value)
 {
     if (FormatOfName(value) != Format::Scr)
@@ -185,17 +206,19 @@ Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& v
     return std::nullopt;
 }
 
-constexpr std::array<Option, 27> Table = {{
+constexpr std::array<Option, 29> Table = {{
     {"-o", "FILE", ReadFileName<&Request::Output>, "the output file (required)", ""},
     {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>,
-     "read INPUT as chr, prg, scr, png, mosaikon or petmate, whatever\n"
-     "its name",
+     "read INPUT as chr, prg, scr, png, mosaikon, petmate, ctm (CharPad)\n"
+     "or vchar64proj (VChar64), whatever its name",
      "An input whose name tells no format is read as a project when it begins as one, with MOSAIKON."},
     {"--to", "FORMAT", ReadFormatName<&Reading::ToFormat>,
-     "write OUTPUT as chr, prg, c, asm, scr, png, runnable or mosaikon,\n"
-     "whatever its name; runnable is the .prg file that shows the set\n"
-     "or the screen when RUN",
-     ""},
+     "write OUTPUT as chr, prg, c, asm, scr, png, runnable, mosaikon or\n"
+     "raw, whatever its name; runnable is the .prg file that shows the\n"
+     "set or the screen when RUN, raw a folder of a map's binary files",
+     "With --to raw, OUTPUT is a folder, made when missing, that gets charset.bin, attributes.bin (a colour per "
+     "character), materials.bin, tiles.bin, tile-colours.bin (only when colouring is per tile cell) and map.bin "
+     "(one tile number a byte, row after row)."},
     {"--address", "HEX", ReadAddress,
      "load address of a set's .prg file, and the address a set's\n"
      "assembler source tells how to show it from: 0 to ffff\n"
@@ -273,9 +296,9 @@ constexpr std::array<Option, 27> Table = {{
      "a .scr with its mode and colours keeps its own",
      ""},
     {"--list", "", AskFor<Action::List>,
-     "print the screens of a .mosaikon or .petmate INPUT, one a line in\n"
-     "the project's order: its number from 1, name, WIDTHxHEIGHT and\n"
-     "mode, a tab between",
+     "print the screens of a .mosaikon, .petmate, .ctm or .vchar64proj\n"
+     "INPUT, one a line in the project's order: its number from 1, name,\n"
+     "WIDTHxHEIGHT and mode, a tab between",
      "The LISTING section gives its lines, which stay one line a screen whatever the screen's name."},
     {"--screen", "NAME|NUMBER", ReadScreenChoice,
      "the screen of a .mosaikon or .petmate INPUT the output is made of:\n"
@@ -284,6 +307,22 @@ constexpr std::array<Option, 27> Table = {{
      "A whole number picks the screen at that place, and any other text the first screen of that name, as does a "
      "number past the last screen.\n"
      "A name or number the input has no screen for ends with exit status 2, as a wrong command line does."},
+    {"--map", "NAME|NUMBER", ReadMapChoice,
+     "the map of a .mosaikon, .ctm or .vchar64proj INPUT whose export\n"
+     "the output is: its number as --list counts, or its name (default\n"
+     "the first map); -o FILE.s, .asm or .c writes its source for --asm\n"
+     "or for C, --to raw its binary files",
+     "A map's export holds the set, the characters' colours and materials, the tiles, their colours when colouring "
+     "is per tile cell, the map row after row, a table of its rows' addresses and a constant for every size.\n"
+     "For C, -o FILE.c writes the source and FILE.h beside it, the header of #defines and extern declarations "
+     "that the source includes.\n"
+     "A .ctm or .vchar64proj INPUT holds one map: its sources are always the map's export.\n"
+     "A screen that is no map, or an input without maps, ends with exit status 2, as a wrong command line does."},
+    {"--tiles", "LAYOUT", ReadTileLayout,
+     "how a map's tiles lie in its export: major (each tile's cells\n"
+     "together) or split (one array per tile cell) (default major)",
+     "Split tiles let a program find a tile's cell by the tile's number alone, without multiplying; in raw files "
+     "each cell's array follows the last in tiles.bin."},
     {"--add-screen", "FILE", ReadAddedScreen,
      "a .scr file that a project OUTPUT gets as a screen, named after the\n"
      "file, after those of INPUT; give it once for each screen",

@@ -1,6 +1,7 @@
 #include "convert/ProjectInput.h"
 
 #include "convert/Options.h"
+#include "core/CharPadFile.h"
 #include "core/ExportAddress.h"
 #include "core/FileFormatError.h"
 #include "core/NumberText.h"
@@ -8,6 +9,7 @@
 #include "core/ProjectFile.h"
 #include "core/ProjectImport.h"
 #include "core/StarterFont.h"
+#include "core/VChar64File.h"
 
 namespace convert {
 
@@ -29,6 +31,21 @@ project::Project ReadWorkspaceInput(const Request& request, std::span<const std:
     if (!workspace.Font && !workspace.BuiltInFonts.empty() && request.Charset.empty())
         notes.push_back(request.Input +
                         ": the set that is open is Mosaikon's starter font; name another with --charset");
+    return std::move(imported.Project);
+}
+
+// A CharPad or VChar64 file as a project of its one map, named after the file.
+project::Project ReadMapInput(const Request& request, std::span<const std::uint8_t> input,
+                              std::vector<std::string>& notes)
+{
+    const tileimport::ImportedMap map =
+        request.From == Format::CharPad ? charpad::ReadCharPad(input) : vchar64::ReadVChar64Project(input);
+    project::Project set;
+    set.SetName = request.Input == StandardStream ? std::string("Untitled") : NameOfFile(request.Input);
+    set.ExportAddress = exportaddress::FormatExportAddress(request.Address);
+    projectimport::ImportedProject imported = projectimport::ProjectFromMap(map, set.SetName, set);
+    for (const std::string& note : imported.Notes)
+        notes.push_back(request.Input + ": warning: " + note);
     return std::move(imported.Project);
 }
 
@@ -60,8 +77,12 @@ Result<project::Project> ReadProjectInput(const Request& request, std::span<cons
 {
     project::Project read;
     try {
-        read =
-            request.From == Format::Petmate ? ReadWorkspaceInput(request, input, notes) : project::ReadProject(input);
+        if (request.From == Format::Petmate)
+            read = ReadWorkspaceInput(request, input, notes);
+        else if (request.From == Format::CharPad || request.From == Format::VChar64)
+            read = ReadMapInput(request, input, notes);
+        else
+            read = project::ReadProject(input);
     } catch (const FileFormatError& error) {
         return Result<project::Project>::Failure(std::string(error.what()) + ".");
     }
@@ -91,7 +112,8 @@ std::string ScreenList(const project::Project& project)
     return list;
 }
 
-Result<std::size_t> ChosenScreen(const project::Project& project, const std::string& choice, const std::string& input)
+Result<std::size_t> ChosenScreen(const project::Project& project, const std::string& choice, const std::string& input,
+                                 const std::string& option)
 {
     if (choice.empty())
         return std::size_t{0};
@@ -104,10 +126,25 @@ Result<std::size_t> ChosenScreen(const project::Project& project, const std::str
         if (project.Screens[i].Name == choice)
             return i;
     if (numbertext::IsDigits(choice, 10))
-        return Result<std::size_t>::Failure("--screen " + choice + ": " + input + " has " + ScreenCountText(count) +
+        return Result<std::size_t>::Failure(option + " " + choice + ": " + input + " has " + ScreenCountText(count) +
                                             ", numbered 1 to " + std::to_string(count));
-    return Result<std::size_t>::Failure("--screen '" + choice + "': " + input +
+    return Result<std::size_t>::Failure(option + " '" + choice + "': " + input +
                                         " has no screen of that name; --list names them");
+}
+
+Result<std::size_t> ChosenMap(const project::Project& project, const std::string& choice, const std::string& input)
+{
+    if (choice.empty()) {
+        for (std::size_t i = 0; i < project.Screens.size(); ++i)
+            if (project.Screens[i].Map)
+                return i;
+        return Result<std::size_t>::Failure(input + " has no map; --list names its screens");
+    }
+    const Result<std::size_t> chosen = ChosenScreen(project, choice, input, "--map");
+    if (chosen && !project.Screens[*chosen].Map)
+        return Result<std::size_t>::Failure("--map " + choice + ": " + ScreenLabel(project, *chosen) + " of " + input +
+                                            " is no map");
+    return chosen;
 }
 
 std::string ScreenLabel(const project::Project& project, std::size_t index)

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-// The converter's inputs of many screens: a .mosaikon project or a Petmate workspace read
-// as one, its screens listed and the one --screen names found.
+// The converter's inputs of many screens: a .mosaikon project, or a Petmate workspace or a
+// CharPad or VChar64 map read as one, its screens listed and the one --screen or --map
+// names found.
 namespace convert {
 
 // The project the input holds, its set replaced by `namedSet` when --charset names one.
@@ -31,8 +32,13 @@ Result<project::Project> ReadProjectInput(const Request& request, std::span<cons
 std::string ScreenList(const project::Project& project);
 
 // The place of the screen `choice` names, a number from 1 or a name; the first screen
-// when it is empty. Fails with "--screen CHOICE: " and what `input` holds instead.
-Result<std::size_t> ChosenScreen(const project::Project& project, const std::string& choice, const std::string& input);
+// when it is empty. Fails with "OPTION CHOICE: " and what `input` holds instead.
+Result<std::size_t> ChosenScreen(const project::Project& project, const std::string& choice, const std::string& input,
+                                 const std::string& option = "--screen");
+
+// The place of the map `choice` names as ChosenScreen does; the first map when it is
+// empty. Fails also for a screen that is no map, and for a project without maps.
+Result<std::size_t> ChosenMap(const project::Project& project, const std::string& choice, const std::string& input);
 
 // "screen 2 "level"", for a message about one screen.
 std::string ScreenLabel(const project::Project& project, std::size_t index);

@@ -7,6 +7,7 @@
 #include "files/FileBytes.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -61,6 +62,15 @@ bool BeginsAsProject(const std::string& path)
     }
 }
 
+// The folder raw files go to, with the folders it is in.
+void MakeFolder(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        throw FileFailure{path, error.message() + "."};
+}
+
 int Run(const convert::Request& request)
 {
     const std::vector<std::uint8_t> input = ReadInputFile(request.Input);
@@ -75,6 +85,8 @@ int Run(const convert::Request& request)
         return converted.error().ByCommandLine ? WrongCommandLine : ConversionFailed;
     }
     // Everything is made before anything is written, so a refused input writes nothing.
+    if (request.To == convert::Format::Raw && request.What == convert::Action::Convert)
+        MakeFolder(request.Output);
     for (const convert::OutputFile& output : converted->Outputs)
         WriteOutputFile(output);
     for (const std::string& note : converted->Notes)
