@@ -13,16 +13,20 @@ namespace {
 constexpr std::string_view Usage = R"(Usage: mosaikon-convert INPUT -o OUTPUT [options]
        mosaikon-convert PROJECT --list
 
-Converts Mosaikon's character sets, screens and projects between their files, without
-a display, to the very bytes the editor writes. Formats follow the file names'
-extensions (.chr, .prg, .c, .s, .asm or .a, .scr, .png, .mosaikon, .petmate); "-" is
-standard input or output.
+Converts Mosaikon's character sets, screens, maps and projects between their files,
+without a display, to the very bytes the editor writes. Formats follow the file names'
+extensions (.chr, .prg, .c, .s, .asm or .a, .scr, .png, .mosaikon, .petmate, .ctm,
+.vchar64proj); "-" is standard input or output.
 A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empty and
 is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
 A project (.mosaikon, or a Petmate workspace read as one) holds a set and screens of
 any size: --list prints them, --screen picks the one a screen's output is made of, and
 -o NAME.mosaikon writes a project. A .scr, a screen program and the runnable program
 hold a screen of 40 x 25 only; pictures and sources take any size.
+A CharPad (.ctm) or VChar64 (.vchar64proj) file is read as a project of its one map.
+A map's export (--map, --tiles, --to raw, or a source of a .ctm or .vchar64proj) is
+its set, colours, materials, tiles and map as a source, a C source with its FILE.h,
+or a folder of raw files.
 
 )";
 
@@ -53,10 +57,15 @@ Conversions:
   workspace to project   mosaikon-convert game.petmate -o game.mosaikon
   set and screens to     mosaikon-convert font.chr --add-screen title.scr \
     project                  --add-screen menu.scr -o game.mosaikon
+  map to project         mosaikon-convert level.ctm -o level.mosaikon
+  map to assembler       mosaikon-convert level.ctm -o level.s --asm acme --tiles split
+  a project's map to C   mosaikon-convert game.mosaikon --map level -o level.c
+                             (writes level.c and level.h)
+  map to raw files       mosaikon-convert level.vchar64proj -o level/ --to raw
   through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
 
 Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line or a
---screen the project has no screen for.
+--screen or --map the project has no screen or map for.
 )";
 
 // An option's names and value, as --help heads its entry.

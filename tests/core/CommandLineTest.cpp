@@ -41,7 +41,7 @@ const QStringList ProjectPicture{"game.mosaikon", "-o", "t.png"};
 const QStringList PictureScreen{"t.png", "-o", "t.scr", "--charset-out", "f.chr"};
 const QStringList OptimisedScreen{"t.scr", "-o", "u.scr", "--charset", "f.chr", "--charset-out", "g.chr"};
 
-const std::array<OptionCase, 27> OptionCases{{
+const std::array<OptionCase, 29> OptionCases{{
     {"-o", "u.png", ScreenPicture, [](convert::Request& r) { r.Output = "u.png"; }},
     {"--from", "scr", {"t.prg", "-o", "t.scr"}, [](convert::Request& r) { r.From = convert::Format::Scr; }},
     {"--to", "runnable", ScreenPicture, [](convert::Request& r) { r.To = convert::Format::Runnable; }},
@@ -79,6 +79,11 @@ const std::array<OptionCase, 27> OptionCases{{
      },
      {"-o", "t.png"}},
     {"--screen", "level 2", ProjectPicture, [](convert::Request& r) { r.Screen = "level 2"; }},
+    {"--map", "2", {"game.mosaikon", "-o", "level.s"}, [](convert::Request& r) { r.Map = "2"; }},
+    {"--tiles",
+     "SPLIT",
+     {"game.mosaikon", "-o", "level.c"},
+     [](convert::Request& r) { r.Tiles = mapexport::TileLayout::SplitByCell; }},
     {"--add-screen",
      "menu.scr",
      {"game.petmate", "-o", "game.mosaikon"},
@@ -157,6 +162,34 @@ private slots:
         QVERIFY(Parse({"level", "-o", "level.png", "--screen", "2", "--with-border"}, [](const std::string& path) {
                     return path == "level";
                 })->From == convert::Format::Project);
+
+        // CharPad and VChar64 files hold one map, read as a project; their sources, a
+        // project's with --map or --tiles, and raw files are a map's export.
+        const struct {
+            QStringList args;
+            convert::Format from;
+            convert::Format to;
+            bool writesMap;
+        } maps[] = {
+            {{"Level.CTM", "-o", "level.mosaikon"}, convert::Format::CharPad, convert::Format::Project, false},
+            {{"level.vchar64proj", "-o", "level.s"}, convert::Format::VChar64, convert::Format::Asm, true},
+            {{"level.ctm", "-o", "level.png"}, convert::Format::CharPad, convert::Format::Png, false},
+            {{"level.ctm", "-o", "out/", "--to", "raw"}, convert::Format::CharPad, convert::Format::Raw, true},
+            {{"g.mosaikon", "-o", "level.c"}, convert::Format::Project, convert::Format::C, false},
+            {{"g.mosaikon", "-o", "level.c", "--map=level"}, convert::Format::Project, convert::Format::C, true},
+            {{"g.mosaikon", "-o", "-", "--to", "asm", "--tiles", "major"},
+             convert::Format::Project,
+             convert::Format::Asm,
+             true},
+            {{"g.petmate", "-o", "raw", "--to", "raw"}, convert::Format::Petmate, convert::Format::Raw, true},
+        };
+        for (const auto& map : maps) {
+            const Result<convert::Request> r = Parse(map.args);
+            QVERIFY2(bool(r), ReasonOf(r));
+            QVERIFY(r->From == map.from && r->To == map.to);
+            QCOMPARE(convert::WritesMap(*r), map.writesMap);
+        }
+        QVERIFY(Parse({"level.ctm", "--list"})->From == convert::Format::CharPad);
 
         QStringList glanced;
         const convert::ProjectGlance noProject = [&glanced](const std::string& path) {
@@ -250,11 +283,36 @@ private slots:
         QTest::newRow("list in a format")
             << QStringList{"g.mosaikon", "--list", "--to", "png"} << "takes no -o or --to";
         QTest::newRow("list of a set") << QStringList{"a.chr", "--list"}
-                                       << "--list is for the screens of a .mosaikon or .petmate input, not of chr";
+                                       << "--list is for the screens of a .mosaikon, .petmate, .ctm or .vchar64proj "
+                                          "input, not of chr";
         QTest::newRow("list of a nameless file")
             << QStringList{"dir.d/game", "--list"} << "cannot tell the format of 'dir.d/game'";
         QTest::newRow("list of one screen") << QStringList{"g.petmate", "--list", "--screen", "2"}
-                                            << "--list names every screen; --screen picks the one";
+                                            << "--list names every screen and map; --screen, --map and --tiles";
+        QTest::newRow("list of one map") << QStringList{"g.ctm", "--list", "--map", "1"} << "--list names every";
+        QTest::newRow("list of tiles") << QStringList{"g.ctm", "--list", "--tiles", "split"} << "--list names every";
+        QTest::newRow("map of no name") << QStringList{"g.mosaikon", "-o", "m.s", "--map="}
+                                        << "--map needs a map's name or its number from 1";
+        QTest::newRow("unknown tile layout")
+            << QStringList{"g.ctm", "-o", "m.s", "--tiles", "row"} << "--tiles needs major or split, not 'row'";
+        QTest::newRow("map of a set") << QStringList{"f.chr", "-o", "m.s", "--map", "1"}
+                                      << "--map is for a map of a .mosaikon, .ctm or .vchar64proj input, not of chr";
+        QTest::newRow("tiles of a screen")
+            << QStringList{"t.scr", "-o", "m.c", "--tiles", "split"} << "--tiles is for a map of a .mosaikon";
+        QTest::newRow("map as a picture")
+            << QStringList{"g.ctm", "-o", "m.png", "--map", "1"}
+            << "--map is for a map's source (-o FILE.s, .asm or .c) or its raw files (--to raw), not png";
+        QTest::newRow("tiles in a project")
+            << QStringList{"g.ctm", "-o", "g.mosaikon", "--tiles", "split"} << "--tiles is for a map's source";
+        QTest::newRow("map and screen") << QStringList{"g.mosaikon", "-o", "m.s", "--map", "1", "--screen", "2"}
+                                        << "--screen and --map both pick what the output is made of; give one";
+        QTest::newRow("raw of a set") << QStringList{"f.chr", "-o", "out/", "--to", "raw"}
+                                      << "cannot convert chr to raw";
+        QTest::newRow("raw is no extension") << QStringList{"g.mosaikon", "-o", "out.raw"} << "cannot tell the format";
+        QTest::newRow("map's C to standard output") << QStringList{"g.ctm", "-o", "-", "--to", "c"}
+                                                    << "a map's C source has a header beside it: name it with -o";
+        QTest::newRow("raw to standard output")
+            << QStringList{"g.ctm", "-o", "-", "--to", "raw"} << "a map's raw files go to a folder: name it with -o";
         QTest::newRow("list with added screens") << QStringList{"g.mosaikon", "--list", "--add-screen", "t.scr"}
                                                  << "--add-screen is for a project written with -o NAME.mosaikon";
         QTest::newRow("screen of a screen file")
@@ -352,8 +410,11 @@ private slots:
         for (const char* entry :
              {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture, or made "
               "smaller by \\-\\-optimise, is written.\n",
-              "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png, runnable or "
-              "mosaikon, whatever its name; runnable is the .prg file that shows the set or the screen when RUN.\n",
+              "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png, runnable, "
+              "mosaikon or raw, whatever its name; runnable is the .prg file that shows the set or the screen when "
+              "RUN, raw a folder of a map's binary files.\nWith \\-\\-to raw, OUTPUT is a folder, made when missing,",
+              "\n.TP\n\\fB\\-\\-tiles\\fR \\fILAYOUT\\fR\nHow a map's tiles lie in its export: major (each tile's "
+              "cells together) or split (one array per tile cell) (default major).\n",
               "\n.TP\n\\fB\\-\\-screen\\fR \\fINAME|NUMBER\\fR\nThe screen of a .mosaikon or .petmate INPUT",
               "\n.TP\n\\fB\\-\\-mode\\fR \\fIMODE\\fR\nThe display mode of a screen whose input has none (a "
               "2001-byte .scr or a screen program), or that a picture is made for:",
