@@ -117,6 +117,45 @@ QByteArray ScreenOfSpaces()
     return screen;
 }
 
+// A CharPad 5 project of hi-res tiles of 2 x 1 cells coloured per tile, three
+// characters and a map of 3 x 1 tiles.
+const QByteArray CharPadLevel = QByteArray::fromHex("4354 4d05 0602 0301 0101 0200 0100 0201"
+                                                    "0300 0100 0001 0203 0405 0607 1011 1213"
+                                                    "1415 1617 2021 2223 2425 2627 1010 1000"
+                                                    "0001 0002 0000 0002 0501 0000 0001 00");
+
+// A VChar64 3 project of hi-res tiles of 2 x 2 cells coloured per tile, character c's
+// rows all c, and a map of 3 x 2 tiles, by VChar64's published header.
+QByteArray VChar64Level()
+{
+    QByteArray header = QByteArray("VChar") + QByteArray::fromHex("03 06 02 03 0a 00 0001 020201 01 0300 0200");
+    header.resize(32, '\0');
+    QByteArray characters;
+    for (int c = 0; c < 256; ++c)
+        characters += QByteArray(8, char(c));
+    QByteArray tileColors;
+    for (int tile = 0; tile < 256; ++tile)
+        tileColors += char(tile % 16);
+    return header + characters + tileColors + QByteArray::fromHex("01 00 02 3f 01 00");
+}
+
+// What a map's source assembled at $c000 holds: the raw files in their order, then the
+// address of each map row.
+QByteArray RawAndRows(const QString& folder, int mapWidth, int mapHeight)
+{
+    QByteArray bytes;
+    for (const char* name :
+         {"charset.bin", "attributes.bin", "materials.bin", "tiles.bin", "tile-colours.bin", "map.bin"})
+        if (QFile::exists(folder + "/" + name))
+            bytes += Read(folder + "/" + name);
+    const unsigned mapAt = 0xC000 + unsigned(bytes.size() - mapWidth * mapHeight);
+    for (int row = 0; row < mapHeight; ++row) {
+        bytes += char((mapAt + unsigned(row * mapWidth)) & 0xFF);
+        bytes += char((mapAt + unsigned(row * mapWidth)) >> 8);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 class ConverterTest : public QObject {
@@ -629,6 +668,125 @@ private slots:
         Write(At("game.petmate"), Workspace({{"title", 40, 25}, {"level one", 120, 50}}));
         QCOMPARE(Convert({"game.petmate", "-o", "game.mosaikon"}).status, 0);
         const Run run = Convert(QStringList{"game.mosaikon"} + args);
+        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+        QCOMPARE(run.status, status);
+        QVERIFY(!QFile::exists(At(args.at(args.indexOf("-o") + 1))));
+    }
+
+    // A CharPad file becomes a project of its one map, listed as the file is; what its
+    // colours became is a warning.
+    void mapBecomesAProject()
+    {
+        Write(At("level.ctm"), CharPadLevel);
+        const Run made = Convert({"level.ctm", "-o", "level.mosaikon"});
+        QCOMPARE(made.status, 0);
+        QCOMPARE(made.err,
+                 "mosaikon-convert: level.ctm: warning: Its colours are the C64's 16, each shown as the "
+                 "nearest of ours by the fixed table the manual page lists\n");
+        const Run list = Convert({"level.mosaikon", "--list"});
+        QCOMPARE(list.status, 0);
+        QCOMPARE(list.out, QByteArray("1\tlevel\t6x1\tstandard\n"));
+        QCOMPARE(Convert({"level.ctm", "--list"}).out, list.out);
+        // The project's map exports as the file's does.
+        QCOMPARE(Convert({"level.mosaikon", "--map", "level", "-o", "project.s"}).status, 0);
+        QCOMPARE(Convert({"level.ctm", "-o", "file.s"}).status, 0);
+        QCOMPARE(Read(At("project.s")), Read(At("file.s")));
+    }
+
+    // A map's source, assembled, holds its raw files byte for byte in either layout; the
+    // raw files are those the colouring asks for.
+    void mapSourcesHoldTheRawFiles_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("mapWidth");
+        QTest::addColumn<int>("mapHeight");
+        QTest::addColumn<QByteArray>("map");
+        QTest::addColumn<QByteArray>("tiles");
+        QTest::newRow("CharPad, tile after tile") << "level.ctm" << CharPadLevel << "major" << 3 << 1
+                                                  << QByteArray::fromHex("010001") << QByteArray::fromHex("00010200");
+        QTest::newRow("CharPad, split by cell") << "level.ctm" << CharPadLevel << "split" << 3 << 1
+                                                << QByteArray::fromHex("010001") << QByteArray::fromHex("00020100");
+        QTest::newRow("VChar64, split by cell") << "level.vchar64proj" << VChar64Level() << "split" << 3 << 2
+                                                << QByteArray::fromHex("0100023f0100") << QByteArray();
+    }
+
+    void mapSourcesHoldTheRawFiles()
+    {
+        QFETCH(QString, input);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, layout);
+        QFETCH(int, mapWidth);
+        QFETCH(int, mapHeight);
+        QFETCH(QByteArray, map);
+        QFETCH(QByteArray, tiles);
+        Write(At(input), file);
+        QCOMPARE(Convert({input, "-o", "raw/", "--to", "raw", "--tiles", layout}).status, 0);
+        const QStringList written = QDir(At("raw")).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(written,
+                 QStringList(
+                     {"attributes.bin", "charset.bin", "map.bin", "materials.bin", "tile-colours.bin", "tiles.bin"}));
+        QCOMPARE(Read(At("raw/map.bin")), map);
+        if (!tiles.isEmpty())
+            QCOMPARE(Read(At("raw/tiles.bin")), tiles);
+        const Run source = Convert({input, "-o", "level.s", "--tiles", layout});
+        QCOMPARE(source.status, 0);
+        QCOMPARE(Assembled(asmsource::Assembler::Ca65, Read(At("level.s")).toStdString()),
+                 RawAndRows(At("raw"), mapWidth, mapHeight));
+        QDir(At("raw")).removeRecursively();
+    }
+
+    // A map's C source comes with its header, named after it, which it includes.
+    void mapCSourcePair()
+    {
+        Write(At("level.ctm"), CharPadLevel);
+        QCOMPARE(Convert({"level.ctm", "-o", "level.c"}).status, 0);
+        const QByteArray source = Read(At("level.c"));
+        const QByteArray header = Read(At("level.h"));
+        QVERIFY2(source.contains("#include \"level.h\""), source.constData());
+        QVERIFY2(source.contains("const unsigned char map[3] = {"), source.constData());
+        QVERIFY2(header.contains("#define MAP_WIDTH 3"), header.constData());
+        QVERIFY2(header.contains("extern const unsigned char map[3];"), header.constData());
+    }
+
+    // A --map the input has no map for is a wrong command line; an input that is no
+    // map file fails with its reason; neither writes an output.
+    void mapRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("number past the last")
+            << QStringList{"level.mosaikon", "--map", "2", "-o", "out.s"} << 2
+            << "mosaikon-convert: --map 2: level.mosaikon has 1 screen, numbered 1 to 1\n";
+        QTest::newRow("unknown name") << QStringList{"level.mosaikon", "--map", "Level", "-o", "out.c"} << 2
+                                      << "mosaikon-convert: --map 'Level': level.mosaikon has no screen of that name";
+        QTest::newRow("a screen that is no map")
+            << QStringList{"game.mosaikon", "--map", "1", "-o", "out.s"} << 2
+            << "mosaikon-convert: --map 1: screen 1 \"title\" of game.mosaikon is no map\n";
+        QTest::newRow("no map at all") << QStringList{"game.mosaikon", "-o", "out", "--to", "raw"} << 2
+                                       << "mosaikon-convert: game.mosaikon has no map; --list names its screens\n";
+        QTest::newRow("damaged CharPad file")
+            << QStringList{"short.ctm", "-o", "out.s"} << 1
+            << "mosaikon-convert: short.ctm: The CharPad project ends inside its characters, at byte 20.\n";
+        QTest::newRow("no VChar64 file")
+            << QStringList{"other.vchar64proj", "-o", "out.mosaikon"} << 1
+            << "mosaikon-convert: other.vchar64proj: This is no VChar64 project: it does not begin with VChar.\n";
+    }
+
+    void mapRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        Write(At("level.ctm"), CharPadLevel);
+        Write(At("short.ctm"), CharPadLevel.left(40));
+        Write(At("other.vchar64proj"), "VChir");
+        Write(At("game.petmate"), Workspace({{"title", 40, 25}}));
+        QCOMPARE(Convert({"level.ctm", "-o", "level.mosaikon"}).status, 0);
+        QCOMPARE(Convert({"game.petmate", "-o", "game.mosaikon"}).status, 0);
+        const Run run = Convert(args);
         QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
         QCOMPARE(run.status, status);
         QVERIFY(!QFile::exists(At(args.at(args.indexOf("-o") + 1))));
