@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -748,6 +749,27 @@ private slots:
         QVERIFY2(source.contains("const unsigned char map[3] = {"), source.constData());
         QVERIFY2(header.contains("#define MAP_WIDTH 3"), header.constData());
         QVERIFY2(header.contains("extern const unsigned char map[3];"), header.constData());
+
+        // cc65 compiles it and ca65 assembles it into the raw files' bytes.
+        for (const char* tool : {"cc65", "ca65", "ld65"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP(qPrintable(QString("cc65's '") + tool + "' is not on PATH; install the cc65 package"));
+        QCOMPARE(Convert({"level.ctm", "-o", "raw/", "--to", "raw"}).status, 0);
+        Write(At("plain.cfg"),
+              "MEMORY { M: start = $c000, size = $4000, file = %O; }\n"
+              "SEGMENTS { CODE: load = M, type = ro; RODATA: load = M, type = ro;\n"
+              "    DATA: load = M, type = rw; BSS: load = M, type = bss, define = no; }\n");
+        const ToolRun compiled = RunTool(QStandardPaths::findExecutable("cc65"),
+                                         {"-t", "plus4", "-W", "error", "-o", "level.s", "level.c"}, folder_.path());
+        QVERIFY2(compiled.succeeded(), compiled.errors.constData());
+        const ToolRun assembled =
+            RunTool(QStandardPaths::findExecutable("ca65"), {"-o", "level.o", "level.s"}, folder_.path());
+        QVERIFY2(assembled.succeeded(), assembled.errors.constData());
+        const ToolRun linked = RunTool(QStandardPaths::findExecutable("ld65"),
+                                       {"-C", "plain.cfg", "-o", "out.bin", "level.o"}, folder_.path());
+        QVERIFY2(linked.succeeded(), linked.errors.constData());
+        QCOMPARE(Read(At("out.bin")), RawAndRows(At("raw"), 3, 1));
+        QDir(At("raw")).removeRecursively();
     }
 
     // A --map the input has no map for is a wrong command line; an input that is no
