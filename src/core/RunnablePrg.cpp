@@ -1,5 +1,6 @@
 #include "core/RunnablePrg.h"
 
+#include "viewer/MapViewerProgram.h"
 #include "viewer/ViewerProgram.h"
 
 #include <algorithm>
@@ -20,12 +21,15 @@ constexpr int SheetSide = 16;
 constexpr int SlideSize = 2 * screen::CellCount + 1;
 constexpr int SettingsSize = 6;
 
+// Both viewers load at BASIC's start, after their load address.
+constexpr std::uint16_t BasicStart = 0x1001;
+static_assert((viewer::Program[0] | viewer::Program[1] << 8) == BasicStart);
+static_assert((mapviewer::Program[0] | mapviewer::Program[1] << 8) == BasicStart);
+// Where BASIC's memory ends on a Plus/4, under the machine's I/O.
+constexpr int MemoryTop = 0xFD00;
+
 // Where an address of the loaded program sits in the file, after the load address.
-std::size_t FileOffset(std::uint16_t address)
-{
-    const std::uint16_t loadAddress = std::uint16_t(viewer::Program[0] | viewer::Program[1] << 8);
-    return 2 + std::size_t(address - loadAddress);
-}
+std::size_t FileOffset(std::uint16_t address) { return 2 + std::size_t(address - BasicStart); }
 
 template <typename Bytes>
 void Place(std::vector<std::uint8_t>& file, std::uint16_t address, const Bytes& bytes)
@@ -35,6 +39,15 @@ void Place(std::vector<std::uint8_t>& file, std::uint16_t address, const Bytes& 
 
 // The size of the program file of `count` slides.
 std::size_t FileSize(int count) { return FileOffset(viewer::SlidesAddress) + std::size_t(count) * SlideSize; }
+
+// The map viewer's bytes of tiles and map: the set's tiles and a blank one, codes then
+// colours, and a byte for each tile of the map.
+std::size_t MapViewerDataSize(const tiles::TileSet& tileSet, const tiles::TileMap& map)
+{
+    return 2 * std::size_t(tileSet.TileCount() + 1) * tileSet.CellsPerTile() + std::size_t(map.TileCount());
+}
+
+std::array<std::uint8_t, 2> Word(std::size_t value) { return {std::uint8_t(value & 0xFF), std::uint8_t(value >> 8)}; }
 
 }  // namespace
 
@@ -100,6 +113,75 @@ Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
               std::array{bits.Ff06, bits.Ff07, display.Multicolour1, display.Multicolour2, display.Background3,
                          display.Border});
     }
+    return file;
+}
+
+int MapViewerRoom() { return MemoryTop - mapviewer::DataAddress; }
+
+Result<std::vector<std::uint8_t>> BuildMapViewerPrg(const charset::Bytes& set, const tiles::TileSet& tileSet,
+                                                    const tiles::TileMap& map, std::uint8_t backColor,
+                                                    const screen::DisplaySettings& display)
+{
+    using Program = Result<std::vector<std::uint8_t>>;
+    const std::size_t dataSize = MapViewerDataSize(tileSet, map);
+    if (dataSize > std::size_t(MapViewerRoom()))
+        return Program::Failure("A map of " + std::to_string(map.Width) + " x " + std::to_string(map.Height) +
+                                " tiles of " + std::to_string(tileSet.TileWidth) + " x " +
+                                std::to_string(tileSet.TileHeight) + " cells needs " + std::to_string(dataSize) +
+                                " bytes with its tiles, and the machine's memory holds at most " +
+                                std::to_string(MapViewerRoom()) + " bytes of them.");
+    const int cellWidth = map.Width * tileSet.TileWidth;
+    const int cellHeight = map.Height * tileSet.TileHeight;
+    const int viewWidth = std::min(cellWidth, screen::ColumnCount);
+    const int viewHeight = std::min(cellHeight, screen::RowCount);
+    const std::size_t tileCells = tileSet.CellsPerTile();
+    const std::size_t codesSize = std::size_t(tileSet.TileCount() + 1) * tileCells;
+    const std::size_t mapAddress = mapviewer::DataAddress + 2 * codesSize;
+
+    std::vector<std::uint8_t> file(mapviewer::Program.begin(), mapviewer::Program.end());
+    file.resize(FileOffset(mapviewer::DataAddress) + dataSize);
+    Place(file, mapviewer::FontAddress, set);
+    const ModeBits bits = BitsOf(display.Mode);
+    std::array<std::uint8_t, mapviewer::SettingsEndAddress - mapviewer::SettingsAddress> settings{
+        bits.Ff06,
+        bits.Ff07,
+        display.Multicolour1,
+        display.Multicolour2,
+        display.Background3,
+        display.Border,
+        std::uint8_t(backColor & 0x7F),
+        std::uint8_t(tileSet.TileWidth),
+        std::uint8_t(tileSet.TileHeight),
+        std::uint8_t(viewWidth),
+        std::uint8_t(viewHeight)};
+    auto field = settings.begin() + 11;
+    for (const std::size_t value : {std::size_t(map.Width), std::size_t(cellWidth - viewWidth),
+                                    std::size_t(cellHeight - viewHeight), codesSize, mapAddress})
+        field = std::ranges::copy(Word(value), field).out;
+    for (int row = 0; row < tileSet.TileHeight; ++row)
+        *field++ = std::uint8_t(row * tileSet.TileWidth);
+    Place(file, mapviewer::SettingsAddress, settings);
+
+    std::array<std::uint8_t, tiles::MaxTileCount> tileLow{};
+    std::array<std::uint8_t, tiles::MaxTileCount> tileHigh{};
+    for (int tile = 0; tile < tiles::MaxTileCount; ++tile) {
+        const std::size_t address =
+            mapviewer::DataAddress + std::size_t(std::min(tile, tileSet.TileCount())) * tileCells;
+        tileLow[std::size_t(tile)] = Word(address)[0];
+        tileHigh[std::size_t(tile)] = Word(address)[1];
+    }
+    Place(file, mapviewer::TileLowAddress, tileLow);
+    Place(file, mapviewer::TileHighAddress, tileHigh);
+
+    std::vector<std::uint8_t> codes(codesSize, tiles::BlankCode);
+    std::vector<std::uint8_t> colours(codesSize, 0);
+    for (std::size_t cell = 0; cell < std::size_t(tileSet.TileCount()) * tileCells; ++cell) {
+        codes[cell] = tileSet.Codes[cell];
+        colours[cell] = tileSet.ShownColor(cell);
+    }
+    Place(file, mapviewer::DataAddress, codes);
+    Place(file, std::uint16_t(mapviewer::DataAddress + codesSize), colours);
+    Place(file, std::uint16_t(mapAddress), map.Tiles);
     return file;
 }
 

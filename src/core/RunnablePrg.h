@@ -3,6 +3,8 @@
 #include "core/CharSet.h"
 #include "core/Result.h"
 #include "core/Screen.h"
+#include "core/TileMap.h"
+#include "core/TileSet.h"
 
 #include <cstdint>
 #include <span>
@@ -41,6 +43,23 @@ int MaxSlideCount();
 // last with the size they would need.
 Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
                                                     std::span<const screen::ScreenData> screens);
+
+// How many bytes of tiles and map the map viewer holds: they lie from $2000 up to where
+// BASIC's memory ends on a Plus/4 (a 16 KB C16 runs only the smallest maps).
+int MapViewerRoom();
+
+// The runnable program of a map: it shows the top-left 40 x 25 cells of `map` built from
+// `tileSet`, in `set`, `display` and on `backColor`, and each cursor key moves the window
+// one cell that way, a key at the map's edge changing nothing; any other key gives the
+// machine back its own font, mode and colours. The program holds the tiles and the map
+// and draws the window from them at each step, each cell in its tile cell's shown colour;
+// a tile number the set does not hold shows blank cells in colour 0, as the designer
+// does. A map narrower or lower than the screen shows at the top-left on the background
+// and does not scroll along that side. A map whose tiles and cells exceed MapViewerRoom
+// is refused with the size it needs.
+Result<std::vector<std::uint8_t>> BuildMapViewerPrg(const charset::Bytes& set, const tiles::TileSet& tileSet,
+                                                    const tiles::TileMap& map, std::uint8_t backColor,
+                                                    const screen::DisplaySettings& display);
 
 // The screen that shows a whole set: its 256 characters as 16 rows of 16 in the middle,
 // dark on a light ground; the cells around them are in the ground's colour, so whatever

@@ -4,7 +4,10 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(screen::DisplayMode)
+Q_DECLARE_METATYPE(tiles::Colouring)
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <set>
 #include <span>
@@ -74,6 +77,10 @@ private slots:
     void slideshowOfOneIsTheRunnableProgram();
     void slideshowTooBigForMemoryIsRefused();
     void slideshowOfNoScreenOrAnotherSizeIsRefused();
+    void mapViewerCarriesTilesMapAndShape_data();
+    void mapViewerCarriesTilesMapAndShape();
+    void mapViewerRefusesAMapBeyondTheMemory_data();
+    void mapViewerRefusesAMapBeyondTheMemory();
 };
 
 void RunnablePrgTest::startsAsTheBasicLineSys4109()
@@ -245,6 +252,147 @@ void RunnablePrgTest::slideshowOfNoScreenOrAnotherSizeIsRefused()
     const Result<std::vector<std::uint8_t>> wide = runnable::BuildSlideshowPrg(SetOf(1), screens);
     QVERIFY(!wide);
     QCOMPARE(QString::fromStdString(wide.error()), "A slideshow shows screens of 40 x 25, and one is 41 x 25.");
+}
+
+namespace {
+
+// Tiles numbered in their codes, each cell coloured apart from its character's colour.
+tiles::TileSet TilesOf(int width, int height, int count, tiles::Colouring colours)
+{
+    tiles::TileSet set;
+    set.TileWidth = width;
+    set.TileHeight = height;
+    set.Colours = colours;
+    for (int cell = 0; cell < width * height * count; ++cell) {
+        set.Codes.push_back(std::uint8_t(cell * 3 + 1));
+        set.ColorCodes.push_back(std::uint8_t(cell % 0x7F));
+    }
+    for (int code = 0; code < tiles::CharacterCount; ++code)
+        set.CharacterColors[std::size_t(code)] = std::uint8_t(0x7F - code % 0x70);
+    return set;
+}
+
+tiles::TileMap MapOf(int width, int height)
+{
+    tiles::TileMap map = tiles::BlankMap(width, height, 0);
+    for (std::size_t i = 0; i < map.Tiles.size(); ++i)
+        map.Tiles[i] = std::uint8_t(i * 5);
+    return map;
+}
+
+QByteArray Word(int value)
+{
+    const std::array<char, 2> bytes{char(value & 0xFF), char(value >> 8)};
+    return QByteArray(bytes.data(), 2);
+}
+
+}  // namespace
+
+void RunnablePrgTest::mapViewerCarriesTilesMapAndShape_data()
+{
+    QTest::addColumn<int>("tileWidth");
+    QTest::addColumn<int>("tileHeight");
+    QTest::addColumn<int>("mapWidth");
+    QTest::addColumn<int>("mapHeight");
+    QTest::addColumn<tiles::Colouring>("colours");
+    // The cells each row fills, the rows, and the window's last corner.
+    QTest::addColumn<QByteArray>("shape");
+    QTest::newRow("wider and higher than the screen")
+        << 4 << 3 << 11 << 10 << tiles::Colouring::PerTileCell << QByteArray::fromHex("281904000500");
+    QTest::newRow("colour per character")
+        << 2 << 2 << 30 << 13 << tiles::Colouring::PerCharacter << QByteArray::fromHex("281914000100");
+    QTest::newRow("smaller than the screen")
+        << 8 << 8 << 3 << 2 << tiles::Colouring::PerTileCell << QByteArray::fromHex("181000000000");
+    QTest::newRow("one cell high, many screens wide")
+        << 1 << 1 << 1024 << 1 << tiles::Colouring::PerTileCell << QByteArray::fromHex("2801d8030000");
+}
+
+// The program holds the set at $1800, then from $2000 the tiles' codes with a blank tile
+// after them, their shown colours, and the map; its settings give the window's shape, and
+// each tile number points at its tile's codes, numbers past the set at the blank one.
+void RunnablePrgTest::mapViewerCarriesTilesMapAndShape()
+{
+    QFETCH(int, tileWidth);
+    QFETCH(int, tileHeight);
+    QFETCH(int, mapWidth);
+    QFETCH(int, mapHeight);
+    QFETCH(tiles::Colouring, colours);
+    QFETCH(QByteArray, shape);
+    constexpr int TileCount = 40;
+    const tiles::TileSet tileSet = TilesOf(tileWidth, tileHeight, TileCount, colours);
+    const tiles::TileMap map = MapOf(mapWidth, mapHeight);
+    const screen::DisplaySettings display{.Mode = screen::DisplayMode::Multicolour,
+                                          .Multicolour1 = 0x12,
+                                          .Multicolour2 = 0x23,
+                                          .Background3 = 0x34,
+                                          .Border = 0x45};
+    const charset::Bytes set = SetOf(9);
+    const Result<std::vector<std::uint8_t>> program = runnable::BuildMapViewerPrg(set, tileSet, map, 0xD6, display);
+    QVERIFY(program);
+    const QByteArray bytes = AsBytes(*program);
+
+    QCOMPARE(bytes.mid(Offset(0x1001), 12),
+             QByteArray::fromHex("0b100a009e3431303900"
+                                 "0000"));
+    QCOMPARE(bytes.mid(Offset(0x1800), 2048), AsBytes({set.begin(), set.end()}));
+    const int cells = tileWidth * tileHeight;
+    const int codesSize = (TileCount + 1) * cells;
+    QByteArray codes = AsBytes(tileSet.Codes) + QByteArray(cells, char(tiles::BlankCode));
+    QByteArray shown(codesSize, 0);
+    for (int cell = 0; cell < TileCount * cells; ++cell)
+        shown[cell] = char(tileSet.ShownColor(std::size_t(cell)));
+    const int mapAddress = 0x2000 + 2 * codesSize;
+    QCOMPARE(bytes.mid(Offset(0x2000)), codes + shown + AsBytes(map.Tiles));
+
+    QByteArray rowOffsets;
+    for (int row = 0; row < tileHeight; ++row)
+        rowOffsets.append(char(row * tileWidth));
+    const QByteArray settings = QByteArray::fromHex("00901223344556") + char(tileWidth) + char(tileHeight) +
+        shape.left(2) + Word(mapWidth) + shape.mid(2) + Word(codesSize) + Word(mapAddress) + rowOffsets;
+    const int at = AddressOf(*program, settings);
+    QVERIFY(at > 4109 && at < 0x1800);
+    // The tile tables follow the settings, whose row offsets take room for 8 rows.
+    const int tables = at + int(settings.size()) - tileHeight + tiles::MaxTileSide;
+    for (const int tile : {0, 1, TileCount - 1, TileCount, 255}) {
+        const int address = 0x2000 + std::min(tile, TileCount) * cells;
+        QCOMPARE(quint8(bytes[Offset(tables + tile)]), quint8(address & 0xFF));
+        QCOMPARE(quint8(bytes[Offset(tables + 256 + tile)]), quint8(address >> 8));
+    }
+}
+
+void RunnablePrgTest::mapViewerRefusesAMapBeyondTheMemory_data()
+{
+    QTest::addColumn<int>("mapWidth");
+    QTest::addColumn<int>("mapHeight");
+    QTest::addColumn<bool>("fits");
+    // 256 tiles of 8 x 8 and a blank one take 32896 bytes; 23680 are left for the map.
+    QTest::newRow("filling the room") << 160 << 148 << true;
+    QTest::newRow("a byte more") << 161 << 148 << false;
+    QTest::newRow("the largest map") << 1024 << 1024 << false;
+}
+
+// The tiles and the map fit from $2000 to BASIC's end on a Plus/4; beyond it the map is
+// refused with its size and the room there is.
+void RunnablePrgTest::mapViewerRefusesAMapBeyondTheMemory()
+{
+    QFETCH(int, mapWidth);
+    QFETCH(int, mapHeight);
+    QFETCH(bool, fits);
+    QCOMPARE(runnable::MapViewerRoom(), 0xFD00 - 0x2000);
+    const tiles::TileSet tileSet = TilesOf(8, 8, 256, tiles::Colouring::PerTileCell);
+    const Result<std::vector<std::uint8_t>> program =
+        runnable::BuildMapViewerPrg(SetOf(1), tileSet, MapOf(mapWidth, mapHeight), 0x71, screen::StartDisplay(0x71));
+    QCOMPARE(bool(program), fits);
+    const int needed = 32896 + mapWidth * mapHeight;
+    if (fits)
+        QCOMPARE(int(program->size()), Offset(0x2000) + needed);
+    else
+        QCOMPARE(QString::fromStdString(program.error()),
+                 QString("A map of %1 x %2 tiles of 8 x 8 cells needs %3 bytes with its tiles, and the machine's "
+                         "memory holds at most 56576 bytes of them.")
+                     .arg(mapWidth)
+                     .arg(mapHeight)
+                     .arg(needed));
 }
 
 QTEST_APPLESS_MAIN(RunnablePrgTest)

@@ -1,13 +1,15 @@
 // The runnable programs on an emulated Plus/4: what the machine shows after RUN is what
 // the designer draws, and in each display mode what the renderer draws, border and
 // flashing included; the set's program shows every glyph; the slideshow shows each
-// screen in turn; and a key gives the machine back as it started.
+// screen in turn; a map's program shows the window of the map the cursor keys moved it
+// to; and a key gives the machine back as it started.
 #include "Forms.h"
 #include "TestFiles.h"
 #include "core/Render.h"
 #include "core/RunnablePrg.h"
 #include "core/ScreenFile.h"
 #include "core/ScreenPicture.h"
+#include "core/TileMapping.h"
 
 #include <QAction>
 #include <QDir>
@@ -118,6 +120,73 @@ screen::ScreenData ModeScreen(screen::DisplayMode mode)
     return data;
 }
 
+// A map's run: its tiles, shown in `mode`, and the cursor keys pressed after RUN.
+struct MapRun {
+    screen::DisplayMode Mode;
+    tiles::Colouring Colours;
+    int MapWidth;
+    int MapHeight;
+    QStringList Keys;
+};
+
+constexpr int MapTileWidth = 4;
+constexpr int MapTileHeight = 3;
+constexpr int MapTileCount = 20;
+constexpr std::uint8_t MapGround = 0x71;
+
+// Tiles of distinct cells in colours of both kinds of multicolour cell, of luminance 1
+// and up: at luminance 0 the palette shows white as black where the machine shows it
+// dark grey.
+tiles::TileSet MapTiles(tiles::Colouring colours)
+{
+    tiles::TileSet set;
+    set.TileWidth = MapTileWidth;
+    set.TileHeight = MapTileHeight;
+    set.Colours = colours;
+    for (int tile = 0; tile < MapTileCount; ++tile)
+        for (int cell = 0; cell < MapTileWidth * MapTileHeight; ++cell) {
+            set.Codes.push_back(std::uint8_t(tile * 12 + cell));
+            set.ColorCodes.push_back(std::uint8_t(0x10 + (tile * 5 + cell * 3) % 0x70));
+        }
+    for (int code = 0; code < tiles::CharacterCount; ++code)
+        set.CharacterColors[std::size_t(code)] = std::uint8_t(0x10 + (code * 11) % 0x70);
+    return set;
+}
+
+// Every tile, and a number past the set's, which shows blank.
+tiles::TileMap MapOf(int width, int height)
+{
+    tiles::TileMap map = tiles::BlankMap(width, height, 0);
+    for (std::size_t i = 0; i < map.Tiles.size(); ++i)
+        map.Tiles[i] = std::uint8_t((i * 7) % (MapTileCount + 1));
+    return map;
+}
+
+tiles::TileMap MapOf(const MapRun& run) { return MapOf(run.MapWidth, run.MapHeight); }
+
+screen::DisplaySettings MapDisplay(screen::DisplayMode mode)
+{
+    return {.Mode = mode, .Multicolour1 = 0x32, .Multicolour2 = 0x5E, .Background3 = 0x27, .Border = 0x1D};
+}
+
+// The 40 x 25 cells of the expanded map from `left`, `top` on, blank in colour 0 past
+// its edges.
+screen::ScreenData WindowOf(const screen::ScreenData& expanded, int left, int top)
+{
+    screen::ScreenData window;
+    window.BackColor = expanded.BackColor;
+    window.Display = expanded.Display;
+    for (int row = 0; row < screen::RowCount; ++row)
+        for (int column = 0; column < screen::ColumnCount; ++column) {
+            const auto to = std::size_t(window.Index(column, row));
+            const bool inside = left + column < expanded.Width && top + row < expanded.Height;
+            const auto from = std::size_t(expanded.Index(left + column, top + row));
+            window.ScreenCodes[to] = inside ? expanded.ScreenCodes[from] : tiles::BlankCode;
+            window.ColorCodes[to] = inside ? expanded.ColorCodes[from] : 0;
+        }
+    return window;
+}
+
 QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
 {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -170,6 +239,22 @@ class RunnableOnMachineTest : public QObject {
     // from a project in which a wider screen between them is skipped.
     static constexpr int SlideshowRun = FirstModeRun + int(Modes.size());
     std::vector<screen::ScreenData> slides_;
+    // The maps' runs, after the slideshow. The first two reach every edge and press
+    // against each; the last map is smaller than the screen.
+    static constexpr int FirstMapRun = SlideshowRun + 1;
+    const std::vector<MapRun> mapRuns_{
+        {screen::DisplayMode::Standard,
+         tiles::Colouring::PerTileCell,
+         11,
+         10,
+         {"up",   "left", "right", "right", "right", "right", "right", "down", "down", "down", "down",
+          "down", "down", "left",  "left",  "up",    "up",    "up",    "left", "left", "left"}},
+        {screen::DisplayMode::Multicolour,
+         tiles::Colouring::PerCharacter,
+         11,
+         10,
+         {"down", "right", "down", "right", "right", "right", "right", "down", "down", "down", "down", "up", "left"}},
+        {screen::DisplayMode::Standard, tiles::Colouring::PerTileCell, 5, 4, {"right", "down"}}};
     charset::Bytes set_{};
     QRgb designerGround_ = 0;
 
@@ -233,6 +318,14 @@ private slots:
             QVERIFY(WriteWholeFile(programs.last(), AsBytes(runnable::BuildRunnablePrg(set_, ModeScreen(mode)))));
         }
         programs << QString("--slides=%1").arg(slides_.size()) << work_.filePath("slides.prg");
+        for (std::size_t run = 0; run < mapRuns_.size(); ++run) {
+            const MapRun& map = mapRuns_[run];
+            const Result<std::vector<std::uint8_t>> program =
+                runnable::BuildMapViewerPrg(set_, MapTiles(map.Colours), MapOf(map), MapGround, MapDisplay(map.Mode));
+            QVERIFY(program);
+            programs << "--keys=" + map.Keys.join(',') << work_.filePath(QString("map%1.prg").arg(run));
+            QVERIFY(WriteWholeFile(programs.last(), AsBytes(*program)));
+        }
 
         QProcess machine;
         machine.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -362,6 +455,56 @@ private slots:
         }
         const QJsonObject after = state_["runs"].toArray()[SlideshowRun - 1].toObject();
         CompareReadyWithBoot(Frame(QString("%1-after.png").arg(SlideshowRun)), after["readyRow"].toInt());
+        QCOMPARE(after["registers"].toString(), state_["bootRegisters"].toString());
+    }
+
+    void mapScrollsWithTheCursorKeys_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("standard, colour per tile cell") << 0;
+        QTest::newRow("multicolour, colour per character") << 1;
+        QTest::newRow("smaller than the screen") << 2;
+    }
+
+    // After RUN the map's top-left window shows; after each cursor key the window one cell
+    // that way, or the same where the map's edge stops it; every frame, border included,
+    // is the renderer's. A key other than the cursor keys gives the machine back.
+    void mapScrollsWithTheCursorKeys()
+    {
+        QFETCH(int, index);
+        const MapRun& map = mapRuns_[std::size_t(index)];
+        const int run = FirstMapRun + index;
+        const tiles::TileSet tileSet = MapTiles(map.Colours);
+        const screen::ScreenData expanded = tiles::ExpandMap(tileSet, MapOf(map), MapGround, MapDisplay(map.Mode));
+        const int maxLeft = std::max(0, expanded.Width - screen::ColumnCount);
+        const int maxTop = std::max(0, expanded.Height - screen::RowCount);
+        int left = 0;
+        int top = 0;
+        int edgePresses = 0;
+        bool farCornerSeen = false;
+        ColourMatch colours;
+        for (int key = 0; key <= int(map.Keys.size()); ++key) {
+            if (key > 0) {
+                const QString& name = map.Keys[key - 1];
+                const int column = std::clamp(left + (name == "right") - (name == "left"), 0, maxLeft);
+                const int row = std::clamp(top + (name == "down") - (name == "up"), 0, maxTop);
+                edgePresses += column == left && row == top;
+                left = column;
+                top = row;
+                farCornerSeen = farCornerSeen || (left == maxLeft && top == maxTop && left + top > 0);
+            }
+            const QString name =
+                key == 0 ? QString("%1-shown.png").arg(run) : QString("%1-key-%2.png").arg(run).arg(key);
+            const screen::ScreenData window = WindowOf(expanded, left, top);
+            const pixels::Image on = screenpicture::RenderScreenWithBorder(window, set_, 1, render::FlashPhase::On);
+            const pixels::Image off = screenpicture::RenderScreenWithBorder(window, set_, 1, render::FlashPhase::Off);
+            if (const std::optional<QString> difference = colours.FirstDifference(Frame(name), on, off))
+                QFAIL(qPrintable(QString("%1 at %2,%3: %4").arg(name).arg(left).arg(top).arg(*difference)));
+        }
+        QVERIFY(edgePresses >= 2);
+        QCOMPARE(farCornerSeen, maxLeft > 0 && maxTop > 0);
+        const QJsonObject after = state_["runs"].toArray()[run - 1].toObject();
+        CompareReadyWithBoot(Frame(QString("%1-after.png").arg(run)), after["readyRow"].toInt());
         QCOMPARE(after["registers"].toString(), state_["bootRegisters"].toString());
     }
 

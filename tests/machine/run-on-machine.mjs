@@ -1,6 +1,6 @@
 // Runs program files on an emulated Plus/4 or C16 and saves what the machine shows.
 //
-//   node run-on-machine.mjs MODULES OUT MODEL [--slides=N] PROGRAM.prg [[--slides=N] PROGRAM.prg ...]
+//   node run-on-machine.mjs MODULES OUT MODEL [--slides=N|--keys=K,...] PROGRAM.prg [...]
 //
 // MODULES is the node_modules folder of this folder's package.json, OUT the folder for
 // the results, MODEL "PLUS4 PAL" or "C16 PAL". The machine boots (OUT/boot.png); then
@@ -10,7 +10,9 @@
 // (OUT/n-shown-1.png ...), so that flashing cells are seen in both halves of the
 // machine's flash cycle of 16 frames on and 16 off. A program after --slides=N shows N
 // screens in turn: a key after each of the first N - 1 moves on (OUT/n-slide-2.png ...),
-// the last key is the one that gives READY. After boot and after each program
+// the last key is the one that gives READY. A program after --keys=K,... gets those
+// keys (up, down, left, right: the cursor keys) one by one after RUN, a picture after
+// each (OUT/n-key-1.png ...), before the key that gives READY. After boot and after each program
 // BASIC prints the video registers a program may change ($FF06, $FF07, $FF16-$FF18).
 // OUT/state.json tells the rows where READY. stood, those registers and the banner's
 // free-bytes line.
@@ -25,14 +27,22 @@ import { fileURLToPath } from "node:url";
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const [modules, out, model, ...words] = process.argv.slice(2);
 const programs = [];
+const CURSOR_KEYS = { up: 145, down: 17, left: 157, right: 29 };
 let slides = 1;
+let keys = [];
 for (const word of words) {
   const asked = /^--slides=(\d+)$/.exec(word);
+  const pressed = /^--keys=([a-z,]+)$/.exec(word);
   if (asked) slides = Number(asked[1]);
-  else { programs.push({ file: word, slides }); slides = 1; }
+  else if (pressed) keys = pressed[1].split(",").map((name) => CURSOR_KEYS[name]);
+  else { programs.push({ file: word, slides, keys }); slides = 1; keys = []; }
+}
+if (programs.some((program) => program.keys.includes(undefined))) {
+  console.error("run-on-machine: --keys takes up, down, left and right");
+  process.exit(2);
 }
 if (!modules || !out || !model || programs.length === 0) {
-  console.error("usage: node run-on-machine.mjs MODULES OUT MODEL [--slides=N] PROGRAM.prg [...]");
+  console.error("usage: node run-on-machine.mjs MODULES OUT MODEL [--slides=N|--keys=K,...] PROGRAM.prg [...]");
   process.exit(2);
 }
 const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
@@ -115,6 +125,11 @@ try {
       await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[SPACE], TIMEOUT_MS]);
       await page.waitForTimeout(700);
       await savePicture(page, `${n}-slide-${slide}.png`);
+    }
+    for (const [k, key] of program.keys.entries()) {
+      await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[key], TIMEOUT_MS]);
+      await page.waitForTimeout(700);
+      await savePicture(page, `${n}-key-${k + 1}.png`);
     }
     await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[SPACE], TIMEOUT_MS]);
     await page.evaluate((ms) => Machine.until(() => Machine.readyRow() >= 0, ms, "READY. after the key"), TIMEOUT_MS);
