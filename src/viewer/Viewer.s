@@ -7,35 +7,12 @@
 ; more screens reach up towards $FD00, under the machine's ROMs, which the copy
 ; switches out while it reads them.
 
-TED_DISPLAY      = $FF06   ; bit 6 set: extended background colours
-TED_MODE         = $FF07   ; bit 7 set: 256 characters, no hardware reverse; bit 4 set: multicolour
-TED_CHAR_SOURCE  = $FF12   ; bit 2 clear: characters from RAM
-TED_CHAR_ADDRESS = $FF13   ; bits 7-2: character address / 1024; bits 1-0 are not ours
-TED_VIDEO        = $FF14
-TED_BACKGROUND   = $FF15
-TED_MULTICOLORS  = $FF16   ; multicolour 1, multicolour 2, background 3
-TED_BORDER       = $FF19
-SELECT_ROM       = $FF3E   ; a write shows the ROMs from $8000 on
-SELECT_RAM       = $FF3F   ; a write shows the RAM under them
-KEY_COUNT        = $EF
-FKEY_COUNT       = $055D
-CASE_LOCK        = $0547   ; bit 7 set: Shift+C= does not switch the font
-COLOR_MEMORY     = $0800
-SCREEN_MEMORY    = $0C00
-GETIN            = $FFE4
-CHROUT           = $FFD2
+        .include "Machine.inc"
+
 ; Pointers of the copy; it keeps what they held and runs with interrupts off.
 SOURCE           = $D0
 TARGET           = $D2
 
-VIDEO_AT_0800    = $08     ; colours at $0800, screen at $0C00
-START_BACKGROUND = $71
-START_BORDER     = $6E
-CLEAR_SCREEN     = $93
-ROM_CHARACTERS   = $04
-WIDE_CHARACTERS  = $80
-MULTICOLOR       = $10
-EXTENDED_GROUNDS = $40
 CELL_COUNT       = 1000
 QUARTER          = CELL_COUNT / 4
 SLIDE_SIZE       = 2 * CELL_COUNT + 1
@@ -84,59 +61,7 @@ wait_for_key:
         dec     slides_left
         bne     next_slide
 
-        lda     saved_mode
-        sta     TED_MODE
-        lda     saved_display
-        sta     TED_DISPLAY
-        ldx     #2
-@restore:
-        lda     saved_multicolors, x
-        sta     TED_MULTICOLORS, x
-        dex
-        bpl     @restore
-        lda     TED_CHAR_SOURCE
-        ora     #ROM_CHARACTERS
-        sta     TED_CHAR_SOURCE
-        ; A BASIC error or a warm start selects ROM characters again but keeps this
-        ; register, so the font address must be put back here.
-        lda     TED_CHAR_ADDRESS
-        and     #$03
-        ora     saved_char_address
-        sta     TED_CHAR_ADDRESS
-        lda     #START_BACKGROUND
-        sta     TED_BACKGROUND
-        lda     #START_BORDER
-        sta     TED_BORDER
-        lda     saved_case_lock
-        sta     CASE_LOCK
-        lda     #CLEAR_SCREEN
-        jsr     CHROUT
-        lda     #0
-        sta     KEY_COUNT
-        sta     FKEY_COUNT
-        rts
-
-; Keeps what the slides change: the case lock (locked while they show), the font's
-; address and the mode and multicolour registers.
-keep_machine:
-        lda     CASE_LOCK
-        sta     saved_case_lock
-        ora     #$80
-        sta     CASE_LOCK
-        lda     TED_CHAR_ADDRESS
-        and     #$FC
-        sta     saved_char_address
-        lda     TED_DISPLAY
-        sta     saved_display
-        lda     TED_MODE
-        sta     saved_mode
-        ldx     #2
-@next:
-        lda     TED_MULTICOLORS, x
-        sta     saved_multicolors, x
-        dex
-        bpl     @next
-        rts
+        machine_routines
 
 ; Copies exactly the slide's 1000 colours and 1000 codes, a quarter at a time, since
 ; the bytes after each block belong to the system, and takes its background; the
