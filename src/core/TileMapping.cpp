@@ -1,6 +1,7 @@
 #include "core/TileMapping.h"
 
-#include <cstring>
+#include "core/TileSheet.h"
+
 #include <string>
 
 namespace tiles {
@@ -8,24 +9,12 @@ namespace tiles {
 screen::ScreenData ExpandMap(const TileSet& set, const TileMap& map, std::uint8_t backColor,
                              const screen::DisplaySettings& display)
 {
-    const int width = set.TileWidth;
-    const int height = set.TileHeight;
-    screen::ScreenData cells = screen::BlankScreen(map.Width * width, map.Height * height, BlankCode, 0, backColor);
+    screen::ScreenData cells =
+        screen::BlankScreen(map.Width * set.TileWidth, map.Height * set.TileHeight, BlankCode, 0, backColor);
     cells.Display = display;
-    const int tileCount = set.TileCount();
     for (int mapRow = 0; mapRow < map.Height; ++mapRow)
-        for (int row = 0; row < height; ++row) {
-            std::size_t to = std::size_t(cells.Index(0, mapRow * height + row));
-            for (int mapColumn = 0; mapColumn < map.Width; ++mapColumn, to += std::size_t(width)) {
-                const int tile = map.Tiles[map.Index(mapColumn, mapRow)];
-                if (tile >= tileCount)
-                    continue;
-                const std::size_t from = set.CellIndex(tile, 0, row);
-                std::memcpy(cells.ScreenCodes.data() + to, set.Codes.data() + from, std::size_t(width));
-                for (int column = 0; column < width; ++column)
-                    cells.ColorCodes[to + std::size_t(column)] = set.ShownColor(from + std::size_t(column));
-            }
-        }
+        for (int mapColumn = 0; mapColumn < map.Width; ++mapColumn)
+            WriteTileCells(cells, set, map.Tiles[map.Index(mapColumn, mapRow)], mapColumn, mapRow);
     return cells;
 }
 

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr TColor MarkYellow = RGB(255, 255, 0);
+// Between the tiles of the tile sheet: a grey that stands out on the dark and the light colours alike.
+constexpr TColor TileEdgeGrey = RGB(128, 128, 128);
 // The machine flips flashing cells every 16 frames at 50 frames a second, and the text
 // cursor blinks as fast.
 constexpr int FlashMilliseconds = 320;
@@ -110,6 +112,8 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
     editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
         connect(&screen, &ScreenDocument::cellsChanged, context,
                 [this](const std::vector<int>& cells) { DrawCells(cells); });
+        connect(&screen, &ScreenDocument::tilesShown, context,
+                [this](const std::vector<int>& tiles) { RedrawTiles(tiles); });
         connect(&screen, &ScreenDocument::sizeChanged, context, [this] { FollowSize(); });
         connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { RedrawBackground(); });
         connect(&screen, &ScreenDocument::stateChanged, context, [this] { FollowFlashing(); });
@@ -189,9 +193,46 @@ void ScreenView::ReadOrigin() { origin_ = {acrossBar_->value(), downBar_->value(
 
 QRect ScreenView::BoxOf(const screentools::Region& region) const
 {
-    const int side = CellPixels();
-    return QRect(side * region.Column, side * region.Row, side * region.Width, side * region.Height)
+    const int across = CellPixels() * ToolCellSize().width();
+    const int down = CellPixels() * ToolCellSize().height();
+    return QRect(across * region.Column, down * region.Row, across * region.Width, down * region.Height)
         .translated(-origin_);
+}
+
+QSize ScreenView::ToolCellSize() const
+{
+    const ScreenDocument& screen = editor_.Screen();
+    if (!screen.IsMap())
+        return {1, 1};
+    return {screen.Tiles()->TileWidth, screen.Tiles()->TileHeight};
+}
+
+screen::Cell ScreenView::ToolCellOf(screen::Cell cell) const
+{
+    const QSize size = ToolCellSize();
+    return {cell.Column / size.width(), cell.Row / size.height()};
+}
+
+void ScreenView::DrawToolCell(screen::Cell toolCell)
+{
+    const QSize size = ToolCellSize();
+    for (int row = 0; row < size.height(); ++row)
+        for (int column = 0; column < size.width(); ++column)
+            DrawCell({toolCell.Column * size.width() + column, toolCell.Row * size.height() + row});
+}
+
+// Only the shown cells are looked at, however large the map.
+void ScreenView::RedrawTiles(const std::vector<int>& tiles)
+{
+    FollowTools();
+    const screen::ScreenData& grid = editor_.Screen().Edited();
+    ForEachShownCell([&](screen::Cell cell) {
+        const int tile = grid.ScreenCodes[std::size_t(grid.Index(ToolCellOf(cell)))];
+        if (std::binary_search(tiles.begin(), tiles.end(), tile))
+            DrawCell(cell);
+    });
+    DrawMarks();
+    emit hoveredChanged();
 }
 
 template <typename Draw>
@@ -249,7 +290,7 @@ void ScreenView::Scrolled()
 
 void ScreenView::FollowSize()
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
+    const screen::ScreenData& data = editor_.Screen().Edited();
     hovered_ = {std::min(hovered_.Column, data.Width - 1), std::min(hovered_.Row, data.Height - 1)};
     tools_.FitGrid();
     FitToRoom();
@@ -364,17 +405,17 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
         edgeScroll_.stop();
     else if (!edgeScroll_.isActive())
         edgeScroll_.start();
-    const screentools::CellGrid& grid = tools_.Context().Grid();
+    const screen::ScreenData& data = editor_.Screen().Data();
     const QPoint origin = origin_;
     const screen::Cell cell =
-        cellpixels::ClampedCell(x + origin.x(), y + origin.y(), grid.Columns(), grid.Rows(), CellPixels());
+        ToolCellOf(cellpixels::ClampedCell(x + origin.x(), y + origin.y(), data.Width, data.Height, CellPixels()));
     if (cell == hovered_)
         return;
     const screen::Cell left = hovered_;
     hovered_ = cell;
-    DrawCell(left);
+    DrawToolCell(left);
     tools_.Move(cell, modifiers);
-    DrawCell(cell);
+    DrawToolCell(cell);
     DrawMarks();
     DrawHoverOutline();
     emit hoveredChanged();
@@ -382,12 +423,21 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
 
 screentools::Content ScreenView::ShownAt(const screen::ScreenData& data, screen::Cell cell) const
 {
+    const screen::Cell toolCell = ToolCellOf(cell);
     const auto previewed = std::lower_bound(
-        preview_.begin(), preview_.end(), cell, [](const screentools::CellWrite& write, screen::Cell wanted) {
+        preview_.begin(), preview_.end(), toolCell, [](const screentools::CellWrite& write, screen::Cell wanted) {
             return std::pair(write.At.Row, write.At.Column) < std::pair(wanted.Row, wanted.Column);
         });
-    if (previewed != preview_.end() && previewed->At == cell)
-        return previewed->What;
+    if (previewed != preview_.end() && previewed->At == toolCell) {
+        if (!editor_.Screen().IsMap())
+            return previewed->What;
+        const tiles::TileSet& set = *editor_.Screen().Tiles();
+        if (previewed->What.Code >= set.TileCount())
+            return {tiles::BlankCode, 0};
+        const std::size_t index =
+            set.CellIndex(previewed->What.Code, cell.Column % set.TileWidth, cell.Row % set.TileHeight);
+        return {set.Codes[index], set.ShownColor(index)};
+    }
     const auto i = std::size_t(data.Index(cell));
     return {data.ScreenCodes[i], data.ColorCodes[i]};
 }
@@ -422,6 +472,21 @@ void ScreenView::DrawCell(screen::Cell cell)
     screenImage_->canvas().Draw(at.x(), at.y(), zoomed ? zoomedCell_ : cellImage_->canvas());
     if (cellGrid_)
         DrawCellGrid(at);
+    if (editor_.Screen().IsTileSheet())
+        DrawTileEdges(cell, at);
+}
+
+void ScreenView::DrawTileEdges(screen::Cell cell, QPoint at)
+{
+    const tiles::TileSet& set = *editor_.Screen().Tiles();
+    Canvas& canvas = screenImage_->canvas();
+    const int side = CellPixels();
+    if (cell.Column % set.TileWidth == 0)
+        for (int i = 0; i < side; ++i)
+            canvas.SetPixel(at.x(), at.y() + i, TileEdgeGrey);
+    if (cell.Row % set.TileHeight == 0)
+        for (int i = 0; i < side; ++i)
+            canvas.SetPixel(at.x() + i, at.y(), TileEdgeGrey);
 }
 
 // Along the cell's top and left edge, in dashes of two pixels that stay in place as the
@@ -509,7 +574,7 @@ void ScreenView::FollowTools()
     std::swap(preview_, preview);
     for (const screentools::Patch* patch : {&preview, &preview_})
         for (const screentools::CellWrite& write : *patch)
-            DrawCell(write.At);
+            DrawToolCell(write.At);
     if (marksMoved || !preview.empty() || !preview_.empty())
         DrawMarks();
     if (screenImage_->cursor().shape() != tools_.Pointer())
@@ -544,7 +609,7 @@ void ScreenView::EraseMarks(const tools::ToolMarks& marks)
     if (marks.TextCursor)
         cells.push_back(*marks.TextCursor);
     for (const screen::Cell cell : cells)
-        DrawCell(cell);
+        DrawToolCell(cell);
 }
 
 // Drawn as the pointer enters a cell; whatever draws the cell again covers it.
@@ -593,7 +658,7 @@ void ScreenView::FlashCells()
     ForEachShownCell([this](screen::Cell cell) {
         if (CellFlashes(cell)) {
             DrawCell(cell);
-            if (cell == hovered_)
+            if (ToolCellOf(cell) == hovered_)
                 DrawHoverOutline();
         }
     });

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QTimer>
 
 #include <optional>
@@ -73,6 +74,15 @@ protected:
 
 private:
     int CellPixels() const { return cellpixels::CellSide(zoom_); }
+    // How many cells across and down one cell of the tools' grid covers: a map's tools
+    // work in tiles.
+    QSize ToolCellSize() const;
+    screen::Cell ToolCellOf(screen::Cell cell) const;
+    // Draws every cell the tools' cell covers.
+    void DrawToolCell(screen::Cell toolCell);
+    void RedrawTiles(const std::vector<int>& tiles);
+    // On the tile sheet, a line between the tiles so that each one's extent shows.
+    void DrawTileEdges(screen::Cell cell, QPoint at);
     // Takes the pixel of the whole screen's picture at the view's top left from the bars.
     void ReadOrigin();
     QRect BoxOf(const screentools::Region& region) const;

@@ -2,6 +2,7 @@
 
 #include "core/ColorCode.h"
 #include "core/Palette.h"
+#include "core/TileSheet.h"
 
 #include <QFileInfo>
 
@@ -13,6 +14,29 @@ Editor::Editor()
     connect(&set_, &SetDocument::selectionWanted, this, &Editor::Select);
     screens_.push_back(std::make_unique<ScreenDocument>());
     Adopt(*screens_.back());
+    tileSheet_.SetName(QStringLiteral("Tiles"));
+    tileSheet_.BecomeTileSheet(tileSet_);
+    tileSheet_.MarkSaved();
+    connect(&tileSheet_, &ScreenDocument::stateChanged, this, &Editor::screenStateChanged);
+    // Screens and maps place characters and tiles of their own.
+    connect(this, &Editor::currentScreenChanged, this, &Editor::toolsChanged);
+}
+
+// The tiles start afresh with a history of their own at a saved state.
+void Editor::ResetTiles(const tiles::TileSet& tiles)
+{
+    tileSet_.Apply(tiles);
+    tileSheet_.Restore(tiles::SheetOf(tiles, tileSheet_.Edited().BackColor, tileSheet_.Edited().Display), true);
+}
+
+void Editor::EditTiles(bool on)
+{
+    if (on == editingTiles_)
+        return;
+    if (on && screens_[std::size_t(current_)]->IsMap())
+        tileSheet_.TakeDisplay(screens_[std::size_t(current_)]->Edited());
+    editingTiles_ = on;
+    emit currentScreenChanged();
 }
 
 void Editor::Adopt(ScreenDocument& screen)
@@ -38,7 +62,7 @@ void Editor::EndProject()
 {
     hasProject_ = false;
     keptChunks_.clear();
-    tiles_ = {};
+    ResetTiles({});
     listModified_ = false;
     projectPath_.clear();
     emit projectChanged();
@@ -52,6 +76,7 @@ void Editor::MarkProjectSaved(const QString& path)
     set_.MarkSaved(set_.Name(), set_.Path());
     for (const std::unique_ptr<ScreenDocument>& screen : screens_)
         screen->MarkSaved();
+    tileSheet_.MarkSaved();
     emit projectChanged();
 }
 
@@ -67,7 +92,7 @@ bool Editor::ProjectModified() const { return set_.IsModified() || ScreensModifi
 
 bool Editor::ScreensModified() const
 {
-    if (listModified_)
+    if (listModified_ || tileSheet_.IsModified())
         return true;
     for (const std::unique_ptr<ScreenDocument>& screen : screens_)
         if (screen->IsModified())
@@ -88,9 +113,10 @@ void Editor::ListChanged()
 
 void Editor::SetCurrentScreen(int index)
 {
-    if (index == current_ || index < 0 || index >= ScreenCount())
+    if ((index == current_ && !editingTiles_) || index < 0 || index >= ScreenCount())
         return;
     current_ = index;
+    editingTiles_ = false;
     emit currentScreenChanged();
 }
 
@@ -103,6 +129,38 @@ ScreenDocument& Editor::InsertScreen(int index, const QString& name, const scree
     screens_.insert(screens_.begin() + index, std::move(screen));
     Adopt(added);
     current_ = index;
+    editingTiles_ = false;
+    ListChanged();
+    emit currentScreenChanged();
+    emit screenStateChanged();
+    return added;
+}
+
+namespace {
+
+// A map's tile numbers held as the codes of a grid in the display settings of `settings`.
+screen::ScreenData GridOf(const tiles::TileMap& map, const screen::ScreenData& settings)
+{
+    screen::ScreenData grid = screen::BlankScreen(map.Width, map.Height, 0, 0, settings.BackColor);
+    grid.Display = settings.Display;
+    grid.ScreenCodes = map.Tiles;
+    return grid;
+}
+
+}  // namespace
+
+ScreenDocument& Editor::InsertMap(int index, const QString& name, const tiles::TileMap& map,
+                                  const screen::ScreenData& settings)
+{
+    auto screen = std::make_unique<ScreenDocument>();
+    screen->SetName(name);
+    screen->Restore(GridOf(map, settings), false);
+    screen->BecomeMap(tileSet_);
+    ScreenDocument& added = *screen;
+    screens_.insert(screens_.begin() + index, std::move(screen));
+    Adopt(added);
+    current_ = index;
+    editingTiles_ = false;
     ListChanged();
     emit currentScreenChanged();
     emit screenStateChanged();
@@ -153,18 +211,20 @@ void Editor::KeepOnlyCurrentScreen()
 void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept,
                             const tiles::TileSet& tiles)
 {
+    editingTiles_ = false;
+    ResetTiles(tiles);
     std::vector<std::unique_ptr<ScreenDocument>> replaced = std::move(screens_);
     screens_.clear();
     for (const NamedScreen& named : screens) {
         screens_.push_back(std::make_unique<ScreenDocument>());
         ScreenDocument& screen = *screens_.back();
         screen.SetName(named.Name);
-        screen.Restore(named.Data, true);
-        screen.KeepMap(named.Map);
+        screen.Restore(named.Map ? GridOf(*named.Map, named.Data) : named.Data, true);
+        if (named.Map)
+            screen.BecomeMap(tileSet_);
         Adopt(screen);
     }
     keptChunks_ = kept;
-    tiles_ = tiles;
     current_ = 0;
     emit screensChanged();
     emit currentScreenChanged();
@@ -222,21 +282,27 @@ void Editor::SetShowGrid(bool show)
     emit gridChanged();
 }
 
+void Editor::SetShowMaterials(bool show)
+{
+    showMaterials_ = show;
+    emit materialsShownChanged();
+}
+
 void Editor::SetLeftChar(int code)
 {
-    leftChar_ = code;
+    Placing().Left = code;
     emit toolsChanged();
 }
 
 void Editor::SetRightChar(int code)
 {
-    rightChar_ = code;
+    Placing().Right = code;
     emit toolsChanged();
 }
 
 void Editor::SetKeySet(int keySet)
 {
-    keySet_ = keySet;
+    Placing().KeySet = keySet;
     emit toolsChanged();
 }
 

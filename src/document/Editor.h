@@ -6,6 +6,7 @@
 #include "core/TColor.h"
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
+#include "document/TilesDocument.h"
 
 #include <QObject>
 
@@ -25,9 +26,10 @@ public:
 
     SetDocument& Set() { return set_; }
     const SetDocument& Set() const { return set_; }
-    // The screen the designer shows and edits.
-    ScreenDocument& Screen() { return *screens_[std::size_t(current_)]; }
-    const ScreenDocument& Screen() const { return *screens_[std::size_t(current_)]; }
+    // The screen the designer shows and edits: the current one, or the tile sheet while
+    // the tiles are edited.
+    ScreenDocument& Screen() { return editingTiles_ ? tileSheet_ : *screens_[std::size_t(current_)]; }
+    const ScreenDocument& Screen() const { return editingTiles_ ? tileSheet_ : *screens_[std::size_t(current_)]; }
 
     // The screens in their order; there is always at least one.
     int ScreenCount() const { return int(screens_.size()); }
@@ -38,6 +40,10 @@ public:
     // A screen made from `data` with its own empty history, placed at `index` and made
     // current.
     ScreenDocument& InsertScreen(int index, const QString& name, const screen::ScreenData& data);
+    // The same for a map of the project's tiles, in the display settings and on the
+    // background of `settings`.
+    ScreenDocument& InsertMap(int index, const QString& name, const tiles::TileMap& map,
+                              const screen::ScreenData& settings);
     // Drops the screen at `index`; the last one stays.
     void RemoveScreen(int index);
     void MoveScreen(int from, int to);
@@ -54,8 +60,16 @@ public:
     void ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept,
                         const tiles::TileSet& tiles = {});
     const std::vector<project::Chunk>& KeptChunks() const { return keptChunks_; }
-    // The tiles the project's maps are built from, kept for its next save.
-    const tiles::TileSet& Tiles() const { return tiles_; }
+    // The tiles the project's maps are built from.
+    const tiles::TileSet& Tiles() const { return tileSet_.Tiles(); }
+    TilesDocument& TileSet() { return tileSet_; }
+    // The tile set laid out as one screen, whose history holds every change of the tiles.
+    ScreenDocument& TileSheet() { return tileSheet_; }
+    const ScreenDocument& TileSheet() const { return tileSheet_; }
+    // Whether the designer shows the tile sheet rather than the current screen; the sheet
+    // takes the display settings of the map it is opened from.
+    bool EditsTiles() const { return editingTiles_; }
+    void EditTiles(bool on);
     // Whether the set and the screens are one project, kept in ProjectPath (empty for a
     // project never saved). A second screen makes one of the loose set and screen.
     bool HasProject() const { return hasProject_; }
@@ -106,17 +120,23 @@ public:
     void SetMode(DrawMode mode) { mode_ = mode; }
     bool ShowGrid() const { return showGrid_; }
     void SetShowGrid(bool show);
+    // Whether the designer writes each cell's material over it.
+    bool ShowsMaterials() const { return showMaterials_; }
+    void SetShowMaterials(bool show);
 
     // The designer's tools: the character each mouse button places, the keyboard set
-    // F1..F8 place from, and the palette index characters are placed in.
+    // F1..F8 place from, and the palette index characters are placed in. On a map they
+    // are tile numbers, kept apart from the characters placed on screens.
     // F1..F8 place the eight characters of one of the 32 key sets.
     static constexpr int CharsPerKeySet = 8;
     static constexpr int KeySetCount = 32;
     // The first character of the chosen key set.
-    int KeySetStart() const { return keySet_ * CharsPerKeySet; }
-    int LeftChar() const { return leftChar_; }
-    int RightChar() const { return rightChar_; }
-    int KeySet() const { return keySet_; }
+    int KeySetStart() const { return KeySet() * CharsPerKeySet; }
+    int LeftChar() const { return Placing().Left; }
+    int RightChar() const { return Placing().Right; }
+    int KeySet() const { return Placing().KeySet; }
+    // Whether the buttons and keys place tiles: the current screen is a map.
+    bool PlacesTiles() const { return Screen().IsMap(); }
     int CharColor() const { return charColor_; }
     void SetLeftChar(int code);
     void SetRightChar(int code);
@@ -145,6 +165,7 @@ signals:
     void selectionChanged(int character);
     void colorsChanged();
     void gridChanged();
+    void materialsShownChanged();
     void toolsChanged();
     // Another screen became current.
     void currentScreenChanged();
@@ -161,6 +182,16 @@ private:
 
     void Adopt(ScreenDocument& screen);
     void ListChanged();
+    void ResetTiles(const tiles::TileSet& tiles);
+
+    // What the buttons and F1..F8 place, on screens or on maps.
+    struct Placed {
+        int Left = 0;
+        int Right = 0;
+        int KeySet = 0;
+    };
+    const Placed& Placing() const { return PlacesTiles() ? tilePlacing_ : charPlacing_; }
+    Placed& Placing() { return PlacesTiles() ? tilePlacing_ : charPlacing_; }
 
     SetDocument set_;
     std::vector<std::unique_ptr<ScreenDocument>> screens_;
@@ -169,7 +200,9 @@ private:
     bool listModified_ = false;
     QString projectPath_;
     std::vector<project::Chunk> keptChunks_;
-    tiles::TileSet tiles_;
+    TilesDocument tileSet_;
+    ScreenDocument tileSheet_;
+    bool editingTiles_ = false;
     int selected_ = 0;
     TColor ink_ = clBlack;
     TColor background_ = clWhite;
@@ -179,9 +212,9 @@ private:
     int pen_ = 3;
     DrawMode mode_ = DrawMode::Draw;
     bool showGrid_ = false;
-    int leftChar_ = 0;
-    int rightChar_ = 32;
-    int keySet_ = 0;
+    bool showMaterials_ = false;
+    Placed charPlacing_{.Left = 0, .Right = 32, .KeySet = 0};
+    Placed tilePlacing_{.Left = 0, .Right = 1, .KeySet = 0};
     int charColor_ = 0;
     bool placeFlashing_ = false;
     bool placeMulticolour_ = false;

@@ -14,7 +14,7 @@ project::Project ProjectOf(const Editor& editor)
     made.Screens.reserve(std::size_t(editor.ScreenCount()));
     for (int i = 0; i < editor.ScreenCount(); ++i) {
         const ScreenDocument& screen = editor.ScreenAt(i);
-        made.Screens.push_back({screen.Name().toStdString(), screen.Data(), screen.MapIfUnedited()});
+        made.Screens.push_back({screen.Name().toStdString(), screen.Data(), screen.Map()});
     }
     made.Unknown = editor.KeptChunks();
     made.Tiles = editor.Tiles();

@@ -1,8 +1,14 @@
 #include "document/ScreenDocument.h"
 
 #include "core/Palette.h"
+#include "core/TileMapping.h"
+#include "core/TileSheet.h"
 #include "document/ScreenSteps.h"
 #include "document/SetDocument.h"
+#include "document/TilesDocument.h"
+
+#include <algorithm>
+#include <bitset>
 
 ScreenDocument::ScreenDocument() { connect(&history_, &QUndoStack::cleanChanged, this, &ScreenDocument::stateChanged); }
 
@@ -20,6 +26,10 @@ void ScreenDocument::ChangeWithBackground(const QString& name, const screen::Scr
 // screen of a million cells as on the machine's.
 void ScreenDocument::ChangeCells(const QString& name, const screentools::Patch& patch, int gesture)
 {
+    if (kind_ == Kind::TileSheet) {
+        ChangeTiles(name, tiles::WrittenOnSheet(tiles_->Tiles(), patch), gesture);
+        return;
+    }
     screen::ScreenChanges changes;
     for (const screentools::CellWrite& write : patch) {
         const auto i = std::size_t(data_.Index(write.At));
@@ -37,8 +47,14 @@ void ScreenDocument::ChangeCells(const QString& name, const screentools::Patch& 
 
 // A change that left every cell as it was is no step: there would be nothing to see
 // when it is taken back.
-void ScreenDocument::Push(const QString& name, const screen::ScreenData& after, TColor shownAfter, int stroke)
+void ScreenDocument::Push(const QString& name, const screen::ScreenData& wanted, TColor shownAfter, int stroke)
 {
+    screen::ScreenData after = wanted;
+    if (kind_ == Kind::TileSheet) {
+        after = data_;
+        after.BackColor = wanted.BackColor;
+        after.Display = wanted.Display;
+    }
     screen::ScreenChanges changes = screen::ChangesBetween(data_, after);
     const TColor shownBefore = shownBackground_;
     if (changes.Cells.empty() && !changes.Size && !changes.BackColor && !changes.Display && shownBefore == shownAfter)
@@ -71,7 +87,7 @@ void ScreenDocument::PushWithSet(const QString& name, const screen::ScreenData& 
     set.MarkChangedElsewhere();
     std::vector<OtherScreenChange> otherChanges;
     for (const OtherScreen& other : others) {
-        otherChanges.push_back({other.Screen, screen::ChangesBetween(other.Screen->Data(), other.After)});
+        otherChanges.push_back({other.Screen, screen::ChangesBetween(other.Screen->Edited(), other.After)});
         other.Screen->Apply(otherChanges.back().Changes, screen::Side::After, other.Screen->ShownBackground());
         other.Screen->MarkUnsaved();
     }
@@ -106,13 +122,131 @@ ScreenDocument::Shown ScreenDocument::ShownOf(const screen::ScreenChanges& chang
 
 void ScreenDocument::ShowChanges(const Shown& shown)
 {
+    if (kind_ == Kind::Map && shown.All)
+        shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
     if (shown.Resized)
         emit sizeChanged();
     if (shown.All)
         emit backgroundChanged();
     else
-        emit cellsChanged(shown.Cells);
+        emit cellsChanged(kind_ == Kind::Map ? ShowTilesAt(shown.Cells) : shown.Cells);
     emit stateChanged();
+}
+
+std::vector<int> ScreenDocument::ShowTilesAt(const std::vector<int>& indexes)
+{
+    const tiles::TileSet& set = tiles_->Tiles();
+    std::vector<int> cells;
+    cells.reserve(indexes.size() * set.CellsPerTile());
+    for (const int index : indexes) {
+        const screen::Cell at = data_.CellAt(index);
+        tiles::WriteTileCells(shown_, set, data_.ScreenCodes[std::size_t(index)], at.Column, at.Row);
+        for (int row = 0; row < set.TileHeight; ++row)
+            for (int column = 0; column < set.TileWidth; ++column)
+                cells.push_back(shown_.Index(at.Column * set.TileWidth + column, at.Row * set.TileHeight + row));
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+// Only the tiles are named: a view redraws those it shows, however many cells of the map
+// hold them.
+void ScreenDocument::ShowTiles(const std::vector<int>& tiles)
+{
+    if (kind_ == Kind::TileSheet) {
+        const tiles::TileSet& set = tiles_->Tiles();
+        std::vector<int> cells;
+        for (const int tile : tiles) {
+            const int column = tile % tiles::SheetTilesAcross;
+            const int row = tile / tiles::SheetTilesAcross;
+            tiles::WriteTileCells(data_, set, tile, column, row);
+            for (int y = 0; y < set.TileHeight; ++y)
+                for (int x = 0; x < set.TileWidth; ++x)
+                    cells.push_back(data_.Index(column * set.TileWidth + x, row * set.TileHeight + y));
+        }
+        std::sort(cells.begin(), cells.end());
+        emit cellsChanged(cells);
+        emit stateChanged();
+        return;
+    }
+    std::bitset<tiles::MaxTileCount> named;
+    for (const int tile : tiles)
+        named.set(std::size_t(tile));
+    const tiles::TileSet& set = tiles_->Tiles();
+    for (int index = 0; index < data_.CellCount(); ++index) {
+        const std::uint8_t tile = data_.ScreenCodes[std::size_t(index)];
+        if (named[tile]) {
+            const screen::Cell at = data_.CellAt(index);
+            tiles::WriteTileCells(shown_, set, tile, at.Column, at.Row);
+        }
+    }
+    emit tilesShown(tiles);
+    emit stateChanged();
+}
+
+void ScreenDocument::ShowAllTiles()
+{
+    if (kind_ == Kind::TileSheet)
+        data_ = tiles::SheetOf(tiles_->Tiles(), data_.BackColor, data_.Display);
+    else
+        shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
+    emit sizeChanged();
+    emit backgroundChanged();
+    emit stateChanged();
+}
+
+void ScreenDocument::TakeDisplay(const screen::ScreenData& from)
+{
+    data_.Display = from.Display;
+    data_.BackColor = from.BackColor;
+    shownBackground_ = palette::PaletteColor(from.BackColor);
+    emit backgroundChanged();
+    emit stateChanged();
+}
+
+void ScreenDocument::BecomeMap(TilesDocument& tiles)
+{
+    kind_ = Kind::Map;
+    tiles_ = &tiles;
+    connect(&tiles, &TilesDocument::tilesChanged, this, &ScreenDocument::ShowTiles);
+    connect(&tiles, &TilesDocument::tileSizeChanged, this, &ScreenDocument::ShowAllTiles);
+    shown_ = tiles::ExpandMap(tiles.Tiles(), *Map(), data_.BackColor, data_.Display);
+    emit sizeChanged();
+    emit backgroundChanged();
+}
+
+void ScreenDocument::BecomeTileSheet(TilesDocument& tiles)
+{
+    kind_ = Kind::TileSheet;
+    tiles_ = &tiles;
+    connect(&tiles, &TilesDocument::tilesChanged, this, &ScreenDocument::ShowTiles);
+    connect(&tiles, &TilesDocument::tileSizeChanged, this, &ScreenDocument::ShowAllTiles);
+    ShowAllTiles();
+}
+
+std::optional<tiles::TileMap> ScreenDocument::Map() const
+{
+    if (kind_ != Kind::Map)
+        return std::nullopt;
+    return tiles::TileMap{.Width = data_.Width, .Height = data_.Height, .Tiles = data_.ScreenCodes};
+}
+
+const tiles::TileSet* ScreenDocument::Tiles() const { return tiles_ ? &tiles_->Tiles() : nullptr; }
+
+void ScreenDocument::ChangeTiles(const QString& name, const tiles::TileSet& after, int gesture,
+                                 const std::vector<OtherMap>& maps)
+{
+    std::vector<OtherScreenChange> mapChanges;
+    for (const OtherMap& map : maps) {
+        screen::ScreenData grid = map.Map->Edited();
+        grid.ScreenCodes = map.After.Tiles;
+        mapChanges.push_back({map.Map, screen::ChangesBetween(map.Map->Edited(), grid)});
+    }
+    if (after == tiles_->Tiles() && std::all_of(mapChanges.begin(), mapChanges.end(), [](const auto& change) {
+            return change.Changes.Cells.empty();
+        }))
+        return;
+    history_.push(new TileSetStep(*tiles_, name, tiles_->Tiles(), after, gesture, std::move(mapChanges)));
 }
 
 void ScreenDocument::SetFilePath(const QString& path)
@@ -138,6 +272,8 @@ void ScreenDocument::Restore(const screen::ScreenData& data, bool saved)
     history_.clear();
     const bool resized = data.Width != data_.Width || data.Height != data_.Height;
     data_ = data;
+    if (kind_ == Kind::Map)
+        shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
     shownBackground_ = palette::PaletteColor(data.BackColor);
     if (!saved)
         history_.resetClean();
@@ -153,15 +289,4 @@ void ScreenDocument::SetName(const QString& name)
         return;
     name_ = name;
     emit nameChanged();
-}
-
-void ScreenDocument::KeepMap(const std::optional<tiles::TileMap>& map)
-{
-    map_ = map;
-    mapCells_ = map ? data_ : screen::ScreenData{};
-}
-
-std::optional<tiles::TileMap> ScreenDocument::MapIfUnedited() const
-{
-    return map_ && data_ == mapCells_ ? map_ : std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "core/ScreenTools.h"
 #include "core/TColor.h"
 #include "core/TileMap.h"
+#include "core/TileSet.h"
 
 #include <QObject>
 #include <QString>
@@ -15,26 +16,47 @@
 #include <vector>
 
 class SetDocument;
+class TilesDocument;
 
 // The designer's screen being edited: its codes, colours and background, and the
 // history of its changes; modified exactly when the history is away from the state
 // last opened or saved. It lives as long as the editor, so the designer shows the
 // screen as it was left whenever it is opened.
+//
+// A map is a screen whose edited grid holds tile numbers, one per tile, and whose cells
+// are those its tiles show; the tile sheet is a screen whose cells are the tile set's,
+// so that the tools draw tiles as they draw screens. Both follow the tile set as it
+// changes.
 class ScreenDocument : public QObject {
     Q_OBJECT
 public:
+    enum class Kind { Screen, Map, TileSheet };
+
     ScreenDocument();
 
-    const screen::ScreenData& Data() const { return data_; }
+    // The cells the designer shows and exports.
+    const screen::ScreenData& Data() const { return kind_ == Kind::Map ? shown_ : data_; }
+    // What the tools edit and every step changes: the cells, or a map's tile numbers in
+    // its codes with colours 0. Whole edits such as a mode or a size are made from it.
+    const screen::ScreenData& Edited() const { return data_; }
+    Kind Is() const { return kind_; }
+    bool IsMap() const { return kind_ == Kind::Map; }
+    bool IsTileSheet() const { return kind_ == Kind::TileSheet; }
+    // The screen becomes a map of the tiles in `tiles`: its edited codes are tile numbers.
+    void BecomeMap(TilesDocument& tiles);
+    // The screen becomes the sheet of `tiles`, its cells theirs from now on.
+    void BecomeTileSheet(TilesDocument& tiles);
+    // The sheet shows its tiles in the mode, colours and background of `from`, as no step.
+    void TakeDisplay(const screen::ScreenData& from);
+    // A map's tile numbers; nothing for any other screen.
+    std::optional<tiles::TileMap> Map() const;
+    // The tile set of a map or the sheet.
+    const tiles::TileSet* Tiles() const;
     // The colour the designer shows the background in: white on a fresh screen, the
     // palette's colour of the background once one was chosen, opened or restored.
     TColor ShownBackground() const { return shownBackground_; }
 
     bool IsModified() const { return !history_.isClean(); }
-    // A screen read as a map of tiles keeps its map, which it is saved as again while its
-    // cells stay as read; once they are edited here, the cells are what is kept.
-    void KeepMap(const std::optional<tiles::TileMap>& map);
-    std::optional<tiles::TileMap> MapIfUnedited() const;
     // What a project calls the screen.
     const QString& Name() const { return name_; }
     void SetName(const QString& name);
@@ -46,7 +68,8 @@ public:
 
     // One step called `name` from the screen as it is to `after`, made and recorded;
     // a change that leaves every cell, the background, the mode and its colours as they
-    // were is no step.
+    // were is no step. `after` is made from Edited(); the sheet's cells are the tile set's,
+    // so on the sheet only the mode, its colours and the background are taken.
     void Change(const QString& name, const screen::ScreenData& after);
     // The same, with the background shown in its palette colour from now on.
     void ChangeWithBackground(const QString& name, const screen::ScreenData& after);
@@ -71,6 +94,15 @@ public:
     // leaves the set and those screens unsaved.
     void ChangeWithSetAndScreens(const QString& name, const screen::ScreenData& after, SetDocument& set,
                                  const charset::Bytes& setAfter, const std::vector<OtherScreen>& others);
+    struct OtherMap {
+        ScreenDocument* Map;
+        tiles::TileMap After;
+    };
+    // The sheet's tile set becomes `after`, with the tile numbers of the `maps` it renumbers,
+    // as one step of the sheet's history; steps of the same nonzero `gesture`, one after
+    // the other, become one step.
+    void ChangeTiles(const QString& name, const tiles::TileSet& after, int gesture,
+                     const std::vector<OtherMap>& maps = {});
     // Work brought back after a crash, saved or not as it was then, with a history of
     // its own.
     void Restore(const screen::ScreenData& data, bool saved);
@@ -81,6 +113,8 @@ public:
 signals:
     // After cells changed, their indexes in ascending order.
     void cellsChanged(const std::vector<int>& cells);
+    // After tiles of a map showed other cells, the tiles' numbers in ascending order.
+    void tilesShown(const std::vector<int>& tiles);
     // After the background, its shown colour, the mode or a colour of the mode changed,
     // or the size, which touches every cell.
     void backgroundChanged();
@@ -102,12 +136,18 @@ private:
     };
     static Shown ShownOf(const screen::ScreenChanges& changes, bool shownBackgroundChanged);
     void ShowChanges(const Shown& shown);
+    // A map's cells of the grid's changed indexes, in ascending order.
+    std::vector<int> ShowTilesAt(const std::vector<int>& indexes);
+    void ShowTiles(const std::vector<int>& tiles);
+    void ShowAllTiles();
 
+    Kind kind_ = Kind::Screen;
+    TilesDocument* tiles_ = nullptr;
     screen::ScreenData data_ = screen::FreshScreen();
+    // A map's cells, expanded from data_ through the tile set.
+    screen::ScreenData shown_;
     TColor shownBackground_ = clWhite;
     QUndoStack history_;
     QString filePath_;
     QString name_ = QStringLiteral("Screen 1");
-    std::optional<tiles::TileMap> map_;
-    screen::ScreenData mapCells_;
 };

@@ -2,13 +2,25 @@
 
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
+#include "document/TilesDocument.h"
 
 #include <algorithm>
 
 namespace {
 
-// Any number that no other step of a screen's history uses.
+// Numbers that no other step of a screen's history uses.
 constexpr int StrokeStepId = 1;
+constexpr int TileStrokeStepId = 2;
+
+// Their own histories hold no step of it, so none of their states is saved any more.
+void ShowOnOthers(const std::vector<OtherScreenChange>& others, screen::Side side)
+{
+    for (const OtherScreenChange& other : others)
+        if (other.Screen) {
+            other.Screen->Apply(other.Changes, side, other.Screen->ShownBackground());
+            other.Screen->MarkUnsaved();
+        }
+}
 
 }  // namespace
 
@@ -43,12 +55,7 @@ void ScreenStep::Show(screen::Side side)
         set_->Apply(setChanges_, after ? charset::Side::After : charset::Side::Before, -1);
         set_->MarkChangedElsewhere();
     }
-    // Their own histories hold no step of it, so none of their states is saved any more.
-    for (const OtherScreenChange& other : others_)
-        if (other.Screen) {
-            other.Screen->Apply(other.Changes, side, other.Screen->ShownBackground());
-            other.Screen->MarkUnsaved();
-        }
+    ShowOnOthers(others_, side);
     screen_.Apply(changes_, side, after ? shownAfter_ : shownBefore_);
 }
 
@@ -70,5 +77,33 @@ bool ScreenStep::mergeWith(const QUndoCommand* other)
         same->CodeAfter = cell.CodeAfter;
         same->ColorAfter = cell.ColorAfter;
     }
+    return true;
+}
+
+TileSetStep::TileSetStep(TilesDocument& tiles, const QString& name, tiles::TileSet before, tiles::TileSet after,
+                         int stroke, std::vector<OtherScreenChange> maps)
+    : QUndoCommand(name), tiles_(tiles), before_(std::move(before)), after_(std::move(after)), stroke_(stroke),
+      maps_(std::move(maps))
+{}
+
+void TileSetStep::undo() { Show(screen::Side::Before); }
+
+void TileSetStep::redo() { Show(screen::Side::After); }
+
+// The maps take their numbers before the set changes, so that each shows its new tiles once.
+void TileSetStep::Show(screen::Side side)
+{
+    ShowOnOthers(maps_, side);
+    tiles_.Apply(side == screen::Side::After ? after_ : before_);
+}
+
+int TileSetStep::id() const { return stroke_ == 0 ? -1 : TileStrokeStepId; }
+
+bool TileSetStep::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = static_cast<const TileSetStep*>(other);
+    if (next->stroke_ != stroke_ || !next->maps_.empty())
+        return false;
+    after_ = next->after_;
     return true;
 }

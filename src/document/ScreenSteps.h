@@ -3,6 +3,7 @@
 #include "core/CharSetChanges.h"
 #include "core/ScreenChanges.h"
 #include "core/TColor.h"
+#include "core/TileSet.h"
 
 #include <QPointer>
 #include <QUndoCommand>
@@ -11,6 +12,7 @@
 
 class ScreenDocument;
 class SetDocument;
+class TilesDocument;
 
 // What one step changed on a screen other than the one whose history holds it; a screen
 // deleted since is passed over.
@@ -50,4 +52,27 @@ private:
     std::vector<charset::CharChange> setChanges_;
     std::vector<OtherScreenChange> others_;
     bool made_ = true;
+};
+
+// One step of the tile sheet's history: the tile set before and after, and the tile
+// numbers of the maps it renumbered. Steps of one stroke of drawing on the sheet merge
+// into the first.
+class TileSetStep : public QUndoCommand {
+public:
+    TileSetStep(TilesDocument& tiles, const QString& name, tiles::TileSet before, tiles::TileSet after, int stroke,
+                std::vector<OtherScreenChange> maps);
+
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    void Show(screen::Side side);
+
+    TilesDocument& tiles_;
+    tiles::TileSet before_;
+    tiles::TileSet after_;
+    int stroke_ = 0;
+    std::vector<OtherScreenChange> maps_;
 };

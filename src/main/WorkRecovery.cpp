@@ -45,7 +45,7 @@ recovery::Snapshot WorkRecovery::CurrentWork() const
     for (int i = 0; i < editor_.ScreenCount(); ++i) {
         const ScreenDocument& screen = editor_.ScreenAt(i);
         work.Screens.push_back(
-            {screen.Name().toStdString(), screen.Data(), !screen.IsModified(), screen.MapIfUnedited()});
+            {screen.Name().toStdString(), screen.Data(), !screen.IsModified(), screen.Map()});
     }
     work.Current = std::size_t(editor_.CurrentScreen());
     work.HasProject = editor_.HasProject();

@@ -6,13 +6,13 @@ namespace tools {
 
 ToolContext::ToolContext(Editor& editor) : editor_(editor), grid_(editor) {}
 
-int ToolContext::CurrentScreenGrid::Columns() const { return editor_.Screen().Data().Width; }
+int ToolContext::CurrentScreenGrid::Columns() const { return editor_.Screen().Edited().Width; }
 
-int ToolContext::CurrentScreenGrid::Rows() const { return editor_.Screen().Data().Height; }
+int ToolContext::CurrentScreenGrid::Rows() const { return editor_.Screen().Edited().Height; }
 
 screentools::Content ToolContext::CurrentScreenGrid::At(screen::Cell cell) const
 {
-    return screentools::ScreenGrid(editor_.Screen().Data()).At(cell);
+    return screentools::ScreenGrid(editor_.Screen().Edited()).At(cell);
 }
 
 screentools::Content ToolContext::Placed(Qt::MouseButton button) const
@@ -21,7 +21,8 @@ screentools::Content ToolContext::Placed(Qt::MouseButton button) const
     return {static_cast<std::uint8_t>(code & 0xFF), PlacedColor()};
 }
 
-std::uint8_t ToolContext::PlacedColor() const { return editor_.PlacedColor(); }
+// A tile brings its own colours.
+std::uint8_t ToolContext::PlacedColor() const { return editor_.PlacesTiles() ? 0 : editor_.PlacedColor(); }
 
 std::optional<std::uint8_t> ToolContext::FunctionKeyCode(int key) const
 {
@@ -36,7 +37,8 @@ void ToolContext::PickUp(screen::Cell cell)
 {
     const screentools::Content content = grid_.At(cell);
     editor_.SetLeftChar(content.Code);
-    editor_.SetCharColor(content.Color);
+    if (!editor_.PlacesTiles())
+        editor_.SetCharColor(content.Color);
 }
 
 void ToolContext::Commit(const QString& name, const screentools::Patch& patch)

@@ -156,7 +156,11 @@ void MoveIntoCell(int column, int row)
     const QPoint middle = CellMiddle(column, row);
     QTest::mouseMove(picture, middle + QPoint(1, 1));
     QTest::mouseMove(picture, middle);
-    QTRY_VERIFY(DesignerForm()->HoveredCell().Column == column && DesignerForm()->HoveredCell().Row == row);
+    // On a map the tools' cell is the tile holding the cell.
+    const tiles::TileSet* tiles = TheEditor().Screen().IsMap() ? TheEditor().Screen().Tiles() : nullptr;
+    const int toolColumn = tiles ? column / tiles->TileWidth : column;
+    const int toolRow = tiles ? row / tiles->TileHeight : row;
+    QTRY_VERIFY(DesignerForm()->HoveredCell().Column == toolColumn && DesignerForm()->HoveredCell().Row == toolRow);
 }
 
 void ClickCell(int column, int row, Qt::MouseButton button)

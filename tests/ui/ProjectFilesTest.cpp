@@ -195,7 +195,9 @@ private slots:
     // A project of a newer version's maps opens with each map shown as its cells; saved
     // unedited it is written back whole, tiles and map included, and once the map's cells
     // are edited here, the edited cells are what is kept.
-    void aMapIsKeptUntilItsCellsAreEdited()
+    // The map is edited in tiles and saved as a map again; the cells an older version
+    // shows follow it, and its tiles are the project's.
+    void aMapIsEditedInTilesAndSavedAsAMap()
     {
         FormsFixture forms;
         QTemporaryDir folder;
@@ -222,15 +224,20 @@ private slots:
 
         OpenDesigner();
         Designer("NextScreenAction")->trigger();
-        TheEditor().SetLeftChar(9);
-        ClickCell(0, 0);
+        TheEditor().SetLeftChar(1);
+        // The right-hand cell of the map's first tile: the tools work in tiles there.
+        ClickCell(1, 1);
+        QCOMPARE(TheEditor().Screen().Data().ScreenCodes, (screen::Codes{5, 6, 5, 6, 1, 2, 7, 8, 7, 8, 3, 4}));
+        QCOMPARE(TheEditor().LeftChar(), 1);
+        Designer("PreviousScreenAction")->trigger();
+        QCOMPARE(TheEditor().LeftChar(), 0);
         Main("SaveProjectAction")->trigger();
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray written = saved.readAll();
         const project::Project back = project::ReadProject(
             std::span(reinterpret_cast<const std::uint8_t*>(written.constData()), std::size_t(written.size())));
-        QVERIFY(!back.Screens[1].Map);
-        QCOMPARE(back.Screens[1].Data.ScreenCodes[0], std::uint8_t{9});
+        QCOMPARE(back.Screens[1].Map, (tiles::TileMap{3, 1, {1, 1, 0}}));
+        QCOMPARE(back.Screens[1].Data.ScreenCodes[0], std::uint8_t{5});
         QCOMPARE(back.Tiles, made.Tiles);
     }
 };
