@@ -68,7 +68,7 @@ void TDesignerForm::BackColorPanelClick()
     if (!picked)
         return;
     tools_->Interrupt();
-    screen::ScreenData after = editor_.Screen().Data();
+    screen::ScreenData after = editor_.Screen().Edited();
     screen::SetBackColor(after, static_cast<std::uint8_t>(*picked & 0xFF));
     editor_.Screen().ChangeWithBackground("Background color", after);
 }
@@ -78,7 +78,8 @@ void TDesignerForm::ClearScreen(std::uint8_t fill)
     if (!CurrentDialogs().Confirm(this, "Are you sure?"))
         return;
     tools_->Interrupt();
-    screen::ScreenData after = editor_.Screen().Data();
-    std::ranges::fill(after.ScreenCodes, fill);
+    screen::ScreenData after = editor_.Screen().Edited();
+    // A map is cleared to its first tile.
+    std::ranges::fill(after.ScreenCodes, editor_.Screen().IsMap() ? std::uint8_t{0} : fill);
     editor_.Screen().Change("Clear screen", after);
 }

@@ -57,7 +57,7 @@ void TDesignerForm::ConnectModes()
 void TDesignerForm::ChooseMode(DisplayMode mode)
 {
     tools_->Interrupt();
-    screen::ScreenData after = editor_.Screen().Data();
+    screen::ScreenData after = editor_.Screen().Edited();
     after.Display.Mode = mode;
     editor_.Screen().Change(modeUi_.ModeActions[std::size_t(mode)]->iconText(), after);
 }
@@ -69,7 +69,7 @@ void TDesignerForm::PickDisplayColor(QAction* item, std::uint8_t screen::Display
     if (!picked)
         return;
     tools_->Interrupt();
-    screen::ScreenData after = editor_.Screen().Data();
+    screen::ScreenData after = editor_.Screen().Edited();
     after.Display.*color = static_cast<std::uint8_t>(*picked & (palette::PaletteSize - 1));
     editor_.Screen().Change(item->iconText(), after);
 }
