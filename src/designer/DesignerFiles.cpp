@@ -189,11 +189,28 @@ void TDesignerForm::ImportPrg()
     editor_.Screen().Change("Import prg", imported);
 }
 
+// A map's program scrolls it; a screen's shows it.
+std::optional<std::vector<std::uint8_t>> TDesignerForm::RunnableProgram()
+{
+    const ScreenDocument& screen = editor_.Screen();
+    if (!screen.IsMap()) {
+        if (!FitsMachineScreen("the runnable program"))
+            return std::nullopt;
+        return runnable::BuildRunnablePrg(editor_.Set().Bytes(), screen.Data());
+    }
+    const Result<std::vector<std::uint8_t>> program = runnable::BuildMapViewerPrg(
+        editor_.Set().Bytes(), editor_.Tiles(), *screen.Map(), screen.Edited().BackColor, screen.Edited().Display);
+    if (!program) {
+        CurrentDialogs().Error(this, QString::fromStdString(program.error()));
+        return std::nullopt;
+    }
+    return *program;
+}
+
 void TDesignerForm::ExportRunnable()
 {
-    if (FitsMachineScreen("the runnable program"))
-        SaveBytes(exportplaces::AtScreen(editor_, ui_.ExportRunnableDialog),
-                  runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()));
+    if (const std::optional<std::vector<std::uint8_t>> program = RunnableProgram())
+        SaveBytes(exportplaces::AtScreen(editor_, ui_.ExportRunnableDialog), *program);
 }
 
 void TDesignerForm::ExportAssembler()
@@ -214,10 +231,8 @@ void TDesignerForm::ExportCSource()
 
 void TDesignerForm::RunInEmulator()
 {
-    if (!FitsMachineScreen("the runnable program"))
-        return;
-    ::RunInEmulator(this, runnable::BuildRunnablePrg(editor_.Set().Bytes(), editor_.Screen().Data()),
-                    "mosaikon-screen.prg");
+    if (const std::optional<std::vector<std::uint8_t>> program = RunnableProgram())
+        ::RunInEmulator(this, *program, "mosaikon-screen.prg");
 }
 
 void TDesignerForm::dragEnterEvent(QDragEnterEvent* event)

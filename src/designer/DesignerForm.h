@@ -100,6 +100,9 @@ private:
     void ImportImage();
     void ExportPng();
     void ExportPngWithBorder();
+    // The runnable program of the current screen or map, or nothing once the user was told
+    // why there is none.
+    std::optional<std::vector<std::uint8_t>> RunnableProgram();
     // True for a screen of the machine's size; otherwise says that `what` holds only such
     // a screen.
     bool FitsMachineScreen(const QString& what);

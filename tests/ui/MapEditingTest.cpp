@@ -1,0 +1,163 @@
+// Maps edited in tiles with the designer's tools, and the tile sheet whose edits every
+// map shows at once and whose history alone takes them back.
+#include "Forms.h"
+
+#include "core/ScreenPicture.h"
+#include "core/TileMapping.h"
+#include "platform/Picture.h"
+
+#include <QTest>
+
+namespace {
+
+QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
+
+// Three tiles of 2 x 2: tile t holds the characters 4t+1 .. 4t+4 in colour t+1.
+tiles::TileSet ThreeTiles()
+{
+    tiles::TileSet set;
+    for (int tile = 0; tile < 3; ++tile)
+        for (int cell = 0; cell < 4; ++cell) {
+            set.Codes.push_back(std::uint8_t(4 * tile + cell + 1));
+            set.ColorCodes.push_back(std::uint8_t(tile + 1));
+        }
+    return set;
+}
+
+// A map of 4 x 3 tiles, all tile 0 but tile 1 at the top right, as the current screen.
+ScreenDocument& MapOfThreeTiles()
+{
+    Editor& editor = TheEditor();
+    editor.TileSheet().ChangeTiles("Tiles", ThreeTiles(), 0);
+    tiles::TileMap map = tiles::BlankMap(4, 3, 0);
+    map.Tiles[3] = 1;
+    return editor.InsertMap(1, "Level", map, editor.Screen().Edited());
+}
+
+// What the map shows, expanded from its numbers through the tile set as it is.
+screen::Codes ExpectedCodes(const ScreenDocument& map)
+{
+    return tiles::ExpandMap(*map.Tiles(), *map.Map(), 0, {}).ScreenCodes;
+}
+
+}  // namespace
+
+class MapEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toolsPlaceTileNumbersOnAMap_data()
+    {
+        QTest::addColumn<QByteArray>("tool");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<std::vector<std::uint8_t>>("tiles");
+        // Cells are the view's; the tools work on the tiles holding them.
+        QTest::newRow("draw") << QByteArray("DrawToolAction") << QPoint(3, 1) << QPoint(3, 1)
+                              << std::vector<std::uint8_t>{0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("fill") << QByteArray("FillToolAction") << QPoint(0, 5) << QPoint(0, 5)
+                              << std::vector<std::uint8_t>{2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+        QTest::newRow("box") << QByteArray("BoxToolAction") << QPoint(0, 0) << QPoint(5, 5)
+                             << std::vector<std::uint8_t>{2, 2, 2, 1, 2, 0, 2, 0, 2, 2, 2, 0};
+    }
+
+    void toolsPlaceTileNumbersOnAMap()
+    {
+        QFETCH(QByteArray, tool);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(std::vector<std::uint8_t>, tiles);
+        FormsFixture forms;
+        OpenDesigner();
+        ScreenDocument& map = MapOfThreeTiles();
+        TheEditor().SetLeftChar(2);
+        Action(tool.constData())->trigger();
+        DragCells(from, to);
+
+        QCOMPARE(map.Map()->Tiles, tiles);
+        QCOMPARE(map.Data().ScreenCodes, ExpectedCodes(map));
+        // What the view shows is the renderer's picture of the map's cells.
+        const Canvas& shown = std::as_const(*Find<Picture>(DesignerForm(), "ScreenImage")).canvas();
+        const pixels::Image rendered = screenpicture::RenderScreen(map.Data(), TheEditor().Set().Bytes(), 2);
+        for (const QPoint at : {QPoint(36, 4), QPoint(70, 20), QPoint(3, 90)})
+            QCOMPARE(shown.Pixel(at.x(), at.y()), rendered.Colors[std::size_t(rendered.Width * at.y() + at.x())]);
+        map.History().undo();
+        QCOMPARE(map.Map()->Tiles[1], std::uint8_t{0});
+    }
+
+    void aTileDrawnOnTheSheetShowsInEveryMapAndIsTakenBackThere()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        ScreenDocument& map = MapOfThreeTiles();
+        Editor& editor = TheEditor();
+        const int mapSteps = map.History().count();
+        Action("DrawToolAction")->trigger();
+        editor.EditTiles(true);
+        QVERIFY(editor.Screen().IsTileSheet());
+        editor.SetLeftChar(90);
+        // Tile 1's top-left cell lies at 2, 0 of the sheet.
+        ClickCell(2, 0);
+
+        QCOMPARE(editor.Tiles().Codes[4], std::uint8_t{90});
+        QCOMPARE(map.Data().ScreenCodes[6], std::uint8_t{90});
+        QCOMPARE(map.History().count(), mapSteps);
+        QVERIFY(editor.ProjectModified());
+
+        // A tile past the set's last one is made by drawing in its place.
+        ClickCell(8, 0);
+        QCOMPARE(editor.Tiles().TileCount(), 5);
+        QCOMPARE(editor.Tiles().Codes[16], std::uint8_t{90});
+
+        editor.TileSheet().History().undo();
+        editor.TileSheet().History().undo();
+        QCOMPARE(editor.Tiles(), ThreeTiles());
+        QCOMPARE(map.Data().ScreenCodes, ExpectedCodes(map));
+        QCOMPARE(map.Data().ScreenCodes[6], std::uint8_t{5});
+    }
+
+    void renumberingTilesTakesTheMapsAlongInOneStep()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        ScreenDocument& map = MapOfThreeTiles();
+        Editor& editor = TheEditor();
+        // Tile 2 is unused: dropping it and swapping 0 and 1 renumbers the map.
+        tiles::TileSet swapped = ThreeTiles();
+        swapped.Codes.resize(8);
+        swapped.ColorCodes.resize(8);
+        std::swap_ranges(swapped.Codes.begin(), swapped.Codes.begin() + 4, swapped.Codes.begin() + 4);
+        std::swap_ranges(swapped.ColorCodes.begin(), swapped.ColorCodes.begin() + 4, swapped.ColorCodes.begin() + 4);
+        tiles::TileMap renumbered = *map.Map();
+        for (std::uint8_t& tile : renumbered.Tiles)
+            tile = tile == 0 ? 1 : 0;
+        const screen::Codes before = map.Data().ScreenCodes;
+        editor.TileSheet().ChangeTiles("Swap", swapped, 0, {{&map, renumbered}});
+
+        QCOMPARE(map.Map()->Tiles, renumbered.Tiles);
+        QCOMPARE(map.Data().ScreenCodes, before);
+        QVERIFY(map.IsModified());
+        editor.TileSheet().History().undo();
+        QCOMPARE(editor.Tiles(), ThreeTiles());
+        QCOMPARE(map.Map()->Tiles[3], std::uint8_t{1});
+        QCOMPARE(map.Data().ScreenCodes, before);
+    }
+
+    void aMapAndAScreenKeepTheirOwnPlacedCodes()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        Editor& editor = TheEditor();
+        editor.SetLeftChar(65);
+        MapOfThreeTiles();
+        QCOMPARE(editor.LeftChar(), 0);
+        editor.SetLeftChar(2);
+        editor.SetCurrentScreen(0);
+        QCOMPARE(editor.LeftChar(), 65);
+        editor.SetCurrentScreen(1);
+        QCOMPARE(editor.LeftChar(), 2);
+    }
+};
+
+QTEST_MAIN(MapEditingTest)
+#include "MapEditingTest.moc"
