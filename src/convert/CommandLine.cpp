@@ -207,9 +207,12 @@ private:
                 " is for a map of a .mosaikon, .ctm or .vchar64proj input, not of " + std::string(NameOf(from));
         if (asked && !request.Screen.empty())
             return std::string("--screen and --map both pick what the output is made of; give one");
-        if (asked && to != Format::Asm && to != Format::C && to != Format::Raw)
-            return std::string(request.Map.empty() ? "--tiles" : "--map") +
-                " is for a map's source (-o FILE.s, .asm or .c) or its raw files (--to raw), not " +
+        if (request.Tiles && to != Format::Asm && to != Format::C && to != Format::Raw)
+            return "--tiles is for a map's source (-o FILE.s, .asm or .c) or its raw files (--to raw), not " +
+                std::string(NameOf(to));
+        if (asked && to != Format::Asm && to != Format::C && to != Format::Raw && to != Format::Runnable)
+            return "--map is for a map's source (-o FILE.s, .asm or .c), its raw files (--to raw) or its runnable "
+                   "program (--to runnable), not " +
                 std::string(NameOf(to));
         return std::nullopt;
     }

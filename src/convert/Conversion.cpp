@@ -257,6 +257,11 @@ std::vector<OutputFile> WriteOutput(const Request& request, const Document& docu
     }
 }
 
+void NoteOwnDisplay(const std::string& name, std::vector<std::string>& notes)
+{
+    notes.push_back(name + ": the screen keeps its own display mode and colours");
+}
+
 // The command line's mode and colours for a screen whose input `name` said none; a
 // note for one that has its own.
 void TakeDisplay(const Request& request, const std::string& name, Document& document, std::vector<std::string>& notes)
@@ -264,7 +269,7 @@ void TakeDisplay(const Request& request, const std::string& name, Document& docu
     if (document.Screen && !document.OwnDisplay)
         document.Screen->Display = DisplayOf(request, document.Screen->BackColor);
     else if (document.Screen && GivesDisplay(request) && request.From != Format::Png)
-        notes.push_back(name + ": the screen keeps its own display mode and colours");
+        NoteOwnDisplay(name, notes);
 }
 
 // What holds only the machine's screen of 40 x 25 cells, for the message; nothing for a
@@ -381,6 +386,21 @@ Outcome WriteMap(const Request& request, const project::Project& read, Converted
     return converted;
 }
 
+// The runnable program that scrolls over the chosen map, in its own display mode and
+// colours; a map too large for the machine's memory is refused with the size it needs.
+Outcome WriteMapViewer(const Request& request, const project::ProjectScreen& screen, const project::Project& read,
+                       Converted converted)
+{
+    if (GivesDisplay(request))
+        NoteOwnDisplay(request.Input, converted.Notes);
+    Result<std::vector<std::uint8_t>> program =
+        runnable::BuildMapViewerPrg(read.Set, read.Tiles, *screen.Map, screen.Data.BackColor, screen.Data.Display);
+    if (!program)
+        return Outcome::Failure(request.Input + ": " + program.error());
+    converted.Outputs = {{request.Output, std::move(*program)}};
+    return converted;
+}
+
 Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> input,
                        const std::optional<charset::Bytes>& namedSet,
                        std::span<const std::vector<std::uint8_t>> addedScreens, Converted converted)
@@ -398,9 +418,13 @@ Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> inp
         return WriteDocument(request, Document{.Set = read->Set, .Screen = std::nullopt}, std::move(converted));
     if (WritesMap(request))
         return WriteMap(request, *read, std::move(converted));
-    const Result<std::size_t> chosen = ChosenScreen(*read, request.Screen, request.Input);
+    // Only the runnable program is left of what --map asks for.
+    const Result<std::size_t> chosen = request.Map.empty() ? ChosenScreen(*read, request.Screen, request.Input)
+                                                           : ChosenMap(*read, request.Map, request.Input);
     if (!chosen)
         return Outcome::Failure(Refusal(chosen.error(), true));
+    if (request.To == Format::Runnable && read->Screens[*chosen].Map)
+        return WriteMapViewer(request, read->Screens[*chosen], *read, std::move(converted));
     return WriteDocument(request,
                          Document{.Set = read->Set,
                                   .Screen = read->Screens[*chosen].Data,

@@ -26,7 +26,8 @@ hold a screen of 40 x 25 only; pictures and sources take any size.
 A CharPad (.ctm) or VChar64 (.vchar64proj) file is read as a project of its one map.
 A map's export (--map, --tiles, --to raw, or a source of a .ctm or .vchar64proj) is
 its set, colours, materials, tiles and map as a source, a C source with its FILE.h,
-or a folder of raw files.
+or a folder of raw files. The runnable program of a map scrolls over it with the
+cursor keys.
 
 )";
 
@@ -62,6 +63,7 @@ Conversions:
   a project's map to C   mosaikon-convert game.mosaikon --map level -o level.c
                              (writes level.c and level.h)
   map to raw files       mosaikon-convert level.vchar64proj -o level/ --to raw
+  map to runnable        mosaikon-convert game.mosaikon --map level -o level.prg --to runnable
   through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
 
 Exit status: 0 on success, 1 when a conversion fails, 2 for a wrong command line or a

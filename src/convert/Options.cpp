@@ -298,7 +298,8 @@ constexpr std::array<Option, 29> Table = {{
     {"--list", "", AskFor<Action::List>,
      "print the screens of a .mosaikon, .petmate, .ctm or .vchar64proj\n"
      "INPUT, one a line in the project's order: its number from 1, name,\n"
-     "WIDTHxHEIGHT and mode, a tab between",
+     "WIDTHxHEIGHT and mode, a tab between; a map's line adds a fifth\n"
+     "field, map of WIDTHxHEIGHT tiles, and its WIDTHxHEIGHT counts cells",
      "The LISTING section gives its lines, which stay one line a screen whatever the screen's name."},
     {"--screen", "NAME|NUMBER", ReadScreenChoice,
      "the screen of a .mosaikon or .petmate INPUT the output is made of:\n"
@@ -311,12 +312,16 @@ constexpr std::array<Option, 29> Table = {{
      "the map of a .mosaikon, .ctm or .vchar64proj INPUT whose export\n"
      "the output is: its number as --list counts, or its name (default\n"
      "the first map); -o FILE.s, .asm or .c writes its source for --asm\n"
-     "or for C, --to raw its binary files",
+     "or for C, --to raw its binary files, --to runnable the program\n"
+     "that scrolls over it with the cursor keys",
      "A map's export holds the set, the characters' colours and materials, the tiles, their colours when colouring "
      "is per tile cell, the map row after row, a table of its rows' addresses and a constant for every size.\n"
      "For C, -o FILE.c writes the source and FILE.h beside it, the header of #defines and extern declarations "
      "that the source includes.\n"
      "A .ctm or .vchar64proj INPUT holds one map: its sources are always the map's export.\n"
+     "The runnable program of a map, or of a --screen that is one, shows its top-left 40 x 25 cells, and each "
+     "cursor key moves them a cell that way; it holds the tiles and the map from $2000, and a map that needs more "
+     "memory than the machine has there ends with exit status 1 and the bytes it needs.\n"
      "A screen that is no map, or an input without maps, ends with exit status 2, as a wrong command line does."},
     {"--tiles", "LAYOUT", ReadTileLayout,
      "how a map's tiles lie in its export: major (each tile's cells\n"

@@ -64,6 +64,8 @@ std::string Escaped(const std::string& name)
     return escaped;
 }
 
+std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
 std::string ScreenCountText(std::size_t count)
 {
     return count == 1 ? std::string("1 screen") : std::to_string(count) + " screens";
@@ -97,17 +99,21 @@ std::string ScreenList(const project::Project& project)
 {
     std::string list;
     for (std::size_t i = 0; i < project.Screens.size(); ++i) {
-        const screen::ScreenData& data = project.Screens[i].Data;
+        const project::ProjectScreen& screen = project.Screens[i];
+        const std::optional<tiles::TileMap>& map = screen.Map;
+        // A map's cells are its tiles', even where it is larger than the screen older
+        // versions are shown.
         list.append(std::to_string(i + 1))
             .append(1, '\t')
-            .append(Escaped(project.Screens[i].Name))
+            .append(Escaped(screen.Name))
             .append(1, '\t')
-            .append(std::to_string(data.Width))
-            .append(1, 'x')
-            .append(std::to_string(data.Height))
+            .append(SizeText(map ? map->Width * project.Tiles.TileWidth : screen.Data.Width,
+                             map ? map->Height * project.Tiles.TileHeight : screen.Data.Height))
             .append(1, '\t')
-            .append(NameOfMode(data.Display.Mode))
-            .append(1, '\n');
+            .append(NameOfMode(screen.Data.Display.Mode));
+        if (map)
+            list.append("\tmap of ").append(SizeText(map->Width, map->Height)).append(" tiles");
+        list.append(1, '\n');
     }
     return list;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/QtDialogs.h"
 
 #include "dialogs/ColorForm.h"
+#include "dialogs/ExportMapDialog.h"
 #include "dialogs/ImportPictureForm.h"
 #include "dialogs/NewScreenDialog.h"
 #include "dialogs/OptimiseDialog.h"
@@ -130,6 +131,12 @@ public:
     }
 
     std::optional<optimise::Request> AskOptimise(QWidget* parent) override { return RunOptimiseDialog(parent); }
+
+    std::optional<MapExportChoice> AskMapExport(QWidget* parent, const mapexport::MapSource& source,
+                                                const MapExportChoice& start) override
+    {
+        return RunExportMapDialog(parent, source, start);
+    }
 
     std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) override
     {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/AssemblerSource.h"
 #include "core/CharacterOptimise.h"
+#include "core/MapExport.h"
 #include "core/Palette.h"
 #include "core/PictureReduction.h"
 #include "core/ScreenResize.h"
@@ -54,6 +56,17 @@ struct PictureImport {
     reduction::Reduced Result;
 };
 
+// What the Export map dialog asks for: an assembler's source, a C source with its
+// header, or raw binary files into a folder, and how the tiles lie in them.
+enum class MapOutput { AssemblerSource, CSource, RawFiles };
+struct MapExportChoice {
+    MapOutput Output = MapOutput::AssemblerSource;
+    // The assembler of an assembler source.
+    asmsource::Assembler Assembler = asmsource::DefaultAssembler;
+    mapexport::TileLayout Layout = mapexport::TileLayout::TileAfterTile;
+    bool operator==(const MapExportChoice&) const = default;
+};
+
 // Every question, notice and dialog the windows show goes through this one
 // interface, so that tests answer them instead of a person.
 class Dialogs {
@@ -97,6 +110,10 @@ public:
     // The "Optimise characters" dialog: how near characters merge, which are kept and
     // whether the rest are packed; nothing when cancelled.
     virtual std::optional<optimise::Request> AskOptimise(QWidget* parent) = 0;
+    // The "Export map" dialog over `source`, starting at `start`: what to write of the
+    // map and how its tiles lie; nothing when cancelled.
+    virtual std::optional<MapExportChoice> AskMapExport(QWidget* parent, const mapexport::MapSource& source,
+                                                        const MapExportChoice& start) = 0;
 };
 
 // The dialogs in use: the real ones the program installs at start, or a test's own.

@@ -17,3 +17,8 @@ void WriteFileAtomically(const QString& path, std::span<const std::uint8_t> byte
 {
     filebytes::WriteFileAtomically(NativePath(path), bytes);
 }
+
+void WriteFileAtomically(const QString& path, std::string_view text)
+{
+    WriteFileAtomically(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // The file steps of the windows, on the paths their dialogs return; failures throw
@@ -17,3 +18,5 @@ std::vector<std::uint8_t> ReadFilePrefix(const QString& path, std::size_t maxByt
 // Replaces the file with `bytes` atomically, through symbolic links: an existing file
 // survives any failure.
 void WriteFileAtomically(const QString& path, std::span<const std::uint8_t> bytes);
+// The same for a text, a source's, written as its bytes.
+void WriteFileAtomically(const QString& path, std::string_view text);

@@ -46,11 +46,17 @@ const QTemporaryDir& ProgramFolder()
 
 }  // namespace
 
+QString AssemblerText(asmsource::Assembler assembler)
+{
+    const std::string_view name = asmsource::AssemblerName(assembler);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 std::optional<asmsource::Assembler> ChooseAssembler(QWidget* parent)
 {
     QStringList names;
     for (const asmsource::Assembler assembler : asmsource::Assemblers)
-        names << QString::fromUtf8(asmsource::AssemblerName(assembler).data());
+        names << AssemblerText(assembler);
     const std::optional<asmsource::Assembler> last =
         asmsource::AssemblerNamed(settings::Read(settings::Assembler).toStdString());
     const std::optional<int> chosen = CurrentDialogs().ChooseItem(parent, "Assembler source", "Assembler:", names,
@@ -71,9 +77,7 @@ void ExportAssemblerSource(QWidget* parent, const std::function<FileDialogSpec(c
     if (!path)
         return;
     const std::string source = build(*assembler);
-    RunFileCommand(parent, [&] {
-        WriteFileAtomically(*path, {reinterpret_cast<const std::uint8_t*>(source.data()), source.size()});
-    });
+    RunFileCommand(parent, [&] { WriteFileAtomically(*path, std::string_view(source)); });
 }
 
 bool EditEmulatorCommand(QWidget* parent)

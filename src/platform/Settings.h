@@ -14,6 +14,8 @@ inline const QString RecentScreens = QStringLiteral("files/recentScreens");
 inline const QString RecentProjects = QStringLiteral("files/recentProjects");
 // The Import picture dialog's settings as last accepted.
 inline const QString PictureImport = QStringLiteral("pictures/import");
+// The Export map dialog's output and tile layout as last accepted.
+inline const QString MapExport = QStringLiteral("maps/export");
 
 // The stored value, or an empty text when there is none.
 QString Read(const QString& key);

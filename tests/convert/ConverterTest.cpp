@@ -3,6 +3,7 @@
 // output file left behind.
 #include "../core/Assemblers.h"
 #include "core/ProjectFile.h"
+#include "core/RunnablePrg.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,30 @@ QByteArray VChar64Level()
 
 // What a map's source assembled at $c000 holds: the raw files in their order, then the
 // address of each map row.
+QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+std::vector<std::uint8_t> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The CharPad level's project with a plain screen of 40 x 25 before its map.
+project::Project TitleAndLevel(const QByteArray& levelProject)
+{
+    project::Project made = project::ReadProject(Bytes(levelProject));
+    made.Screens.insert(made.Screens.begin(), {"title", screen::BlankScreen(40, 25, 32, 5, 113)});
+    return made;
+}
+
+// The CharPad level's tiles under a map of 1024 x 64 tiles, more than the runnable
+// program has room for.
+project::Project LargeLevel(const QByteArray& levelProject)
+{
+    project::Project made = project::ReadProject(Bytes(levelProject));
+    made.Screens.front().Map = tiles::BlankMap(tiles::MaxMapSide, 64, 1);
+    return made;
+}
+
 QByteArray RawAndRows(const QString& folder, int mapWidth, int mapHeight)
 {
     QByteArray bytes;
@@ -686,12 +711,68 @@ private slots:
                  "nearest of ours by the fixed table the manual page lists\n");
         const Run list = Convert({"level.mosaikon", "--list"});
         QCOMPARE(list.status, 0);
-        QCOMPARE(list.out, QByteArray("1\tlevel\t6x1\tstandard\n"));
+        QCOMPARE(list.out, QByteArray("1\tlevel\t6x1\tstandard\tmap of 3x1 tiles\n"));
         QCOMPARE(Convert({"level.ctm", "--list"}).out, list.out);
         // The project's map exports as the file's does.
         QCOMPARE(Convert({"level.mosaikon", "--map", "level", "-o", "project.s"}).status, 0);
         QCOMPARE(Convert({"level.ctm", "-o", "file.s"}).status, 0);
         QCOMPARE(Read(At("project.s")), Read(At("file.s")));
+    }
+
+    // The runnable program of a map, chosen by --map, by --screen or as the first screen,
+    // is the core's map viewer of the project's set, tiles and map in the map's display;
+    // a plain screen beside it keeps the screen's program. --list tells the two apart.
+    void mapRunnable_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("map");
+        QTest::newRow("CharPad file") << QStringList{"level.ctm"} << true;
+        QTest::newRow("its project") << QStringList{"level.mosaikon"} << true;
+        QTest::newRow("--map by name") << QStringList{"game.mosaikon", "--map", "level"} << true;
+        QTest::newRow("--map by number") << QStringList{"game.mosaikon", "--map", "2"} << true;
+        QTest::newRow("--screen of a map") << QStringList{"game.mosaikon", "--screen", "level"} << true;
+        QTest::newRow("the first screen, plain") << QStringList{"game.mosaikon"} << false;
+    }
+
+    void mapRunnable()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, map);
+        Write(At("level.ctm"), CharPadLevel);
+        QCOMPARE(Convert({"level.ctm", "-o", "level.mosaikon"}).status, 0);
+        const project::Project game = TitleAndLevel(Read(At("level.mosaikon")));
+        Write(At("game.mosaikon"), Bytes(project::WriteProject(game)));
+        const Run run = Convert(args + QStringList{"-o", "show.prg", "--to", "runnable"});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const project::ProjectScreen& level = game.Screens.at(1);
+        const Result<std::vector<std::uint8_t>> viewer =
+            runnable::BuildMapViewerPrg(game.Set, game.Tiles, *level.Map, level.Data.BackColor, level.Data.Display);
+        QVERIFY(viewer);
+        QCOMPARE(Read(At("show.prg")),
+                 Bytes(map ? *viewer : runnable::BuildRunnablePrg(game.Set, game.Screens.front().Data)));
+
+        const Run list = Convert({"game.mosaikon", "--list"});
+        QCOMPARE(list.out, QByteArray("1\ttitle\t40x25\tstandard\n2\tlevel\t6x1\tstandard\tmap of 3x1 tiles\n"));
+    }
+
+    // A map the machine's memory cannot hold is refused with the core's reason, and no
+    // program is written.
+    void mapTooLargeToRun()
+    {
+        Write(At("level.ctm"), CharPadLevel);
+        QCOMPARE(Convert({"level.ctm", "-o", "level.mosaikon"}).status, 0);
+        const project::Project large = LargeLevel(Read(At("level.mosaikon")));
+        Write(At("large.mosaikon"), Bytes(project::WriteProject(large)));
+        const project::ProjectScreen& map = large.Screens.front();
+        const Result<std::vector<std::uint8_t>> refused =
+            runnable::BuildMapViewerPrg(large.Set, large.Tiles, *map.Map, map.Data.BackColor, map.Data.Display);
+        QVERIFY(!refused);
+        QVERIFY2(refused.error().starts_with("A map of 1024 x 64 tiles of 2 x 1 cells needs "),
+                 refused.error().c_str());
+        const Run run = Convert({"large.mosaikon", "-o", "large.prg", "--to", "runnable"});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err, QString::fromStdString("mosaikon-convert: large.mosaikon: " + refused.error() + "\n"));
+        QVERIFY(!QFile::exists(At("large.prg")));
     }
 
     // A map's source, assembled, holds its raw files byte for byte in either layout; the

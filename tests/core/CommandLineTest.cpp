@@ -182,6 +182,10 @@ private slots:
              convert::Format::Asm,
              true},
             {{"g.petmate", "-o", "raw", "--to", "raw"}, convert::Format::Petmate, convert::Format::Raw, true},
+            {{"g.mosaikon", "-o", "level.prg", "--to", "runnable", "--map", "level"},
+             convert::Format::Project,
+             convert::Format::Runnable,
+             false},
         };
         for (const auto& map : maps) {
             const Result<convert::Request> r = Parse(map.args);
@@ -301,7 +305,11 @@ private slots:
             << QStringList{"t.scr", "-o", "m.c", "--tiles", "split"} << "--tiles is for a map of a .mosaikon";
         QTest::newRow("map as a picture")
             << QStringList{"g.ctm", "-o", "m.png", "--map", "1"}
-            << "--map is for a map's source (-o FILE.s, .asm or .c) or its raw files (--to raw), not png";
+            << "--map is for a map's source (-o FILE.s, .asm or .c), its raw files (--to raw) or its runnable "
+               "program (--to runnable), not png";
+        QTest::newRow("tiles of a runnable program")
+            << QStringList{"g.ctm", "-o", "m.prg", "--to", "runnable", "--tiles", "split"}
+            << "--tiles is for a map's source (-o FILE.s, .asm or .c) or its raw files (--to raw), not runnable";
         QTest::newRow("tiles in a project")
             << QStringList{"g.ctm", "-o", "g.mosaikon", "--tiles", "split"} << "--tiles is for a map's source";
         QTest::newRow("map and screen") << QStringList{"g.mosaikon", "-o", "m.s", "--map", "1", "--screen", "2"}

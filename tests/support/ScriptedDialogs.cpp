@@ -190,3 +190,16 @@ std::optional<optimise::Request> ScriptedDialogs::AskOptimise(QWidget*)
     optimiseAnswers.pop_front();
     return answer;
 }
+
+std::optional<MapExportChoice> ScriptedDialogs::AskMapExport(QWidget*, const mapexport::MapSource&,
+                                                             const MapExportChoice& start)
+{
+    mapExportStarts << start;
+    if (mapExportAnswers.empty()) {
+        QTest::qFail("unexpected Export map dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<MapExportChoice> answer = mapExportAnswers.front();
+    mapExportAnswers.pop_front();
+    return answer;
+}

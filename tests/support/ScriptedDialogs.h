@@ -32,6 +32,8 @@ public:
     // The settings the Import picture dialog is left with, nothing to cancel.
     std::deque<std::optional<reduction::Settings>> pictureImportAnswers;
     std::deque<std::optional<optimise::Request>> optimiseAnswers;
+    // What to export of a map, nothing to cancel.
+    std::deque<std::optional<MapExportChoice>> mapExportAnswers;
 
     QStringList confirmations;
     QStringList informations;
@@ -57,6 +59,8 @@ public:
     // The settings each Import picture dialog started at.
     QList<reduction::Settings> pictureImportStarts;
     int optimiseDialogs = 0;
+    // The choice each Export map dialog started at.
+    QList<MapExportChoice> mapExportStarts;
 
     bool Confirm(QWidget* parent, const QString& text) override;
     void Inform(QWidget* parent, const QString& text) override;
@@ -77,6 +81,8 @@ public:
     std::optional<PictureImport> AskPictureImport(QWidget* parent, const pixels::Image& picture,
                                                   const reduction::Settings& start) override;
     std::optional<optimise::Request> AskOptimise(QWidget* parent) override;
+    std::optional<MapExportChoice> AskMapExport(QWidget* parent, const mapexport::MapSource& source,
+                                                const MapExportChoice& start) override;
 
 private:
     std::optional<QString> NextFileAnswer();
