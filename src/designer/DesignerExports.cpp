@@ -14,6 +14,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
 #include "platform/MachineCommands.h"
+#include "platform/MapExportFiles.h"
 #include "platform/PictureFile.h"
 #include "tools/ToolBox.h"
 
@@ -107,4 +108,30 @@ void TDesignerForm::ExportSlideshow()
                                         "sizes: %2.")
                                     .arg(shown.size())
                                     .arg(skipped.join(", ")));
+}
+
+void TDesignerForm::ExportMap()
+{
+    tools_->Interrupt();
+    const ScreenDocument& screen = editor_.Screen();
+    if (!screen.IsMap()) {
+        CurrentDialogs().Error(this,
+                               "Export map writes a map of tiles. Make one with Tiles > Map from screen... or "
+                               "Tiles > New map... first.");
+        return;
+    }
+    const tiles::TileMap map = *screen.Map();
+    const mapexport::MapSource source{editor_.Set().Bytes(), editor_.Tiles(), map, screen.Edited().Display.Mode};
+    const std::optional<MapExportChoice> choice = CurrentDialogs().AskMapExport(this, source, RememberedMapExport());
+    if (!choice)
+        return;
+    RememberMapExport(*choice);
+    const std::optional<QString> path = choice->Output == MapOutput::RawFiles
+        ? CurrentDialogs().ChooseFolder(this, "Export map to folder", exportplaces::ProjectFolder(editor_))
+        : CurrentDialogs().SaveFile(
+              this,
+              exportplaces::AtScreen(
+                  editor_, choice->Output == MapOutput::CSource ? ui_.ExportMapCDialog : ui_.ExportMapSourceDialog));
+    if (path)
+        RunFileCommand(this, [&] { WriteMapExport(*choice, source, *path); });
 }

@@ -60,6 +60,7 @@ void TDesignerForm::ConnectFiles()
     connect(ui_.ExportCSourceAction, &QAction::triggered, this, &TDesignerForm::ExportCSource);
     connect(ui_.ExportAllScreensAction, &QAction::triggered, this, &TDesignerForm::ExportAllScreens);
     connect(ui_.ExportSlideshowAction, &QAction::triggered, this, &TDesignerForm::ExportSlideshow);
+    connect(ui_.ExportMapAction, &QAction::triggered, this, &TDesignerForm::ExportMap);
     connect(ui_.RunInEmulatorAction, &QAction::triggered, this, &TDesignerForm::RunInEmulator);
     connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
 }

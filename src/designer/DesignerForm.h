@@ -115,6 +115,8 @@ private:
     // The exports of every screen, and where exports start (DesignerExports).
     void ExportAllScreens();
     void ExportSlideshow();
+    // The current map's set, tiles and numbers in the layout the Export map dialog chose.
+    void ExportMap();
     // `setup` starting where the screen's work is: the project's folder or the screen's,
     // at the screen's name.
 

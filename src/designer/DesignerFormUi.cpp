@@ -204,6 +204,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ExportPngWithBorderAction = MenuItem(FileMenu, "ExportPngWithBorderAction", "Export as PNG with &border...");
     ExportAllScreensAction = MenuItem(FileMenu, "ExportAllScreensAction", "Export all screens to &folder...");
     ExportSlideshowAction = MenuItem(FileMenu, "ExportSlideshowAction", "Export as runnable slides&how...");
+    ExportMapAction = MenuItem(FileMenu, "ExportMapAction", "Export &map...");
     FileMenu->addSeparator();
     RunInEmulatorAction = MenuItem(FileMenu, "RunInEmulatorAction", "R&un in emulator", QKeySequence(Qt::Key_F9));
     EmulatorCommandAction = MenuItem(FileMenu, "EmulatorCommandAction", "Emulator comman&d...");
@@ -276,4 +277,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ExportRunnableDialog = {prgFiles, "prg", "Export runnable program"};
     ExportCDialog = {"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export screen as C source"};
     ExportSlideshowDialog = {prgFiles, "prg", "Export runnable slideshow"};
+    ExportMapSourceDialog = {"Assembler sources (*.asm;*.s;*.a)|*.asm;*.s;*.a|All files (*.*)|*.*", "asm",
+                             "Export map as assembler source"};
+    ExportMapCDialog = {"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export map as C source and header"};
 }

@@ -76,6 +76,7 @@ struct DesignerFormUi {
     QAction* ExportPngWithBorderAction = nullptr;
     QAction* ExportAllScreensAction = nullptr;
     QAction* ExportSlideshowAction = nullptr;
+    QAction* ExportMapAction = nullptr;
     QAction* CloseAction = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoAction = nullptr;
@@ -123,6 +124,8 @@ struct DesignerFormUi {
     FileDialogSpec ExportRunnableDialog;
     FileDialogSpec ExportCDialog;
     FileDialogSpec ExportSlideshowDialog;
+    FileDialogSpec ExportMapSourceDialog;
+    FileDialogSpec ExportMapCDialog;
 
     void SetUpUi(QMainWindow* window);
     // Puts `items` at the tool bar's end, each with its picture and a tip naming its menu

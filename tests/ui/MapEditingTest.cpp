@@ -2,10 +2,15 @@
 // map shows at once and whose history alone takes them back.
 #include "Forms.h"
 
+#include "core/MapExport.h"
+#include "core/RunnablePrg.h"
 #include "core/ScreenPicture.h"
 #include "core/TileMapping.h"
 #include "platform/Picture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -141,6 +146,41 @@ private slots:
         QCOMPARE(editor.Tiles(), ThreeTiles());
         QCOMPARE(map.Map()->Tiles[3], std::uint8_t{1});
         QCOMPARE(map.Data().ScreenCodes, before);
+    }
+
+    // The designer's exports of a map write what the core makes of the map as it is now.
+    void theMapExportsAsChosenAndAsItsScrollingProgram()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        ScreenDocument& map = MapOfThreeTiles();
+        QTemporaryDir folder;
+        forms.dialogs.mapExportAnswers.push_back(
+            MapExportChoice{MapOutput::RawFiles, asmsource::Assembler::Ca65, mapexport::TileLayout::SplitByCell});
+        forms.dialogs.folderAnswers.push_back(folder.path());
+        Action("ExportMapAction")->trigger();
+        const tiles::TileMap numbers = *map.Map();
+        const mapexport::MapSource source{TheEditor().Set().Bytes(), TheEditor().Tiles(), numbers,
+                                          screen::DisplayMode::Standard};
+        const std::vector<mapexport::RawFile> raw =
+            mapexport::BuildMapRawFiles(source, mapexport::TileLayout::SplitByCell);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), qsizetype(raw.size()));
+        for (const mapexport::RawFile& file : raw) {
+            QFile written(QDir(folder.path()).filePath(QString::fromStdString(file.Name)));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QCOMPARE(written.readAll(),
+                     QByteArray(reinterpret_cast<const char*>(file.Bytes.data()), qsizetype(file.Bytes.size())));
+        }
+
+        const QString program = folder.filePath("level.prg");
+        forms.dialogs.fileAnswers.push_back(program);
+        Action("ExportRunnableAction")->trigger();
+        QFile written(program);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const std::vector<std::uint8_t> expected = *runnable::BuildMapViewerPrg(
+            TheEditor().Set().Bytes(), TheEditor().Tiles(), numbers, map.Edited().BackColor, map.Edited().Display);
+        QCOMPARE(written.readAll(),
+                 QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
     }
 
     void aMapAndAScreenKeepTheirOwnPlacedCodes()
