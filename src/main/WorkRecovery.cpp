@@ -50,7 +50,8 @@ recovery::Snapshot WorkRecovery::CurrentWork() const
     work.Current = std::size_t(editor_.CurrentScreen());
     work.HasProject = editor_.HasProject();
     work.ProjectPath = editor_.ProjectPath().toStdString();
-    work.ListSaved = !editor_.ListModified();
+    // Unsaved tiles ride on the list's state, so that restored work asks to be saved.
+    work.ListSaved = !editor_.ListModified() && !editor_.TileSheet().IsModified();
     work.Kept = editor_.KeptChunks();
     work.Tiles = editor_.Tiles();
     return work;

@@ -117,6 +117,38 @@ private slots:
         QVERIFY(editor.ProjectModified());
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - game.mosaikon *"));
     }
+
+    void aMapComesBackAsAMapOfItsTiles()
+    {
+        FormsFixture forms;
+        const QString folder = RecoveryStore::DefaultFolder();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        recovery::Snapshot work;
+        work.Tiles.TileWidth = 1;
+        work.Tiles.TileHeight = 2;
+        work.Tiles.Codes = {1, 2, 3, 4};
+        work.Tiles.ColorCodes = {5, 6, 7, 8};
+        screen::ScreenData settings = screen::BlankScreen(3, 2, 32, 0, 9);
+        settings.Display.Mode = screen::DisplayMode::Multicolour;
+        work.Screens = {{"Level", settings, false, tiles::TileMap{3, 1, {1, 0, 1}}}};
+        work.HasProject = true;
+        work.ListSaved = false;
+        const std::vector<std::uint8_t> file = recovery::BuildRecoveryFile(work);
+        QVERIFY(WriteWholeFile(folder + "/4242-1.recovery",
+                               QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()))));
+        forms.dialogs.confirmAnswers.push_back(true);
+
+        MainForm()->OfferRecovery();
+
+        const ScreenDocument& map = TheEditor().ScreenAt(0);
+        QVERIFY(map.IsMap());
+        QCOMPARE(map.Map()->Tiles, (std::vector<std::uint8_t>{1, 0, 1}));
+        QCOMPARE(map.Data().ScreenCodes, (screen::Codes{3, 1, 3, 4, 2, 4}));
+        QCOMPARE(map.Data().Display.Mode, screen::DisplayMode::Multicolour);
+        QCOMPARE(TheEditor().Tiles(), work.Tiles);
+        QVERIFY(TheEditor().ProjectModified());
+    }
 };
 
 QTEST_MAIN(RecoveryTest)
