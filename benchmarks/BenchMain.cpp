@@ -34,6 +34,8 @@ const std::vector<Figure> Figures = {
     {"project_save_ratio", "SaveProjectOfManyScreens", "WriteBytesOfManyScreens", Measure::Time, 3},
     {"large_screen_open_ratio", "OpenProjectOfLargeScreen", "ReadBytesOfLargeScreen", Measure::Time, 3},
     {"large_screen_save_ratio", "SaveProjectOfLargeScreen", "WriteBytesOfLargeScreen", Measure::Time, 3},
+    {"large_map_open_ratio", "OpenProjectOfLargeMap", "ReadBytesOfLargeMap", Measure::Time, 3},
+    {"large_map_save_ratio", "SaveProjectOfLargeMap", "WriteBytesOfLargeMap", Measure::Time, 3},
     // A picture made into 256 characters against the machine's limit for it and against
     // the lossy import, and the time of making it against mapping its pixels to the
     // palette one by one.

@@ -1,6 +1,7 @@
 // Opening and saving projects as the program does, through the whole-file read and the
 // atomic write of src/files, each beside plain file I/O of the same bytes: a project of
-// a hundred 40 x 25 screens and one of a single 1024 x 1024 screen. The files lie on a
+// a hundred 40 x 25 screens, one of a single 1024 x 1024 screen and one of a map of
+// 1024 x 1024 tiles. The files lie on a
 // memory file system, so that the disk's syncs, the same on both sides and a thousand
 // times longer than the rest, leave the work the program adds to be seen.
 #include "core/ProjectFile.h"
@@ -50,6 +51,27 @@ const project::Project& ManyScreens()
 const project::Project& LargeScreen()
 {
     static const project::Project large = ProjectOf(1, screen::MaxSide, screen::MaxSide);
+    return large;
+}
+
+// A level of 1024 x 1024 tiles of 2 x 2, of 256 random tiles.
+const project::Project& LargeMap()
+{
+    static const project::Project large = [] {
+        std::mt19937 random(2024);
+        std::uniform_int_distribution<int> byte(0, 255);
+        project::Project result = ProjectOf(1, 1, 1);
+        const std::size_t cells = std::size_t(tiles::MaxTileCount) * result.Tiles.CellsPerTile();
+        for (std::size_t i = 0; i < cells; ++i) {
+            result.Tiles.Codes.push_back(std::uint8_t(byte(random)));
+            result.Tiles.ColorCodes.push_back(std::uint8_t(byte(random)));
+        }
+        tiles::TileMap map = tiles::BlankMap(tiles::MaxMapSide, tiles::MaxMapSide, 0);
+        for (std::uint8_t& tile : map.Tiles)
+            tile = std::uint8_t(byte(random));
+        result.Screens[0].Map = std::move(map);
+        return result;
+    }();
     return large;
 }
 
@@ -144,6 +166,10 @@ void OpenProjectOfLargeScreen(benchmark::State& state) { OpenProject(state, Larg
 void ReadBytesOfLargeScreen(benchmark::State& state) { ReadPlainBytes(state, LargeScreen(), "large.bytes"); }
 void SaveProjectOfLargeScreen(benchmark::State& state) { SaveProject(state, LargeScreen(), "saved-large.mosaikon"); }
 void WriteBytesOfLargeScreen(benchmark::State& state) { WritePlainBytes(state, LargeScreen(), "written-large.bytes"); }
+void OpenProjectOfLargeMap(benchmark::State& state) { OpenProject(state, LargeMap(), "map.mosaikon"); }
+void ReadBytesOfLargeMap(benchmark::State& state) { ReadPlainBytes(state, LargeMap(), "map.bytes"); }
+void SaveProjectOfLargeMap(benchmark::State& state) { SaveProject(state, LargeMap(), "saved-map.mosaikon"); }
+void WriteBytesOfLargeMap(benchmark::State& state) { WritePlainBytes(state, LargeMap(), "written-map.bytes"); }
 
 }  // namespace
 
@@ -155,3 +181,7 @@ BENCHMARK(OpenProjectOfLargeScreen);
 BENCHMARK(ReadBytesOfLargeScreen);
 BENCHMARK(SaveProjectOfLargeScreen);
 BENCHMARK(WriteBytesOfLargeScreen);
+BENCHMARK(OpenProjectOfLargeMap);
+BENCHMARK(ReadBytesOfLargeMap);
+BENCHMARK(SaveProjectOfLargeMap);
+BENCHMARK(WriteBytesOfLargeMap);

@@ -14,6 +14,7 @@
 #include "core/ScreenFile.h"
 #include "core/ScreenPicture.h"
 #include "core/SetPicture.h"
+#include "core/TileMapping.h"
 #include "picture/Png.h"
 
 #include <cstdint>
@@ -401,6 +402,15 @@ Outcome WriteMapViewer(const Request& request, const project::ProjectScreen& scr
     return converted;
 }
 
+// A map's cells are its tiles' as the designer shows them; a screen's are its own.
+Result<screen::ScreenData> CellsOf(const project::Project& project, std::size_t index)
+{
+    const project::ProjectScreen& screen = project.Screens[index];
+    if (!screen.Map)
+        return screen.Data;
+    return tiles::ScreenFromMap(project.Tiles, *screen.Map, screen.Data.BackColor, screen.Data.Display);
+}
+
 Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> input,
                        const std::optional<charset::Bytes>& namedSet,
                        std::span<const std::vector<std::uint8_t>> addedScreens, Converted converted)
@@ -425,12 +435,12 @@ Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> inp
         return Outcome::Failure(Refusal(chosen.error(), true));
     if (request.To == Format::Runnable && read->Screens[*chosen].Map)
         return WriteMapViewer(request, read->Screens[*chosen], *read, std::move(converted));
-    return WriteDocument(request,
-                         Document{.Set = read->Set,
-                                  .Screen = read->Screens[*chosen].Data,
-                                  .OwnDisplay = true,
-                                  .Label = ScreenLabel(*read, *chosen)},
-                         std::move(converted));
+    const Result<screen::ScreenData> cells = CellsOf(*read, *chosen);
+    if (!cells)
+        return Outcome::Failure(request.Input + ": " + ScreenLabel(*read, *chosen) + ": " + cells.error());
+    return WriteDocument(
+        request, Document{.Set = read->Set, .Screen = *cells, .OwnDisplay = true, .Label = ScreenLabel(*read, *chosen)},
+        std::move(converted));
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ struct ProjectScreen {
     screen::ScreenData Data;
     // When the screen is a map: its tiles. Data then holds the map's display settings
     // and background; its cells are those an older Mosaikon shows in the map's place,
-    // which the file's reader and writer make from the map and the tile set
-    // (ProjectTiles: MapSeenByOlderVersions).
+    // which the writer makes from the map and the tile set (ProjectTiles:
+    // MapSeenByOlderVersions) and the reader leaves as the file holds them. The map's
+    // own cells are ExpandMap's.
     std::optional<tiles::TileMap> Map = std::nullopt;
 
     bool operator==(const ProjectScreen&) const = default;

@@ -445,10 +445,6 @@ Project ReadProject(std::span<const std::uint8_t> file)
         throw FileFormatError("The project holds no screen: none of its " + std::to_string(walk.Count()) +
                               " chunks is a SCRN chunk");
     tilechunks::CheckMapTiles(project);
-    // What an older Mosaikon left in a map's screen chunk is not the map's.
-    for (ProjectScreen& screen : project.Screens)
-        if (screen.Map)
-            screen.Data = tilechunks::MapSeenByOlderVersions(project.Tiles, *screen.Map, screen.Data);
     return project;
 }
 

@@ -158,8 +158,11 @@ Result<std::vector<std::uint8_t>> BuildMapViewerPrg(const charset::Bytes& set, c
     for (const std::size_t value : {std::size_t(map.Width), std::size_t(cellWidth - viewWidth),
                                     std::size_t(cellHeight - viewHeight), codesSize, mapAddress})
         field = std::ranges::copy(Word(value), field).out;
-    for (int row = 0; row < tileSet.TileHeight; ++row)
-        *field++ = std::uint8_t(row * tileSet.TileWidth);
+    // Bounded by the array too, which a tile of at most MaxTileSide rows never reaches,
+    // so that the optimiser sees every write land inside it.
+    const auto rowsAt = std::size_t(field - settings.begin());
+    for (std::size_t row = 0; row < std::size_t(tileSet.TileHeight) && rowsAt + row < settings.size(); ++row)
+        settings[rowsAt + row] = std::uint8_t(row * std::size_t(tileSet.TileWidth));
     Place(file, mapviewer::SettingsAddress, settings);
 
     std::array<std::uint8_t, tiles::MaxTileCount> tileLow{};
