@@ -34,10 +34,11 @@ void TDesignerForm::ConnectClipboard()
 void TDesignerForm::Copy()
 {
     if (const std::optional<screentools::Region> selection = tools_->Selection())
-        PutRegionOnClipboard(editor_.Screen().Data(), editor_.Set().Bytes(), *selection);
+        PutRegionOnClipboard(editor_.Screen().Edited(), editor_.Set().Bytes(), *selection);
 }
 
-// The selection becomes spaces in the colour characters are placed in.
+// The selection becomes spaces in the colour characters are placed in, or on a map its
+// first tile.
 void TDesignerForm::ClearSelection(const QString& name)
 {
     const std::optional<screentools::Region> selection = tools_->Selection();
@@ -48,7 +49,9 @@ void TDesignerForm::ClearSelection(const QString& name)
     editor_.Screen().ChangeCells(
         name,
         screentools::Painted(grid, screentools::BoxCells({selection->Column, selection->Row}, corner, true),
-                             {screentools::SpaceCode, editor_.PlacedColor()}),
+                             editor_.PlacesTiles()
+                                 ? screentools::Content{0, 0}
+                                 : screentools::Content{screentools::SpaceCode, editor_.PlacedColor()}),
         0);
 }
 
@@ -60,7 +63,9 @@ void TDesignerForm::Paste()
         tools_->TakeBrush(*brush);
         return;
     }
-    if (const auto* text = std::get_if<QString>(&offer)) {
+    // Text is characters, which a map of tiles does not hold.
+    const auto* text = std::get_if<QString>(&offer);
+    if (text && !editor_.PlacesTiles()) {
         if (tools_->TypeText(text->toStdU32String()))
             return;
         if (std::optional<screentools::Brush> brush =

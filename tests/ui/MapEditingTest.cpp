@@ -90,6 +90,23 @@ private slots:
         QCOMPARE(map.Map()->Tiles[1], std::uint8_t{0});
     }
 
+    void aRegionOfTilesIsCopiedAndStampedAsABrushOfTiles()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        ScreenDocument& map = MapOfThreeTiles();
+        Action("SelectToolAction")->trigger();
+        DragCells({6, 0}, {7, 3});
+        Action("CopyAction")->trigger();
+        Action("PasteAction")->trigger();
+        ClickCell(0, 2);
+        QCOMPARE(map.Map()->Tiles, (std::vector<std::uint8_t>{0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0}));
+        Action("SelectToolAction")->trigger();
+        DragCells({0, 2}, {1, 2});
+        Action("DeleteAction")->trigger();
+        QCOMPARE(map.Map()->Tiles[4], std::uint8_t{0});
+    }
+
     void aTileDrawnOnTheSheetShowsInEveryMapAndIsTakenBackThere()
     {
         FormsFixture forms;
