@@ -37,13 +37,6 @@ std::vector<tiles::TileMap> TileMapsOf(const std::vector<ScreenDocument*>& maps)
     return tileMaps;
 }
 
-QAction* CheckItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* item = formstyle::MenuItem(menu, name, caption);
-    item->setCheckable(true);
-    return item;
-}
-
 }  // namespace
 
 TileCommands::TileCommands(Editor& editor, const DesignerFormUi& ui, tools::ToolBox& tools, QMainWindow* window)
@@ -77,6 +70,7 @@ TileCommands::TileCommands(Editor& editor, const DesignerFormUi& ui, tools::Tool
 
 void TileCommands::SetUpMenu(QMainWindow* window)
 {
+    using formstyle::CheckItem;
     using formstyle::MenuItem;
     menu_ = formstyle::Named(new QMenu("T&iles", window), "TilesMenu");
     window->menuBar()->insertMenu(ui_.ToolsMenu->menuAction(), menu_);
