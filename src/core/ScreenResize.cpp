@@ -13,14 +13,15 @@ constexpr std::uint8_t BlankCode = 32;
 int Offset(int oldSide, int newSide, int place) { return place * (newSide - oldSide) / 2; }
 
 // `data` as `width` x `height` cells with its top-left cell at (column, row), which may lie
-// off the new screen; cells it does not cover are blank.
-ScreenData Reframed(const ScreenData& data, int width, int height, int column, int row, std::uint8_t blankColor)
+// off the new screen; cells it does not cover are `blankCode` in `blankColor`.
+ScreenData Reframed(const ScreenData& data, int width, int height, int column, int row, std::uint8_t blankCode,
+                    std::uint8_t blankColor)
 {
     ScreenData resized = data;
     resized.Width = width;
     resized.Height = height;
     const auto cells = std::size_t(width) * std::size_t(height);
-    resized.ScreenCodes.assign(cells, BlankCode);
+    resized.ScreenCodes.assign(cells, blankCode);
     resized.ColorCodes.assign(cells, blankColor);
     const int firstColumn = std::max(0, column);
     const int lastColumn = std::min(width, column + data.Width);
@@ -36,15 +37,16 @@ ScreenData Reframed(const ScreenData& data, int width, int height, int column, i
 
 }  // namespace
 
-ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankColor)
+ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankCode,
+                   std::uint8_t blankColor)
 {
     return Reframed(data, width, height, Offset(data.Width, width, int(anchor) % 3),
-                    Offset(data.Height, height, int(anchor) / 3), blankColor);
+                    Offset(data.Height, height, int(anchor) / 3), blankCode, blankColor);
 }
 
 ScreenData CutOut(const ScreenData& data, int column, int row, int width, int height)
 {
-    return Reframed(data, width, height, -column, -row, 0);
+    return Reframed(data, width, height, -column, -row, BlankCode, 0);
 }
 
 }  // namespace screen

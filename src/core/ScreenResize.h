@@ -26,9 +26,10 @@ inline constexpr int AnchorCount = 9;
 
 // `data` as `width` x `height` cells (each 1..MaxSide), its old cells placed against
 // `anchor`; where a centred side gains or loses an odd number of cells, the odd one is at
-// the right or the bottom. New cells are spaces (code 32) in `blankColor`; the background,
-// the display settings and the border stay.
-ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankColor);
+// the right or the bottom. New cells are `blankCode` (a space on a screen, tile 0 on a
+// map's grid) in `blankColor`; the background, the display settings and the border stay.
+ScreenData Resized(const ScreenData& data, int width, int height, Anchor anchor, std::uint8_t blankCode,
+                   std::uint8_t blankColor);
 
 // The `width` x `height` cells of `data` from (column, row) on, which lie on it, as a
 // screen of their own in the same colours and display settings.

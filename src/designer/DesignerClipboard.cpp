@@ -31,14 +31,15 @@ void TDesignerForm::ConnectClipboard()
     });
 }
 
+// On a map the selection is of tiles, and its tile numbers are what a paste places.
 void TDesignerForm::Copy()
 {
     if (const std::optional<screentools::Region> selection = tools_->Selection())
         PutRegionOnClipboard(editor_.Screen().Edited(), editor_.Set().Bytes(), *selection);
 }
 
-// The selection becomes spaces in the colour characters are placed in, or on a map its
-// first tile.
+// The selection becomes spaces in the colour characters are placed in; on a map, the
+// first tile, as a cleared map is.
 void TDesignerForm::ClearSelection(const QString& name)
 {
     const std::optional<screentools::Region> selection = tools_->Selection();
@@ -49,7 +50,7 @@ void TDesignerForm::ClearSelection(const QString& name)
     editor_.Screen().ChangeCells(
         name,
         screentools::Painted(grid, screentools::BoxCells({selection->Column, selection->Row}, corner, true),
-                             editor_.PlacesTiles()
+                             editor_.Screen().IsMap()
                                  ? screentools::Content{0, 0}
                                  : screentools::Content{screentools::SpaceCode, editor_.PlacedColor()}),
         0);
@@ -63,9 +64,12 @@ void TDesignerForm::Paste()
         tools_->TakeBrush(*brush);
         return;
     }
-    // Text is characters, which a map of tiles does not hold.
     const auto* text = std::get_if<QString>(&offer);
-    if (text && !editor_.PlacesTiles()) {
+    if (text && editor_.Screen().IsMap()) {
+        CurrentDialogs().Inform(this, "The clipboard holds text, and a map holds tiles: paste text on a screen.");
+        return;
+    }
+    if (text) {
         if (tools_->TypeText(text->toStdU32String()))
             return;
         if (std::optional<screentools::Brush> brush =

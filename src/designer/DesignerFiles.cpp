@@ -137,9 +137,22 @@ bool TDesignerForm::FitsMachineScreen(const QString& what)
     return IsMachineSizeOrSay(what + " holds a screen of 40 × 25. Save the project to keep it, or export it as PNG.");
 }
 
+bool TDesignerForm::TakesCells(const QString& what)
+{
+    const ScreenDocument& screen = editor_.Screen();
+    if (!screen.IsMap() && !screen.IsTileSheet())
+        return true;
+    CurrentDialogs().Error(this,
+                           what.left(1).toUpper() + what.mid(1) + " holds cells, and " +
+                               (screen.IsMap() ? "a map" : "the tile sheet") +
+                               " holds tiles. Choose a screen to read it into.");
+    return false;
+}
+
 bool TDesignerForm::ReadsIntoScreen(const QString& what)
 {
-    return IsMachineSizeOrSay(what + " fills a screen of 40 × 25. Make a new screen of 40 × 25 to read it into.");
+    return TakesCells(what) &&
+        IsMachineSizeOrSay(what + " fills a screen of 40 × 25. Make a new screen of 40 × 25 to read it into.");
 }
 
 bool TDesignerForm::SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes)

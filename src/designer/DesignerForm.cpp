@@ -4,6 +4,7 @@
 #include "designer/ScreenCommands.h"
 #include "designer/ScreenList.h"
 #include "designer/ScreenView.h"
+#include "designer/TileCommands.h"
 #include "dialogs/ChooserForm.h"
 #include "document/Editor.h"
 #include "platform/CharacterPictures.h"
@@ -23,6 +24,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
                            {ui_.ScreenImage, ui_.CurrentCharImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar}, this);
     new ScreenCommands(editor_, ui_, this);
     new ScreenList(editor_, this);
+    new TileCommands(editor_, ui_, *tools_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
     connect(ui_.SaveProjectAction, &QAction::triggered, this, &TDesignerForm::saveProjectWanted);
@@ -111,7 +113,8 @@ bool TDesignerForm::event(QEvent* event)
 void TDesignerForm::ShowTitle()
 {
     const ScreenDocument& screen = editor_.Screen();
-    if (editor_.HasProject()) {
+    // The tile sheet is named as a screen of the project is, the tiles being the project's.
+    if (editor_.HasProject() || editor_.EditsTiles()) {
         setWindowTitle("Screen designer - " + editor_.ProjectName() + ": " + screen.Name() +
                        (editor_.ProjectModified() ? " *" : ""));
         return;

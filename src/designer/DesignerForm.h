@@ -109,6 +109,8 @@ private:
     // True for a screen of the machine's size; otherwise says that `what` fills only such
     // a screen.
     bool ReadsIntoScreen(const QString& what);
+    // True for a plain screen; otherwise says that `what` would lay cells over tiles.
+    bool TakesCells(const QString& what);
     // True for a screen of the machine's size; otherwise names its size and the refusal.
     bool IsMachineSizeOrSay(const QString& refusal);
     bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);

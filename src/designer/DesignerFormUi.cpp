@@ -92,13 +92,6 @@ QStatusBar* StatusBarWithPanels(QWidget* parent, std::array<QLabel*, 3>& panels)
     return bar;
 }
 
-QAction* CheckItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* item = MenuItem(menu, name, caption);
-    item->setCheckable(true);
-    return item;
-}
-
 // "Draw (Alt+T, D)": the item's name and the keys that reach it through its menu.
 QString ToolTipOf(const QMenu* menu, const QAction* item)
 {

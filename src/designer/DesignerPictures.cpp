@@ -63,6 +63,8 @@ void TDesignerForm::ConnectPictures()
 
 void TDesignerForm::ImportImage()
 {
+    if (!TakesCells("a picture"))
+        return;
     const std::optional<pixels::Image> picture = AskForPicture(this);
     if (!picture)
         return;

@@ -10,6 +10,9 @@
 #include "platform/Dialogs.h"
 #include "tools/ToolBox.h"
 
+#include <algorithm>
+#include <ranges>
+
 void TDesignerForm::ConnectView()
 {
     connect(ui_.ZoomInAction, &QAction::triggered, view_, &ScreenView::ZoomIn);
@@ -28,21 +31,36 @@ void TDesignerForm::ShowZoom(int zoom)
     ui_.ZoomOutAction->setEnabled(zoom > cellpixels::MinZoom);
 }
 
+// A map is resized in tiles, the new ones its first tile; the sheet keeps its 256 places.
 void TDesignerForm::ResizeScreen()
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
-    const std::optional<ResizeRequest> asked = CurrentDialogs().AskScreenResize(this, data.Width, data.Height);
+    ScreenDocument& screen = editor_.Screen();
+    if (screen.IsTileSheet())
+        return;
+    const screen::ScreenData& grid = screen.Edited();
+    const bool map = screen.IsMap();
+    const std::optional<ResizeRequest> asked = CurrentDialogs().AskScreenResize(this, grid.Width, grid.Height, map);
     if (!asked)
         return;
     tools_->Interrupt();
-    editor_.Screen().Change("Resize screen",
-                            screen::Resized(data, asked->Width, asked->Height, asked->Anchor, editor_.PlacedColor()));
+    screen.Change(map ? "Resize map" : "Resize screen",
+                  map ? screen::Resized(grid, asked->Width, asked->Height, asked->Anchor, 0, 0)
+                      : screen::Resized(grid, asked->Width, asked->Height, asked->Anchor, 32, editor_.PlacedColor()));
 }
 
 // Every screen of the project shares the set, so all of them are rewritten in one step of
 // the current screen's history.
 void TDesignerForm::OptimiseCharacters()
 {
+    // The tiles hold characters too, and maps hold tile numbers where screens hold cells.
+    if (editor_.Tiles().TileCount() > 0 || editor_.Screen().IsTileSheet() ||
+        std::ranges::any_of(std::views::iota(0, editor_.ScreenCount()),
+                            [this](int i) { return editor_.ScreenAt(i).IsMap(); })) {
+        CurrentDialogs().Error(this,
+                               "Optimise characters renumbers the characters of screens only, and this project "
+                               "has tiles or maps that would keep the old ones.");
+        return;
+    }
     const std::optional<optimise::Request> asked = CurrentDialogs().AskOptimise(this);
     if (!asked)
         return;

@@ -5,6 +5,18 @@
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
 
+QString UnusedScreenName(const Editor& editor, const QString& stem, bool numberTheFirst)
+{
+    for (int number = 1;; ++number) {
+        const QString name = number == 1 && !numberTheFirst ? stem : stem + ' ' + QString::number(number);
+        bool used = false;
+        for (int i = 0; i < editor.ScreenCount() && !used; ++i)
+            used = editor.ScreenAt(i).Name() == name;
+        if (!used)
+            return name;
+    }
+}
+
 ScreenCommands::ScreenCommands(Editor& editor, const DesignerFormUi& ui, QWidget* window)
     : QObject(window), editor_(editor), ui_(ui), window_(window)
 {
@@ -26,24 +38,12 @@ void ScreenCommands::ShowEnabled()
     ui_.PreviousScreenAction->setEnabled(several);
 }
 
-QString ScreenCommands::UnusedName(const QString& stem, bool numberTheFirst) const
-{
-    for (int number = 1;; ++number) {
-        const QString name = number == 1 && !numberTheFirst ? stem : stem + ' ' + QString::number(number);
-        bool used = false;
-        for (int i = 0; i < editor_.ScreenCount() && !used; ++i)
-            used = editor_.ScreenAt(i).Name() == name;
-        if (!used)
-            return name;
-    }
-}
-
 // A new screen is blank in the colour cells are placed in, on the current screen's
 // background and in its display settings, so a project's screens start alike.
 void ScreenCommands::NewScreen()
 {
-    const std::optional<NewScreenRequest> request =
-        CurrentDialogs().AskNewScreen(window_, {UnusedName("Screen", true), screen::ColumnCount, screen::RowCount});
+    const std::optional<NewScreenRequest> request = CurrentDialogs().AskNewScreen(
+        window_, {UnusedScreenName(editor_, "Screen", true), screen::ColumnCount, screen::RowCount});
     if (!request)
         return;
     const screen::ScreenData& current = editor_.Screen().Data();
@@ -53,15 +53,22 @@ void ScreenCommands::NewScreen()
     editor_.InsertScreen(editor_.CurrentScreen() + 1, request->Name, blank);
 }
 
+// The list's commands act on the current screen, also while the tile sheet is shown in
+// its place; a map's copy is a map of the same tiles.
 void ScreenCommands::DuplicateScreen()
 {
-    const ScreenDocument& current = editor_.Screen();
-    editor_.InsertScreen(editor_.CurrentScreen() + 1, UnusedName(current.Name() + " copy", false), current.Data());
+    const ScreenDocument& current = editor_.ScreenAt(editor_.CurrentScreen());
+    const int after = editor_.CurrentScreen() + 1;
+    const QString name = UnusedScreenName(editor_, current.Name() + " copy", false);
+    if (const std::optional<tiles::TileMap> map = current.Map())
+        editor_.InsertMap(after, name, *map, current.Edited());
+    else
+        editor_.InsertScreen(after, name, current.Data());
 }
 
 void ScreenCommands::RenameScreen()
 {
-    ScreenDocument& current = editor_.Screen();
+    ScreenDocument& current = editor_.ScreenAt(editor_.CurrentScreen());
     const std::optional<QString> name = CurrentDialogs().EditText(window_, "Rename screen", "Name:", current.Name());
     if (name && !name->trimmed().isEmpty())
         current.SetName(name->trimmed());
@@ -71,7 +78,7 @@ void ScreenCommands::DeleteScreen()
 {
     if (editor_.ScreenCount() == 1)
         return;
-    const QString name = editor_.Screen().Name();
+    const QString name = editor_.ScreenAt(editor_.CurrentScreen()).Name();
     if (CurrentDialogs().Confirm(window_, "Delete the screen \"" + name + "\"? It cannot be brought back."))
         editor_.RemoveScreen(editor_.CurrentScreen());
 }

@@ -7,6 +7,10 @@ class Editor;
 class QWidget;
 struct DesignerFormUi;
 
+// `stem` and the lowest number no screen of `editor` is called with yet; a copy's first
+// name is its stem alone ("Title copy", then "Title copy 2").
+QString UnusedScreenName(const Editor& editor, const QString& stem, bool numberTheFirst);
+
 // The Screen menu's commands on the editor's list of screens: a new, copied, renamed or
 // deleted screen, and stepping from one screen to the next.
 class ScreenCommands : public QObject {
@@ -23,9 +27,6 @@ public:
 
 private:
     void ShowEnabled();
-    // `stem` and the lowest number no screen is called with yet; a copy's first name is
-    // its stem alone ("Title copy", then "Title copy 2").
-    QString UnusedName(const QString& stem, bool numberTheFirst) const;
 
     Editor& editor_;
     const DesignerFormUi& ui_;

@@ -13,7 +13,7 @@ std::optional<NewScreenRequest> RunNewScreenDialog(QWidget* parent, const NewScr
 {
     QDialog dialog(parent);
     dialog.setObjectName("NewScreenDialog");
-    dialog.setWindowTitle("New screen");
+    dialog.setWindowTitle(offered.InTiles ? "New map" : "New screen");
     auto* name = new QLineEdit(offered.Name, &dialog);
     name->setObjectName("ScreenNameEdit");
     name->selectAll();
@@ -28,10 +28,10 @@ std::optional<NewScreenRequest> RunNewScreenDialog(QWidget* parent, const NewScr
     });
     auto* form = new QFormLayout(&dialog);
     form->addRow("&Name:", name);
-    form->addRow("&Width:", width);
-    form->addRow("&Height:", height);
+    form->addRow(SideLabel("&Width", offered.InTiles), width);
+    form->addRow(SideLabel("&Height", offered.InTiles), height);
     form->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return NewScreenRequest{name->text().trimmed(), width->value(), height->value()};
+    return NewScreenRequest{name->text().trimmed(), width->value(), height->value(), offered.InTiles};
 }

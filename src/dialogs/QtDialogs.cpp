@@ -113,9 +113,9 @@ public:
         return RunNewScreenDialog(parent, offered);
     }
 
-    std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) override
+    std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height, bool inTiles) override
     {
-        return RunResizeScreenDialog(parent, width, height);
+        return RunResizeScreenDialog(parent, width, height, inTiles);
     }
 
     std::optional<PictureImport> AskPictureImport(QWidget* parent, const pixels::Image& picture,

@@ -27,15 +27,15 @@ constexpr std::array<const char*, screen::AnchorCount> AnchorTips = {
 
 }  // namespace
 
-std::optional<ResizeRequest> RunResizeScreenDialog(QWidget* parent, int width, int height)
+std::optional<ResizeRequest> RunResizeScreenDialog(QWidget* parent, int width, int height, bool inTiles)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle("Resize screen");
+    dialog.setWindowTitle(inTiles ? "Resize map" : "Resize screen");
     auto* form = new QFormLayout(&dialog);
     QSpinBox* widthBox = ScreenSideBox(&dialog, "ScreenWidthBox", width);
     QSpinBox* heightBox = ScreenSideBox(&dialog, "ScreenHeightBox", height);
-    form->addRow("&Width:", widthBox);
-    form->addRow("&Height:", heightBox);
+    form->addRow(SideLabel("&Width", inTiles), widthBox);
+    form->addRow(SideLabel("&Height", inTiles), heightBox);
     auto* anchorBox = new QGroupBox("Anchor", &dialog);
     auto* grid = new QGridLayout(anchorBox);
     auto* anchors = new QButtonGroup(&dialog);

@@ -12,3 +12,5 @@ QSpinBox* ScreenSideBox(QWidget* parent, const char* name, int value)
     box->setValue(value);
     return box;
 }
+
+QString SideLabel(const QString& side, bool inTiles) { return side + (inTiles ? " in tiles:" : ":"); }

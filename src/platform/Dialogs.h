@@ -27,11 +27,12 @@ struct FileDialogSpec {
     QString startPath = {};
 };
 
-// A screen to make: its name and its size in cells.
+// A screen to make: its name and its size in cells, or a map's in tiles.
 struct NewScreenRequest {
     QString Name;
     int Width;
     int Height;
+    bool InTiles = false;
 };
 
 // Palette indexes a colour picker marks, one bit each.
@@ -96,11 +97,12 @@ public:
     // A line of text to edit, starting as `text`; nothing when cancelled.
     virtual std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
                                             const QString& text) = 0;
-    // The "New screen" dialog, starting at `offered`; nothing when cancelled.
+    // The "New screen" dialog, or "New map" for a request in tiles, starting at `offered`;
+    // nothing when cancelled.
     virtual std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) = 0;
     // A screen's new size, each side 1..screen::MaxSide, starting at `width` x `height`, and
-    // its anchor, starting at the top left; nothing when cancelled.
-    virtual std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) = 0;
+    // its anchor, starting at the top left; a map's in tiles. Nothing when cancelled.
+    virtual std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height, bool inTiles) = 0;
     // A folder, starting in `start` when it is given; nothing when cancelled.
     virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) = 0;
     // The "Import picture" dialog over `picture`, starting at `start`: the settings chosen

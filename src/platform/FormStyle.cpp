@@ -180,6 +180,13 @@ QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const Q
     return action;
 }
 
+QAction* CheckItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* item = MenuItem(menu, name, caption);
+    item->setCheckable(true);
+    return item;
+}
+
 QMenu* Submenu(QWidget* parent, const char* name, const QString& caption)
 {
     auto* menu = new QMenu(caption, parent);

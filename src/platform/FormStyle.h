@@ -49,6 +49,8 @@ Picture* PictureIn(QFrame* frame, int width, int height);
 
 // A menu command with its layout name, so tests and tools find it by name.
 QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
+// The same for an item that is checked and unchecked.
+QAction* CheckItem(QMenu* menu, const char* name, const QString& caption);
 // A named submenu; the caller adds it where it belongs.
 QMenu* Submenu(QWidget* parent, const char* name, const QString& caption);
 

@@ -105,16 +105,20 @@ constexpr ToolRow Rows[] = {
      Make<FrameTool>},
 };
 
+int RowNamed(std::string_view objectName)
+{
+    for (std::size_t row = 0; row < std::size(Rows); ++row)
+        if (std::string_view(Rows[row].ObjectName) == objectName)
+            return int(row);
+    return 0;
+}
+
 }  // namespace
 
 std::span<const ToolRow> ToolTable() { return Rows; }
 
-int SelectToolRow()
-{
-    for (std::size_t row = 0; row < std::size(Rows); ++row)
-        if (std::string_view(Rows[row].ObjectName) == "SelectToolAction")
-            return int(row);
-    return 0;
-}
+int SelectToolRow() { return RowNamed("SelectToolAction"); }
+
+int TextToolRow() { return RowNamed("TextToolAction"); }
 
 }  // namespace tools

@@ -35,5 +35,7 @@ std::span<const ToolRow> ToolTable();
 
 // The row of the tool that Select all chooses.
 int SelectToolRow();
+// The row of the tool that types characters, which maps do not hold.
+int TextToolRow();
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 
 namespace {
 
+constexpr std::uint8_t BlankCode = 32;
 constexpr std::uint8_t BlankColor = 5;
 
 // A screen whose cells are the letters of `rows` ("abc/def"), each in the colour of its
@@ -79,7 +80,8 @@ private slots:
         QFETCH(int, anchor);
         QFETCH(QString, letters);
         const screen::ScreenData before = Lettered("abc/def/ghi");
-        const screen::ScreenData after = screen::Resized(before, width, height, screen::Anchor(anchor), BlankColor);
+        const screen::ScreenData after =
+            screen::Resized(before, width, height, screen::Anchor(anchor), BlankCode, BlankColor);
         QCOMPARE(after.Width, width);
         QCOMPARE(after.Height, height);
         QCOMPARE(LettersOf(after), letters);
@@ -98,12 +100,20 @@ private slots:
     void theLargestScreenKeepsItsCorner()
     {
         const screen::ScreenData small = Lettered("ab/cd");
-        const screen::ScreenData large =
-            screen::Resized(small, screen::MaxSide, screen::MaxSide, screen::Anchor::BottomRight, BlankColor);
+        const screen::ScreenData large = screen::Resized(small, screen::MaxSide, screen::MaxSide,
+                                                         screen::Anchor::BottomRight, BlankCode, BlankColor);
         QCOMPARE(large.CellCount(), screen::MaxSide * screen::MaxSide);
         QCOMPARE(large.ScreenCodes[std::size_t(large.Index(screen::MaxSide - 1, screen::MaxSide - 1))], 'd');
         QCOMPARE(large.ScreenCodes[std::size_t(large.Index(screen::MaxSide - 2, screen::MaxSide - 2))], 'a');
         QCOMPARE(large.ScreenCodes[0], 32);
+    }
+
+    // A map's grid grows with tile 0, not with a space.
+    void newCellsTakeTheBlankCode()
+    {
+        const screen::ScreenData grown = screen::Resized(Lettered("ab"), 3, 2, screen::Anchor::TopLeft, 0, 0);
+        QCOMPARE(grown.ScreenCodes, (screen::Codes{'a', 'b', 0, 0, 0, 0}));
+        QCOMPARE(grown.ColorCodes, (screen::Codes{0, 1, 0, 0, 0, 0}));
     }
 
     // A resize is one change holding both sides whole, and either side brings back its
@@ -111,7 +121,7 @@ private slots:
     void aResizeIsTakenBackWhole()
     {
         const screen::ScreenData before = Lettered("abc/def/ghi");
-        screen::ScreenData after = screen::Resized(before, 4, 2, screen::Anchor::Right, BlankColor);
+        screen::ScreenData after = screen::Resized(before, 4, 2, screen::Anchor::Right, BlankCode, BlankColor);
         after.BackColor = 9;
         const screen::ScreenChanges changes = screen::ChangesBetween(before, after);
         QVERIFY(changes.Size);

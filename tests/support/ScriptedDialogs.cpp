@@ -132,9 +132,9 @@ std::optional<NewScreenRequest> ScriptedDialogs::AskNewScreen(QWidget*, const Ne
     return answer;
 }
 
-std::optional<ResizeRequest> ScriptedDialogs::AskScreenResize(QWidget*, int width, int height)
+std::optional<ResizeRequest> ScriptedDialogs::AskScreenResize(QWidget*, int width, int height, bool inTiles)
 {
-    resizeQuestions << QString("%1 x %2").arg(width).arg(height);
+    resizeQuestions << QString("%1 x %2").arg(width).arg(height) + (inTiles ? " tiles" : "");
     if (resizeAnswers.empty()) {
         QTest::qFail("unexpected resize question", __FILE__, __LINE__);
         return std::nullopt;

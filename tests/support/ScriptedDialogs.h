@@ -52,7 +52,8 @@ public:
     QStringList numberQuestions;
     // What each New screen dialog offered.
     QList<NewScreenRequest> newScreenDialogs;
-    // The size each Resize screen dialog started at, as "width x height".
+    // The size each Resize screen dialog started at, as "width x height", with " tiles"
+    // after a map's.
     QStringList resizeQuestions;
     // The title and starting folder of each folder dialog.
     QList<QPair<QString, QString>> folderDialogs;
@@ -76,7 +77,7 @@ public:
     std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,
                                     const QString& text) override;
     std::optional<NewScreenRequest> AskNewScreen(QWidget* parent, const NewScreenRequest& offered) override;
-    std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height) override;
+    std::optional<ResizeRequest> AskScreenResize(QWidget* parent, int width, int height, bool inTiles) override;
     std::optional<QString> ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
     std::optional<PictureImport> AskPictureImport(QWidget* parent, const pixels::Image& picture,
                                                   const reduction::Settings& start) override;

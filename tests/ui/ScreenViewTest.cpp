@@ -328,7 +328,7 @@ private slots:
             }
             QTest::keyClick(dialog, accepted ? Qt::Key_Return : Qt::Key_Escape);
         });
-        const std::optional<ResizeRequest> asked = RunResizeScreenDialog(MainForm(), 40, 25);
+        const std::optional<ResizeRequest> asked = RunResizeScreenDialog(MainForm(), 40, 25, false);
         QCOMPARE(seen, (QStringList{"Resize screen", "40 x 25", "9"}));
         QCOMPARE(asked.has_value(), accepted);
         if (asked)

@@ -1,0 +1,303 @@
+#include "designer/TileCommands.h"
+
+#include "core/TileEdits.h"
+#include "core/TileMapping.h"
+#include "designer/DesignerFormUi.h"
+#include "designer/ScreenCommands.h"
+#include "document/Editor.h"
+#include "platform/Dialogs.h"
+#include "platform/FormStyle.h"
+#include "tools/ToolBox.h"
+#include "tools/ToolTable.h"
+
+#include <QMenuBar>
+
+namespace {
+
+// "1 tile", "3 tiles".
+QString Count(int count, const QString& one, const QString& many)
+{
+    return QString::number(count) + ' ' + (count == 1 ? one : many);
+}
+
+std::vector<ScreenDocument*> MapsOf(Editor& editor)
+{
+    std::vector<ScreenDocument*> maps;
+    for (int i = 0; i < editor.ScreenCount(); ++i)
+        if (editor.ScreenAt(i).IsMap())
+            maps.push_back(&editor.ScreenAt(i));
+    return maps;
+}
+
+std::vector<tiles::TileMap> TileMapsOf(const std::vector<ScreenDocument*>& maps)
+{
+    std::vector<tiles::TileMap> tileMaps;
+    for (const ScreenDocument* map : maps)
+        tileMaps.push_back(*map->Map());
+    return tileMaps;
+}
+
+}  // namespace
+
+TileCommands::TileCommands(Editor& editor, const DesignerFormUi& ui, tools::ToolBox& tools, QMainWindow* window)
+    : QObject(window), editor_(editor), ui_(ui), tools_(tools), window_(window)
+{
+    SetUpMenu(window);
+    connect(newMap_, &QAction::triggered, this, &TileCommands::NewMap);
+    connect(tileSize_, &QAction::triggered, this, &TileCommands::AskTileSize);
+    connect(editTiles_, &QAction::triggered, this, [this](bool on) {
+        tools_.Interrupt();
+        editor_.EditTiles(on);
+    });
+    connect(tileFromSelection_, &QAction::triggered, this, &TileCommands::TileFromSelection);
+    connect(mapFromScreen_, &QAction::triggered, this, &TileCommands::MapFromScreen);
+    connect(screenFromMap_, &QAction::triggered, this, &TileCommands::ScreenFromMap);
+    connect(removeUnused_, &QAction::triggered, this, &TileCommands::RemoveUnusedTiles);
+    connect(mergeIdentical_, &QAction::triggered, this, &TileCommands::MergeIdenticalTiles);
+    connect(colourPerCharacter_, &QAction::triggered, this, &TileCommands::ColourPerCharacter);
+    connect(showMaterials_, &QAction::triggered, this, [this](bool on) { editor_.SetShowMaterials(on); });
+    connect(setMaterial_, &QAction::triggered, this, &TileCommands::SetMaterial);
+    connect(&editor_, &Editor::currentScreenChanged, this, [this] {
+        ShowEnabled();
+        ShowChecks();
+    });
+    connect(&tools_, &tools::ToolBox::changed, this, &TileCommands::ShowEnabled);
+    connect(&editor_.TileSet(), &TilesDocument::changed, this, &TileCommands::ShowChecks);
+    connect(&editor_, &Editor::materialsShownChanged, this, &TileCommands::ShowChecks);
+    ShowEnabled();
+    ShowChecks();
+}
+
+void TileCommands::SetUpMenu(QMainWindow* window)
+{
+    using formstyle::CheckItem;
+    using formstyle::MenuItem;
+    menu_ = formstyle::Named(new QMenu("T&iles", window), "TilesMenu");
+    window->menuBar()->insertMenu(ui_.ToolsMenu->menuAction(), menu_);
+    newMap_ = MenuItem(menu_, "NewMapAction", "&New map...");
+    mapFromScreen_ = MenuItem(menu_, "MapFromScreenAction", "Map from scr&een...");
+    screenFromMap_ = MenuItem(menu_, "ScreenFromMapAction", "Screen from &map");
+    menu_->addSeparator();
+    editTiles_ = CheckItem(menu_, "EditTilesAction", "Edit &tiles");
+    tileFromSelection_ = MenuItem(menu_, "TileFromSelectionAction", "Tile from &selection");
+    tileSize_ = MenuItem(menu_, "TileSizeAction", "Tile si&ze...");
+    removeUnused_ = MenuItem(menu_, "RemoveUnusedTilesAction", "&Remove unused tiles");
+    mergeIdentical_ = MenuItem(menu_, "MergeIdenticalTilesAction", "Merge &identical tiles");
+    colourPerCharacter_ = CheckItem(menu_, "ColourPerCharacterAction", "Colour per &character");
+    menu_->addSeparator();
+    showMaterials_ = CheckItem(menu_, "ShowMaterialsAction", "Sh&ow materials");
+    setMaterial_ = MenuItem(menu_, "SetMaterialAction", "Set materia&l...");
+}
+
+// Maps and the sheet hold tiles where the commands that read files and pictures, and
+// Optimise characters, would write cells; the Text tool types characters, which maps
+// do not hold.
+void TileCommands::ShowEnabled()
+{
+    const ScreenDocument& screen = editor_.Screen();
+    const bool plain = !screen.IsMap() && !screen.IsTileSheet();
+    tileFromSelection_->setEnabled(tools_.Selection().has_value());
+    mapFromScreen_->setEnabled(plain);
+    screenFromMap_->setEnabled(screen.IsMap());
+    for (QAction* cellsOverGrid : {ui_.OpenAction, ui_.OpenRecentMenu->menuAction(), ui_.ImportPrgAction,
+                                   ui_.ImportImageAction, ui_.OptimiseCharactersAction})
+        cellsOverGrid->setEnabled(plain);
+    ui_.ResizeScreenAction->setEnabled(!screen.IsTileSheet());
+    const int textTool = tools::TextToolRow();
+    ui_.ToolActions[std::size_t(textTool)]->setEnabled(!screen.IsMap());
+    if (screen.IsMap() && tools_.Chosen() == textTool)
+        tools_.Choose(0);
+}
+
+void TileCommands::ShowChecks()
+{
+    editTiles_->setChecked(editor_.EditsTiles());
+    colourPerCharacter_->setChecked(editor_.Tiles().Colours == tiles::Colouring::PerCharacter);
+    showMaterials_->setChecked(editor_.ShowsMaterials());
+}
+
+void TileCommands::ChangeTiles(const QString& name, const tiles::TileSet& after,
+                               const std::vector<tiles::TileMap>& maps)
+{
+    tools_.Interrupt();
+    std::vector<ScreenDocument::OtherMap> renumbered;
+    const std::vector<ScreenDocument*> documents = MapsOf(editor_);
+    for (std::size_t i = 0; i < maps.size(); ++i)
+        if (maps[i] != *documents[i]->Map())
+            renumbered.push_back({documents[i], maps[i]});
+    editor_.TileSheet().ChangeTiles(name, after, 0, renumbered);
+}
+
+// A new map is its first tile everywhere, in the display settings and on the background
+// of the screen it follows, as a new screen is.
+void TileCommands::NewMap()
+{
+    const tiles::TileSet& set = editor_.Tiles();
+    const NewScreenRequest offered{.Name = UnusedScreenName(editor_, "Map", true),
+                                   .Width = (screen::ColumnCount + set.TileWidth - 1) / set.TileWidth,
+                                   .Height = (screen::RowCount + set.TileHeight - 1) / set.TileHeight,
+                                   .InTiles = true};
+    const std::optional<NewScreenRequest> request = CurrentDialogs().AskNewScreen(window_, offered);
+    if (!request)
+        return;
+    tools_.Interrupt();
+    editor_.InsertMap(editor_.CurrentScreen() + 1, request->Name, tiles::BlankMap(request->Width, request->Height, 0),
+                      editor_.Screen().Edited());
+}
+
+void TileCommands::AskTileSize()
+{
+    const tiles::TileSet& set = editor_.Tiles();
+    const std::optional<int> width = CurrentDialogs().AskNumber(
+        window_, "Tile size", "Width of a tile in cells:", set.TileWidth, 1, tiles::MaxTileSide);
+    if (!width)
+        return;
+    const std::optional<int> height = CurrentDialogs().AskNumber(
+        window_, "Tile size", "Height of a tile in cells:", set.TileHeight, 1, tiles::MaxTileSide);
+    if (!height)
+        return;
+    const tiles::Relaid relaid = tiles::RelayTiles(set, *width, *height);
+    ChangeTiles("Tile size", relaid.Set);
+    if (relaid.Cut.Tiles > 0)
+        CurrentDialogs().Inform(window_,
+                                Count(relaid.Cut.Tiles, "tile", "tiles") +
+                                    " lost cells: " + Count(relaid.Cut.Cells, "cell", "cells") + " cut.");
+}
+
+// On a map the selection is in tiles, and the new tiles are made of the cells they show.
+void TileCommands::TileFromSelection()
+{
+    std::optional<screentools::Region> region = tools_.Selection();
+    if (!region)
+        return;
+    const ScreenDocument& screen = editor_.Screen();
+    const tiles::TileSet& set = editor_.Tiles();
+    if (screen.IsMap())
+        region = screentools::Region{.Column = region->Column * set.TileWidth,
+                                     .Row = region->Row * set.TileHeight,
+                                     .Width = region->Width * set.TileWidth,
+                                     .Height = region->Height * set.TileHeight};
+    const Result<tiles::TilesAdded> added = tiles::TilesFromRegion(set, screen.Data(), *region);
+    if (!added) {
+        CurrentDialogs().Error(window_, QString::fromStdString(added.error()) + ".");
+        return;
+    }
+    ChangeTiles("Tile from selection", added->Set);
+    const int last = added->First + added->Count - 1;
+    CurrentDialogs().Inform(window_,
+                            added->Count == 1 ? QString("Tile %1 made.").arg(added->First)
+                                              : QString("Tiles %1 to %2 made.").arg(added->First).arg(last));
+}
+
+// The tiles come first, as a step of the sheet, so that the map made of them is shown
+// whole from its start.
+void TileCommands::MapFromScreen()
+{
+    const ScreenDocument& screen = editor_.Screen();
+    if (screen.IsMap() || screen.IsTileSheet())
+        return;
+    const std::optional<QString> name =
+        CurrentDialogs().EditText(window_, "Map from screen", "Name of the map:", screen.Name() + " map");
+    if (!name || name->trimmed().isEmpty())
+        return;
+    const Result<tiles::ScreenCut> cut = tiles::MapFromScreen(editor_.Tiles(), screen.Data());
+    if (!cut) {
+        CurrentDialogs().Error(window_, QString::fromStdString(cut.error()) + ".");
+        return;
+    }
+    ChangeTiles("Map from screen", cut->Set);
+    const screen::ScreenData settings = screen.Data();
+    editor_.InsertMap(editor_.CurrentScreen() + 1, name->trimmed(), cut->Map, settings);
+    CurrentDialogs().Inform(window_,
+                            cut->NewTiles == 0 ? QString("The map uses only tiles the set held already.")
+                                               : "The map needed " + Count(cut->NewTiles, "new tile.", "new tiles."));
+}
+
+void TileCommands::ScreenFromMap()
+{
+    const ScreenDocument& map = editor_.Screen();
+    const std::optional<tiles::TileMap> tileMap = map.Map();
+    if (!tileMap)
+        return;
+    const Result<screen::ScreenData> cells =
+        tiles::ScreenFromMap(editor_.Tiles(), *tileMap, map.Edited().BackColor, map.Edited().Display);
+    if (!cells) {
+        CurrentDialogs().Error(window_, QString::fromStdString(cells.error()) + ".");
+        return;
+    }
+    tools_.Interrupt();
+    editor_.InsertScreen(editor_.CurrentScreen() + 1, UnusedScreenName(editor_, map.Name() + " screen", false), *cells);
+}
+
+void TileCommands::RemoveUnusedTiles()
+{
+    const tiles::TileEdit edit = tiles::RemoveUnusedTiles(editor_.Tiles(), TileMapsOf(MapsOf(editor_)));
+    if (edit.Count == 0) {
+        CurrentDialogs().Inform(window_, "No tile is unused.");
+        return;
+    }
+    ChangeTiles("Remove unused tiles", edit.Set, edit.Maps);
+    CurrentDialogs().Inform(window_, Count(edit.Count, "unused tile", "unused tiles") + " removed.");
+}
+
+void TileCommands::MergeIdenticalTiles()
+{
+    const tiles::TileEdit edit = tiles::MergeIdenticalTiles(editor_.Tiles(), TileMapsOf(MapsOf(editor_)));
+    if (edit.Count == 0) {
+        CurrentDialogs().Inform(window_, "No two tiles are alike.");
+        return;
+    }
+    ChangeTiles("Merge identical tiles", edit.Set, edit.Maps);
+    CurrentDialogs().Inform(window_, Count(edit.Count, "identical tile", "identical tiles") + " merged away.");
+}
+
+// Going back to colours per tile cell changes no cell: each already holds the colour
+// its character showed.
+void TileCommands::ColourPerCharacter(bool on)
+{
+    if (!on) {
+        tiles::TileSet perCell = editor_.Tiles();
+        perCell.Colours = tiles::Colouring::PerTileCell;
+        ChangeTiles("Colour per tile cell", perCell);
+        return;
+    }
+    const tiles::Recoloured recoloured = tiles::ColourPerCharacter(editor_.Tiles());
+    ChangeTiles("Colour per character", recoloured.Set);
+    CurrentDialogs().Inform(window_,
+                            recoloured.ChangedCells == 0
+                                ? QString("Every tile cell showed its character's colour already.")
+                                : Count(recoloured.ChangedCells, "tile cell", "tile cells") + " took the colour of " +
+                                    (recoloured.ChangedCells == 1 ? "its" : "their") + " character.");
+}
+
+// On a map the left button holds a tile, not a character: the character of its top-left
+// cell is the one meant, the one cell every tile has whatever its size.
+int TileCommands::MaterialCharacter() const
+{
+    if (!editor_.PlacesTiles())
+        return editor_.LeftChar();
+    const tiles::TileSet& set = editor_.Tiles();
+    if (editor_.LeftChar() >= set.TileCount())
+        return -1;
+    return set.Codes[set.CellIndex(editor_.LeftChar(), 0, 0)];
+}
+
+void TileCommands::SetMaterial()
+{
+    const int character = MaterialCharacter();
+    if (character < 0) {
+        CurrentDialogs().Error(window_,
+                               QString("The set holds no tile %1 for the left button to name a character "
+                                       "by.")
+                                   .arg(editor_.LeftChar()));
+        return;
+    }
+    tiles::TileSet set = editor_.Tiles();
+    const std::optional<int> material =
+        CurrentDialogs().AskNumber(window_, "Set material", QString("Material of character %1:").arg(character),
+                                   set.Materials[std::size_t(character)], 0, tiles::MaxMaterial);
+    if (!material)
+        return;
+    set.Materials[std::size_t(character)] = std::uint8_t(*material);
+    ChangeTiles("Set material", set);
+}

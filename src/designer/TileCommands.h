@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/TileMap.h"
+#include "core/TileSet.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class Editor;
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+struct DesignerFormUi;
+
+namespace tools {
+class ToolBox;
+}
+
+// The Tiles menu's commands on the project's tile set and its maps: new maps, maps made
+// from screens and back, tiles made from a selection, the set's tile size, colouring and
+// materials, and tidying the set. Every change of the tiles is one step of the tile
+// sheet's history. It also keeps the designer's commands that lay cells over a grid
+// from maps and the sheet, whose grids hold tiles.
+class TileCommands : public QObject {
+    Q_OBJECT
+public:
+    TileCommands(Editor& editor, const DesignerFormUi& ui, tools::ToolBox& tools, QMainWindow* window);
+
+    void NewMap();
+    void AskTileSize();
+    void TileFromSelection();
+    void MapFromScreen();
+    void ScreenFromMap();
+    void RemoveUnusedTiles();
+    void MergeIdenticalTiles();
+    void ColourPerCharacter(bool on);
+    void SetMaterial();
+
+private:
+    void SetUpMenu(QMainWindow* window);
+    void ShowEnabled();
+    void ShowChecks();
+    // The sheet's step `name` to `after`, renumbering the maps as `maps` (in the order of
+    // the editor's maps) says.
+    void ChangeTiles(const QString& name, const tiles::TileSet& after, const std::vector<tiles::TileMap>& maps = {});
+    // The character whose material Set material changes.
+    int MaterialCharacter() const;
+
+    Editor& editor_;
+    const DesignerFormUi& ui_;
+    tools::ToolBox& tools_;
+    QWidget* window_;
+
+    QMenu* menu_ = nullptr;
+    QAction* newMap_ = nullptr;
+    QAction* tileSize_ = nullptr;
+    QAction* editTiles_ = nullptr;
+    QAction* tileFromSelection_ = nullptr;
+    QAction* mapFromScreen_ = nullptr;
+    QAction* screenFromMap_ = nullptr;
+    QAction* removeUnused_ = nullptr;
+    QAction* mergeIdentical_ = nullptr;
+    QAction* colourPerCharacter_ = nullptr;
+    QAction* showMaterials_ = nullptr;
+    QAction* setMaterial_ = nullptr;
+};
