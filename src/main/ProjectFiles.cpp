@@ -1,8 +1,10 @@
 #include "main/ProjectFiles.h"
 
+#include "core/CharPadFile.h"
 #include "core/FileFormatError.h"
 #include "core/ProjectFile.h"
 #include "core/ProjectImport.h"
+#include "core/VChar64File.h"
 #include "document/Editor.h"
 #include "document/EditorProject.h"
 #include "platform/Dialogs.h"
@@ -16,8 +18,9 @@
 namespace {
 
 const FileDialogSpec OpenDialog{
-    "Projects (*.mosaikon *.petmate)|*.mosaikon;*.petmate|Mosaikon projects (*.mosaikon)|*.mosaikon|Petmate "
-    "workspaces (*.petmate)|*.petmate|All files (*.*)|*.*",
+    "Projects (*.mosaikon *.petmate *.ctm *.vchar64proj)|*.mosaikon;*.petmate;*.ctm;*.vchar64proj|Mosaikon projects "
+    "(*.mosaikon)|*.mosaikon|Petmate workspaces (*.petmate)|*.petmate|CharPad maps (*.ctm)|*.ctm|VChar64 projects "
+    "(*.vchar64proj)|*.vchar64proj|All files (*.*)|*.*",
     "", "Open project"};
 const FileDialogSpec SaveDialog{"Mosaikon projects (*.mosaikon)|*.mosaikon|All files (*.*)|*.*", "mosaikon",
                                 "Save project as"};
@@ -69,28 +72,59 @@ void ProjectFiles::OpenProject()
         OpenProjectFile(*path);
 }
 
+namespace {
+
+enum class ProjectKind { Mosaikon, Petmate, CharPad, VChar64 };
+
+ProjectKind KindOf(const QString& path)
+{
+    if (path.endsWith(".petmate", Qt::CaseInsensitive))
+        return ProjectKind::Petmate;
+    if (path.endsWith(".ctm", Qt::CaseInsensitive))
+        return ProjectKind::CharPad;
+    if (path.endsWith(".vchar64proj", Qt::CaseInsensitive))
+        return ProjectKind::VChar64;
+    return ProjectKind::Mosaikon;
+}
+
+// Another editor's file as a project, `current` giving what the file does not hold.
+projectimport::ImportedProject ReadProjectOf(ProjectKind kind, const QString& path,
+                                             const std::vector<std::uint8_t>& file, const project::Project& current)
+{
+    switch (kind) {
+    case ProjectKind::Mosaikon: return {project::ReadProject(file), {}};
+    case ProjectKind::Petmate: return projectimport::ProjectFromWorkspace(petmate::ReadWorkspace(file), current);
+    case ProjectKind::CharPad:
+    case ProjectKind::VChar64:
+        return projectimport::ProjectFromMap(kind == ProjectKind::CharPad ? charpad::ReadCharPad(file)
+                                                                          : vchar64::ReadVChar64Project(file),
+                                             QFileInfo(path).completeBaseName().toStdString(), current);
+    }
+    return {};
+}
+
+}  // namespace
+
 bool ProjectFiles::OpenProjectFile(const QString& path)
 {
-    const bool workspace = path.endsWith(".petmate", Qt::CaseInsensitive);
+    const ProjectKind kind = KindOf(path);
+    const bool foreign = kind != ProjectKind::Mosaikon;
     projectimport::ImportedProject read;
     if (!RunFileCommand(window_, [&] {
             const std::vector<std::uint8_t> file = ReadFilePrefix(path, filebytes::LargestInputFile + 1);
             if (file.size() > filebytes::LargestInputFile)
                 throw FileFormatError("The file is larger than 64 MiB, too large for a project");
-            if (workspace)
-                read = projectimport::ProjectFromWorkspace(petmate::ReadWorkspace(file),
-                                                           editorproject::ProjectOf(editor_));
-            else
-                read.Project = project::ReadProject(file);
+            read = ReadProjectOf(kind, path, file, editorproject::ProjectOf(editor_));
         }))
         return false;
-    editorproject::LoadProject(editor_, read.Project, workspace ? QString() : path);
-    // A workspace is no project file: Save project asks where the project goes.
-    if (workspace)
+    editorproject::LoadProject(editor_, read.Project, foreign ? QString() : path);
+    // Another editor's file is no project file: Save project asks where the project goes.
+    if (foreign)
         editor_.StartProject();
     recent_->Remember(path);
     if (!read.Notes.empty()) {
-        QString notice = "Some of the workspace could not be carried over:";
+        QString notice = kind == ProjectKind::Petmate ? "Some of the workspace could not be carried over:"
+                                                      : "Some of the file was changed to fit:";
         for (const std::string& note : read.Notes)
             notice += "\n- " + QString::fromStdString(note) + '.';
         CurrentDialogs().Inform(window_, notice);

@@ -16,5 +16,8 @@ bool IsScreenFile(const QString& path) { return path.endsWith(".scr", Qt::CaseIn
 
 bool IsProjectFile(const QString& path)
 {
-    return path.endsWith(".mosaikon", Qt::CaseInsensitive) || path.endsWith(".petmate", Qt::CaseInsensitive);
+    for (const char* extension : {".mosaikon", ".petmate", ".ctm", ".vchar64proj"})
+        if (path.endsWith(extension, Qt::CaseInsensitive))
+            return true;
+    return false;
 }

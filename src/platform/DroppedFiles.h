@@ -10,5 +10,5 @@ QStringList DroppedFiles(const QMimeData* data);
 
 // A screen file goes to the designer; any other file is read as a set.
 bool IsScreenFile(const QString& path);
-// A project, ours or a Petmate workspace, by its name.
+// A project, ours, a Petmate workspace, a CharPad map or a VChar64 project, by its name.
 bool IsProjectFile(const QString& path);

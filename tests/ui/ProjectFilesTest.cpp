@@ -1,7 +1,9 @@
 // The Project menu: a project made of the work on show, saved, closed and opened again
 // with every screen as it was, and a damaged file refused with nothing opened.
 #include "Forms.h"
+#include "core/CharPadFile.h"
 #include "core/ProjectFile.h"
+#include "core/ProjectImport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -239,6 +241,43 @@ private slots:
         QCOMPARE(back.Screens[1].Map, (tiles::TileMap{3, 1, {1, 1, 0}}));
         QCOMPARE(back.Screens[1].Data.ScreenCodes[0], std::uint8_t{5});
         QCOMPARE(back.Tiles, made.Tiles);
+    }
+
+    // A CharPad level opens as an untitled project of its map, and the message says its
+    // colours were mapped.
+    void aCharPadLevelOpensAsAProjectOfItsMap()
+    {
+        FormsFixture forms;
+        // CharPad 5: hi-res tiles of 2 x 1 cells coloured per tile, three characters and a
+        // map of 3 x 1 tiles.
+        const QByteArray level = QByteArray::fromHex("4354 4d05 0602 0301 0101 0200 0100 0201"
+                                                     "0300 0100 0001 0203 0405 0607 1011 1213"
+                                                     "1415 1617 2021 2223 2425 2627 1010 1000"
+                                                     "0001 0002 0000 0002 0501 0000 0001 00");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("caves.ctm");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(level);
+        file.close();
+        const std::vector<std::uint8_t> bytes(level.begin(), level.end());
+        const projectimport::ImportedProject expected =
+            projectimport::ProjectFromMap(charpad::ReadCharPad(bytes), "caves", project::Project{});
+
+        forms.dialogs.fileAnswers.push_back(path);
+        Main("OpenProjectAction")->trigger();
+
+        const Editor& editor = TheEditor();
+        QCOMPARE(editor.ScreenCount(), 1);
+        QVERIFY(editor.ScreenAt(0).IsMap());
+        QCOMPARE(editor.ScreenAt(0).Name(), QString("caves"));
+        QCOMPARE(editor.ScreenAt(0).Map(), expected.Project.Screens[0].Map);
+        QCOMPARE(editor.Tiles(), expected.Project.Tiles);
+        QCOMPARE(editor.Set().Bytes(), expected.Project.Set);
+        QVERIFY(editor.HasProject());
+        QVERIFY(editor.ProjectPath().isEmpty());
+        QCOMPARE(forms.dialogs.informations.size(), 1);
+        QVERIFY(forms.dialogs.informations[0].contains("C64"));
     }
 };
 
