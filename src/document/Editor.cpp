@@ -62,7 +62,14 @@ void Editor::EndProject()
 {
     hasProject_ = false;
     keptChunks_.clear();
-    ResetTiles({});
+    // A map left on show keeps the tiles it is drawn with.
+    if (!screens_[std::size_t(current_)]->IsMap()) {
+        ResetTiles({});
+        if (editingTiles_) {
+            editingTiles_ = false;
+            emit currentScreenChanged();
+        }
+    }
     listModified_ = false;
     projectPath_.clear();
     emit projectChanged();

@@ -200,6 +200,28 @@ private slots:
                  QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
     }
 
+    // Closed, a project leaves its current screen on show: a map keeps its tiles then,
+    // a screen drops them.
+    void closingTheProjectKeepsTheTilesOfAMapLeftOnShow()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        MapOfThreeTiles();
+        const screen::Codes shown = TheEditor().Screen().Data().ScreenCodes;
+        forms.dialogs.confirmAnswers.push_back(true);
+        ActionOf(MainForm(), "CloseProjectAction")->trigger();
+        QCOMPARE(TheEditor().ScreenCount(), 1);
+        QCOMPARE(TheEditor().Tiles(), ThreeTiles());
+        QCOMPARE(TheEditor().Screen().Data().ScreenCodes, shown);
+
+        TheEditor().InsertScreen(0, "Title", screen::FreshScreen());
+        TheEditor().EditTiles(true);
+        forms.dialogs.confirmAnswers.push_back(true);
+        ActionOf(MainForm(), "CloseProjectAction")->trigger();
+        QVERIFY(!TheEditor().EditsTiles());
+        QCOMPARE(TheEditor().Tiles(), tiles::TileSet{});
+    }
+
     void aMapAndAScreenKeepTheirOwnPlacedCodes()
     {
         FormsFixture forms;
