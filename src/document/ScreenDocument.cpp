@@ -204,20 +204,13 @@ void ScreenDocument::TakeDisplay(const screen::ScreenData& from)
     emit stateChanged();
 }
 
-void ScreenDocument::BecomeMap(TilesDocument& tiles)
-{
-    kind_ = Kind::Map;
-    tiles_ = &tiles;
-    connect(&tiles, &TilesDocument::tilesChanged, this, &ScreenDocument::ShowTiles);
-    connect(&tiles, &TilesDocument::tileSizeChanged, this, &ScreenDocument::ShowAllTiles);
-    shown_ = tiles::ExpandMap(tiles.Tiles(), *Map(), data_.BackColor, data_.Display);
-    emit sizeChanged();
-    emit backgroundChanged();
-}
+void ScreenDocument::BecomeMap(TilesDocument& tiles) { FollowTiles(Kind::Map, tiles); }
 
-void ScreenDocument::BecomeTileSheet(TilesDocument& tiles)
+void ScreenDocument::BecomeTileSheet(TilesDocument& tiles) { FollowTiles(Kind::TileSheet, tiles); }
+
+void ScreenDocument::FollowTiles(Kind kind, TilesDocument& tiles)
 {
-    kind_ = Kind::TileSheet;
+    kind_ = kind;
     tiles_ = &tiles;
     connect(&tiles, &TilesDocument::tilesChanged, this, &ScreenDocument::ShowTiles);
     connect(&tiles, &TilesDocument::tileSizeChanged, this, &ScreenDocument::ShowAllTiles);

@@ -140,6 +140,7 @@ private:
     std::vector<int> ShowTilesAt(const std::vector<int>& indexes);
     void ShowTiles(const std::vector<int>& tiles);
     void ShowAllTiles();
+    void FollowTiles(Kind kind, TilesDocument& tiles);
 
     Kind kind_ = Kind::Screen;
     TilesDocument* tiles_ = nullptr;

@@ -128,3 +128,26 @@ choose_left() {
 
 # next_key_set: the right arrow of the "Keyboard" group.
 next_key_set() { click_client "$DESIGNER" $((SCALE * (128 + 168 + 10))) $((DESIGNER_BAR + SCALE * (416 + 40 + 10))); }
+
+# wait_written <path>: the file is there and not empty, a picture one that reads whole.
+wait_written() {
+    local deadline=$((SECONDS + 10))
+    until [ -s "$1" ] && { [[ "$1" != *.png ]] || convert "$1" info: >/dev/null 2>&1; }; do
+        [ $SECONDS -lt $deadline ] || fail "$1 was not written"
+        sleep 0.2
+    done
+}
+
+# export_png <file>: the designer's File > Export as PNG... at the scale of 1.
+export_png() {
+    menu_to "$DESIGNER" f n
+    local scale
+    scale=$(wait_window '^PNG image$')
+    xdotool windowactivate --sync "$scale" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type 1
+    xdotool key Return
+    wait_gone '^PNG image$'
+    answer_file_dialog "Export PNG image" "$1"
+    wait_written "$1"
+}

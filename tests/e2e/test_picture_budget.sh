@@ -54,19 +54,7 @@ wait_title "$DESIGNER" 'Screen designer - Untitled *'
 
 # The designer's screen as its PNG export draws it, which the converter's reduction of
 # the same picture with the same settings matches.
-menu_to "$DESIGNER" f n
-scale=$(wait_window '^PNG image$')
-xdotool windowactivate --sync "$scale" 2>/dev/null || true
-xdotool key ctrl+a
-xdotool type 1
-xdotool key Return
-wait_gone '^PNG image$'
-answer_file_dialog "Export PNG image" "$E2E_TMP/designer.png"
-deadline=$((SECONDS + 10))
-until [ -s "$E2E_TMP/designer.png" ] && convert "$E2E_TMP/designer.png" info: >/dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || fail "the designer wrote no PNG"
-    sleep 0.2
-done
+export_png "$E2E_TMP/designer.png"
 "$CONVERT" "$E2E_TMP/logo.png" -o "$E2E_TMP/converted.scr" --charset-out "$E2E_TMP/converted.chr" \
     --mode multicolour --chars 128 --dither fs 2>/dev/null || fail "mosaikon-convert could not reduce the picture"
 "$CONVERT" "$E2E_TMP/converted.scr" -o "$E2E_TMP/converted.png" --charset "$E2E_TMP/converted.chr" --scale 1 ||

@@ -31,16 +31,6 @@ xdotool key Return
 wait_gone '^New map$'
 wait_title "$DESIGNER" "Screen designer - Untitled: Level *"
 
-# wait_written <path>: the file is there and not empty.
-wait_written() {
-    local deadline=$((SECONDS + 10))
-    until [ -s "$1" ]; do
-        [ $SECONDS -lt $deadline ] || fail "$1 was not written"
-        sleep 0.1
-    done
-    sleep 0.3
-}
-
 # type_at <column> <row> <text>: the Text tool types at the cell.
 type_at() {
     menu_to "$DESIGNER" t t
@@ -58,20 +48,6 @@ type_at 4 0 "ef"
 type_at 4 1 "gh"
 menu_to "$DESIGNER" i t
 wait_title "$DESIGNER" "Screen designer - Untitled: Level *"
-
-# export_png <file>: File > Export as PNG... at the scale of 1.
-export_png() {
-    menu_to "$DESIGNER" f n
-    local scale
-    scale=$(wait_window '^PNG image$')
-    xdotool windowactivate --sync "$scale" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type 1
-    xdotool key Return
-    wait_gone '^PNG image$'
-    answer_file_dialog "Export PNG image" "$1"
-    wait_written "$1"
-}
 
 # On the map the chooser offers tiles: Draw lays tile 1 along the top, Fill gives the
 # rest tile 2, and a brush of the first two tiles is stamped further down.
