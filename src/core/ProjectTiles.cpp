@@ -42,16 +42,9 @@ void CheckTileSide(const Fields& fields, int width, int height)
 screen::ScreenData MapSeenByOlderVersions(const tiles::TileSet& tiles, const tiles::TileMap& map,
                                           const screen::ScreenData& look)
 {
-    const tiles::TileMap cut = [&] {
-        const int width = std::min(map.Width, screen::MaxSide / tiles.TileWidth);
-        const int height = std::min(map.Height, screen::MaxSide / tiles.TileHeight);
-        tiles::TileMap fitting = tiles::BlankMap(width, height, 0);
-        for (int row = 0; row < height; ++row)
-            std::copy_n(map.Tiles.begin() + long(map.Index(0, row)), width,
-                        fitting.Tiles.begin() + long(fitting.Index(0, row)));
-        return fitting;
-    }();
-    return tiles::ExpandMap(tiles, cut, look.BackColor, look.Display);
+    const int columns = std::min(map.Width, screen::MaxSide / tiles.TileWidth);
+    const int rows = std::min(map.Height, screen::MaxSide / tiles.TileHeight);
+    return tiles::ExpandMapCorner(tiles, map, columns, rows, look.BackColor, look.Display);
 }
 
 bool HasTiles(const Project& project)

@@ -16,6 +16,10 @@ namespace tiles {
 screen::ScreenData ExpandMap(const TileSet& set, const TileMap& map, std::uint8_t backColor,
                              const screen::DisplaySettings& display);
 
+// The cells of the map's top-left `columns` x `rows` tiles, at most its own.
+screen::ScreenData ExpandMapCorner(const TileSet& set, const TileMap& map, int columns, int rows,
+                                   std::uint8_t backColor, const screen::DisplaySettings& display);
+
 // The map expanded into a screen the designer can hold, or why it is too big for one.
 Result<screen::ScreenData> ScreenFromMap(const TileSet& set, const TileMap& map, std::uint8_t backColor,
                                          const screen::DisplaySettings& display);
