@@ -24,13 +24,6 @@ struct Pens {
     Pixel Background;
 };
 
-Pixel InLayout(TColor color, PixelLayout layout)
-{
-    if (layout == PixelLayout::TColor)
-        return color;
-    return 0xFF000000u | Pixel{RedOf(color)} << 16 | Pixel{GreenOf(color)} << 8 | Pixel{BlueOf(color)};
-}
-
 Pens PensFor(const Target& target, TColor ink, TColor background)
 {
     return {InLayout(ink, target.Layout), InLayout(background, target.Layout)};
@@ -229,6 +222,13 @@ inline void DrawCodeAt(const Target& target, Wide x, Wide y, const charset::Byte
 }
 
 }  // namespace
+
+std::uint32_t InLayout(TColor color, PixelLayout layout)
+{
+    if (layout == PixelLayout::TColor)
+        return color;
+    return 0xFF000000u | Pixel{RedOf(color)} << 16 | Pixel{GreenOf(color)} << 8 | Pixel{BlueOf(color)};
+}
 
 Target TargetOf(pixels::Image& image)
 {

@@ -35,6 +35,9 @@ struct Target {
     PixelLayout Layout;
 };
 
+// A colour as a target of `layout` keeps it.
+std::uint32_t InLayout(TColor color, PixelLayout layout);
+
 // The whole of a core picture as a target.
 Target TargetOf(pixels::Image& image);
 

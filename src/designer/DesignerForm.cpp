@@ -1,6 +1,7 @@
 #include "designer/DesignerForm.h"
 
 #include "core/Palette.h"
+#include "core/TileSheet.h"
 #include "designer/ScreenCommands.h"
 #include "designer/ScreenList.h"
 #include "designer/ScreenView.h"
@@ -51,6 +52,10 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
             ShowTools();
     });
     connect(&editor_, &Editor::toolsChanged, this, &TDesignerForm::ShowTools);
+    connect(&editor_.TileSet(), &TilesDocument::changed, this, [this] {
+        if (isVisible() && editor_.PlacesTiles())
+            ShowTools();
+    });
     connect(view_, &ScreenView::hoveredChanged, this, &TDesignerForm::ShowHoveredCell);
     connect(tools_, &tools::ToolBox::changed, this, &TDesignerForm::ShowToolState);
     for (std::size_t row = 0; row < ui_.ToolActions.size(); ++row)
@@ -124,13 +129,17 @@ void TDesignerForm::ShowTitle()
 }
 
 // A Standard screen's characters are shown in the main window's colours, as always;
-// in the other modes each picture shows the character as a placed cell would show it.
+// in the other modes each picture shows the character as a placed cell would show it,
+// and on a map each shows a tile as the map does.
 void TDesignerForm::ShowTools()
 {
     const charset::Bytes& set = editor_.Set().Bytes();
     const screen::DisplaySettings& display = editor_.Screen().Data().Display;
     const auto drawRun = [&](Picture* picture, int first, int count) {
-        if (display.Mode == screen::DisplayMode::Standard)
+        if (editor_.PlacesTiles())
+            characterpictures::DrawTileRun(picture->canvas(), editor_.Tiles(), set, first, count,
+                                           {display, editor_.Screen().ShownBackground()});
+        else if (display.Mode == screen::DisplayMode::Standard)
             characterpictures::DrawRun(picture->canvas(), set, first, count, editor_.Ink(), editor_.Background());
         else
             characterpictures::DrawRunAsPlaced(picture->canvas(), set, first, count,
@@ -146,14 +155,27 @@ void TDesignerForm::ShowTools()
         chooser_->FormShow();
 }
 
+// On a map and on the tile sheet the last panel, which has room, names the tile too.
 void TDesignerForm::ShowHoveredCell()
 {
-    const screen::Cell cell = view_->Hovered();
-    const screen::ScreenData& data = editor_.Screen().Data();
+    const ScreenDocument& screen = editor_.Screen();
+    const screen::Cell cell = view_->HoveredShownCell();
+    const screen::ScreenData& data = screen.Data();
     const std::size_t i = std::size_t(data.Index(cell));
     ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cell.Column).arg(cell.Row));
     ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(data.ScreenCodes[i]));
-    ui_.StatusPanels[2]->setText(QString("Color code: %1").arg(data.ColorCodes[i]));
+    QString colorText = QString("Color code: %1").arg(data.ColorCodes[i]);
+    if (screen.IsMap()) {
+        const screen::Cell tile = view_->Hovered();
+        const screen::ScreenData& grid = screen.Edited();
+        colorText += QString("    Tile %1 at %2, %3")
+                         .arg(grid.ScreenCodes[std::size_t(grid.Index(tile))])
+                         .arg(tile.Column)
+                         .arg(tile.Row);
+    } else if (screen.IsTileSheet()) {
+        colorText += QString("    Tile %1").arg(tiles::SheetTileAt(*screen.Tiles(), cell));
+    }
+    ui_.StatusPanels[2]->setText(colorText);
     ShowCellKind(int(i));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CellPixels.h"
 #include "core/ColorCode.h"
+#include "core/HexDigits.h"
 #include "core/Palette.h"
 #include "document/Editor.h"
 #include "platform/Picture.h"
@@ -124,6 +125,11 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
         FollowFlashing();
     });
     connect(&editor_.Set(), &SetDocument::charactersChanged, this, &ScreenView::RedrawCharacters);
+    connect(&editor_, &Editor::materialsShownChanged, this, [this] {
+        RedrawScreen();
+        DrawHoverOutline();
+    });
+    connect(&editor_.TileSet(), &TilesDocument::changed, this, &ScreenView::FollowMaterials);
     connect(&editor_, &Editor::toolsChanged, this, &ScreenView::FollowTools);
     connect(&tools_, &tools::ToolBox::changed, this, &ScreenView::FollowTools);
     connect(screenImage_, &Picture::mouseDown, this,
@@ -205,6 +211,14 @@ QSize ScreenView::ToolCellSize() const
     if (!screen.IsMap())
         return {1, 1};
     return {screen.Tiles()->TileWidth, screen.Tiles()->TileHeight};
+}
+
+screen::Cell ScreenView::HoveredShownCell() const
+{
+    if (ToolCellOf(pointed_) == hovered_)
+        return pointed_;
+    const QSize size = ToolCellSize();
+    return {hovered_.Column * size.width(), hovered_.Row * size.height()};
 }
 
 screen::Cell ScreenView::ToolCellOf(screen::Cell cell) const
@@ -292,6 +306,8 @@ void ScreenView::FollowSize()
 {
     const screen::ScreenData& data = editor_.Screen().Edited();
     hovered_ = {std::min(hovered_.Column, data.Width - 1), std::min(hovered_.Row, data.Height - 1)};
+    const screen::ScreenData& shown = editor_.Screen().Data();
+    pointed_ = {std::min(pointed_.Column, shown.Width - 1), std::min(pointed_.Row, shown.Height - 1)};
     tools_.FitGrid();
     FitToRoom();
 }
@@ -407,10 +423,17 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
         edgeScroll_.start();
     const screen::ScreenData& data = editor_.Screen().Data();
     const QPoint origin = origin_;
-    const screen::Cell cell =
-        ToolCellOf(cellpixels::ClampedCell(x + origin.x(), y + origin.y(), data.Width, data.Height, CellPixels()));
-    if (cell == hovered_)
+    const screen::Cell shown =
+        cellpixels::ClampedCell(x + origin.x(), y + origin.y(), data.Width, data.Height, CellPixels());
+    const screen::Cell cell = ToolCellOf(shown);
+    const bool pointedMoved = shown != pointed_;
+    pointed_ = shown;
+    if (cell == hovered_) {
+        // Within a map's tile only what is said of the cell changes.
+        if (pointedMoved)
+            emit hoveredChanged();
         return;
+    }
     const screen::Cell left = hovered_;
     hovered_ = cell;
     DrawToolCell(left);
@@ -474,6 +497,47 @@ void ScreenView::DrawCell(screen::Cell cell)
         DrawCellGrid(at);
     if (editor_.Screen().IsTileSheet())
         DrawTileEdges(cell, at);
+    if (editor_.ShowsMaterials())
+        DrawMaterial(content.Code, at);
+}
+
+// In a box of black one digit pixel wide, inside the cell grid's line, so that the digit
+// shows on cells of any colour.
+void ScreenView::DrawMaterial(std::uint8_t code, QPoint at)
+{
+    const int material = editor_.Tiles().Materials[code];
+    if (material == 0)
+        return;
+    Canvas& canvas = screenImage_->canvas();
+    const int scale = std::max(1, CellPixels() / 16);
+    const QPoint corner = at + QPoint(1, 1);
+    canvas.SetBrushStyle(Canvas::BrushStyle::Solid);
+    canvas.SetPenColor(clBlack);
+    canvas.SetBrushColor(clBlack);
+    canvas.Rectangle(corner.x(), corner.y(), corner.x() + scale * (hexdigits::Width + 2),
+                     corner.y() + scale * (hexdigits::Height + 2));
+    canvas.SetPenColor(clWhite);
+    canvas.SetBrushColor(clWhite);
+    const std::array<std::uint8_t, hexdigits::Height> rows = hexdigits::Rows(material);
+    for (int row = 0; row < hexdigits::Height; ++row)
+        for (int column = 0; column < hexdigits::Width; ++column)
+            if (rows[std::size_t(row)] & (1 << (hexdigits::Width - 1 - column))) {
+                const int x = corner.x() + scale * (column + 1);
+                const int y = corner.y() + scale * (row + 1);
+                canvas.Rectangle(x, y, x + scale, y + scale);
+            }
+}
+
+void ScreenView::FollowMaterials()
+{
+    const std::array<std::uint8_t, tiles::CharacterCount>& materials = editor_.Tiles().Materials;
+    std::vector<int> changed;
+    for (int character = 0; character < tiles::CharacterCount; ++character)
+        if (materials[std::size_t(character)] != materialsShown_[std::size_t(character)])
+            changed.push_back(character);
+    materialsShown_ = materials;
+    if (editor_.ShowsMaterials() && !changed.empty())
+        RedrawCharacters(changed);
 }
 
 void ScreenView::DrawTileEdges(screen::Cell cell, QPoint at)

@@ -4,6 +4,7 @@
 #include "core/Render.h"
 #include "core/ScreenTools.h"
 #include "core/TColor.h"
+#include "core/TileSet.h"
 #include "tools/Tool.h"
 
 #include "platform/Canvas.h"
@@ -14,6 +15,8 @@
 #include <QSize>
 #include <QTimer>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,10 +42,11 @@ struct ScreenViewControls {
 
 // The designer's screen picture: the part of the screen document's cells that its frame
 // has room for, drawn through the renderer in their display mode at the chosen zoom, the
-// chosen tool's preview and marks over them and the outline of the hovered cell; a screen
-// larger than the room scrolls. Presses, moves and releases on the picture and the keys
-// typed in its window go from here to the tools; what it shows follows the document's and
-// the tools' signals, never a command's caller. It keeps no pixels but those shown.
+// chosen tool's preview and marks over them, the cells' materials when they are shown and
+// the outline of the hovered cell; a screen larger than the room scrolls. Presses, moves
+// and releases on the picture and the keys typed in its window go from here to the tools;
+// what it shows follows the document's and the tools' signals, never a command's caller.
+// It keeps no pixels but those shown.
 class ScreenView : public QObject {
     Q_OBJECT
 public:
@@ -50,6 +54,9 @@ public:
     ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window);
 
     screen::Cell Hovered() const { return hovered_; }
+    // The shown cell under the pointer: the hovered one, or on a map one of the hovered
+    // tile's cells.
+    screen::Cell HoveredShownCell() const;
     // Draws every shown cell afresh.
     void RedrawScreen();
 
@@ -116,6 +123,10 @@ private:
     void EraseMarks(const tools::ToolMarks& marks);
     void DrawHoverOutline();
     void DrawCellGrid(QPoint at);
+    // The material of the cell's character written over its top-left corner; none for 0.
+    void DrawMaterial(std::uint8_t code, QPoint at);
+    // After the tiles changed: the cells whose character got another material.
+    void FollowMaterials();
 
     bool CellFlashes(screen::Cell cell) const;
     // The flash timer runs only while the shown screen has a cell that flashes.
@@ -159,4 +170,9 @@ private:
     screentools::Patch preview_;
     tools::ToolMarks marks_;
     screen::Cell hovered_{0, 0};
+    // The shown cell the pointer entered last, which a map's hovered tile may not hold
+    // once the screen changed under it.
+    screen::Cell pointed_{0, 0};
+    // The materials the shown cells were last drawn with.
+    std::array<std::uint8_t, tiles::CharacterCount> materialsShown_{};
 };

@@ -20,7 +20,11 @@ TChooserForm::TChooserForm(const Editor& editor, QWidget* parent) : QWidget(pare
 void TChooserForm::FormShow()
 {
     const ScreenDocument& screen = editor_.Screen();
-    if (screen.Data().Display.Mode == screen::DisplayMode::Standard)
+    setWindowTitle(editor_.PlacesTiles() ? "Choose tiles" : "Choose characters");
+    if (editor_.PlacesTiles())
+        characterpictures::DrawTileSheet(ui_.SheetImage->canvas(), editor_.Tiles(), editor_.Set().Bytes(),
+                                         {screen.Data().Display, screen.ShownBackground()});
+    else if (screen.Data().Display.Mode == screen::DisplayMode::Standard)
         characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(),
                                      editor_.Background());
     else

@@ -7,13 +7,15 @@
 class Editor;
 
 // The designer's character chooser: the whole set beside the screen, so any character
-// is one click away from either mouse button instead of up to 31 steps of keyboard sets.
+// is one click away from either mouse button instead of up to 31 steps of keyboard sets;
+// on a map it offers the tiles the same way.
 class TChooserForm : public QWidget {
     Q_OBJECT
 public:
     TChooserForm(const Editor& editor, QWidget* parent);
 
-    // Draws the sheet, so the chooser shows the set as it is now.
+    // Draws the sheet, so the chooser shows the set as it is now: its characters, or on a
+    // map the tiles of its 256 numbers.
     void FormShow();
 
 signals:

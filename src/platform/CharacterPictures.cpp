@@ -1,6 +1,7 @@
 #include "platform/CharacterPictures.h"
 
 #include "core/Render.h"
+#include "core/TilePicture.h"
 #include "platform/Canvas.h"
 
 namespace characterpictures {
@@ -18,6 +19,16 @@ void DrawAsPlaced(Canvas& canvas, int x, int y, const charset::Bytes& set, int c
 {
     render::DrawCode(canvas.RenderTarget(), x, y, set, static_cast<std::uint8_t>(code), look.Color, look.Display,
                      look.Background, Scale, render::FlashPhase::On);
+}
+
+// Around a tile that is not square: the grey of the tile sheet's edges.
+constexpr TColor TilePadding = RGB(128, 128, 128);
+
+void DrawTileAt(Canvas& canvas, int x, int y, const tiles::TileSet& tiles, const charset::Bytes& set, int tile,
+                const MapLook& look)
+{
+    tiles::DrawTile(canvas.RenderTarget(), x, y, CellSize, tiles, tile & 0xFF, set, look.Display, look.Background,
+                    TilePadding);
 }
 
 }  // namespace
@@ -61,6 +72,19 @@ void DrawSheetAsPlaced(Canvas& canvas, const charset::Bytes& set, const ScreenLo
 {
     for (int code = 0; code < charset::CharCount; ++code)
         DrawAsPlaced(canvas, CellSize * (code % SheetColumns), CellSize * (code / SheetColumns), set, code, look);
+}
+
+void DrawTileRun(Canvas& canvas, const tiles::TileSet& tiles, const charset::Bytes& set, int first, int count,
+                 const MapLook& look)
+{
+    for (int i = 0; i < count; ++i)
+        DrawTileAt(canvas, CellSize * i, 0, tiles, set, first + i, look);
+}
+
+void DrawTileSheet(Canvas& canvas, const tiles::TileSet& tiles, const charset::Bytes& set, const MapLook& look)
+{
+    for (int tile = 0; tile < tiles::MaxTileCount; ++tile)
+        DrawTileAt(canvas, CellSize * (tile % SheetColumns), CellSize * (tile / SheetColumns), tiles, set, tile, look);
 }
 
 }  // namespace characterpictures

@@ -3,6 +3,7 @@
 #include "core/CharSet.h"
 #include "core/Screen.h"
 #include "core/TColor.h"
+#include "core/TileSet.h"
 
 #include <array>
 #include <cstdint>
@@ -40,5 +41,17 @@ struct ScreenLook {
 // since they are how a cell's background is chosen.
 void DrawRunAsPlaced(Canvas& canvas, const charset::Bytes& set, int first, int count, const ScreenLook& look);
 void DrawSheetAsPlaced(Canvas& canvas, const charset::Bytes& set, const ScreenLook& look);
+
+// How a map shows its tiles: its display and the colour its background is shown in.
+struct MapLook {
+    screen::DisplaySettings Display;
+    TColor Background;
+};
+
+// DrawRun and DrawSheet for the tile numbers of a map: each tile as the map shows it,
+// fitted into one cell of the pictures.
+void DrawTileRun(Canvas& canvas, const tiles::TileSet& tiles, const charset::Bytes& set, int first, int count,
+                 const MapLook& look);
+void DrawTileSheet(Canvas& canvas, const tiles::TileSet& tiles, const charset::Bytes& set, const MapLook& look);
 
 }  // namespace characterpictures

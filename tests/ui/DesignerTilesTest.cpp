@@ -1,0 +1,217 @@
+// The designer on a map: the F1..F8 strip, the mouse buttons' pictures and the chooser
+// show and pick tiles, the status bar names the tile under the pointer, and the cells'
+// materials are written over them on screens, maps and the tile sheet alike.
+#include "Forms.h"
+#include "core/Palette.h"
+#include "dialogs/ChooserForm.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
+const Canvas& PictureOf(const QObject* window, const char* name) { return Find<Picture>(window, name)->canvas(); }
+QString StatusText(int panel)
+{
+    return Find<QLabel>(DesignerForm(), QString("StatusPanel%1").arg(panel).toLatin1().constData())->text();
+}
+
+constexpr std::uint8_t SolidCharacter = 1;
+constexpr std::uint8_t TileInk = 2;
+
+// Character 1 solid and every other one empty, so each cell shows as ink or background.
+void LoadSolidCharacter()
+{
+    charset::Bytes set{};
+    std::fill_n(set.begin() + SolidCharacter * charset::RowsPerChar, charset::RowsPerChar, std::uint8_t{0xFF});
+    LoadIntoEditor(set);
+}
+
+// 2 x 2 tiles, tile n's solid cell the n-th of its four (and tile 0 none).
+tiles::TileSet QuarterTiles()
+{
+    tiles::TileSet set;
+    for (int tile = 0; tile < 5; ++tile)
+        for (int cell = 0; cell < 4; ++cell) {
+            set.Codes.push_back(cell + 1 == tile ? SolidCharacter : std::uint8_t{32});
+            set.ColorCodes.push_back(TileInk);
+        }
+    return set;
+}
+
+// A map of 3 x 2 tiles made current after the first screen, the tiles those of `set`.
+void InsertMap(const tiles::TileSet& set, const tiles::TileMap& map)
+{
+    TheEditor().TileSet().Apply(set);
+    TheEditor().InsertMap(1, "Level", map, screen::FreshScreen());
+}
+
+// Whether the 16 x 16 place at `x` of `canvas` shows ink in exactly the quarter `quarter`
+// (0-3, row by row), and the map's background elsewhere.
+bool ShowsQuarter(const Canvas& canvas, int x, int y, int quarter)
+{
+    const TColor ink = palette::PaletteColor(TileInk);
+    const TColor background = TheEditor().Screen().ShownBackground();
+    for (int down = 0; down < 16; ++down)
+        for (int across = 0; across < 16; ++across) {
+            const bool inQuarter = (down / 8) * 2 + across / 8 == quarter;
+            if (canvas.Pixel(x + across, y + down) != (inQuarter ? ink : background))
+                return false;
+        }
+    return true;
+}
+
+QImage Copy(const Canvas& canvas) { return canvas.image().copy(); }
+
+}  // namespace
+
+class DesignerTilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theStripAndTheChooserShowAndPickTilesOnAMap()
+    {
+        FormsFixture forms;
+        LoadSolidCharacter();
+        OpenDesigner();
+        TheEditor().SetLeftChar(SolidCharacter);
+        const QImage leftOnScreen = Copy(PictureOf(DesignerForm(), "LeftCharImage"));
+        const QImage stripOnScreen = Copy(PictureOf(DesignerForm(), "KeySetImage"));
+        InsertMap(QuarterTiles(), tiles::BlankMap(3, 2, 0));
+
+        // Tile n shows ink in its n-th quarter, where character n would fill the place.
+        TheEditor().SetLeftChar(1);
+        TheEditor().SetRightChar(4);
+        QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "LeftCharImage"), 0, 0, 0));
+        QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 3));
+        for (int tile = 1; tile < 5; ++tile)
+            QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "KeySetImage"), 16 * tile, 0, tile - 1));
+        QTest::mouseClick(Find(DesignerForm(), "KeySetImage"), Qt::LeftButton, {}, QPoint(16 * 3 + 3, 3));
+        QCOMPARE(TheEditor().LeftChar(), 3);
+
+        Action("ChooseCharactersAction")->trigger();
+        auto* chooser = DesignerForm()->findChild<TChooserForm*>();
+        QCOMPARE(chooser->windowTitle(), QString("Choose tiles"));
+        QVERIFY(ShowsQuarter(PictureOf(chooser, "SheetImage"), 16 * 2, 0, 1));
+        // A place past the set's last tile shows blank cells.
+        QVERIFY(!ShowsQuarter(PictureOf(chooser, "SheetImage"), 16 * 4, 16 * 12, 0));
+        QTest::mouseClick(Find(chooser, "SheetImage"), Qt::LeftButton, {}, QPoint(16 * 2 + 3, 16 * 1 + 3));
+        QCOMPARE(TheEditor().LeftChar(), 18);
+        QCOMPARE(TheEditor().KeySet(), 2);
+        QTest::mouseClick(Find(chooser, "SheetImage"), Qt::RightButton, {}, QPoint(16 * 2 + 3, 3));
+        QCOMPARE(TheEditor().RightChar(), 2);
+        QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 1));
+
+        // A change of the tiles shows at once.
+        tiles::TileSet changed = QuarterTiles();
+        std::swap(changed.Codes[2 * 4 + 1], changed.Codes[2 * 4 + 2]);
+        TheEditor().TileSet().Apply(changed);
+        QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 2));
+        QVERIFY(ShowsQuarter(PictureOf(chooser, "SheetImage"), 16 * 2, 0, 2));
+
+        // The screen's characters are as they were, drawn as before.
+        Action("PreviousScreenAction")->trigger();
+        QCOMPARE(TheEditor().LeftChar(), int(SolidCharacter));
+        QCOMPARE(chooser->windowTitle(), QString("Choose characters"));
+        QCOMPARE(Copy(PictureOf(DesignerForm(), "LeftCharImage")), leftOnScreen);
+        QCOMPARE(Copy(PictureOf(DesignerForm(), "KeySetImage")), stripOnScreen);
+    }
+
+    void theStatusBarNamesTheTileUnderThePointer_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QString>("lastPanel");
+        QTest::newRow("screen: the cell alone")
+            << int(ScreenDocument::Kind::Screen) << QPoint(3, 4) << QString("Color code: 7");
+        QTest::newRow("map: the tile and its place")
+            << int(ScreenDocument::Kind::Map) << QPoint(3, 2) << QString("Color code: 2    Tile 4 at 1, 1");
+        QTest::newRow("map: another cell of the same tile")
+            << int(ScreenDocument::Kind::Map) << QPoint(2, 3) << QString("Color code: 2    Tile 4 at 1, 1");
+        QTest::newRow("tile sheet: the tile's number")
+            << int(ScreenDocument::Kind::TileSheet) << QPoint(3, 4) << QString("Color code: 0    Tile 33");
+    }
+
+    void theStatusBarNamesTheTileUnderThePointer()
+    {
+        QFETCH(int, kind);
+        QFETCH(QPoint, cell);
+        QFETCH(QString, lastPanel);
+        FormsFixture forms;
+        OpenDesigner();
+        SetUpScreen([](screen::ScreenData& data) { std::ranges::fill(data.ColorCodes, 7); });
+        if (kind != int(ScreenDocument::Kind::Screen))
+            InsertMap(QuarterTiles(), tiles::TileMap{3, 2, {0, 1, 2, 3, 4, 0}});
+        if (kind == int(ScreenDocument::Kind::TileSheet))
+            TheEditor().EditTiles(true);
+        // The cell's neighbour first, so that the move to the cell itself is one within a
+        // map's tile as well.
+        MoveIntoCell(cell.x() ^ 1, cell.y());
+        MoveIntoCell(cell.x(), cell.y());
+        const screen::ScreenData& data = TheEditor().Screen().Data();
+        QTRY_COMPARE(StatusText(0), QString("X: %1    Y: %2").arg(cell.x()).arg(cell.y()));
+        QCOMPARE(StatusText(1), QString("Character code: %1").arg(data.ScreenCodes[data.Index(cell.x(), cell.y())]));
+        QCOMPARE(StatusText(2), lastPanel);
+    }
+
+    void theCellsMaterialsAreWrittenOverThem_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("screen") << int(ScreenDocument::Kind::Screen);
+        QTest::newRow("map") << int(ScreenDocument::Kind::Map);
+        QTest::newRow("tile sheet") << int(ScreenDocument::Kind::TileSheet);
+    }
+
+    // Cells 0, 0 and 1, 0 hold characters 5 and 6, which look alike: only a material tells
+    // them apart. Their top-left quarters are compared without their top and left edges,
+    // where the sheet draws its tiles' and the hovered cell's outline does not reach.
+    void theCellsMaterialsAreWrittenOverThem()
+    {
+        QFETCH(int, kind);
+        FormsFixture forms;
+        LoadIntoEditor(charset::Bytes{});
+        OpenDesigner();
+        tiles::TileSet set;
+        set.Codes = {5, 6, 6, 6};
+        set.ColorCodes = {0, 0, 0, 0};
+        set.Materials[5] = 10;
+        if (kind == int(ScreenDocument::Kind::Screen)) {
+            TheEditor().TileSet().Apply(set);
+            SetUpScreen([](screen::ScreenData& data) {
+                std::ranges::fill(data.ScreenCodes, 6);
+                std::ranges::fill(data.ColorCodes, 0);
+                data.ScreenCodes[0] = 5;
+            });
+        } else {
+            InsertMap(set, tiles::BlankMap(3, 2, 0));
+        }
+        if (kind == int(ScreenDocument::Kind::TileSheet))
+            TheEditor().EditTiles(true);
+        const Canvas& view = PictureOf(DesignerForm(), "ScreenImage");
+        const auto inner = [&](int column) { return view.image().copy(16 * column + 1, 1, 8, 8); };
+        QCOMPARE(inner(0), inner(1));
+
+        TheEditor().SetShowMaterials(true);
+        // Material 10 is an A: its top row has the middle pixel alone, in a black box at 1, 1.
+        QCOMPARE(view.Pixel(1, 1), clBlack);
+        QCOMPARE(view.Pixel(2, 2), clBlack);
+        QCOMPARE(view.Pixel(3, 2), clWhite);
+        QCOMPARE(view.Pixel(4, 2), clBlack);
+        QCOMPARE(view.Pixel(2, 3), clWhite);
+        QVERIFY(inner(0) != inner(1));
+        const QImage shownA = inner(0);
+
+        // A material given to a character shows on its cells at once.
+        set.Materials[6] = 10;
+        TheEditor().TileSet().Apply(set);
+        QCOMPARE(inner(1), shownA);
+
+        TheEditor().SetShowMaterials(false);
+        QCOMPARE(inner(0), inner(1));
+        QCOMPARE(view.Pixel(3, 2), TheEditor().Screen().ShownBackground());
+    }
+};
+
+QTEST_MAIN(DesignerTilesTest)
+#include "DesignerTilesTest.moc"
