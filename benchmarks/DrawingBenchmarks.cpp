@@ -3,6 +3,8 @@
 #include "DrawingWindows.h"
 #include "core/CellPixels.h"
 #include "core/ScreenFile.h"
+#include "core/TileMap.h"
+#include "core/TileSheet.h"
 #include "designer/DesignerForm.h"
 #include "designer/ScreenView.h"
 #include "document/Editor.h"
@@ -131,6 +133,41 @@ void LargeScreenChangeRedraw(benchmark::State& state)
     LoadScreen(screen::FreshScreen());
 }
 
+// The largest map, of 2 x 2 tiles laid at random, scrolled to its middle: a cell of the
+// tile shown there drawn on the tile sheet, as one stroke, and what the view shows of
+// that tile drawn afresh from the map's signal, as every change of the tiles reaches it.
+void TileEditRedraw(benchmark::State& state)
+{
+    LoadRandomSet();
+    tiles::TileSet set;
+    set.Codes.resize(64 * set.CellsPerTile());
+    set.ColorCodes.resize(set.Codes.size());
+    Randomize(set.Codes);
+    Randomize(set.ColorCodes);
+    tiles::TileMap map = tiles::BlankMap(tiles::MaxMapSide, tiles::MaxMapSide, 0);
+    Randomize(map.Tiles);
+    for (std::uint8_t& tile : map.Tiles)
+        tile %= 64;
+    Editor& editor = BenchEditor();
+    editor.TileSet().Apply(set);
+    editor.InsertMap(1, "Level", map, screen::FreshScreen());
+    TDesignerForm& designer = BenchMainWindow().Designer();
+    for (const char* name : {"ScreenAcrossBar", "ScreenDownBar"}) {
+        auto* bar = designer.findChild<QScrollBar*>(name);
+        bar->setValue(bar->maximum() / 2);
+    }
+    const int middle = map.Tiles[map.Index(tiles::MaxMapSide / 2, tiles::MaxMapSide / 2)];
+    const screen::Cell onSheet{(middle % tiles::SheetTilesAcross) * set.TileWidth,
+                               (middle / tiles::SheetTilesAcross) * set.TileHeight};
+    std::uint8_t code = 0;
+    for (auto _ : state) {
+        editor.TileSheet().ChangeCells("Draw", {{onSheet, {++code, 1}}}, 1);
+        benchmark::ClobberMemory();
+    }
+    editor.RemoveScreen(1);
+    editor.TileSet().Apply({});
+}
+
 void ScreenFill(benchmark::State& state)
 {
     constexpr int Side = cellpixels::CellSide(cellpixels::DefaultZoom);
@@ -157,3 +194,4 @@ BENCHMARK(ScreenRedrawRandom);
 BENCHMARK(ScreenRedrawCleared);
 BENCHMARK(ScreenFill);
 BENCHMARK(LargeScreenChangeRedraw);
+BENCHMARK(TileEditRedraw);

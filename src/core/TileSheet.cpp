@@ -72,6 +72,48 @@ std::vector<int> TilesShownDifferently(const TileSet& before, const TileSet& aft
     return changed;
 }
 
+TilePlaces PlacesOfTiles(const std::vector<std::uint8_t>& grid)
+{
+    TilePlaces places;
+    for (const std::uint8_t tile : grid)
+        ++places.Start[std::size_t(tile) + 1];
+    for (std::size_t tile = 0; tile < MaxTileCount; ++tile)
+        places.Start[tile + 1] += places.Start[tile];
+    places.Indexes.resize(grid.size());
+    std::array<int, MaxTileCount> next{};
+    std::copy_n(places.Start.begin(), MaxTileCount, next.begin());
+    for (std::size_t index = 0; index < grid.size(); ++index)
+        places.Indexes[std::size_t(next[grid[index]]++)] = int(index);
+    return places;
+}
+
+void WriteTileCellsAt(screen::ScreenData& cells, const TileSet& set, int tile, std::span<const int> places,
+                      int mapWidth)
+{
+    const std::size_t width = std::size_t(set.TileWidth);
+    std::vector<std::uint8_t> codes(set.CellsPerTile());
+    std::vector<std::uint8_t> colors(set.CellsPerTile());
+    for (std::size_t cell = 0; cell < codes.size(); ++cell) {
+        const screentools::Content shown = ShownCell(set, tile, cell);
+        codes[cell] = shown.Code;
+        colors[cell] = shown.Color;
+    }
+    // Tiles are a few cells wide: copied cell by cell, each row is a few stores rather
+    // than a call.
+    for (const int place : places) {
+        const int mapColumn = place % mapWidth;
+        const int mapRow = place / mapWidth;
+        std::size_t from = 0;
+        for (int row = 0; row < set.TileHeight; ++row) {
+            auto to = std::size_t(cells.Index(mapColumn * set.TileWidth, mapRow * set.TileHeight + row));
+            for (std::size_t column = 0; column < width; ++column, ++to, ++from) {
+                cells.ScreenCodes[to] = codes[from];
+                cells.ColorCodes[to] = colors[from];
+            }
+        }
+    }
+}
+
 // Row by row, as maps of a million tiles are expanded through it.
 void WriteTileCells(screen::ScreenData& cells, const TileSet& set, int tile, int mapColumn, int mapRow)
 {

@@ -5,7 +5,9 @@
 #include "core/TileMap.h"
 #include "core/TileSet.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The tile set laid out as one screen to be drawn on with every tool: all 256 places for
@@ -33,5 +35,18 @@ std::vector<int> TilesShownDifferently(const TileSet& before, const TileSet& aft
 // Writes the cells `tile` shows into `cells` at the map's column and row, blank cells in
 // colour 0 for a tile the set does not hold.
 void WriteTileCells(screen::ScreenData& cells, const TileSet& set, int tile, int mapColumn, int mapRow);
+
+// Where each tile number lies in a map's grid of them, row after row: the grid indexes of
+// tile t are Indexes[Start[t]] up to Indexes[Start[t + 1]], in ascending order.
+struct TilePlaces {
+    std::vector<int> Indexes;
+    std::array<int, MaxTileCount + 1> Start{};
+};
+TilePlaces PlacesOfTiles(const std::vector<std::uint8_t>& grid);
+
+// WriteTileCells at each of `places`, grid indexes of a map `mapWidth` tiles wide; the
+// tile's cells are looked up once, however many places it has.
+void WriteTileCellsAt(screen::ScreenData& cells, const TileSet& set, int tile, std::span<const int> places,
+                      int mapWidth);
 
 }  // namespace tiles

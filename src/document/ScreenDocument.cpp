@@ -8,7 +8,6 @@
 #include "document/TilesDocument.h"
 
 #include <algorithm>
-#include <bitset>
 
 ScreenDocument::ScreenDocument() { connect(&history_, &QUndoStack::cleanChanged, this, &ScreenDocument::stateChanged); }
 
@@ -122,6 +121,7 @@ ScreenDocument::Shown ScreenDocument::ShownOf(const screen::ScreenChanges& chang
 
 void ScreenDocument::ShowChanges(const Shown& shown)
 {
+    places_.reset();
     if (kind_ == Kind::Map && shown.All)
         shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
     if (shown.Resized)
@@ -169,16 +169,13 @@ void ScreenDocument::ShowTiles(const std::vector<int>& tiles)
         emit stateChanged();
         return;
     }
-    std::bitset<tiles::MaxTileCount> named;
-    for (const int tile : tiles)
-        named.set(std::size_t(tile));
-    const tiles::TileSet& set = tiles_->Tiles();
-    for (int index = 0; index < data_.CellCount(); ++index) {
-        const std::uint8_t tile = data_.ScreenCodes[std::size_t(index)];
-        if (named[tile]) {
-            const screen::Cell at = data_.CellAt(index);
-            tiles::WriteTileCells(shown_, set, tile, at.Column, at.Row);
-        }
+    if (!places_)
+        places_ = tiles::PlacesOfTiles(data_.ScreenCodes);
+    for (const int tile : tiles) {
+        const auto first = std::size_t(places_->Start[std::size_t(tile)]);
+        const auto end = std::size_t(places_->Start[std::size_t(tile) + 1]);
+        tiles::WriteTileCellsAt(shown_, tiles_->Tiles(), tile, std::span(places_->Indexes).subspan(first, end - first),
+                                data_.Width);
     }
     emit tilesShown(tiles);
     emit stateChanged();
@@ -212,6 +209,7 @@ void ScreenDocument::FollowTiles(Kind kind, TilesDocument& tiles)
 {
     kind_ = kind;
     tiles_ = &tiles;
+    places_.reset();
     connect(&tiles, &TilesDocument::tilesChanged, this, &ScreenDocument::ShowTiles);
     connect(&tiles, &TilesDocument::tileSizeChanged, this, &ScreenDocument::ShowAllTiles);
     ShowAllTiles();
@@ -265,6 +263,7 @@ void ScreenDocument::Restore(const screen::ScreenData& data, bool saved)
     history_.clear();
     const bool resized = data.Width != data_.Width || data.Height != data_.Height;
     data_ = data;
+    places_.reset();
     if (kind_ == Kind::Map)
         shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
     shownBackground_ = palette::PaletteColor(data.BackColor);

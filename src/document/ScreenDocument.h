@@ -7,6 +7,7 @@
 #include "core/TColor.h"
 #include "core/TileMap.h"
 #include "core/TileSet.h"
+#include "core/TileSheet.h"
 
 #include <QObject>
 #include <QString>
@@ -147,6 +148,9 @@ private:
     screen::ScreenData data_ = screen::FreshScreen();
     // A map's cells, expanded from data_ through the tile set.
     screen::ScreenData shown_;
+    // Where a map's tiles lie, made at the first change of the tiles after a change of the
+    // grid, so that drawing on the sheet rewrites only the places of the tiles it changed.
+    std::optional<tiles::TilePlaces> places_;
     TColor shownBackground_ = clWhite;
     QUndoStack history_;
     QString filePath_;

@@ -1,5 +1,7 @@
 #include "core/TileMapping.h"
 
+#include "core/TileSheet.h"
+
 #include <QTest>
 
 #include <cstdint>
@@ -57,6 +59,7 @@ private slots:
     void mapFromScreen();
     void mapFromScreenRefusesTheTwoHundredAndFiftySeventhTile();
     void everyTileSizeCutsAndExpandsBack();
+    void aTileWrittenAtItsPlacesShowsAsExpanded();
 };
 
 void TileMappingTest::expandMap_data()
@@ -207,6 +210,44 @@ void TileMappingTest::everyTileSizeCutsAndExpandsBack()
                      qPrintable(QString("%1 x %2").arg(width).arg(height)));
             QVERIFY(cut->NewTiles <= 5);
         }
+}
+
+// Every tile of a map redrawn at the places PlacesOfTiles names, in another set, gives the
+// map expanded in that set: the places are the tile's, all of them, and each is written
+// whole, at every tile size and with tiles past the set.
+void TileMappingTest::aTileWrittenAtItsPlacesShowsAsExpanded()
+{
+    std::mt19937 random(78);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (const auto& [width, height] : {std::pair{1, 1}, {2, 2}, {3, 2}, {1, 8}, {8, 8}}) {
+        tiles::TileSet before = EmptySet(width, height);
+        for (std::size_t cell = 0; cell < 4 * before.CellsPerTile(); ++cell) {
+            before.Codes.push_back(std::uint8_t(byte(random)));
+            before.ColorCodes.push_back(std::uint8_t(byte(random)));
+        }
+        tiles::TileSet after = before;
+        for (std::uint8_t& code : after.Codes)
+            code = std::uint8_t(byte(random));
+        // Tile 4 is past both sets, and tile 5 is laid nowhere.
+        tiles::TileMap map = tiles::BlankMap(9, 6, 0);
+        for (std::uint8_t& tile : map.Tiles)
+            tile = std::uint8_t(byte(random) % 5);
+        const tiles::TilePlaces places = tiles::PlacesOfTiles(map.Tiles);
+        QCOMPARE(places.Start[5], map.TileCount());
+        QCOMPARE(places.Start[256], map.TileCount());
+
+        screen::ScreenData cells = tiles::ExpandMap(before, map, 7, Multicolour);
+        for (int tile = 0; tile < 5; ++tile) {
+            const std::span<const int> at(places.Indexes.data() + places.Start[std::size_t(tile)],
+                                          places.Indexes.data() + places.Start[std::size_t(tile) + 1]);
+            QVERIFY(std::ranges::is_sorted(at));
+            for (const int index : at)
+                QCOMPARE(int(map.Tiles[std::size_t(index)]), tile);
+            tiles::WriteTileCellsAt(cells, after, tile, at, map.Width);
+        }
+        QVERIFY2(cells == tiles::ExpandMap(after, map, 7, Multicolour),
+                 qPrintable(QString("%1 x %2").arg(width).arg(height)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TileMappingTest)
