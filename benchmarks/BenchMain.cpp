@@ -27,12 +27,10 @@ const std::vector<Figure> Figures = {
     // A cell placed on a 1024 x 1024 screen and what the view shows of it drawn afresh,
     // against drawing the whole machine's screen of the same random cells.
     {"large_screen_ratio", "LargeScreenChangeRedraw", "ScreenRedrawRandom", Measure::Time, 1.5},
-    // A cell of a tile drawn on the tile sheet and what the view shows of a 1024 x 1024
-    // map of it drawn afresh, against drawing the whole machine's screen. The map's cells
-    // are rewritten at each of the tile's 16,384 places, a store into another cache line
-    // of its 8 MiB for each row of each place, which is most of the time and measures
-    // near twice the reference.
-    {"tile_edit_ratio", "TileEditRedraw", "ScreenRedrawRandom", Measure::Time, 4},
+    // A cell of a tile drawn on the tile sheet, rewritten at its 16,384 places in a
+    // 1024 x 1024 map, and what the view shows of them drawn afresh, against drawing the
+    // whole machine's screen of random cells.
+    {"tile_edit_ratio", "TileEditRedraw", "ScreenRedrawRandom", Measure::Time, 1.5},
     {"startup_ratio", "StartEditor", "StartBareWindow", Measure::Time, 1.2},
     {"rss_ratio", "StartEditor", "StartBareWindow", Measure::PeakRss, 1.15},
     {"convert_ratio", "ConvertFont", "CopyFont", Measure::Time, 2},

@@ -90,26 +90,45 @@ TilePlaces PlacesOfTiles(const std::vector<std::uint8_t>& grid)
 void WriteTileCellsAt(screen::ScreenData& cells, const TileSet& set, int tile, std::span<const int> places,
                       int mapWidth)
 {
-    const std::size_t width = std::size_t(set.TileWidth);
-    std::vector<std::uint8_t> codes(set.CellsPerTile());
-    std::vector<std::uint8_t> colors(set.CellsPerTile());
-    for (std::size_t cell = 0; cell < codes.size(); ++cell) {
-        const screentools::Content shown = ShownCell(set, tile, cell);
-        codes[cell] = shown.Code;
-        colors[cell] = shown.Color;
-    }
-    // Tiles are a few cells wide: copied cell by cell, each row is a few stores rather
-    // than a call.
-    for (const int place : places) {
-        const int mapColumn = place % mapWidth;
-        const int mapRow = place / mapWidth;
-        std::size_t from = 0;
-        for (int row = 0; row < set.TileHeight; ++row) {
-            auto to = std::size_t(cells.Index(mapColumn * set.TileWidth, mapRow * set.TileHeight + row));
-            for (std::size_t column = 0; column < width; ++column, ++to, ++from) {
-                cells.ScreenCodes[to] = codes[from];
-                cells.ColorCodes[to] = colors[from];
+    if (places.empty())
+        return;
+    // Every place shows the same cells, so the codes and colours the first one shows
+    // already are left out at all of them: a stroke on the sheet rewrites one cell of each
+    // place, and its code alone where the colour stayed. The map is far larger than a
+    // cache, and each byte written elsewhere is another line brought in.
+    struct Write {
+        std::size_t Offset;
+        std::uint8_t Value;
+    };
+    std::vector<Write> codeWrites;
+    std::vector<Write> colorWrites;
+    const auto first = std::size_t(
+        cells.Index((places.front() % mapWidth) * set.TileWidth, (places.front() / mapWidth) * set.TileHeight));
+    std::size_t cell = 0;
+    for (int row = 0; row < set.TileHeight; ++row)
+        for (int column = 0; column < set.TileWidth; ++column, ++cell) {
+            const screentools::Content shown = ShownCell(set, tile, cell);
+            const std::size_t offset = std::size_t(row) * std::size_t(cells.Width) + std::size_t(column);
+            if (cells.ScreenCodes[first + offset] != shown.Code)
+                codeWrites.push_back({offset, shown.Code});
+            if (cells.ColorCodes[first + offset] != shown.Color)
+                colorWrites.push_back({offset, shown.Color});
+        }
+    for (const auto& [writes, bytes] :
+         {std::pair{&codeWrites, cells.ScreenCodes.data()}, std::pair{&colorWrites, cells.ColorCodes.data()}}) {
+        if (writes->empty())
+            continue;
+        // The places ascend, so their rows are counted along instead of divided out.
+        int mapRow = places.front() / mapWidth;
+        int rowStart = mapRow * mapWidth;
+        for (const int place : places) {
+            while (place >= rowStart + mapWidth) {
+                ++mapRow;
+                rowStart += mapWidth;
             }
+            std::uint8_t* const at = bytes + cells.Index((place - rowStart) * set.TileWidth, mapRow * set.TileHeight);
+            for (const Write& write : *writes)
+                at[write.Offset] = write.Value;
         }
     }
 }

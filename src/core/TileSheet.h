@@ -44,8 +44,9 @@ struct TilePlaces {
 };
 TilePlaces PlacesOfTiles(const std::vector<std::uint8_t>& grid);
 
-// WriteTileCells at each of `places`, grid indexes of a map `mapWidth` tiles wide; the
-// tile's cells are looked up once, however many places it has.
+// WriteTileCells at each of `places`, ascending grid indexes of a map `mapWidth` tiles
+// wide, where `cells` show the same at each of them, as a map's cells do: the codes and
+// colours that differ are found once, at the first place, and only they are written.
 void WriteTileCellsAt(screen::ScreenData& cells, const TileSet& set, int tile, std::span<const int> places,
                       int mapWidth);
 

@@ -3,6 +3,7 @@
 // materials are written over them on screens, maps and the tile sheet alike.
 #include "Forms.h"
 #include "core/Palette.h"
+#include "core/TileMapping.h"
 #include "dialogs/ChooserForm.h"
 
 #include <QLabel>
@@ -116,6 +117,30 @@ private slots:
         QCOMPARE(chooser->windowTitle(), QString("Choose characters"));
         QCOMPARE(Copy(PictureOf(DesignerForm(), "LeftCharImage")), leftOnScreen);
         QCOMPARE(Copy(PictureOf(DesignerForm(), "KeySetImage")), stripOnScreen);
+    }
+
+    // The map is changed between two strokes on the sheet, so the second one finds the
+    // tile at the place it was laid since; undone, the map shows the tile as before.
+    void aTileDrawnOnTheSheetShowsAtEveryPlaceOfItInTheMap()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        InsertMap(QuarterTiles(), tiles::TileMap{3, 2, {0, 1, 2, 3, 4, 0}});
+        ScreenDocument& map = TheEditor().Screen();
+        const auto expanded = [&] {
+            return tiles::ExpandMap(TheEditor().Tiles(), *map.Map(), map.Edited().BackColor, map.Edited().Display);
+        };
+        TheEditor().TileSheet().ChangeCells("Draw", {{{0, 0}, {SolidCharacter, 3}}}, 0);
+        QCOMPARE(map.Data().ScreenCodes[map.Data().Index(4, 2)], SolidCharacter);
+        QCOMPARE(map.Data(), expanded());
+
+        map.ChangeCells("Place", {{{1, 0}, {0, 0}}}, 0);
+        const screen::ScreenData placed = map.Data();
+        TheEditor().TileSheet().ChangeCells("Draw", {{{1, 1}, {SolidCharacter, 4}}}, 0);
+        QCOMPARE(map.Data().ColorCodes[map.Data().Index(3, 1)], std::uint8_t{4});
+        QCOMPARE(map.Data(), expanded());
+        TheEditor().TileSheet().History().undo();
+        QCOMPARE(map.Data(), placed);
     }
 
     void theStatusBarNamesTheTileUnderThePointer_data()
