@@ -1,6 +1,6 @@
 #include "core/TilePicture.h"
 
-#include "core/TileMapping.h"
+#include "core/TileSheet.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +11,8 @@ namespace tiles {
 void DrawTile(const render::Target& target, int x, int y, int side, const TileSet& tiles, int tile,
               const charset::Bytes& set, const screen::DisplaySettings& display, TColor background, TColor padding)
 {
-    const screen::ScreenData cells = ExpandMap(tiles, TileMap{1, 1, {static_cast<std::uint8_t>(tile)}}, 0, display);
+    screen::ScreenData cells = screen::BlankScreen(tiles.TileWidth, tiles.TileHeight, BlankCode, 0, 0);
+    WriteTileCells(cells, tiles, tile, 0, 0);
     const int width = cells.Width * charset::RowsPerChar;
     const int height = cells.Height * charset::RowsPerChar;
     // Drawn in the target's own layout, its pixels are copied as they are.

@@ -17,6 +17,8 @@
 #include <QShowEvent>
 #include <QStatusTipEvent>
 
+#include <algorithm>
+
 TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     : QMainWindow(parent, Qt::Window), editor_(editor), tools_(new tools::ToolBox(editor, this))
 {
@@ -52,7 +54,17 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
             ShowTools();
     });
     connect(&editor_, &Editor::toolsChanged, this, &TDesignerForm::ShowTools);
-    connect(&editor_.TileSet(), &TilesDocument::changed, this, [this] {
+    // Beside a map the pictures show tiles, drawn again when one they show was changed.
+    connect(&editor_.TileSet(), &TilesDocument::tilesChanged, this, [this](const std::vector<int>& changed) {
+        const auto shown = [this](int tile) {
+            return tile == editor_.LeftChar() || tile == editor_.RightChar() ||
+                (tile >= editor_.KeySetStart() && tile < editor_.KeySetStart() + Editor::CharsPerKeySet);
+        };
+        if (isVisible() && editor_.PlacesTiles() &&
+            ((chooser_ && chooser_->isVisible()) || std::ranges::any_of(changed, shown)))
+            ShowTools();
+    });
+    connect(&editor_.TileSet(), &TilesDocument::tileSizeChanged, this, [this] {
         if (isVisible() && editor_.PlacesTiles())
             ShowTools();
     });

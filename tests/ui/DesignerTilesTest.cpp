@@ -90,6 +90,12 @@ private slots:
             QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "KeySetImage"), 16 * tile, 0, tile - 1));
         QTest::mouseClick(Find(DesignerForm(), "KeySetImage"), Qt::LeftButton, {}, QPoint(16 * 3 + 3, 3));
         QCOMPARE(TheEditor().LeftChar(), 3);
+        // A change of a tile the pictures show is drawn at once.
+        tiles::TileSet turned = QuarterTiles();
+        std::swap(turned.Codes[4 * 4 + 3], turned.Codes[4 * 4 + 0]);
+        TheEditor().TileSet().Apply(turned);
+        QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 0));
+        QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "KeySetImage"), 16 * 4, 0, 0));
 
         Action("ChooseCharactersAction")->trigger();
         auto* chooser = DesignerForm()->findChild<TChooserForm*>();
@@ -104,7 +110,7 @@ private slots:
         QCOMPARE(TheEditor().RightChar(), 2);
         QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 1));
 
-        // A change of the tiles shows at once.
+        // With the chooser open, a change of any tile shows at once.
         tiles::TileSet changed = QuarterTiles();
         std::swap(changed.Codes[2 * 4 + 1], changed.Codes[2 * 4 + 2]);
         TheEditor().TileSet().Apply(changed);
