@@ -115,15 +115,16 @@ pick_color() {
 # left_from_key_set <position>: the left button takes that character of the keyboard set.
 left_from_key_set() { click_client "$DESIGNER" $((SCALE * (128 + 10 + 16 * $1 + 8))) $((DESIGNER_BAR + SCALE * (416 + 42 + 8))); }
 
-# choose_left <code>: Edit > Choose characters... (the whole set in 16 rows of 16 cells
-# inside a sunken frame at (8, 8)), a left click on the character, and Esc.
+# choose_left <code>: Edit > Choose characters... (the whole set, or on a map the tiles,
+# in 16 rows of 16 cells inside a sunken frame at (8, 8)), a left click on the character
+# or tile, and Esc.
 choose_left() {
     local chooser
     key_to "$DESIGNER" ctrl+k
-    chooser=$(wait_window '^Choose characters$')
+    chooser=$(wait_window '^Choose (characters|tiles)$')
     click_client "$chooser" $((SCALE * (10 + 16 * ($1 % 16) + 8))) $((SCALE * (10 + 16 * ($1 / 16) + 8)))
     key_to "$chooser" Escape
-    wait_gone '^Choose characters$'
+    wait_gone '^Choose (characters|tiles)$'
 }
 
 # next_key_set: the right arrow of the "Keyboard" group.
