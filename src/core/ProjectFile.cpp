@@ -444,7 +444,6 @@ Project ReadProject(std::span<const std::uint8_t> file)
     if (project.Screens.empty())
         throw FileFormatError("The project holds no screen: none of its " + std::to_string(walk.Count()) +
                               " chunks is a SCRN chunk");
-    tilechunks::CheckMapTiles(project);
     return project;
 }
 

@@ -150,25 +150,4 @@ tiles::TileMap ReadMap(std::span<const std::uint8_t> chunk, const Where& where)
     return {.Width = width, .Height = height, .Tiles = {numbers.begin(), numbers.end()}};
 }
 
-void CheckMapTiles(const Project& project)
-{
-    const int count = project.Tiles.TileCount();
-    for (std::size_t index = 0; index < project.Screens.size(); ++index) {
-        const ProjectScreen& screen = project.Screens[index];
-        if (!screen.Map)
-            continue;
-        const auto past = std::find_if(screen.Map->Tiles.begin(), screen.Map->Tiles.end(),
-                                       [&](std::uint8_t tile) { return tile >= count; });
-        if (past != screen.Map->Tiles.end()) {
-            const tiles::TileMap& map = *screen.Map;
-            const auto at = std::size_t(past - map.Tiles.begin());
-            throw FileFormatError("The map of screen " + std::to_string(index + 1) + " \"" + screen.Name +
-                                  "\" places tile " + std::to_string(*past) + " at column " +
-                                  std::to_string(at % std::size_t(map.Width)) + ", row " +
-                                  std::to_string(at / std::size_t(map.Width)) + ", but the tile set holds " +
-                                  std::to_string(count) + (count == 1 ? " tile" : " tiles"));
-        }
-    }
-}
-
 }  // namespace project::tilechunks

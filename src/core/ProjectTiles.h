@@ -42,7 +42,4 @@ std::size_t MapChunkSize(const tiles::TileMap& map);
 void AppendMap(std::vector<std::uint8_t>& file, const tiles::TileMap& map);
 tiles::TileMap ReadMap(std::span<const std::uint8_t> chunk, const Where& where);
 
-// Refuses a project whose maps name a tile its set does not hold.
-void CheckMapTiles(const Project& project);
-
 }  // namespace project::tilechunks

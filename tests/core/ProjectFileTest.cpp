@@ -328,6 +328,15 @@ void ProjectFileTest::tilesAndMapsRoundTrip()
     }
     QVERIFY(read == written);
     QCOMPARE(AsQBytes(project::WriteProject(read)), AsQBytes(file));
+
+    // A map is drawn before its tiles are: numbers the set does not hold yet, blank until
+    // they are drawn, are kept.
+    project::Project early = ProjectOfSizes();
+    early.Screens.resize(1);
+    project::ProjectScreen& map = early.Screens[0];
+    map.Map = tiles::TileMap{.Width = 2, .Height = 1, .Tiles = {0, 7}};
+    map.Data = project::tilechunks::MapSeenByOlderVersions(early.Tiles, *map.Map, map.Data);
+    QVERIFY(project::ReadProject(project::WriteProject(early)) == early);
 }
 
 void ProjectFileTest::tileChunksAreTheDocumentedOnes()
@@ -479,12 +488,6 @@ void ProjectFileTest::refusals_data()
         << withTiles(goodTiles, MapPayload(2, 1, {1, 0, 0})) << mapAt + " holds 8 bytes, but its 2 x 1 tiles take 7";
     QTest::newRow("map ends inside its size")
         << withTiles(goodTiles, {1, 2, 0, 1}) << mapAt + " ends inside its height";
-    QTest::newRow("tile past the set")
-        << withTiles(goodTiles, MapPayload(2, 1, {1, 2}))
-        << "The map of screen 1 \"S\" places tile 2 at column 1, row 0, but the tile set holds 2 tiles";
-    QTest::newRow("map without a tile set")
-        << AsQBytes(Concatenated({Header(1), set, screenChunk, Chunk("TMAP", goodMap), end}))
-        << "The map of screen 1 \"S\" places tile 1 at column 0, row 0, but the tile set holds 0 tiles";
 }
 
 void ProjectFileTest::refusals()

@@ -222,6 +222,24 @@ private slots:
         QCOMPARE(TheEditor().Tiles(), tiles::TileSet{});
     }
 
+    // Saved before any tile is drawn, a new map opens again as it was.
+    void aMapOfTilesNotYetDrawnIsSavedAndOpenedAgain()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        Editor& editor = TheEditor();
+        editor.InsertMap(1, "Level", tiles::BlankMap(3, 2, 5), editor.Screen().Edited());
+        QTemporaryDir folder;
+        const QString path = folder.filePath("early.mosaikon");
+        forms.dialogs.fileAnswers.push_back(path);
+        ActionOf(MainForm(), "SaveProjectAction")->trigger();
+        forms.dialogs.fileAnswers.push_back(path);
+        ActionOf(MainForm(), "OpenProjectAction")->trigger();
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        QCOMPARE(editor.ScreenCount(), 2);
+        QCOMPARE(editor.ScreenAt(1).Map(), tiles::BlankMap(3, 2, 5));
+    }
+
     void aMapAndAScreenKeepTheirOwnPlacedCodes()
     {
         FormsFixture forms;
