@@ -116,6 +116,13 @@ void TileCommands::ShowChecks()
     showMaterials_->setChecked(editor_.ShowsMaterials());
 }
 
+// Every change of the tiles is a step of the sheet's history: away from the sheet, the
+// message says where Undo takes it back.
+void TileCommands::Tell(const QString& done)
+{
+    CurrentDialogs().Inform(window_, editor_.EditsTiles() ? done : done + " Undo takes it back in Tiles > Edit tiles.");
+}
+
 void TileCommands::ChangeTiles(const QString& name, const tiles::TileSet& after,
                                const std::vector<tiles::TileMap>& maps)
 {
@@ -159,9 +166,8 @@ void TileCommands::AskTileSize()
     const tiles::Relaid relaid = tiles::RelayTiles(set, *width, *height);
     ChangeTiles("Tile size", relaid.Set);
     if (relaid.Cut.Tiles > 0)
-        CurrentDialogs().Inform(window_,
-                                Count(relaid.Cut.Tiles, "tile", "tiles") +
-                                    " lost cells: " + Count(relaid.Cut.Cells, "cell", "cells") + " cut.");
+        Tell(Count(relaid.Cut.Tiles, "tile", "tiles") + " lost cells: " + Count(relaid.Cut.Cells, "cell", "cells") +
+             " cut.");
 }
 
 // On a map the selection is in tiles, and the new tiles are made of the cells they show.
@@ -184,9 +190,8 @@ void TileCommands::TileFromSelection()
     }
     ChangeTiles("Tile from selection", added->Set);
     const int last = added->First + added->Count - 1;
-    CurrentDialogs().Inform(window_,
-                            added->Count == 1 ? QString("Tile %1 made.").arg(added->First)
-                                              : QString("Tiles %1 to %2 made.").arg(added->First).arg(last));
+    Tell(added->Count == 1 ? QString("Tile %1 made.").arg(added->First)
+                           : QString("Tiles %1 to %2 made.").arg(added->First).arg(last));
 }
 
 // The tiles come first, as a step of the sheet, so that the map made of them is shown
@@ -208,9 +213,8 @@ void TileCommands::MapFromScreen()
     ChangeTiles("Map from screen", cut->Set);
     const screen::ScreenData settings = screen.Data();
     editor_.InsertMap(editor_.CurrentScreen() + 1, name->trimmed(), cut->Map, settings);
-    CurrentDialogs().Inform(window_,
-                            cut->NewTiles == 0 ? QString("The map uses only tiles the set held already.")
-                                               : "The map needed " + Count(cut->NewTiles, "new tile.", "new tiles."));
+    Tell(cut->NewTiles == 0 ? QString("The map uses only tiles the set held already.")
+                            : "The map needed " + Count(cut->NewTiles, "new tile.", "new tiles."));
 }
 
 void TileCommands::ScreenFromMap()
@@ -237,7 +241,7 @@ void TileCommands::RemoveUnusedTiles()
         return;
     }
     ChangeTiles("Remove unused tiles", edit.Set, edit.Maps);
-    CurrentDialogs().Inform(window_, Count(edit.Count, "unused tile", "unused tiles") + " removed.");
+    Tell(Count(edit.Count, "unused tile", "unused tiles") + " removed.");
 }
 
 void TileCommands::MergeIdenticalTiles()
@@ -248,7 +252,7 @@ void TileCommands::MergeIdenticalTiles()
         return;
     }
     ChangeTiles("Merge identical tiles", edit.Set, edit.Maps);
-    CurrentDialogs().Inform(window_, Count(edit.Count, "identical tile", "identical tiles") + " merged away.");
+    Tell(Count(edit.Count, "identical tile", "identical tiles") + " merged away.");
 }
 
 // Going back to colours per tile cell changes no cell: each already holds the colour
@@ -263,11 +267,9 @@ void TileCommands::ColourPerCharacter(bool on)
     }
     const tiles::Recoloured recoloured = tiles::ColourPerCharacter(editor_.Tiles());
     ChangeTiles("Colour per character", recoloured.Set);
-    CurrentDialogs().Inform(window_,
-                            recoloured.ChangedCells == 0
-                                ? QString("Every tile cell showed its character's colour already.")
-                                : Count(recoloured.ChangedCells, "tile cell", "tile cells") + " took the colour of " +
-                                    (recoloured.ChangedCells == 1 ? "its" : "their") + " character.");
+    Tell(recoloured.ChangedCells == 0 ? QString("Every tile cell showed its character's colour already.")
+                                      : Count(recoloured.ChangedCells, "tile cell", "tile cells") +
+                 " took the colour of " + (recoloured.ChangedCells == 1 ? "its" : "their") + " character.");
 }
 
 // On a map the left button holds a tile, not a character: the character of its top-left

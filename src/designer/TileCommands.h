@@ -45,6 +45,7 @@ private:
     void ShowChecks();
     // The sheet's step `name` to `after`, renumbering the maps as `maps` (in the order of
     // the editor's maps) says.
+    void Tell(const QString& done);
     void ChangeTiles(const QString& name, const tiles::TileSet& after, const std::vector<tiles::TileMap>& maps = {});
     // The character whose material Set material changes.
     int MaterialCharacter() const;

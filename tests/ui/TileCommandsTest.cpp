@@ -14,6 +14,14 @@
 
 namespace {
 
+// What a Tiles command says away from the tile sheet, whose history holds its step.
+QStringList AwayFromSheet(QStringList told)
+{
+    for (QString& line : told)
+        line += " Undo takes it back in Tiles > Edit tiles.";
+    return told;
+}
+
 QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
 
 // The tile set as if a project had been read with it: no step of the sheet's history.
@@ -86,7 +94,7 @@ private slots:
 
         Editor& editor = TheEditor();
         QCOMPARE(forms.dialogs.textDialogs, (QList<QPair<QString, QString>>{{"Name of the map:", "Screen 1 map"}}));
-        QCOMPARE(forms.dialogs.informations, QStringList{"The map needed 3 new tiles."});
+        QCOMPARE(forms.dialogs.informations, AwayFromSheet({"The map needed 3 new tiles."}));
         QCOMPARE(editor.ScreenCount(), 2);
         QCOMPARE(editor.CurrentScreen(), 1);
         QVERIFY(editor.Screen().IsMap());
@@ -107,7 +115,8 @@ private slots:
         // A second cut finds every tile in the set already.
         forms.dialogs.textAnswers.push_back(QString("Again"));
         Action("MapFromScreenAction")->trigger();
-        QCOMPARE(forms.dialogs.informations.last(), QString("The map uses only tiles the set held already."));
+        QCOMPARE(forms.dialogs.informations.last(),
+                 AwayFromSheet({"The map uses only tiles the set held already."})[0]);
         QCOMPARE(editor.Tiles().TileCount(), 3);
         QCOMPARE(editor.TileSheet().History().count(), 1);
         QCOMPARE(MapTiles(3), MapTiles(1));
@@ -153,7 +162,7 @@ private slots:
         editor.InsertMap(3, "Three", {.Width = 1, .Height = 1, .Tiles = {0}}, editor.Screen().Edited());
         Action("RemoveUnusedTilesAction")->trigger();
 
-        QCOMPARE(forms.dialogs.informations, QStringList{"2 unused tiles removed."});
+        QCOMPARE(forms.dialogs.informations, AwayFromSheet({"2 unused tiles removed."}));
         QCOMPARE(editor.Tiles().Codes, (std::vector<std::uint8_t>{10, 11, 14}));
         QCOMPARE(MapTiles(1), (std::vector<std::uint8_t>{2, 1}));
         QCOMPARE(MapTiles(2), (std::vector<std::uint8_t>{2}));
@@ -181,7 +190,9 @@ private slots:
         Editor& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11, 10, 11, 10}, {1, 2, 1, 2, 3}));
         editor.InsertMap(1, "One", {.Width = 5, .Height = 1, .Tiles = {4, 3, 2, 1, 0}}, editor.Screen().Edited());
+        Action("EditTilesAction")->trigger();
         Action("MergeIdenticalTilesAction")->trigger();
+        // On the sheet, Undo is at hand.
         QCOMPARE(forms.dialogs.informations, QStringList{"2 identical tiles merged away."});
         QCOMPARE(editor.Tiles().Codes, (std::vector<std::uint8_t>{10, 11, 10}));
         QCOMPARE(MapTiles(1), (std::vector<std::uint8_t>{2, 1, 0, 1, 0}));
@@ -216,7 +227,7 @@ private slots:
         QCOMPARE(forms.dialogs.numberQuestions,
                  (QStringList{"Tile size|Width of a tile in cells:|2 (1-8)",
                               "Tile size|Height of a tile in cells:|2 (1-8)"}));
-        QCOMPARE(forms.dialogs.informations, told);
+        QCOMPARE(forms.dialogs.informations, AwayFromSheet(told));
         QCOMPARE(TheEditor().Tiles().TileWidth, width);
         QCOMPARE(TheEditor().Tiles().TileHeight, height);
         QCOMPARE(TheEditor().Tiles().Codes[0], 'a');
@@ -249,7 +260,7 @@ private slots:
 
         const tiles::TileSet& set = TheEditor().Tiles();
         QVERIFY(item->isChecked());
-        QCOMPARE(forms.dialogs.informations, QStringList{"1 tile cell took the colour of its character."});
+        QCOMPARE(forms.dialogs.informations, AwayFromSheet({"1 tile cell took the colour of its character."}));
         QCOMPARE(set.Colours, tiles::Colouring::PerCharacter);
         QCOMPARE(set.CharacterColors[7], std::uint8_t{1});
         QCOMPARE(set.ColorCodes, (std::vector<std::uint8_t>{1, 1, 1, 5}));
@@ -302,7 +313,7 @@ private slots:
         QVERIFY(Action("TileFromSelectionAction")->isEnabled());
         Action("TileFromSelectionAction")->trigger();
 
-        QCOMPARE(forms.dialogs.informations, told);
+        QCOMPARE(forms.dialogs.informations, AwayFromSheet(told));
         QCOMPARE(forms.dialogs.errors, refused);
         QCOMPARE(TheEditor().Tiles().TileCount(), tiles);
         if (tiles > 1) {
@@ -325,7 +336,7 @@ private slots:
         Action("TileSizeAction")->trigger();
         Action("SelectAllAction")->trigger();
         Action("TileFromSelectionAction")->trigger();
-        QCOMPARE(forms.dialogs.informations, QStringList{"Tiles 2 to 3 made."});
+        QCOMPARE(forms.dialogs.informations, AwayFromSheet({"Tiles 2 to 3 made."}));
         const tiles::TileSet& set = editor.Tiles();
         QCOMPARE(set.Codes, (std::vector<std::uint8_t>{10, 32, 11, 32, 11, 32, 10, 32}));
         QCOMPARE(set.ColorCodes, (std::vector<std::uint8_t>{1, 0, 2, 0, 2, 0, 1, 0}));
