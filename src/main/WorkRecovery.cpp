@@ -44,8 +44,7 @@ recovery::Snapshot WorkRecovery::CurrentWork() const
     work.Screens.clear();
     for (int i = 0; i < editor_.ScreenCount(); ++i) {
         const ScreenDocument& screen = editor_.ScreenAt(i);
-        work.Screens.push_back(
-            {screen.Name().toStdString(), screen.Data(), !screen.IsModified(), screen.Map()});
+        work.Screens.push_back({screen.Name().toStdString(), screen.Data(), !screen.IsModified(), screen.Map()});
     }
     work.Current = std::size_t(editor_.CurrentScreen());
     work.HasProject = editor_.HasProject();
