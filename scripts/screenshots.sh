@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of the windows in docs/screenshots/ from the real program under
 # Xvfb with openbox: fills the set with the starter font, draws a heart, makes a title
-# screen in Multicolour mode with the designer's tools and shoots each window with its
-# frame.
+# screen in Multicolour mode with the designer's tools, cuts it into tiles and shoots
+# each window with its frame.
 # Usage: scripts/screenshots.sh [path/to/mosaikon]   (default: builds ./build first)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -136,6 +136,19 @@ menu_to "$DESIGNER" t
 shoot "$DESIGNER" tools
 xdotool key Escape
 sleep 0.15
+
+# The title cut into tiles of 2 x 2 with Tiles > Map from screen..., shown on the tile
+# sheet of Tiles > Edit tiles.
+menu_to "$DESIGNER" i e
+dialog=$(wait_window '^Map from screen$')
+key_to "$dialog" Return
+wait_gone '^Map from screen$'
+box=$(wait_window '^Information$')
+key_to "$box" Return
+wait_gone '^Information$'
+menu_to "$DESIGNER" i t
+to_cell 20 12
+shoot "$DESIGNER" tiles
 
 open_picker "$CHAR_COLOR_PANEL"
 click_swatch "$RED"
