@@ -1,7 +1,8 @@
 // Project files, as the editor opens them: any file is read whole or refused, its maps
-// place only tiles its set holds, and what is read is written and read back the same.
+// fit the designer, and what is read is written and read back the same.
 #include "core/FileFormatError.h"
 #include "core/ProjectFile.h"
+#include "core/ProjectTiles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,7 @@ bool ScreensFit(const project::Project& read)
     return !read.Screens.empty();
 }
 
-// Every map fits the designer and places only tiles its set holds.
+// Every map fits the designer; it may name tiles its set does not hold yet.
 bool MapsFit(const project::Project& read)
 {
     const tiles::TileSet& set = read.Tiles;
@@ -39,11 +40,18 @@ bool MapsFit(const project::Project& read)
         const auto fits = [](int side) { return side >= 1 && side <= tiles::MaxMapSide; };
         if (!fits(map.Width) || !fits(map.Height) || map.Tiles.size() != std::size_t(map.TileCount()))
             return false;
-        for (const std::uint8_t tile : map.Tiles)
-            if (tile >= set.TileCount())
-                return false;
     }
     return true;
+}
+
+// The project as its file is written: the cells an older version is shown in a map's
+// place are made anew from the map, whatever the file read held there.
+project::Project AsWritten(project::Project read)
+{
+    for (project::ProjectScreen& screen : read.Screens)
+        if (screen.Map)
+            screen.Data = project::tilechunks::MapSeenByOlderVersions(read.Tiles, *screen.Map, screen.Data);
+    return read;
 }
 
 }  // namespace
@@ -60,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     // A project survives saving, and its file is saved again byte for byte.
     const std::vector<std::uint8_t> written = project::WriteProject(read);
-    if (!(project::ReadProject(written) == read) || project::WriteProject(project::ReadProject(written)) != written)
+    if (!(project::ReadProject(written) == AsWritten(read)) ||
+        project::WriteProject(project::ReadProject(written)) != written)
         __builtin_trap();
     return 0;
 }
