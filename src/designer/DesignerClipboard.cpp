@@ -24,18 +24,29 @@ void TDesignerForm::ConnectClipboard()
                                      ui_.CharactersOnlyAction->isChecked(), ui_.ColorsOnlyAction->isChecked(),
                                      ui_.TransparentSpacesAction->isChecked()});
         });
-    tools_->Context().SetCopiedRegionSource([] {
-        const ClipboardOffer offer = OfferOnClipboard();
+    tools_->Context().SetCopiedRegionSource([this] {
+        const ClipboardOffer offer = OfferOnClipboard(editor_.PlacesTiles());
         const auto* brush = std::get_if<screentools::Brush>(&offer);
         return brush ? std::optional(*brush) : std::nullopt;
     });
 }
 
 // On a map the selection is of tiles, and its tile numbers are what a paste places.
+// On a map the selection is in tiles, and its picture shows the cells they cover.
 void TDesignerForm::Copy()
 {
-    if (const std::optional<screentools::Region> selection = tools_->Selection())
-        PutRegionOnClipboard(editor_.Screen().Edited(), editor_.Set().Bytes(), *selection);
+    const std::optional<screentools::Region> selection = tools_->Selection();
+    if (!selection)
+        return;
+    const ScreenDocument& screen = editor_.Screen();
+    if (!screen.IsMap()) {
+        PutRegionOnClipboard(screen.Data(), editor_.Set().Bytes(), *selection);
+        return;
+    }
+    const tiles::TileSet& set = *screen.Tiles();
+    const screentools::Region cells{selection->Column * set.TileWidth, selection->Row * set.TileHeight,
+                                    selection->Width * set.TileWidth, selection->Height * set.TileHeight};
+    PutTilesOnClipboard(screen.Edited(), *selection, screen.Data(), cells, editor_.Set().Bytes());
 }
 
 // The selection becomes spaces in the colour characters are placed in; on a map, the
@@ -59,7 +70,7 @@ void TDesignerForm::ClearSelection(const QString& name)
 void TDesignerForm::Paste()
 {
     tools_->Interrupt();
-    const ClipboardOffer offer = OfferOnClipboard();
+    const ClipboardOffer offer = OfferOnClipboard(editor_.PlacesTiles());
     if (const auto* brush = std::get_if<screentools::Brush>(&offer)) {
         tools_->TakeBrush(*brush);
         return;
@@ -78,5 +89,8 @@ void TDesignerForm::Paste()
             return;
         }
     }
-    CurrentDialogs().Inform(this, "The clipboard holds no screen region and no text, so there is nothing to paste.");
+    CurrentDialogs().Inform(this,
+                            editor_.PlacesTiles()
+                                ? "The clipboard holds no region of a map, so there is nothing to paste."
+                                : "The clipboard holds no screen region and no text, so there is nothing to paste.");
 }

@@ -12,6 +12,17 @@
 namespace {
 
 const QString RegionMimeType = "application/x-mosaikon-screen-region";
+const QString TilesMimeType = "application/x-mosaikon-map-region";
+
+// A brush in our own bytes under `type`, with its picture beside it.
+QMimeData* RegionData(const QString& type, const screentools::Brush& brush, const QImage& picture)
+{
+    const std::vector<std::uint8_t> bytes = screentools::BrushBytes(brush);
+    auto* data = new QMimeData;
+    data->setData(type, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    data->setImageData(picture);
+    return data;
+}
 
 // The region as the machine shows it, one picture pixel a machine pixel.
 QImage PictureOf(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region)
@@ -34,22 +45,27 @@ QImage PictureOf(const screen::ScreenData& screen, const charset::Bytes& set, sc
 void PutRegionOnClipboard(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region)
 {
     const screentools::Brush brush = screentools::CopyRegion(screentools::ScreenGrid(screen), region);
-    const std::vector<std::uint8_t> bytes = screentools::BrushBytes(brush);
-    auto* data = new QMimeData;
-    data->setData(RegionMimeType, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
-    data->setImageData(PictureOf(screen, set, region));
+    QMimeData* data = RegionData(RegionMimeType, brush, PictureOf(screen, set, region));
     if (const std::optional<std::u32string> text = screentext::TextOfBrush(brush))
         data->setText(QString::fromStdU32String(*text));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-ClipboardOffer OfferOnClipboard()
+void PutTilesOnClipboard(const screen::ScreenData& grid, screentools::Region tiles, const screen::ScreenData& shown,
+                         screentools::Region cells, const charset::Bytes& set)
+{
+    const screentools::Brush brush = screentools::CopyRegion(screentools::ScreenGrid(grid), tiles);
+    QGuiApplication::clipboard()->setMimeData(RegionData(TilesMimeType, brush, PictureOf(shown, set, cells)));
+}
+
+ClipboardOffer OfferOnClipboard(bool onMap)
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return {};
-    if (data->hasFormat(RegionMimeType)) {
-        const QByteArray bytes = data->data(RegionMimeType);
+    const QString& type = onMap ? TilesMimeType : RegionMimeType;
+    if (data->hasFormat(type)) {
+        const QByteArray bytes = data->data(type);
         if (const std::optional<screentools::Brush> brush = screentools::BrushFromBytes(
                 {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())}))
             return *brush;

@@ -12,8 +12,13 @@
 // colours), a picture of it in the screen's colours for image editors, and its
 // characters as text where every code has a key.
 void PutRegionOnClipboard(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region);
+// A region of a map's tile numbers, `tiles` of `grid`, under a type of its own, so that
+// it is pasted on maps alone and a screen's cells never land on a map as tile numbers;
+// its picture is of the cells of `shown` the tiles cover, `cells`.
+void PutTilesOnClipboard(const screen::ScreenData& grid, screentools::Region tiles, const screen::ScreenData& shown,
+                         screentools::Region cells, const charset::Bytes& set);
 
-// What the clipboard offers to paste on a screen: a region in our own bytes, text, or
-// neither (a picture, or nothing at all).
+// What the clipboard offers to paste on a screen, or with `onMap` on a map: a region in
+// our own bytes of the same kind, text, or neither (a picture, or nothing at all).
 using ClipboardOffer = std::variant<std::monostate, screentools::Brush, QString>;
-ClipboardOffer OfferOnClipboard();
+ClipboardOffer OfferOnClipboard(bool onMap = false);

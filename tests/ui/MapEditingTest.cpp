@@ -105,6 +105,19 @@ private slots:
         DragCells({0, 2}, {1, 2});
         Action("DeleteAction")->trigger();
         QCOMPARE(map.Map()->Tiles[4], std::uint8_t{0});
+
+        // A screen's cells are not pasted on a map as tile numbers; what the clipboard
+        // offers a map of them is their text.
+        TheEditor().SetCurrentScreen(0);
+        Action("SelectToolAction")->trigger();
+        DragCells({0, 0}, {1, 1});
+        Action("CopyAction")->trigger();
+        TheEditor().SetCurrentScreen(1);
+        Action("PasteAction")->trigger();
+        QCOMPARE(forms.dialogs.informations,
+                 QStringList{"The clipboard holds text, and a map holds tiles: paste text on a screen."});
+        ClickCell(0, 0);
+        QCOMPARE(map.Map()->Tiles[0], std::uint8_t{0});
     }
 
     void aTileDrawnOnTheSheetShowsInEveryMapAndIsTakenBackThere()

@@ -370,10 +370,12 @@ private slots:
         editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Edited());
         Action("SelectAllAction")->trigger();
         Action("CopyAction")->trigger();
-        const ClipboardOffer offer = OfferOnClipboard();
+        const ClipboardOffer offer = OfferOnClipboard(true);
         QVERIFY(std::holds_alternative<screentools::Brush>(offer));
         QCOMPARE(std::get<screentools::Brush>(offer),
                  (screentools::Brush{.Width = 2, .Height = 1, .Cells = {{1, 0}, {0, 0}}}));
+        // Tile numbers are no cells of a screen.
+        QVERIFY(!std::holds_alternative<screentools::Brush>(OfferOnClipboard()));
         Action("DeleteAction")->trigger();
         QCOMPARE(*editor.Screen().Map(), tiles::BlankMap(2, 1, 0));
 
