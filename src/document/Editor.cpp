@@ -127,22 +127,6 @@ void Editor::SetCurrentScreen(int index)
     emit currentScreenChanged();
 }
 
-ScreenDocument& Editor::InsertScreen(int index, const QString& name, const screen::ScreenData& data)
-{
-    auto screen = std::make_unique<ScreenDocument>();
-    screen->SetName(name);
-    screen->Restore(data, false);
-    ScreenDocument& added = *screen;
-    screens_.insert(screens_.begin() + index, std::move(screen));
-    Adopt(added);
-    current_ = index;
-    editingTiles_ = false;
-    ListChanged();
-    emit currentScreenChanged();
-    emit screenStateChanged();
-    return added;
-}
-
 namespace {
 
 // A map's tile numbers held as the codes of a grid in the display settings of `settings`.
@@ -156,16 +140,32 @@ screen::ScreenData GridOf(const tiles::TileMap& map, const screen::ScreenData& s
 
 }  // namespace
 
+std::unique_ptr<ScreenDocument> Editor::MadeScreen(const NamedScreen& named, bool saved)
+{
+    auto screen = std::make_unique<ScreenDocument>();
+    screen->SetName(named.Name);
+    screen->Restore(named.Map ? GridOf(*named.Map, named.Data) : named.Data, saved);
+    if (named.Map)
+        screen->BecomeMap(tileSet_);
+    Adopt(*screen);
+    return screen;
+}
+
+ScreenDocument& Editor::InsertScreen(int index, const QString& name, const screen::ScreenData& data)
+{
+    return Insert(index, MadeScreen({name, data}, false));
+}
+
 ScreenDocument& Editor::InsertMap(int index, const QString& name, const tiles::TileMap& map,
                                   const screen::ScreenData& settings)
 {
-    auto screen = std::make_unique<ScreenDocument>();
-    screen->SetName(name);
-    screen->Restore(GridOf(map, settings), false);
-    screen->BecomeMap(tileSet_);
+    return Insert(index, MadeScreen({name, settings, map}, false));
+}
+
+ScreenDocument& Editor::Insert(int index, std::unique_ptr<ScreenDocument> screen)
+{
     ScreenDocument& added = *screen;
     screens_.insert(screens_.begin() + index, std::move(screen));
-    Adopt(added);
     current_ = index;
     editingTiles_ = false;
     ListChanged();
@@ -222,15 +222,8 @@ void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::
     ResetTiles(tiles);
     std::vector<std::unique_ptr<ScreenDocument>> replaced = std::move(screens_);
     screens_.clear();
-    for (const NamedScreen& named : screens) {
-        screens_.push_back(std::make_unique<ScreenDocument>());
-        ScreenDocument& screen = *screens_.back();
-        screen.SetName(named.Name);
-        screen.Restore(named.Map ? GridOf(*named.Map, named.Data) : named.Data, true);
-        if (named.Map)
-            screen.BecomeMap(tileSet_);
-        Adopt(screen);
-    }
+    for (const NamedScreen& named : screens)
+        screens_.push_back(MadeScreen(named, true));
     keptChunks_ = kept;
     current_ = 0;
     emit screensChanged();

@@ -181,6 +181,11 @@ private:
     int InkShown(std::uint8_t color) const;
 
     void Adopt(ScreenDocument& screen);
+    // A screen or map of `named`, followed by the editor, with a history of its own at a
+    // saved state or none.
+    std::unique_ptr<ScreenDocument> MadeScreen(const NamedScreen& named, bool saved);
+    // Places `screen` at `index` and makes it current.
+    ScreenDocument& Insert(int index, std::unique_ptr<ScreenDocument> screen);
     void ListChanged();
     void ResetTiles(const tiles::TileSet& tiles);
 
