@@ -123,7 +123,7 @@ void ScreenDocument::ShowChanges(const Shown& shown)
 {
     places_.reset();
     if (kind_ == Kind::Map && shown.All)
-        shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
+        ExpandShown();
     if (shown.Resized)
         emit sizeChanged();
     if (shown.All)
@@ -133,18 +133,33 @@ void ScreenDocument::ShowChanges(const Shown& shown)
     emit stateChanged();
 }
 
+void ScreenDocument::ExpandShown()
+{
+    shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
+}
+
+namespace {
+
+// Writes the cells `tile` shows at the tile's place `at` of `cells` and adds their
+// indexes to `written`.
+void WriteTileAt(screen::ScreenData& cells, const tiles::TileSet& set, int tile, screen::Cell at,
+                 std::vector<int>& written)
+{
+    tiles::WriteTileCells(cells, set, tile, at.Column, at.Row);
+    for (int row = 0; row < set.TileHeight; ++row)
+        for (int column = 0; column < set.TileWidth; ++column)
+            written.push_back(cells.Index(at.Column * set.TileWidth + column, at.Row * set.TileHeight + row));
+}
+
+}  // namespace
+
 std::vector<int> ScreenDocument::ShowTilesAt(const std::vector<int>& indexes)
 {
     const tiles::TileSet& set = tiles_->Tiles();
     std::vector<int> cells;
     cells.reserve(indexes.size() * set.CellsPerTile());
-    for (const int index : indexes) {
-        const screen::Cell at = data_.CellAt(index);
-        tiles::WriteTileCells(shown_, set, data_.ScreenCodes[std::size_t(index)], at.Column, at.Row);
-        for (int row = 0; row < set.TileHeight; ++row)
-            for (int column = 0; column < set.TileWidth; ++column)
-                cells.push_back(shown_.Index(at.Column * set.TileWidth + column, at.Row * set.TileHeight + row));
-    }
+    for (const int index : indexes)
+        WriteTileAt(shown_, set, data_.ScreenCodes[std::size_t(index)], data_.CellAt(index), cells);
     std::sort(cells.begin(), cells.end());
     return cells;
 }
@@ -154,16 +169,10 @@ std::vector<int> ScreenDocument::ShowTilesAt(const std::vector<int>& indexes)
 void ScreenDocument::ShowTiles(const std::vector<int>& tiles)
 {
     if (kind_ == Kind::TileSheet) {
-        const tiles::TileSet& set = tiles_->Tiles();
         std::vector<int> cells;
-        for (const int tile : tiles) {
-            const int column = tile % tiles::SheetTilesAcross;
-            const int row = tile / tiles::SheetTilesAcross;
-            tiles::WriteTileCells(data_, set, tile, column, row);
-            for (int y = 0; y < set.TileHeight; ++y)
-                for (int x = 0; x < set.TileWidth; ++x)
-                    cells.push_back(data_.Index(column * set.TileWidth + x, row * set.TileHeight + y));
-        }
+        for (const int tile : tiles)
+            WriteTileAt(data_, tiles_->Tiles(), tile, {tile % tiles::SheetTilesAcross, tile / tiles::SheetTilesAcross},
+                        cells);
         std::sort(cells.begin(), cells.end());
         emit cellsChanged(cells);
         emit stateChanged();
@@ -186,7 +195,7 @@ void ScreenDocument::ShowAllTiles()
     if (kind_ == Kind::TileSheet)
         data_ = tiles::SheetOf(tiles_->Tiles(), data_.BackColor, data_.Display);
     else
-        shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
+        ExpandShown();
     emit sizeChanged();
     emit backgroundChanged();
     emit stateChanged();
@@ -265,7 +274,7 @@ void ScreenDocument::Restore(const screen::ScreenData& data, bool saved)
     data_ = data;
     places_.reset();
     if (kind_ == Kind::Map)
-        shown_ = tiles::ExpandMap(tiles_->Tiles(), *Map(), data_.BackColor, data_.Display);
+        ExpandShown();
     shownBackground_ = palette::PaletteColor(data.BackColor);
     if (!saved)
         history_.resetClean();

@@ -141,6 +141,8 @@ private:
     std::vector<int> ShowTilesAt(const std::vector<int>& indexes);
     void ShowTiles(const std::vector<int>& tiles);
     void ShowAllTiles();
+    // A map's cells expanded afresh from its tile numbers.
+    void ExpandShown();
     void FollowTiles(Kind kind, TilesDocument& tiles);
 
     Kind kind_ = Kind::Screen;
