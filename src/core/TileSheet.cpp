@@ -133,27 +133,16 @@ void WriteTileCellsAt(screen::ScreenData& cells, const TileSet& set, int tile, s
     }
 }
 
-// Row by row, as maps of a million tiles are expanded through it.
 void WriteTileCells(screen::ScreenData& cells, const TileSet& set, int tile, int mapColumn, int mapRow)
 {
-    const auto width = std::size_t(set.TileWidth);
-    const bool held = tile < set.TileCount();
+    std::size_t cell = 0;
     for (int row = 0; row < set.TileHeight; ++row) {
-        const auto to = std::size_t(cells.Index(mapColumn * set.TileWidth, mapRow * set.TileHeight + row));
-        std::uint8_t* codes = cells.ScreenCodes.data() + to;
-        std::uint8_t* colors = cells.ColorCodes.data() + to;
-        if (!held) {
-            std::fill_n(codes, width, BlankCode);
-            std::fill_n(colors, width, std::uint8_t{0});
-            continue;
+        auto to = std::size_t(cells.Index(mapColumn * set.TileWidth, mapRow * set.TileHeight + row));
+        for (int column = 0; column < set.TileWidth; ++column, ++to, ++cell) {
+            const screentools::Content shown = ShownCell(set, tile, cell);
+            cells.ScreenCodes[to] = shown.Code;
+            cells.ColorCodes[to] = shown.Color;
         }
-        const std::size_t from = set.CellIndex(tile, 0, row);
-        std::copy_n(set.Codes.data() + from, width, codes);
-        if (set.Colours == Colouring::PerTileCell)
-            std::copy_n(set.ColorCodes.data() + from, width, colors);
-        else
-            for (std::size_t column = 0; column < width; ++column)
-                colors[column] = set.CharacterColors[codes[column]];
     }
 }
 
