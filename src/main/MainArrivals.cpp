@@ -2,6 +2,7 @@
 // the main window.
 #include "main/MainForm.h"
 
+#include "commands/SetFiles.h"
 #include "designer/DesignerForm.h"
 #include "main/ProjectFiles.h"
 #include "platform/DroppedFiles.h"
@@ -22,8 +23,8 @@ void TMainForm::OpenDocuments(const QStringList& paths)
                 Designer().OpenScreenFile(path);
                 screenOpened = true;
             }
-        } else if (MayReplaceSet()) {
-            OpenCharSetFile(path);
+        } else if (setfiles::MayReplace(setCommands_)) {
+            setfiles::OpenFile(setCommands_, path);
         }
     }
     if (screenOpened)

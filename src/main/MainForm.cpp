@@ -10,7 +10,8 @@
 
 #include <QCloseEvent>
 
-TMainForm::TMainForm(Editor& editor) : editor_(editor), recovery_(editor, this)
+TMainForm::TMainForm(Editor& editor)
+    : editor_(editor), setCommands_{editor, this, [this] { FinishStroke(); }}, recovery_(editor, this)
 {
     ui_.SetUpUi(this);
     setAcceptDrops(true);

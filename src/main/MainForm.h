@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/CommandContext.h"
 #include "core/Render.h"
 #include "main/MainFormUi.h"
 #include "main/MainProjectUi.h"
@@ -14,7 +15,6 @@
 #include <vector>
 
 class Editor;
-class RecentMenu;
 class ProjectFiles;
 class TDesignerForm;
 class TOptionsForm;
@@ -79,22 +79,8 @@ private:
     void PickMulticolour(int which);
     void ShowMulticolourView();
 
-    // The set's files and File > Open recent (MainFiles).
+    // The set's file commands on the File menu and its Open recent (MainFiles).
     void ConnectFiles();
-    // Replaces the set with `bytes` in one step called `name`, once the user agrees.
-    void NewSet(const QString& name, const charset::Bytes& bytes);
-    void OpenSet();
-    void ImportPrg();
-    void SaveSet();
-    void SaveSetAs();
-    // Asks before unsaved work in the set is replaced; true to go on.
-    bool MayReplaceSet();
-    // Reads a set file over the set, as Open does once a file is chosen; false when
-    // it could not be read (its error box has been shown).
-    bool OpenCharSetFile(const QString& path);
-    bool ReadCharSetFile(const QString& path);
-    bool ReadCharSetPrg(const QString& path);
-    void WriteCharSetFile(const QString& path);
 
     // The exports and pictures of the set (MainExport, MainPictures).
     void ConnectExports();
@@ -118,6 +104,8 @@ private:
     bool FormClose();
 
     Editor& editor_;
+    // The set's commands end the stroke under way on the zoomed view.
+    CommandContext setCommands_;
     MainFormUi ui_;
     MainViewUi viewUi_;
     MainProjectUi projectUi_;
@@ -126,7 +114,6 @@ private:
     TOptionsForm* options_ = nullptr;
     TTiledForm* preview_ = nullptr;
     TDesignerForm* designer_ = nullptr;
-    RecentMenu* recentSets_ = nullptr;
     TColor lastAcceptedColor_ = clBlack;
     bool shownOnce_ = false;
 
