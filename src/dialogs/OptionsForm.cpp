@@ -71,7 +71,7 @@ void TOptionsForm::AddressEditKeyPress(QChar& key)
 
 void TOptionsForm::OkButtonClick()
 {
-    editor_.Set().SetExportAddress(ui_.AddressEdit->text());
+    editor_.Set().ChangeExportAddress(ui_.AddressEdit->text());
     close();
 }
 

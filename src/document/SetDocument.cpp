@@ -99,3 +99,15 @@ void SetDocument::MarkChangedElsewhere()
     history_.resetClean();
     emit stateChanged();
 }
+
+void SetDocument::ChangeExportAddress(const QString& address)
+{
+    if (address != exportAddress_)
+        history_.push(new ExportAddressStep(*this, exportAddress_, address));
+}
+
+void SetDocument::ShowExportAddress(const QString& address)
+{
+    exportAddress_ = address;
+    emit stateChanged();
+}

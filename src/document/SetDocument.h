@@ -23,7 +23,11 @@ public:
     // Where Save writes; empty when Save has to ask, as after reading a program file.
     const QString& Path() const { return path_; }
     const QString& ExportAddress() const { return exportAddress_; }
+    // The address as a file or crash recovery kept it: no step, and saved or not as before.
     void SetExportAddress(const QString& address) { exportAddress_ = address; }
+    // The user's new address as one step, which makes the set unsaved as any edit does;
+    // the same address again is no step.
+    void ChangeExportAddress(const QString& address);
 
     bool IsModified() const { return !history_.isClean(); }
     QUndoStack& History() { return history_; }
@@ -53,6 +57,8 @@ public:
     // A step of another history changed the set: no state reached by this history's own
     // undo and redo counts as saved any more.
     void MarkChangedElsewhere();
+    // Writes one side of an ExportAddressStep.
+    void ShowExportAddress(const QString& address);
 
 signals:
     // After bytes changed; the indexes in ascending order.

@@ -47,3 +47,11 @@ bool CharSetStep::mergeWith(const QUndoCommand* other)
     selectedAfter_ = next->selectedAfter_;
     return true;
 }
+
+ExportAddressStep::ExportAddressStep(SetDocument& set, QString before, QString after)
+    : QUndoCommand(QStringLiteral("Export address")), set_(set), before_(std::move(before)), after_(std::move(after))
+{}
+
+void ExportAddressStep::undo() { set_.ShowExportAddress(before_); }
+
+void ExportAddressStep::redo() { set_.ShowExportAddress(after_); }

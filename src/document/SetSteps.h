@@ -2,6 +2,7 @@
 
 #include "core/CharSetChanges.h"
 
+#include <QString>
 #include <QUndoCommand>
 
 #include <vector>
@@ -29,4 +30,19 @@ private:
     // 0 for a step that merges with nothing.
     int stroke_;
     bool made_ = true;
+};
+
+// One step of a set's history that gives its exports another address, so that the change
+// counts as unsaved work, is kept by crash recovery and is taken back as any edit is.
+class ExportAddressStep : public QUndoCommand {
+public:
+    ExportAddressStep(SetDocument& set, QString before, QString after);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    SetDocument& set_;
+    QString before_;
+    QString after_;
 };

@@ -23,6 +23,10 @@ void FollowHistory(const QUndoStack& history, QAction* undo, QAction* redo, QObj
         Follow(redo, redoCaption, history.canRedo(), history.redoText());
     };
     QObject::connect(&history, &QUndoStack::indexChanged, context, update);
+    // The captions come back when the following ends, so that the next history's step
+    // names follow the bare caption rather than this one's.
+    QObject::connect(context, &QObject::destroyed, undo, [undo, undoCaption] { undo->setText(undoCaption); });
+    QObject::connect(context, &QObject::destroyed, redo, [redo, redoCaption] { redo->setText(redoCaption); });
     update();
 }
 

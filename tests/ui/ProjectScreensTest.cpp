@@ -76,6 +76,29 @@ private slots:
         QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(22)], std::uint8_t{32});
     }
 
+    // Each switch of screens names the steps of the screen shown alone, however often the
+    // user goes back and forth.
+    void undoAndRedoNameTheShownScreensStepAlone()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        TheEditor().SetLeftChar(65);
+        ClickCell(1, 1);
+        Action("UndoAction")->trigger();
+        forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Two", 10, 5});
+        Action("NewScreenAction")->trigger();
+        forms.dialogs.confirmAnswers = {true};
+        QTest::mouseClick(Find(DesignerForm(), "ClearWithZerosButton"), Qt::LeftButton);
+        for (int round = 0; round < 3; ++round) {
+            QCOMPARE(Action("UndoAction")->text(), QString("&Undo Clear screen"));
+            QCOMPARE(Action("RedoAction")->text(), QString("&Redo"));
+            Action("PreviousScreenAction")->trigger();
+            QCOMPARE(Action("UndoAction")->text(), QString("&Undo"));
+            QCOMPARE(Action("RedoAction")->text(), QString("&Redo Place"));
+            Action("NextScreenAction")->trigger();
+        }
+    }
+
     void stepsGoRoundAndTheLastScreenStays()
     {
         FormsFixture forms;
