@@ -176,7 +176,30 @@ private:
     int count_ = 0;
 };
 
-void ReadTileBlocks(FieldReader& reader, Blocks& blocks, Parsed& parsed, std::size_t colourBytes)
+// How a file lays out each colour of a character or a tile, and the global colour in its
+// header: the bytes each takes, and which of them colours the character's own pixels.
+struct ColourLayout {
+    std::size_t GlobalBytes;
+    std::size_t EntryBytes;
+    std::size_t Own;
+};
+
+constexpr ColourLayout OneByteColours{3, 1, 0};
+// The 3.0 to 3.9 releases wrote version 8 with four bytes to each colour, the last the
+// character's own.
+constexpr ColourLayout FourByteColours{4, 4, 3};
+
+std::vector<std::uint8_t> OwnColours(FieldReader& reader, std::size_t count, const ColourLayout& layout,
+                                     const std::string& field)
+{
+    const std::span<const std::uint8_t> entries = reader.Take(count * layout.EntryBytes, field);
+    std::vector<std::uint8_t> colours(count);
+    for (std::size_t entry = 0; entry < count; ++entry)
+        colours[entry] = entries[entry * layout.EntryBytes + layout.Own];
+    return colours;
+}
+
+void ReadTileBlocks(FieldReader& reader, Blocks& blocks, Parsed& parsed, const ColourLayout& colours)
 {
     blocks.Next("tiles");
     parsed.TileCount = reader.Word("number of tiles") + 1;
@@ -187,9 +210,7 @@ void ReadTileBlocks(FieldReader& reader, Blocks& blocks, Parsed& parsed, std::si
     parsed.Cells = Words(reader, parsed.TileCount * parsed.TileWidth * parsed.TileHeight, "tiles");
     if (parsed.Colours == Colouring::PerTile) {
         blocks.Next("tile colours");
-        const std::span<const std::uint8_t> colours = reader.Take(parsed.TileCount * colourBytes, "tile colours");
-        for (std::size_t tile = 0; tile < parsed.TileCount; ++tile)
-            parsed.TileColors.push_back(colours[tile * colourBytes]);
+        parsed.TileColors = OwnColours(reader, parsed.TileCount, colours, "tile colours");
     }
     blocks.Next("tile tags");
     const std::span<const std::uint8_t> tags = reader.Take(parsed.TileCount, "tile tags");
@@ -241,12 +262,24 @@ void ReadVersion6Or7(FieldReader& reader, Parsed& parsed)
     blocks.Next("character attributes");
     SplitAttributes(parsed, reader.Take(parsed.Characters.size() / 8, "character attributes"));
     if (parsed.HasTiles)
-        ReadTileBlocks(reader, blocks, parsed, 1);
+        ReadTileBlocks(reader, blocks, parsed, OneByteColours);
     ReadMapBlock(reader, blocks, parsed);
 }
 
-// Versions 8 and 9: the materials and the characters' colours in blocks of their own.
-void ReadVersion8Or9(FieldReader& reader, Parsed& parsed)
+// Which layout a file of version 8 has: with four bytes to a colour, its first block's
+// marker comes a byte later than the one the later releases write.
+ColourLayout Version8Layout(std::span<const std::uint8_t> file)
+{
+    constexpr std::size_t firstBlock = 14;
+    const auto markerAt = [&](std::size_t at) {
+        return file.size() >= at + 2 && file[at] == 0xDA && file[at + 1] == 0xB0;
+    };
+    return !markerAt(firstBlock) && markerAt(firstBlock + 1) ? FourByteColours : OneByteColours;
+}
+
+// Versions 8 (and 82, laid out alike) and 9: the materials and the characters' colours
+// in blocks of their own.
+void ReadVersion8Or9(FieldReader& reader, Parsed& parsed, const ColourLayout& colours)
 {
     parsed.Mode = ModeOf(reader.Byte("display mode"));
     parsed.Colours = ColouringOf(reader.Byte("colouring method"), parsed.Version);
@@ -254,8 +287,7 @@ void ReadVersion8Or9(FieldReader& reader, Parsed& parsed)
     if (parsed.Version == 9)
         reader.Take(5, "header");
     parsed.Registers = Bytes(reader, 4, "colours");
-    parsed.CharacterColor = std::uint8_t(reader.Byte("colours"));
-    reader.Take(2, "colours");
+    parsed.CharacterColor = reader.Take(colours.GlobalBytes, "colours")[colours.Own];
     Blocks blocks(reader);
     parsed.Characters = ReadCharacterBlock(reader, blocks);
     const std::size_t characters = parsed.Characters.size() / 8;
@@ -263,12 +295,12 @@ void ReadVersion8Or9(FieldReader& reader, Parsed& parsed)
     parsed.Materials = Bytes(reader, characters, "materials");
     if (parsed.Colours == Colouring::PerCharacter) {
         blocks.Next("character colours");
-        parsed.CharacterColors = Bytes(reader, characters, "character colours");
+        parsed.CharacterColors = OwnColours(reader, characters, colours, "character colours");
     } else {
         parsed.CharacterColors.assign(characters, parsed.CharacterColor);
     }
     if (parsed.HasTiles)
-        ReadTileBlocks(reader, blocks, parsed, 1);
+        ReadTileBlocks(reader, blocks, parsed, colours);
     ReadMapBlock(reader, blocks, parsed);
 }
 
@@ -352,7 +384,8 @@ tileimport::ImportedMap ReadCharPad(std::span<const std::uint8_t> file)
     case 6:
     case 7: ReadVersion6Or7(reader, parsed); break;
     case 8:
-    case 9: ReadVersion8Or9(reader, parsed); break;
+    case 82: ReadVersion8Or9(reader, parsed, Version8Layout(file)); break;
+    case 9: ReadVersion8Or9(reader, parsed, OneByteColours); break;
     default:
         throw FileFormatError("The CharPad project is of version " + std::to_string(parsed.Version) +
                               "; versions 4 to 9 are read here");

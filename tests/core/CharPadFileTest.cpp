@@ -114,6 +114,32 @@ Bytes Version9(std::uint8_t mode)
                    Block(2, Joined({Word(1), Word(1), Word(0)}))});
 }
 
+// Versions 8 and 82, hi-res, tiles on, coloured per tile (1) or per character (2): two
+// characters, two tiles of 2 x 1, a map of 2 x 1. With `colourBytes` 4 it is laid out as
+// the 3.0 to 3.9 releases wrote version 8, each colour's first three bytes not the
+// character's own, so a colour taken from the wrong byte shows.
+Bytes Version8Family(std::uint8_t version, std::size_t colourBytes, std::uint8_t colouring)
+{
+    const auto colour = [&](std::uint8_t own) { return colourBytes == 1 ? Bytes{own} : Bytes{9, 9, 9, own}; };
+    const Bytes perCharacter = colouring == 2 ? Joined({colour(2), colour(5)}) : Bytes{};
+    const Bytes perTile = colouring == 1 ? Joined({colour(2), colour(5)}) : Bytes{};
+    Bytes blocks[] = {Joined({Word(1), Characters(2)}),
+                      {3, 5},
+                      perCharacter,
+                      Joined({Word(1), {2, 1}, Words({0, 1, 1, 0})}),
+                      perTile,
+                      {0, 0},
+                      {0, 0},
+                      Joined({Word(2), Word(1), Words({1, 0})})};
+    Bytes file = Joined({{'C', 'T', 'M', version, 0, colouring, 0x01, 6, 2, 3, 1},
+                         colourBytes == 1 ? Bytes{7, 12, 13} : Bytes{12, 13, 14, 7}});
+    int number = 0;
+    for (const Bytes& payload : blocks)
+        if (!payload.empty())
+            file = Joined({file, Block(number++, payload)});
+    return file;
+}
+
 QByteArray AsQBytes(const Bytes& bytes)
 {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
@@ -177,6 +203,23 @@ void CharPadFileTest::reads_data()
         << Version4() << 2 << QSize(2, 1) << Bytes{1, 0} << Bytes{C64ToPlus4[14], C64ToPlus4[4]}
         << tiles::Colouring::PerTileCell << Bytes{C64ToPlus4[3], C64ToPlus4[3]} << Bytes{1, 2} << QSize(2, 1)
         << Bytes{0, 0} << screen::DisplayMode::Standard << Bytes{C64ToPlus4[0], C64ToPlus4[1], C64ToPlus4[2], 119} << 1;
+    const Bytes registers{C64ToPlus4[6], red, C64ToPlus4[3], C64ToPlus4[1]};
+    QTest::newRow("version 8 of the 3.x releases, per tile")
+        << Version8Family(8, 4, 1) << 2 << QSize(2, 1) << Bytes{0, 1, 1, 0} << Bytes{red, red, green, green}
+        << tiles::Colouring::PerTileCell << Bytes(2, C64ToPlus4[7]) << Bytes{3, 5} << QSize(2, 1) << Bytes{1, 0}
+        << screen::DisplayMode::Standard << registers << 1;
+    QTest::newRow("version 8 of the 3.x releases, per character")
+        << Version8Family(8, 4, 2) << 2 << QSize(2, 1) << Bytes{0, 1, 1, 0} << Bytes{red, green, green, red}
+        << tiles::Colouring::PerCharacter << Bytes{red, green} << Bytes{3, 5} << QSize(2, 1) << Bytes{1, 0}
+        << screen::DisplayMode::Standard << registers << 1;
+    QTest::newRow("version 82, per character")
+        << Version8Family(82, 1, 2) << 2 << QSize(2, 1) << Bytes{0, 1, 1, 0} << Bytes{red, green, green, red}
+        << tiles::Colouring::PerCharacter << Bytes{red, green} << Bytes{3, 5} << QSize(2, 1) << Bytes{1, 0}
+        << screen::DisplayMode::Standard << registers << 1;
+    QTest::newRow("version 82, per tile")
+        << Version8Family(82, 1, 1) << 2 << QSize(2, 1) << Bytes{0, 1, 1, 0} << Bytes{red, red, green, green}
+        << tiles::Colouring::PerTileCell << Bytes(2, C64ToPlus4[7]) << Bytes{3, 5} << QSize(2, 1) << Bytes{1, 0}
+        << screen::DisplayMode::Standard << registers << 1;
     QTest::newRow("version 9, hi-res, no tiles")
         << Version9(0) << 1 << QSize(1, 1) << Bytes{0} << Bytes{C64ToPlus4[7]} << tiles::Colouring::PerTileCell
         << Bytes{C64ToPlus4[7]} << Bytes{0} << QSize(1, 1) << Bytes{0} << screen::DisplayMode::Standard
@@ -232,6 +275,11 @@ void CharPadFileTest::refusals_data()
     Bytes version3 = Version5();
     version3[3] = 3;
     const Bytes five = Version5();
+    const Bytes fourBytesPerTile = Version8Family(8, 4, 1);
+    const Bytes fourBytesPerCharacter = Version8Family(8, 4, 2);
+    const Bytes eightyTwo = Version8Family(82, 1, 1);
+    Bytes noFirstMarker = fourBytesPerTile;
+    noFirstMarker[16] = 0xB1;
 
     QTest::newRow("no CTM") << AsQBytes({'C', 'T', 'X', 5}) << "This is no CharPad project: it does not begin with CTM";
     QTest::newRow("empty") << QByteArray() << "This is no CharPad project: it does not begin with CTM";
@@ -261,6 +309,16 @@ void CharPadFileTest::refusals_data()
                                   << "The CharPad project has tiles of 9 x 1 cells; each side is 1 to 8 here";
     QTest::newRow("map 1025 wide") << AsQBytes(Version8(4, 1025))
                                    << "The CharPad project has a map of 1025 x 1; each side is 1 to 1024 here";
+    QTest::newRow("3.x version 8 cut in its tile colours")
+        << AsQBytes(Bytes(fourBytesPerTile.begin(), fourBytesPerTile.begin() + 60))
+        << "The CharPad project ends inside its tile colours, at byte 55";
+    QTest::newRow("3.x version 8 cut in its character colours")
+        << AsQBytes(Bytes(fourBytesPerCharacter.begin(), fourBytesPerCharacter.begin() + 45))
+        << "The CharPad project ends inside its character colours, at byte 41";
+    QTest::newRow("version 82 cut in its map") << AsQBytes(Bytes(eightyTwo.begin(), eightyTwo.end() - 1))
+                                               << "The CharPad project ends inside its map, at byte 70";
+    QTest::newRow("version 8 with its first marker in neither place")
+        << AsQBytes(noFirstMarker) << "The CharPad project has no marker of block 0 (characters) at byte 14";
     QTest::newRow("a block without its marker")
         << AsQBytes(Version7(1, 0xB2))
         << "The CharPad project has no marker of block 1 (character attributes) at byte 32";
