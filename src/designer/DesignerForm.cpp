@@ -6,6 +6,7 @@
 #include "designer/ScreenList.h"
 #include "designer/ScreenView.h"
 #include "designer/TileCommands.h"
+#include "designer/Viewport.h"
 #include "dialogs/ChooserForm.h"
 #include "document/Editor.h"
 #include "platform/CharacterPictures.h"
@@ -23,8 +24,8 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     : QMainWindow(parent, Qt::Window), editor_(editor), tools_(new tools::ToolBox(editor, this))
 {
     ui_.SetUpUi(this);
-    view_ = new ScreenView(editor_, *tools_,
-                           {ui_.ScreenImage, ui_.CurrentCharImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar}, this);
+    viewport_ = new Viewport(ui_.ScreenImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar);
+    view_ = new ScreenView(editor_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
     new ScreenCommands(editor_, ui_, this);
     new ScreenList(editor_, this);
     new TileCommands(editor_, ui_, *tools_, this);

@@ -12,6 +12,7 @@
 class Editor;
 class ScreenView;
 class TChooserForm;
+class Viewport;
 
 namespace tools {
 class ToolBox;
@@ -126,6 +127,7 @@ private:
     DesignerFormUi ui_;
     DesignerModeUi modeUi_;
     tools::ToolBox* tools_;
+    Viewport* viewport_;
     ScreenView* view_;
     bool shownOnce_ = false;
     // Made at its first use, so that opening the designer does not pay for it.

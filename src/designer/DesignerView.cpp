@@ -6,6 +6,7 @@
 #include "core/CharacterOptimise.h"
 #include "core/ScreenResize.h"
 #include "designer/ScreenView.h"
+#include "designer/Viewport.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
 #include "tools/ToolBox.h"
@@ -15,14 +16,14 @@
 
 void TDesignerForm::ConnectView()
 {
-    connect(ui_.ZoomInAction, &QAction::triggered, view_, &ScreenView::ZoomIn);
-    connect(ui_.ZoomOutAction, &QAction::triggered, view_, &ScreenView::ZoomOut);
-    connect(ui_.DefaultZoomAction, &QAction::triggered, view_, &ScreenView::DefaultZoom);
+    connect(ui_.ZoomInAction, &QAction::triggered, viewport_, &Viewport::ZoomIn);
+    connect(ui_.ZoomOutAction, &QAction::triggered, viewport_, &Viewport::ZoomOut);
+    connect(ui_.DefaultZoomAction, &QAction::triggered, viewport_, &Viewport::DefaultZoom);
     connect(ui_.CellGridAction, &QAction::toggled, view_, &ScreenView::SetCellGrid);
-    connect(view_, &ScreenView::zoomChanged, this, &TDesignerForm::ShowZoom);
+    connect(viewport_, &Viewport::zoomChanged, this, &TDesignerForm::ShowZoom);
     connect(ui_.ResizeScreenAction, &QAction::triggered, this, &TDesignerForm::ResizeScreen);
     connect(ui_.OptimiseCharactersAction, &QAction::triggered, this, &TDesignerForm::OptimiseCharacters);
-    ShowZoom(view_->Zoom());
+    ShowZoom(viewport_->Zoom());
 }
 
 void TDesignerForm::ShowZoom(int zoom)

@@ -4,6 +4,7 @@
 #include "core/ColorCode.h"
 #include "core/HexDigits.h"
 #include "core/Palette.h"
+#include "designer/Viewport.h"
 #include "document/Editor.h"
 #include "platform/Picture.h"
 #include "tools/ToolBox.h"
@@ -12,9 +13,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -31,9 +29,6 @@ constexpr int FlashMilliseconds = 320;
 
 // A drag held beyond the view scrolls a cell this often.
 constexpr int EdgeScrollMilliseconds = 40;
-// A notch of the wheel scrolls three cells, as a text view scrolls three lines.
-constexpr int CellsPerWheelNotch = 3;
-constexpr int WheelNotch = 120;
 
 // A ring of single pixels `inset` pixels inside the rectangle.
 void DrawRing(Canvas& canvas, const QRect& box, int inset, TColor color)
@@ -108,7 +103,7 @@ bool BelongsToMenus(const QWidget& window, const QKeyEvent& event)
 
 ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window)
     : QObject(controls.Screen), editor_(editor), tools_(tools), screenImage_(controls.Screen),
-      cellImage_(controls.Cell), acrossBar_(controls.AcrossBar), downBar_(controls.DownBar)
+      viewport_(*controls.Port), cellImage_(controls.Cell)
 {
     editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
         connect(&screen, &ScreenDocument::cellsChanged, context,
@@ -141,8 +136,8 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
                 edgeScroll_.stop();
                 tools_.Release(button, modifiers);
             });
-    for (QScrollBar* bar : {acrossBar_, downBar_})
-        connect(bar, &QScrollBar::valueChanged, this, &ScreenView::Scrolled);
+    connect(&viewport_, &Viewport::moved, this, &ScreenView::Scrolled);
+    connect(&viewport_, &Viewport::zoomChanged, this, &ScreenView::FollowZoom);
     flashTimer_.setParent(this);
     flashTimer_.setObjectName("FlashTimer");
     flashTimer_.setInterval(FlashMilliseconds);
@@ -153,25 +148,15 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
     connect(&textCursorBlink_, &QTimer::timeout, this, &ScreenView::BlinkTextCursor);
     window->installEventFilter(this);
     screenImage_->installEventFilter(this);
-    screenImage_->parentWidget()->installEventFilter(this);
     screenImage_->setCursor(tools_.Pointer());
-    FitToRoom();
+    FitToScreen();
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == screenImage_) {
-        if (event->type() == QEvent::Wheel) {
-            Wheeled(static_cast<QWheelEvent&>(*event));
-            return true;
-        }
         if (event->type() == QEvent::Leave)
             pointer_.reset();
-        return QObject::eventFilter(watched, event);
-    }
-    if (watched == screenImage_->parentWidget()) {
-        if (event->type() == QEvent::Resize)
-            Refit();
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {
@@ -179,7 +164,7 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event)
     // Restoring from the task bar shows the window too, but redraws nothing.
     case QEvent::Show:
         if (!event->spontaneous()) {
-            FitToRoom();
+            FitToScreen();
             RedrawScreen();
             FollowFlashing();
         }
@@ -195,14 +180,11 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void ScreenView::ReadOrigin() { origin_ = {acrossBar_->value(), downBar_->value()}; }
-
 QRect ScreenView::BoxOf(const screentools::Region& region) const
 {
-    const int across = CellPixels() * ToolCellSize().width();
-    const int down = CellPixels() * ToolCellSize().height();
-    return QRect(across * region.Column, down * region.Row, across * region.Width, down * region.Height)
-        .translated(-origin_);
+    const QSize size = ToolCellSize();
+    return viewport_.BoxOf({region.Column * size.width(), region.Row * size.height(), region.Width * size.width(),
+                            region.Height * size.height()});
 }
 
 QSize ScreenView::ToolCellSize() const
@@ -252,51 +234,21 @@ void ScreenView::RedrawTiles(const std::vector<int>& tiles)
 template <typename Draw>
 void ScreenView::ForEachShownCell(Draw draw) const
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
-    const QPoint origin = origin_;
-    const cellpixels::Span columns = cellpixels::ShownSpan(origin.x(), screenImage_->width(), data.Width, CellPixels());
-    const cellpixels::Span rows = cellpixels::ShownSpan(origin.y(), screenImage_->height(), data.Height, CellPixels());
+    const cellpixels::Span columns = viewport_.ShownColumns();
+    const cellpixels::Span rows = viewport_.ShownRows();
     for (int row = rows.First; row <= rows.Last; ++row)
         for (int column = columns.First; column <= columns.Last; ++column)
             draw(screen::Cell{column, row});
 }
 
-void ScreenView::FitToRoom()
+void ScreenView::FitToScreen()
 {
     const screen::ScreenData& data = editor_.Screen().Data();
-    const QRect room = screenImage_->parentWidget()->contentsRect();
-    const int side = CellPixels();
-    const QSize extent(side * data.Width, side * data.Height);
-    const int bar = acrossBar_->sizeHint().height();
-    const cellpixels::ViewFit fit =
-        cellpixels::FitView(room.width(), room.height(), extent.width(), extent.height(), bar);
-    screenImage_->Resize(fit.Width, fit.Height);
-    screenImage_->move(room.topLeft());
-    // The view is drawn once after the bars moved, not once for each of them.
-    const QSignalBlocker acrossBlocked(acrossBar_);
-    const QSignalBlocker downBlocked(downBar_);
-    acrossBar_->setGeometry(room.left(), room.top() + fit.Height, fit.Width, bar);
-    downBar_->setGeometry(room.left() + fit.Width, room.top(), bar, fit.Height);
-    acrossBar_->setVisible(fit.HorizontalBar);
-    downBar_->setVisible(fit.VerticalBar);
-    acrossBar_->setRange(0, extent.width() - fit.Width);
-    downBar_->setRange(0, extent.height() - fit.Height);
-    acrossBar_->setPageStep(fit.Width);
-    downBar_->setPageStep(fit.Height);
-    acrossBar_->setSingleStep(side);
-    downBar_->setSingleStep(side);
-    ReadOrigin();
-}
-
-void ScreenView::Refit()
-{
-    FitToRoom();
-    Scrolled();
+    viewport_.Fit({data.Width, data.Height});
 }
 
 void ScreenView::Scrolled()
 {
-    ReadOrigin();
     RedrawScreen();
     FollowFlashing();
     FollowPointer();
@@ -309,19 +261,7 @@ void ScreenView::FollowSize()
     const screen::ScreenData& shown = editor_.Screen().Data();
     pointed_ = {std::min(pointed_.Column, shown.Width - 1), std::min(pointed_.Row, shown.Height - 1)};
     tools_.FitGrid();
-    FitToRoom();
-}
-
-void ScreenView::Wheeled(const QWheelEvent& event)
-{
-    QPoint delta = event.angleDelta();
-    // Shift turns the wheel sideways, where the desktop has not already done so.
-    if (event.modifiers() & Qt::ShiftModifier && delta.x() == 0)
-        delta = {delta.y(), 0};
-    const int step = CellsPerWheelNotch * CellPixels();
-    for (const auto& [bar, turned] : {std::pair{acrossBar_, delta.x()}, std::pair{downBar_, delta.y()}})
-        if (turned != 0)
-            bar->setValue(bar->value() - turned * step / WheelNotch);
+    FitToScreen();
 }
 
 // A cell a tick towards the pointer, so that a drag reaches cells beyond the view.
@@ -331,21 +271,8 @@ void ScreenView::ScrollTowardsPointer()
         edgeScroll_.stop();
         return;
     }
-    const auto towards = [](int at, int length) { return at < 0 ? -1 : at >= length ? 1 : 0; };
-    const QPoint before = origin_;
-    const int side = CellPixels();
-    {
-        const QSignalBlocker acrossBlocked(acrossBar_);
-        const QSignalBlocker downBlocked(downBar_);
-        acrossBar_->setValue(acrossBar_->value() + side * towards(pointer_->x(), screenImage_->width()));
-        downBar_->setValue(downBar_->value() + side * towards(pointer_->y(), screenImage_->height()));
-    }
-    ReadOrigin();
-    if (origin_ == before) {
+    if (!viewport_.ScrollTowards(*pointer_))
         edgeScroll_.stop();
-        return;
-    }
-    Scrolled();
 }
 
 void ScreenView::FollowPointer()
@@ -354,33 +281,11 @@ void ScreenView::FollowPointer()
         Moved(pointer_->x(), pointer_->y(), QGuiApplication::keyboardModifiers());
 }
 
-void ScreenView::ZoomIn() { SetZoom(zoom_ + 1); }
-
-void ScreenView::ZoomOut() { SetZoom(zoom_ - 1); }
-
-void ScreenView::DefaultZoom() { SetZoom(cellpixels::DefaultZoom); }
-
-// The cell in the middle of the view stays in the middle.
-void ScreenView::SetZoom(int zoom)
+// A cell is drawn at the new zoom before the view is drawn again.
+void ScreenView::FollowZoom()
 {
-    zoom = std::clamp(zoom, cellpixels::MinZoom, cellpixels::MaxZoom);
-    if (zoom == zoom_)
-        return;
-    const QPoint middle = origin_ + QPoint(screenImage_->width() / 2, screenImage_->height() / 2);
-    const int before = zoom_;
-    zoom_ = zoom;
     zoomedCell_ = Canvas(CellPixels(), CellPixels());
     drawnCell_ = {};
-    FitToRoom();
-    {
-        const QSignalBlocker acrossBlocked(acrossBar_);
-        const QSignalBlocker downBlocked(downBar_);
-        acrossBar_->setValue(middle.x() * zoom / before - screenImage_->width() / 2);
-        downBar_->setValue(middle.y() * zoom / before - screenImage_->height() / 2);
-    }
-    ReadOrigin();
-    Scrolled();
-    emit zoomChanged(zoom_);
 }
 
 void ScreenView::SetCellGrid(bool shown)
@@ -421,10 +326,7 @@ void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
         edgeScroll_.stop();
     else if (!edgeScroll_.isActive())
         edgeScroll_.start();
-    const screen::ScreenData& data = editor_.Screen().Data();
-    const QPoint origin = origin_;
-    const screen::Cell shown =
-        cellpixels::ClampedCell(x + origin.x(), y + origin.y(), data.Width, data.Height, CellPixels());
+    const screen::Cell shown = viewport_.CellAt({x, y});
     const screen::Cell cell = ToolCellOf(shown);
     const bool pointedMoved = shown != pointed_;
     pointed_ = shown;
@@ -471,16 +373,16 @@ void ScreenView::DrawCell(screen::Cell cell)
     // Marks taken off a screen that just became smaller may name cells it no longer has.
     if (cell.Column < 0 || cell.Row < 0 || cell.Column >= data.Width || cell.Row >= data.Height)
         return;
-    const int side = CellPixels();
-    const QPoint at(side * cell.Column - origin_.x(), side * cell.Row - origin_.y());
-    if (at.x() <= -side || at.y() <= -side || at.x() >= screenImage_->width() || at.y() >= screenImage_->height())
+    if (!viewport_.Shows(cell))
         return;
+    const QPoint at = viewport_.CornerOf(cell);
     const screen::DisplaySettings& display = data.Display;
     const screentools::Content content = ShownAt(data, cell);
     // The background and the display are not compared, so whoever changes them empties
     // the cache first.
     const DrawnCell wanted = LookOfCell(display, content);
-    const bool zoomed = zoom_ != cellpixels::DefaultZoom;
+    const int zoom = viewport_.Zoom();
+    const bool zoomed = zoom != cellpixels::DefaultZoom;
     if (drawnCell_ != wanted) {
         const TColor background = editor_.Screen().ShownBackground();
         const auto drawInto = [&](Canvas& canvas, int zoom) {
@@ -489,7 +391,7 @@ void ScreenView::DrawCell(screen::Cell cell)
         };
         drawInto(cellImage_->canvas(), cellpixels::DefaultZoom);
         if (zoomed)
-            drawInto(zoomedCell_, zoom_);
+            drawInto(zoomedCell_, zoom);
         drawnCell_ = wanted;
     }
     screenImage_->canvas().Draw(at.x(), at.y(), zoomed ? zoomedCell_ : cellImage_->canvas());
@@ -558,7 +460,7 @@ void ScreenView::DrawTileEdges(screen::Cell cell, QPoint at)
 void ScreenView::DrawCellGrid(QPoint at)
 {
     Canvas& canvas = screenImage_->canvas();
-    const QPoint origin = origin_;
+    const QPoint origin = viewport_.Origin();
     const auto dash = [&](int x, int y) {
         const int along = x + origin.x() + y + origin.y();
         canvas.SetPixel(x, y, (along / 2) % 2 == 0 ? clBlack : clWhite);

@@ -5,9 +5,9 @@
 #include "core/ScreenTools.h"
 #include "core/TColor.h"
 #include "core/TileSet.h"
-#include "tools/Tool.h"
-
+#include "designer/Viewport.h"
 #include "platform/Canvas.h"
+#include "tools/Tool.h"
 
 #include <QObject>
 #include <QPoint>
@@ -22,7 +22,6 @@
 
 class Editor;
 class Picture;
-class QScrollBar;
 class QWidget;
 
 namespace tools {
@@ -31,19 +30,18 @@ class ToolBox;
 
 // The controls a ScreenView shows the screen in.
 struct ScreenViewControls {
-    // The visible part of the screen, inside a frame whose room it shares with the bars.
+    // The visible part of the screen, which `Port` scrolls and zooms.
     Picture* Screen;
+    Viewport* Port;
     // The picture each cell is drawn in, at the default zoom, before it is copied onto
     // the screen.
     Picture* Cell;
-    QScrollBar* AcrossBar;
-    QScrollBar* DownBar;
 };
 
 // The designer's screen picture: the part of the screen document's cells that its frame
 // has room for, drawn through the renderer in their display mode at the chosen zoom, the
 // chosen tool's preview and marks over them, the cells' materials when they are shown and
-// the outline of the hovered cell; a screen larger than the room scrolls. Presses, moves
+// the outline of the hovered cell, in the part of the screen its viewport shows. Presses, moves
 // and releases on the picture and the keys typed in its window go from here to the tools;
 // what it shows follows the document's and the tools' signals, never a command's caller.
 // It keeps no pixels but those shown.
@@ -60,27 +58,21 @@ public:
     // Draws every shown cell afresh.
     void RedrawScreen();
 
-    // Each machine pixel is Zoom() x Zoom() pixels, from cellpixels::MinZoom to MaxZoom.
-    int Zoom() const { return zoom_; }
     bool ShowsCellGrid() const { return cellGrid_; }
 
 public slots:
-    void ZoomIn();
-    void ZoomOut();
-    void DefaultZoom();
     // A line of one pixel between the cells, drawn over them in dashes of black and white.
     void SetCellGrid(bool shown);
 
 signals:
     // The pointer entered another cell, or the cell under it changed.
     void hoveredChanged();
-    void zoomChanged(int zoom);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int CellPixels() const { return cellpixels::CellSide(zoom_); }
+    int CellPixels() const { return viewport_.CellSide(); }
     // How many cells across and down one cell of the tools' grid covers: a map's tools
     // work in tiles.
     QSize ToolCellSize() const;
@@ -90,19 +82,15 @@ private:
     void RedrawTiles(const std::vector<int>& tiles);
     // On the tile sheet, a line between the tiles so that each one's extent shows.
     void DrawTileEdges(screen::Cell cell, QPoint at);
-    // Takes the pixel of the whole screen's picture at the view's top left from the bars.
-    void ReadOrigin();
     QRect BoxOf(const screentools::Region& region) const;
     // Calls `draw` for each cell the view shows, whole or in part.
     template <typename Draw>
     void ForEachShownCell(Draw draw) const;
-    // Sizes the picture and the bars to the frame's room and the screen's extent.
-    void FitToRoom();
-    // After the room, the zoom or the screen's size changed: fitted, drawn and hovered anew.
-    void Refit();
-    void SetZoom(int zoom);
+    // Sizes the viewport to the screen's extent.
+    void FitToScreen();
+    // The viewport moved: drawn and hovered anew.
     void Scrolled();
-    void Wheeled(const class QWheelEvent& event);
+    void FollowZoom();
     void ScrollTowardsPointer();
     // The cell under the pointer may be another one once the view moved under it.
     void FollowPointer();
@@ -148,15 +136,11 @@ private:
     Editor& editor_;
     tools::ToolBox& tools_;
     Picture* screenImage_;
+    Viewport& viewport_;
     Picture* cellImage_;
-    QScrollBar* acrossBar_;
-    QScrollBar* downBar_;
-    int zoom_ = cellpixels::DefaultZoom;
     bool cellGrid_ = false;
     // The cell drawn at a zoom other than the default one.
     Canvas zoomedCell_{cellpixels::CellSide(cellpixels::DefaultZoom), cellpixels::CellSide(cellpixels::DefaultZoom)};
-    // The pixel of the whole screen's picture at the view's top left, as the bars say.
-    QPoint origin_;
     // Where the pointer was last over the picture, in its pixels; nothing once it left.
     std::optional<QPoint> pointer_;
     // A button is held on the picture; held beyond it, the view scrolls towards the pointer.
