@@ -1,10 +1,10 @@
 // The drawing routines of the windows, each beside filling a picture of the same
 // size with one colour: the fastest anything can cover those pixels.
 #include "DrawingWindows.h"
-#include "core/CellPixels.h"
-#include "core/ScreenFile.h"
-#include "core/TileMap.h"
-#include "core/TileSheet.h"
+#include "core/formats/ScreenFile.h"
+#include "core/screen/CellPixels.h"
+#include "core/tiles/TileMap.h"
+#include "core/tiles/TileSheet.h"
 #include "designer/DesignerForm.h"
 #include "designer/ScreenView.h"
 #include "document/Editor.h"

@@ -4,7 +4,7 @@
 // 1024 x 1024 tiles. The files lie on a
 // memory file system, so that the disk's syncs, the same on both sides and a thousand
 // times longer than the rest, leave the work the program adds to be seen.
-#include "core/ProjectFile.h"
+#include "core/formats/ProjectFile.h"
 #include "files/FileBytes.h"
 
 #include <benchmark/benchmark.h>

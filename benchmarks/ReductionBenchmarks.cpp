@@ -2,9 +2,9 @@
 // machine's own limit for the same picture and mode and beside today's lossy import,
 // and their time beside mapping the same picture to the palette pixel by pixel.
 #include "FigureReporter.h"
-#include "core/PerceptualColor.h"
-#include "core/PictureReduction.h"
-#include "core/ScreenPicture.h"
+#include "core/reduction/PerceptualColor.h"
+#include "core/reduction/PictureReduction.h"
+#include "core/render/ScreenPicture.h"
 #include "files/FileBytes.h"
 #include "picture/Png.h"
 

@@ -1,6 +1,6 @@
 // Map from screen on the largest screen, beside copying that screen's bytes once: the
 // least any pass over its cells can take.
-#include "core/TileMapping.h"
+#include "core/tiles/TileMapping.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "commands/SetFiles.h"
 
 #include "commands/CommandContext.h"
-#include "core/CharSetFile.h"
-#include "core/ExportAddress.h"
+#include "core/formats/CharSetFile.h"
+#include "core/machine/ExportAddress.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"

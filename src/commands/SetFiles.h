@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CharSet.h"
+#include "core/charset/CharSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "convert/CommandLine.h"
 
 #include "convert/Options.h"
-#include "core/PictureReduction.h"
+#include "core/reduction/PictureReduction.h"
 
 #include <algorithm>
 #include <array>

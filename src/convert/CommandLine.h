@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/AssemblerSource.h"
-#include "core/Dither.h"
-#include "core/MapExport.h"
-#include "core/Result.h"
-#include "core/Screen.h"
-#include "core/TColor.h"
+#include "core/base/Result.h"
+#include "core/exports/AssemblerSource.h"
+#include "core/exports/MapExport.h"
+#include "core/machine/TColor.h"
+#include "core/reduction/Dither.h"
+#include "core/screen/Screen.h"
 
 #include <cstdint>
 #include <functional>

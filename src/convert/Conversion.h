@@ -1,7 +1,7 @@
 #pragma once
 
 #include "convert/CommandLine.h"
-#include "core/Result.h"
+#include "core/base/Result.h"
 
 #include <cstdint>
 #include <span>

@@ -1,9 +1,9 @@
 #include "convert/Options.h"
 
-#include "core/AssemblerSource.h"
-#include "core/ExportAddress.h"
-#include "core/NumberText.h"
-#include "core/Palette.h"
+#include "core/base/NumberText.h"
+#include "core/exports/AssemblerSource.h"
+#include "core/machine/ExportAddress.h"
+#include "core/machine/Palette.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "convert/CommandLine.h"
-#include "core/TColor.h"
+#include "core/machine/TColor.h"
 
 #include <optional>
 #include <span>

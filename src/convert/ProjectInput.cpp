@@ -1,15 +1,15 @@
 #include "convert/ProjectInput.h"
 
 #include "convert/Options.h"
-#include "core/CharPadFile.h"
-#include "core/ExportAddress.h"
-#include "core/FileFormatError.h"
-#include "core/NumberText.h"
-#include "core/PetmateFile.h"
-#include "core/ProjectFile.h"
-#include "core/ProjectImport.h"
-#include "core/StarterFont.h"
-#include "core/VChar64File.h"
+#include "core/base/FileFormatError.h"
+#include "core/base/NumberText.h"
+#include "core/charset/StarterFont.h"
+#include "core/formats/CharPadFile.h"
+#include "core/formats/PetmateFile.h"
+#include "core/formats/ProjectFile.h"
+#include "core/formats/ProjectImport.h"
+#include "core/formats/VChar64File.h"
+#include "core/machine/ExportAddress.h"
 
 namespace convert {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "convert/CommandLine.h"
-#include "core/CharSet.h"
-#include "core/Project.h"
-#include "core/Result.h"
+#include "core/base/Result.h"
+#include "core/charset/CharSet.h"
+#include "core/formats/Project.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "convert/CommandLine.h"
 #include "convert/Conversion.h"
 #include "convert/Help.h"
-#include "core/ProjectFile.h"
+#include "core/formats/ProjectFile.h"
 #include "files/FileBytes.h"
 
 #include <cstdio>

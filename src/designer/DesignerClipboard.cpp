@@ -2,7 +2,7 @@
 // brush is stamped with.
 #include "designer/DesignerForm.h"
 
-#include "core/ScreenText.h"
+#include "core/screen/ScreenText.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenClipboard.h"

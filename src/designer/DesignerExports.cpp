@@ -3,10 +3,10 @@
 // slideshow.
 #include "designer/DesignerForm.h"
 
-#include "core/AssemblerSource.h"
-#include "core/ExportNames.h"
-#include "core/RunnablePrg.h"
-#include "core/ScreenPicture.h"
+#include "core/exports/AssemblerSource.h"
+#include "core/exports/ExportNames.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/render/ScreenPicture.h"
 #include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "picture/Png.h"

@@ -4,9 +4,9 @@
 // (of any size).
 #include "designer/DesignerForm.h"
 
-#include "core/CharSetExport.h"
-#include "core/RunnablePrg.h"
-#include "core/ScreenFile.h"
+#include "core/exports/CharSetExport.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/formats/ScreenFile.h"
 #include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "files/FileBytes.h"

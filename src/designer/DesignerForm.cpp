@@ -1,7 +1,7 @@
 #include "designer/DesignerForm.h"
 
-#include "core/Palette.h"
-#include "core/TileSheet.h"
+#include "core/machine/Palette.h"
+#include "core/tiles/TileSheet.h"
 #include "designer/ScreenCommands.h"
 #include "designer/ScreenList.h"
 #include "designer/ScreenView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScreenFile.h"
+#include "core/formats/ScreenFile.h"
 #include "designer/DesignerFormUi.h"
 #include "designer/DesignerModeUi.h"
 

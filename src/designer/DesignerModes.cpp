@@ -2,8 +2,8 @@
 // coloured and shown in the colour panel, and the words that name the hovered cell's kind.
 #include "designer/DesignerForm.h"
 
-#include "core/CodeLook.h"
-#include "core/Palette.h"
+#include "core/machine/CodeLook.h"
+#include "core/machine/Palette.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
 #include "tools/ToolBox.h"

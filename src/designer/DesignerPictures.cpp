@@ -2,8 +2,8 @@
 // set it needs.
 #include "designer/DesignerForm.h"
 
-#include "core/PictureReduction.h"
-#include "core/ScreenPicture.h"
+#include "core/reduction/PictureReduction.h"
+#include "core/render/ScreenPicture.h"
 #include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "picture/Png.h"

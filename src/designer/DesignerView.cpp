@@ -2,9 +2,9 @@
 // characters.
 #include "designer/DesignerForm.h"
 
-#include "core/CellPixels.h"
-#include "core/CharacterOptimise.h"
-#include "core/ScreenResize.h"
+#include "core/reduction/CharacterOptimise.h"
+#include "core/screen/CellPixels.h"
+#include "core/screen/ScreenResize.h"
 #include "designer/ScreenView.h"
 #include "designer/Viewport.h"
 #include "document/Editor.h"

@@ -1,6 +1,6 @@
 #include "designer/ScreenCommands.h"
 
-#include "core/Screen.h"
+#include "core/screen/Screen.h"
 #include "designer/DesignerFormUi.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"

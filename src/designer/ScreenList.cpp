@@ -1,6 +1,6 @@
 #include "designer/ScreenList.h"
 
-#include "core/ScreenPicture.h"
+#include "core/render/ScreenPicture.h"
 #include "document/Editor.h"
 #include "platform/FormStyle.h"
 #include "platform/PictureFile.h"

@@ -1,9 +1,9 @@
 #include "designer/ScreenView.h"
 
-#include "core/CellPixels.h"
-#include "core/ColorCode.h"
-#include "core/HexDigits.h"
-#include "core/Palette.h"
+#include "core/machine/ColorCode.h"
+#include "core/machine/Palette.h"
+#include "core/render/HexDigits.h"
+#include "core/screen/CellPixels.h"
 #include "designer/Viewport.h"
 #include "document/Editor.h"
 #include "platform/Picture.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/CellPixels.h"
-#include "core/Render.h"
-#include "core/ScreenTools.h"
-#include "core/TColor.h"
-#include "core/TileSet.h"
+#include "core/machine/TColor.h"
+#include "core/render/Render.h"
+#include "core/screen/CellPixels.h"
+#include "core/screen/ScreenTools.h"
+#include "core/tiles/TileSet.h"
 #include "designer/Viewport.h"
 #include "platform/Canvas.h"
 #include "tools/Tool.h"

@@ -1,7 +1,7 @@
 #include "designer/TileCommands.h"
 
-#include "core/TileEdits.h"
-#include "core/TileMapping.h"
+#include "core/tiles/TileEdits.h"
+#include "core/tiles/TileMapping.h"
 #include "designer/DesignerFormUi.h"
 #include "designer/ScreenCommands.h"
 #include "document/Editor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TileMap.h"
-#include "core/TileSet.h"
+#include "core/tiles/TileMap.h"
+#include "core/tiles/TileSet.h"
 
 #include <QObject>
 #include <QString>

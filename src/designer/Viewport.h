@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/CellPixels.h"
-#include "core/Screen.h"
-#include "core/ScreenTools.h"
+#include "core/screen/CellPixels.h"
+#include "core/screen/Screen.h"
+#include "core/screen/ScreenTools.h"
 
 #include <QObject>
 #include <QPoint>

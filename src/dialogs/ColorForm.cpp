@@ -1,6 +1,6 @@
 #include "dialogs/ColorForm.h"
 
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "dialogs/ColorFormUi.h"
 
-#include "core/ColorCode.h"
+#include "core/machine/ColorCode.h"
 #include "platform/FormStyle.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 #include "platform/ColorPanel.h"
 
 #include <QDialog>

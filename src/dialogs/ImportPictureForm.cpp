@@ -1,7 +1,7 @@
 #include "dialogs/ImportPictureForm.h"
 
-#include "core/Palette.h"
-#include "core/ScreenPicture.h"
+#include "core/machine/Palette.h"
+#include "core/render/ScreenPicture.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/PictureReduction.h"
+#include "core/reduction/PictureReduction.h"
 #include "dialogs/ImportPictureFormUi.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ReductionColors.h"
+#include "core/reduction/ReductionColors.h"
 #include "platform/ColorPanel.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "dialogs/OptimiseDialog.h"
 
-#include "core/CharSet.h"
+#include "core/charset/CharSet.h"
 
 #include <QCheckBox>
 #include <QDialog>

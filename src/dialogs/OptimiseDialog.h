@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CharacterOptimise.h"
+#include "core/reduction/CharacterOptimise.h"
 
 #include <optional>
 

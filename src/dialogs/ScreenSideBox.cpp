@@ -1,6 +1,6 @@
 #include "dialogs/ScreenSideBox.h"
 
-#include "core/Screen.h"
+#include "core/screen/Screen.h"
 
 #include <QSpinBox>
 

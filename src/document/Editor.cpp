@@ -1,8 +1,8 @@
 #include "document/Editor.h"
 
-#include "core/ColorCode.h"
-#include "core/Palette.h"
-#include "core/TileSheet.h"
+#include "core/machine/ColorCode.h"
+#include "core/machine/Palette.h"
+#include "core/tiles/TileSheet.h"
 
 #include <QFileInfo>
 

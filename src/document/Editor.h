@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/Palette.h"
-#include "core/Project.h"
-#include "core/ScreenTools.h"
-#include "core/TColor.h"
+#include "core/formats/Project.h"
+#include "core/machine/Palette.h"
+#include "core/machine/TColor.h"
+#include "core/screen/ScreenTools.h"
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
 #include "document/TilesDocument.h"

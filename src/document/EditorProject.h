@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Project.h"
+#include "core/formats/Project.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "document/ScreenDocument.h"
 
-#include "core/Palette.h"
-#include "core/TileMapping.h"
-#include "core/TileSheet.h"
+#include "core/machine/Palette.h"
+#include "core/tiles/TileMapping.h"
+#include "core/tiles/TileSheet.h"
 #include "document/ScreenSteps.h"
 #include "document/SetDocument.h"
 #include "document/TilesDocument.h"

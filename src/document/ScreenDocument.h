@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/CharSet.h"
-#include "core/Screen.h"
-#include "core/ScreenChanges.h"
-#include "core/ScreenTools.h"
-#include "core/TColor.h"
-#include "core/TileMap.h"
-#include "core/TileSet.h"
-#include "core/TileSheet.h"
+#include "core/charset/CharSet.h"
+#include "core/machine/TColor.h"
+#include "core/screen/Screen.h"
+#include "core/screen/ScreenChanges.h"
+#include "core/screen/ScreenTools.h"
+#include "core/tiles/TileMap.h"
+#include "core/tiles/TileSet.h"
+#include "core/tiles/TileSheet.h"
 
 #include <QObject>
 #include <QString>

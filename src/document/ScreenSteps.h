@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/CharSetChanges.h"
-#include "core/ScreenChanges.h"
-#include "core/TColor.h"
-#include "core/TileSet.h"
+#include "core/charset/CharSetChanges.h"
+#include "core/machine/TColor.h"
+#include "core/screen/ScreenChanges.h"
+#include "core/tiles/TileSet.h"
 
 #include <QPointer>
 #include <QUndoCommand>

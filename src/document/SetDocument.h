@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CharSet.h"
-#include "core/CharSetChanges.h"
+#include "core/charset/CharSet.h"
+#include "core/charset/CharSetChanges.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CharSetChanges.h"
+#include "core/charset/CharSetChanges.h"
 
 #include <QString>
 #include <QUndoCommand>

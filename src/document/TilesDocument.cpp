@@ -1,6 +1,6 @@
 #include "document/TilesDocument.h"
 
-#include "core/TileSheet.h"
+#include "core/tiles/TileSheet.h"
 
 void TilesDocument::Apply(const tiles::TileSet& after)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TileSet.h"
+#include "core/tiles/TileSet.h"
 
 #include <QObject>
 

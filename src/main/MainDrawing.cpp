@@ -1,7 +1,7 @@
 // The sheet, the zoomed view, the title and the two colours the set is drawn in.
 #include "main/MainForm.h"
 
-#include "core/Render.h"
+#include "core/render/Render.h"
 #include "document/Editor.h"
 #include "platform/CharacterPictures.h"
 #include "platform/Dialogs.h"

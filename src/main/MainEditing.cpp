@@ -2,9 +2,9 @@
 // that change the selected character as a whole, and taking edits back.
 #include "main/MainForm.h"
 
-#include "core/GridLine.h"
-#include "core/MulticolourPairs.h"
-#include "core/Transforms.h"
+#include "core/charset/MulticolourPairs.h"
+#include "core/charset/Transforms.h"
+#include "core/screen/GridLine.h"
 #include "document/Editor.h"
 #include "platform/CharacterClipboard.h"
 #include "platform/CharacterPictures.h"

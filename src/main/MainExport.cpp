@@ -3,9 +3,9 @@
 // the set when run, on the machine or at once in an emulator.
 #include "main/MainForm.h"
 
-#include "core/CharSetExport.h"
-#include "core/ExportAddress.h"
-#include "core/RunnablePrg.h"
+#include "core/exports/CharSetExport.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/machine/ExportAddress.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"

@@ -2,7 +2,7 @@
 #include "main/MainForm.h"
 
 #include "commands/SetFiles.h"
-#include "core/StarterFont.h"
+#include "core/charset/StarterFont.h"
 #include "platform/RecentMenu.h"
 #include "platform/Settings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/CommandContext.h"
-#include "core/Render.h"
+#include "core/render/Render.h"
 #include "main/MainFormUi.h"
 #include "main/MainProjectUi.h"
 #include "main/MainViewUi.h"

@@ -1,8 +1,8 @@
 // The set as a PNG picture of the sheet, and a picture read into the set as characters.
 #include "main/MainForm.h"
 
-#include "core/CharSetFile.h"
-#include "core/SetPicture.h"
+#include "core/formats/CharSetFile.h"
+#include "core/render/SetPicture.h"
 #include "document/Editor.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"

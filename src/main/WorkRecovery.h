@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RecoveryFile.h"
+#include "core/formats/RecoveryFile.h"
 #include "platform/RecoveryStore.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Pixels.h"
-#include "core/Result.h"
+#include "core/base/Result.h"
+#include "core/render/Pixels.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Render.h"
-#include "core/TColor.h"
+#include "core/machine/TColor.h"
+#include "core/render/Render.h"
 
 #include <QImage>
 

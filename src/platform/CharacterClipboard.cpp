@@ -1,6 +1,6 @@
 #include "platform/CharacterClipboard.h"
 
-#include "core/CharacterTransfer.h"
+#include "core/charset/CharacterTransfer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

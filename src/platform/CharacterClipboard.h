@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CharSet.h"
-#include "core/TColor.h"
+#include "core/charset/CharSet.h"
+#include "core/machine/TColor.h"
 
 #include <optional>
 

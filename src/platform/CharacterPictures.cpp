@@ -1,7 +1,7 @@
 #include "platform/CharacterPictures.h"
 
-#include "core/Render.h"
-#include "core/TilePicture.h"
+#include "core/render/Render.h"
+#include "core/tiles/TilePicture.h"
 #include "platform/Canvas.h"
 
 namespace characterpictures {

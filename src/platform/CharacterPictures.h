@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/CharSet.h"
-#include "core/Screen.h"
-#include "core/TColor.h"
-#include "core/TileSet.h"
+#include "core/charset/CharSet.h"
+#include "core/machine/TColor.h"
+#include "core/screen/Screen.h"
+#include "core/tiles/TileSet.h"
 
 #include <array>
 #include <cstdint>

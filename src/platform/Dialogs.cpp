@@ -1,6 +1,6 @@
 #include "platform/Dialogs.h"
 
-#include "core/ExportNames.h"
+#include "core/exports/ExportNames.h"
 
 #include <QDir>
 #include <QFileInfo>

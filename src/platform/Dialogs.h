@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/AssemblerSource.h"
-#include "core/CharacterOptimise.h"
-#include "core/MapExport.h"
-#include "core/Palette.h"
-#include "core/PictureReduction.h"
-#include "core/ScreenResize.h"
-#include "core/TColor.h"
+#include "core/exports/AssemblerSource.h"
+#include "core/exports/MapExport.h"
+#include "core/machine/Palette.h"
+#include "core/machine/TColor.h"
+#include "core/reduction/CharacterOptimise.h"
+#include "core/reduction/PictureReduction.h"
+#include "core/screen/ScreenResize.h"
 
 #include <QString>
 #include <QStringList>

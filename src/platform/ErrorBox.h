@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FileFormatError.h"
+#include "core/base/FileFormatError.h"
 #include "platform/FileIO.h"
 
 class QWidget;

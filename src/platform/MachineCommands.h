@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AssemblerSource.h"
+#include "core/exports/AssemblerSource.h"
 #include "platform/Dialogs.h"
 
 #include <QString>

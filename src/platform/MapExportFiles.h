@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MapExport.h"
+#include "core/exports/MapExport.h"
 #include "platform/Dialogs.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "platform/PictureFile.h"
 
-#include "core/SetPicture.h"
+#include "core/render/SetPicture.h"
 #include "files/FileBytes.h"
 #include "picture/Png.h"
 #include "platform/ErrorBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Pixels.h"
+#include "core/render/Pixels.h"
 #include "platform/Dialogs.h"
 
 #include <QImage>

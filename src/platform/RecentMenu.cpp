@@ -1,6 +1,6 @@
 #include "platform/RecentMenu.h"
 
-#include "core/RecentFiles.h"
+#include "core/formats/RecentFiles.h"
 #include "platform/Settings.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "platform/ScreenClipboard.h"
 
-#include "core/ScreenPicture.h"
-#include "core/ScreenResize.h"
-#include "core/ScreenText.h"
+#include "core/render/ScreenPicture.h"
+#include "core/screen/ScreenResize.h"
+#include "core/screen/ScreenText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

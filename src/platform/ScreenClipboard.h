@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/CharSet.h"
-#include "core/Screen.h"
-#include "core/ScreenTools.h"
+#include "core/charset/CharSet.h"
+#include "core/screen/Screen.h"
+#include "core/screen/ScreenTools.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "tools/TextTool.h"
 
-#include "core/ScreenCodes.h"
+#include "core/machine/ScreenCodes.h"
 
 namespace tools {
 

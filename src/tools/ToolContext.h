@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScreenTools.h"
+#include "core/screen/ScreenTools.h"
 
 #include <QString>
 #include <Qt>

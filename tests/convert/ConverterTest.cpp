@@ -2,8 +2,8 @@
 // trips, standard input and output, and each failure's exit status and message with no
 // output file left behind.
 #include "../core/Assemblers.h"
-#include "core/ProjectFile.h"
-#include "core/RunnablePrg.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/formats/ProjectFile.h"
 
 #include <QDir>
 #include <QFile>

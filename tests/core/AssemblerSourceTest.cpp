@@ -1,4 +1,4 @@
-#include "core/AssemblerSource.h"
+#include "core/exports/AssemblerSource.h"
 
 #include "Assemblers.h"
 

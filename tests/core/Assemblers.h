@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ExternalTool.h"
-#include "core/AssemblerSource.h"
+#include "core/exports/AssemblerSource.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>

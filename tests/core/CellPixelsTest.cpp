@@ -1,4 +1,4 @@
-#include "core/CellPixels.h"
+#include "core/screen/CellPixels.h"
 
 #include <QPoint>
 #include <QRect>

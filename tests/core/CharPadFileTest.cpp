@@ -1,9 +1,9 @@
-#include "core/CharPadFile.h"
+#include "core/formats/CharPadFile.h"
 
-#include "core/ForeignPalettes.h"
-#include "core/ProjectFile.h"
-#include "core/ProjectImport.h"
-#include "core/TileMapping.h"
+#include "core/formats/ProjectFile.h"
+#include "core/formats/ProjectImport.h"
+#include "core/machine/ForeignPalettes.h"
+#include "core/tiles/TileMapping.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "core/CharSetExport.h"
+#include "core/exports/CharSetExport.h"
 
 #include "ExternalTool.h"
-#include "core/CharSet.h"
+#include "core/charset/CharSet.h"
 
 #include <QByteArray>
 #include <QFile>

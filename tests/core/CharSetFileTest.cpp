@@ -1,6 +1,6 @@
-#include "core/CharSetFile.h"
+#include "core/formats/CharSetFile.h"
 
-#include "core/FileFormatError.h"
+#include "core/base/FileFormatError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // A set made smaller for its screens: equal characters merged, unused ones dropped,
 // marked ones and the space kept, codes packed when asked, and every screen's codes
 // rewritten so that without a tolerance each screen shows the very same pixels.
-#include "core/CharacterOptimise.h"
-#include "core/ScreenPicture.h"
+#include "core/reduction/CharacterOptimise.h"
+#include "core/render/ScreenPicture.h"
 
 #include <QTest>
 

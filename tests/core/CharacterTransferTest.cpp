@@ -1,6 +1,6 @@
 // A character as text and as a picture, the forms it takes on the clipboard.
-#include "core/CharacterTransfer.h"
-#include "core/GridLine.h"
+#include "core/charset/CharacterTransfer.h"
+#include "core/screen/GridLine.h"
 
 #include <QByteArray>
 #include <QTest>

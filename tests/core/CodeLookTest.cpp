@@ -1,4 +1,4 @@
-#include "core/CodeLook.h"
+#include "core/machine/CodeLook.h"
 
 #include <QString>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/ColorCode.h"
+#include "core/machine/ColorCode.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "convert/CommandLine.h"
 #include "convert/Help.h"
 #include "convert/Options.h"
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 
 #include <QStringList>
 #include <QTest>

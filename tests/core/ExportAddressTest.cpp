@@ -1,4 +1,4 @@
-#include "core/ExportAddress.h"
+#include "core/machine/ExportAddress.h"
 
 #include <QString>
 #include <QTest>

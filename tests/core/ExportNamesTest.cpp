@@ -1,4 +1,4 @@
-#include "core/ExportNames.h"
+#include "core/exports/ExportNames.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/MapExport.h"
+#include "core/exports/MapExport.h"
 
 #include "Assemblers.h"
 

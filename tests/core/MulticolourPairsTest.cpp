@@ -1,6 +1,6 @@
 // Characters as multicolour pixel pairs: reading and writing one pair, Flip X and the
 // shifts by one pair with wrap.
-#include "core/MulticolourPairs.h"
+#include "core/charset/MulticolourPairs.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Hexadecimal written with its leading zeros and case, and numbers read only when the
 // whole text is digits of the base and the value is in range: the pitfalls of from_chars
 // (a sign, a prefix, a partial read, an overflow) each give no number.
-#include "core/NumberText.h"
+#include "core/base/NumberText.h"
 
 #include <QTest>
 

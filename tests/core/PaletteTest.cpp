@@ -1,6 +1,6 @@
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 
-#include "core/TColor.h"
+#include "core/machine/TColor.h"
 
 #include <QByteArray>
 #include <QString>

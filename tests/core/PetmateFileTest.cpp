@@ -1,7 +1,7 @@
-#include "core/PetmateFile.h"
+#include "core/formats/PetmateFile.h"
 
-#include "core/FileFormatError.h"
-#include "core/ForeignPalettes.h"
+#include "core/base/FileFormatError.h"
+#include "core/machine/ForeignPalettes.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,11 +1,11 @@
 // Pictures of known answers become screens and sets within a budget in every mode:
 // what fits comes out exact (today's bytes where today's import takes it), what does not
 // loses as little as the merging finds, and each mode's own limits are used.
-#include "core/ColorCode.h"
-#include "core/Palette.h"
-#include "core/PerceptualColor.h"
-#include "core/PictureReduction.h"
-#include "core/ScreenPicture.h"
+#include "core/machine/ColorCode.h"
+#include "core/machine/Palette.h"
+#include "core/reduction/PerceptualColor.h"
+#include "core/reduction/PictureReduction.h"
+#include "core/render/ScreenPicture.h"
 
 #include <QTest>
 

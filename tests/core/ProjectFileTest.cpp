@@ -1,7 +1,7 @@
-#include "core/ProjectFile.h"
+#include "core/formats/ProjectFile.h"
 
-#include "core/FileFormatError.h"
-#include "core/ProjectTiles.h"
+#include "core/base/FileFormatError.h"
+#include "core/formats/ProjectTiles.h"
 
 #include <QByteArray>
 #include <QTest>

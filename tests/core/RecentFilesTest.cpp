@@ -1,4 +1,4 @@
-#include "core/RecentFiles.h"
+#include "core/formats/RecentFiles.h"
 
 #include <QStringList>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The recovery file: everything unsaved comes back exactly, every screen of a project
 // included, files of earlier versions still restore, and a torn or foreign file
 // restores nothing.
-#include "core/RecoveryFile.h"
+#include "core/formats/RecoveryFile.h"
 
-#include "core/ScreenFile.h"
+#include "core/formats/ScreenFile.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // scale and over each edge, in both pixel layouts; cells and sheet characters at their
 // places; and the set's sheet and the screen as pictures, each the very picture the
 // drawing code gave before it became one renderer.
-#include "core/Render.h"
+#include "core/render/Render.h"
 
-#include "core/Palette.h"
-#include "core/ScreenPicture.h"
-#include "core/SetPicture.h"
+#include "core/machine/Palette.h"
+#include "core/render/ScreenPicture.h"
+#include "core/render/SetPicture.h"
 
 #include <QCryptographicHash>
 #include <QStringList>

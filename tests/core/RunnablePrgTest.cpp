@@ -1,4 +1,4 @@
-#include "core/RunnablePrg.h"
+#include "core/exports/RunnablePrg.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "core/ScreenFile.h"
+#include "core/formats/ScreenFile.h"
 
-#include "core/FileFormatError.h"
+#include "core/base/FileFormatError.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -1,7 +1,7 @@
 // A picture becomes a screen and its set: colours matched to the palette, the
 // background found, equal shapes shared, and pictures that do not fit refused by name.
-#include "core/Palette.h"
-#include "core/ScreenPicture.h"
+#include "core/machine/Palette.h"
+#include "core/render/ScreenPicture.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "core/ScreenChanges.h"
-#include "core/ScreenResize.h"
+#include "core/screen/ScreenChanges.h"
+#include "core/screen/ScreenResize.h"
 
 #include <QTest>
 

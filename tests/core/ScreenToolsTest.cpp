@@ -1,5 +1,5 @@
-#include "core/ScreenText.h"
-#include "core/ScreenTools.h"
+#include "core/screen/ScreenText.h"
+#include "core/screen/ScreenTools.h"
 
 #include <QStringList>
 #include <QTest>

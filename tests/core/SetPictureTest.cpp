@@ -1,6 +1,6 @@
 // The set as a sheet picture and pictures read as characters: cells in order, dark
 // pixels as ink, scales, and sizes that do not divide into cells.
-#include "core/SetPicture.h"
+#include "core/render/SetPicture.h"
 
 #include <QTest>
 

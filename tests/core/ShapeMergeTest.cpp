@@ -1,7 +1,7 @@
 // Characters merged to fit a budget: the pair whose merging costs least goes first, the
 // shape most cells need survives a merge, and reversing lets a shape and its inverse
 // share one character.
-#include "core/ShapeMerge.h"
+#include "core/reduction/ShapeMerge.h"
 
 #include <QTest>
 

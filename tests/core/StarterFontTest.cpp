@@ -1,8 +1,8 @@
 // The keyboard table typed text goes through, and the starter font that gives its keys
 // letters: every code the table names is drawn, no two alike, and the upper half of the
 // set is the lower half reversed, as the machine's own sets are laid out.
-#include "core/ScreenCodes.h"
-#include "core/StarterFont.h"
+#include "core/charset/StarterFont.h"
+#include "core/machine/ScreenCodes.h"
 
 #include <QTest>
 

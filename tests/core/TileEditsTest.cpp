@@ -1,4 +1,4 @@
-#include "core/TileEdits.h"
+#include "core/tiles/TileEdits.h"
 
 #include <QTest>
 

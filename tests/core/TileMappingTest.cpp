@@ -1,6 +1,6 @@
-#include "core/TileMapping.h"
+#include "core/tiles/TileMapping.h"
 
-#include "core/TileSheet.h"
+#include "core/tiles/TileSheet.h"
 
 #include <QTest>
 

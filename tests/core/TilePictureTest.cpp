@@ -1,8 +1,8 @@
 // A tile drawn small: grown or shrunk to the square's side by whole pixels, a tile that is
 // not square centred between bands, in both pixel layouts and clipped at the target's edge.
-#include "core/TilePicture.h"
+#include "core/tiles/TilePicture.h"
 
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 
 #include <QTest>
 

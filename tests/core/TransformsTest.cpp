@@ -1,6 +1,6 @@
-#include "core/Transforms.h"
+#include "core/charset/Transforms.h"
 
-#include "core/CharSet.h"
+#include "core/charset/CharSet.h"
 
 #include <QByteArray>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "core/VChar64File.h"
+#include "core/formats/VChar64File.h"
 
-#include "core/ForeignPalettes.h"
+#include "core/machine/ForeignPalettes.h"
 
 #include <QByteArray>
 #include <QTest>

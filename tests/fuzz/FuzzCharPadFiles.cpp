@@ -1,7 +1,7 @@
 // CharPad projects, as the windows and the converter open them: only FileFormatError leaves
 // the reader, and what it gives is a tile set and a map the designer can hold.
 #include "FuzzTileImport.h"
-#include "core/CharPadFile.h"
+#include "core/formats/CharPadFile.h"
 
 #include <cstddef>
 #include <cstdint>

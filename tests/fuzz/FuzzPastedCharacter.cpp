@@ -1,6 +1,6 @@
 // A character pasted from the clipboard: text of eight numbers, or a picture of grey
 // levels whose size the first two bytes give.
-#include "core/CharacterTransfer.h"
+#include "core/charset/CharacterTransfer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Petmate workspaces, as the windows and the converter open them.
-#include "core/FileFormatError.h"
-#include "core/PetmateFile.h"
+#include "core/base/FileFormatError.h"
+#include "core/formats/PetmateFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // budget, the dithering and which shared colours are fixed; the rest paint its pixels
 // in any colour. Whatever comes in, the result fits its budget, covers the picture and
 // is measured as the renderer draws it, and the same input gives the same bytes.
-#include "core/PictureReduction.h"
-#include "core/ScreenPicture.h"
+#include "core/reduction/PictureReduction.h"
+#include "core/render/ScreenPicture.h"
 
 #include <span>
 

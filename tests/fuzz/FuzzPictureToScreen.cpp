@@ -1,8 +1,8 @@
 // Pictures read as a screen and its set. Random files are seldom 320 x 200 pictures, so
 // the bytes paint one directly: the first picks lossy and the scale, each further byte
 // one cell's worth of colour from a small table that holds palette colours and others.
-#include "core/Palette.h"
-#include "core/ScreenPicture.h"
+#include "core/machine/Palette.h"
+#include "core/render/ScreenPicture.h"
 
 #include <array>
 

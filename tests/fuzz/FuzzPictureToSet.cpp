@@ -1,6 +1,6 @@
 // PNG files read as characters, as Import image and the converter read them.
 #include "PngChecksums.h"
-#include "core/SetPicture.h"
+#include "core/render/SetPicture.h"
 #include "picture/Png.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,8 +1,8 @@
 // Project files, as the editor opens them: any file is read whole or refused, its maps
 // fit the designer, and what is read is written and read back the same.
-#include "core/FileFormatError.h"
-#include "core/ProjectFile.h"
-#include "core/ProjectTiles.h"
+#include "core/base/FileFormatError.h"
+#include "core/formats/ProjectFile.h"
+#include "core/formats/ProjectTiles.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Screen files and screen program files, as the designer and the converter read them.
-#include "core/FileFormatError.h"
-#include "core/ScreenFile.h"
+#include "core/base/FileFormatError.h"
+#include "core/formats/ScreenFile.h"
 
 #include <algorithm>
 #include <cstddef>

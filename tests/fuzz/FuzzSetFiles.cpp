@@ -1,6 +1,6 @@
 // Set files and set program files, as Open, Import prg and the converter read them.
-#include "core/CharSetFile.h"
-#include "core/FileFormatError.h"
+#include "core/base/FileFormatError.h"
+#include "core/formats/CharSetFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/FileFormatError.h"
-#include "core/TileImport.h"
-#include "core/TileMapping.h"
+#include "core/base/FileFormatError.h"
+#include "core/formats/TileImport.h"
+#include "core/tiles/TileMapping.h"
 
 #include <cstddef>
 

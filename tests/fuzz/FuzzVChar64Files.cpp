@@ -1,7 +1,7 @@
 // VChar64 projects, as the windows and the converter open them: only FileFormatError leaves
 // the reader, and what it gives is a tile set and a map the designer can hold.
 #include "FuzzTileImport.h"
-#include "core/VChar64File.h"
+#include "core/formats/VChar64File.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,11 +5,11 @@
 // to; and a key gives the machine back as it started.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/Render.h"
-#include "core/RunnablePrg.h"
-#include "core/ScreenFile.h"
-#include "core/ScreenPicture.h"
-#include "core/TileMapping.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/formats/ScreenFile.h"
+#include "core/render/Render.h"
+#include "core/render/ScreenPicture.h"
+#include "core/tiles/TileMapping.h"
 
 #include <QAction>
 #include <QDir>

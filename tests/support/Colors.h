@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TColor.h"
+#include "core/machine/TColor.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
-#include "core/CharSet.h"
-#include "core/Screen.h"
+#include "core/charset/CharSet.h"
+#include "core/screen/Screen.h"
 #include "designer/DesignerForm.h"
 #include "document/Editor.h"
 #include "main/MainForm.h"

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
 
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // The designer's tools driven on a screen document without a window: gestures as the
 // view hands them over, and the cells and undo steps they leave.
-#include "core/ScreenCodes.h"
+#include "core/machine/ScreenCodes.h"
 #include "document/Editor.h"
 #include "tools/ToolBox.h"
 #include "tools/ToolTable.h"

@@ -2,7 +2,7 @@
 // rule written out here one pixel at a time.
 #include "platform/Canvas.h"
 
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 
 #include <QCryptographicHash>
 #include <QRect>

@@ -2,7 +2,7 @@
 // keyboard focus sits at each showing, and that a swatch's tag alone names its colour.
 #include "Colors.h"
 #include "Forms.h"
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 #include "dialogs/ColorForm.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // and what the window shows as they were, redo as the command left them.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/Palette.h"
-#include "core/ScreenFile.h"
-#include "core/StarterFont.h"
+#include "core/charset/StarterFont.h"
+#include "core/formats/ScreenFile.h"
+#include "core/machine/Palette.h"
 
 #include <QClipboard>
 #include <QColor>

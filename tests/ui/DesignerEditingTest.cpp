@@ -1,7 +1,7 @@
 // Placing by dragging, picking a cell's character and colour, keys that belong to the
 // menu, and the saved state that follows the designer's history.
 #include "Forms.h"
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 #include "dialogs/ChooserForm.h"
 
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // mode.
 #include "Colors.h"
 #include "Forms.h"
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 #include "dialogs/ChooserForm.h"
 #include "platform/ColorPanel.h"
 #include "platform/Dialogs.h"

@@ -2,8 +2,8 @@
 // show and pick tiles, the status bar names the tile under the pointer, and the cells'
 // materials are written over them on screens, maps and the tile sheet alike.
 #include "Forms.h"
-#include "core/Palette.h"
-#include "core/TileMapping.h"
+#include "core/machine/Palette.h"
+#include "core/tiles/TileMapping.h"
 #include "dialogs/ChooserForm.h"
 
 #include <QLabel>

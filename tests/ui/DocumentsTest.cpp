@@ -3,7 +3,7 @@
 // that changes nothing is no step and leaves the screen saved.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/ScreenFile.h"
+#include "core/formats/ScreenFile.h"
 #include "document/ScreenDocument.h"
 
 #include <QSignalSpy>

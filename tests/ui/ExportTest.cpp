@@ -1,7 +1,7 @@
 // Exporting the set as a program file and as C source from the File menu.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/CharSetExport.h"
+#include "core/exports/CharSetExport.h"
 #include "platform/FileIO.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // given are the ones its result is made in.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 #include "dialogs/ImportPictureForm.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // assembler sources, PRG import, and running in an emulator.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/RunnablePrg.h"
+#include "core/exports/RunnablePrg.h"
 #include "platform/ExternalProgram.h"
 #include "platform/Settings.h"
 

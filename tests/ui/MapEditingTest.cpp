@@ -2,10 +2,10 @@
 // map shows at once and whose history alone takes them back.
 #include "Forms.h"
 
-#include "core/MapExport.h"
-#include "core/RunnablePrg.h"
-#include "core/ScreenPicture.h"
-#include "core/TileMapping.h"
+#include "core/exports/MapExport.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/render/ScreenPicture.h"
+#include "core/tiles/TileMapping.h"
 #include "platform/Picture.h"
 
 #include <QDir>

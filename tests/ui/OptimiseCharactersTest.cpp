@@ -2,7 +2,7 @@
 // ones dropped but the marked ones kept, every screen showing the same pixels as before,
 // and one undo step that brings every screen and the set back; and its dialog.
 #include "Forms.h"
-#include "core/ScreenPicture.h"
+#include "core/render/ScreenPicture.h"
 #include "dialogs/OptimiseDialog.h"
 
 #include <QApplication>

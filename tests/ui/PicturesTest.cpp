@@ -2,8 +2,8 @@
 // the PNG exports, and the windows' files byte for byte against mosaikon-convert's.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/AssemblerSource.h"
-#include "core/Palette.h"
+#include "core/exports/AssemblerSource.h"
+#include "core/machine/Palette.h"
 #include "platform/Settings.h"
 
 #include <QImage>

@@ -1,9 +1,9 @@
 // The Project menu: a project made of the work on show, saved, closed and opened again
 // with every screen as it was, and a damaged file refused with nothing opened.
 #include "Forms.h"
-#include "core/CharPadFile.h"
-#include "core/ProjectFile.h"
-#include "core/ProjectImport.h"
+#include "core/formats/CharPadFile.h"
+#include "core/formats/ProjectFile.h"
+#include "core/formats/ProjectImport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

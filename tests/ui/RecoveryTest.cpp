@@ -3,7 +3,7 @@
 // reported as left where it is when even that fails.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/RecoveryFile.h"
+#include "core/formats/RecoveryFile.h"
 #include "files/FileBytes.h"
 #include "platform/RecoveryStore.h"
 

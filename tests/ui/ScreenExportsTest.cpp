@@ -2,10 +2,10 @@
 // every export's file dialog starts in both windows.
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/AssemblerSource.h"
-#include "core/CharSetExport.h"
-#include "core/RunnablePrg.h"
-#include "core/ScreenPicture.h"
+#include "core/exports/AssemblerSource.h"
+#include "core/exports/CharSetExport.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/render/ScreenPicture.h"
 #include "picture/Png.h"
 
 #include <QAction>

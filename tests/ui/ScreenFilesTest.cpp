@@ -3,7 +3,7 @@
 #include "Colors.h"
 #include "Forms.h"
 #include "TestFiles.h"
-#include "core/Palette.h"
+#include "core/machine/Palette.h"
 
 #include <QFile>
 #include <QTemporaryDir>

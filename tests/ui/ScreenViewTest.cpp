@@ -1,7 +1,7 @@
 // The designer's view of screens larger than the machine's: scrolling, zoom, the cell
 // grid and Screen > Resize..., with real mouse and key events.
 #include "Forms.h"
-#include "core/ScreenResize.h"
+#include "core/screen/ScreenResize.h"
 #include "dialogs/ResizeScreenDialog.h"
 #include "tools/ToolBox.h"
 

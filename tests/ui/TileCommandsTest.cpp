@@ -4,7 +4,7 @@
 // maps and the sheet.
 #include "Forms.h"
 
-#include "core/TileSheet.h"
+#include "core/tiles/TileSheet.h"
 #include "platform/ScreenClipboard.h"
 
 #include <QClipboard>

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/charset/CharSet.h"
+#include "core/screen/Screen.h"
+#include "core/tiles/TileMap.h"
+#include "core/tiles/TileSet.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A project: the one character set, the tiles built of it and any number of named
+// screens of any size, some of them maps of tiles, that a .mosaikon file holds together,
+// with what a newer version wrote into it and this one keeps without knowing.
+namespace project {
+
+struct ProjectScreen {
+    std::string Name;  // UTF-8
+    screen::ScreenData Data;
+    // When the screen is a map: its tiles. Data then holds the map's display settings
+    // and background; its cells are those an older Mosaikon shows in the map's place,
+    // which the writer makes from the map and the tile set (ProjectTiles:
+    // MapSeenByOlderVersions) and the reader leaves as the file holds them. The map's
+    // own cells are ExpandMap's.
+    std::optional<tiles::TileMap> Map = std::nullopt;
+
+    bool operator==(const ProjectScreen&) const = default;
+};
+
+// A chunk of a project file that this version does not know, kept as it was read so
+// that saving writes it back unchanged.
+struct Chunk {
+    std::array<char, 4> Tag{};
+    std::vector<std::uint8_t> Bytes;
+    // How many of the project's screens came before it in the file; it is written back
+    // after as many screens, or after the last one when fewer are left.
+    std::size_t ScreensBefore = 0;
+
+    bool operator==(const Chunk&) const = default;
+};
+
+struct Project {
+    charset::Bytes Set{};
+    std::string SetName;  // UTF-8
+    // The hexadecimal text the set's exports load at, as the set document keeps it ("3000").
+    std::string ExportAddress;
+    // The tiles every map of the project is built from, with the characters' own
+    // colours and materials.
+    tiles::TileSet Tiles = {};
+    // In the order the project shows them; each one's codes hold Width * Height cells.
+    std::vector<ProjectScreen> Screens;
+    // In the order of the file.
+    std::vector<Chunk> Unknown;
+
+    bool operator==(const Project&) const = default;
+};
+
+}  // namespace project

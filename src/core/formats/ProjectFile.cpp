@@ -1,0 +1,450 @@
+#include "core/formats/ProjectFile.h"
+
+#include "core/base/FileFormatError.h"
+#include "core/base/NumberText.h"
+#include "core/formats/ProjectChunks.h"
+#include "core/formats/ProjectTiles.h"
+#include "core/formats/ScreenFile.h"
+#include "core/machine/Palette.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace project {
+
+namespace {
+
+using chunks::ByteCount;
+using chunks::ChunkHeadSize;
+using chunks::ChunkTag;
+using chunks::NumberAt;
+
+constexpr std::array<std::uint8_t, MagicSize> Magic{'M', 'O', 'S', 'A', 'I', 'K', 'O', 'N'};
+constexpr std::size_t HeaderSize = Magic.size() + 2 + 2;
+constexpr ChunkTag SetTag{'C', 'S', 'E', 'T'};
+constexpr ChunkTag ScreenTag{'S', 'C', 'R', 'N'};
+constexpr ChunkTag EndTag{'D', 'O', 'N', 'E'};
+
+// A screen chunk's fields between its name and its codes: width, height, the display
+// settings and the background.
+constexpr std::size_t ScreenFieldsSize = 2 + 2 + screen::DisplayBytes + 1;
+
+std::size_t TextSize(const std::string& text) { return 4 + text.size(); }
+
+std::size_t SetChunkSize(const Project& project)
+{
+    return TextSize(project.SetName) + TextSize(project.ExportAddress) + charset::SetSize;
+}
+
+std::size_t CodesSize(int width, int height) { return 2 * std::size_t(width) * std::size_t(height); }
+
+std::size_t ScreenChunkSize(const std::string& name, const screen::ScreenData& data)
+{
+    return TextSize(name) + ScreenFieldsSize + CodesSize(data.Width, data.Height);
+}
+
+// The cells each screen chunk holds: a screen's own, or those an older Mosaikon shows
+// in a map's place.
+class ScreensAsWritten {
+public:
+    explicit ScreensAsWritten(const Project& project)
+    {
+        for (const ProjectScreen& screen : project.Screens)
+            if (screen.Map)
+                maps_.push_back(tilechunks::MapSeenByOlderVersions(project.Tiles, *screen.Map, screen.Data));
+        std::size_t nextMap = 0;
+        cells_.reserve(project.Screens.size());
+        for (const ProjectScreen& screen : project.Screens)
+            cells_.push_back(screen.Map ? &maps_[nextMap++] : &screen.Data);
+    }
+
+    const screen::ScreenData& operator[](std::size_t index) const { return *cells_[index]; }
+
+private:
+    std::vector<screen::ScreenData> maps_;
+    std::vector<const screen::ScreenData*> cells_;
+};
+
+// Builds a project file whose size is known beforehand: every byte lands in reserved room.
+class Writer {
+public:
+    // Starts with the magic, which also keeps GCC from taking the reserved room for none
+    // when it inlines the first insert.
+    explicit Writer(std::size_t size) : file_(Magic.begin(), Magic.end()) { file_.reserve(size); }
+
+    void Number(std::uint32_t value, int bytes)
+    {
+        for (int shift = 0; shift < 8 * bytes; shift += 8)
+            file_.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+
+    template <typename Range>
+    void Bytes(const Range& range)
+    {
+        file_.insert(file_.end(), range.begin(), range.end());
+    }
+
+    void Text(const std::string& text)
+    {
+        Number(static_cast<std::uint32_t>(text.size()), 4);
+        Bytes(text);
+    }
+
+    void ChunkHead(const ChunkTag& tag, std::size_t size)
+    {
+        Bytes(tag);
+        Number(static_cast<std::uint32_t>(size), 4);
+    }
+
+    void Display(const screen::DisplaySettings& display) { screen::AppendDisplay(file_, display); }
+
+    std::vector<std::uint8_t>& File() { return file_; }
+
+    std::vector<std::uint8_t> Done() { return std::move(file_); }
+
+private:
+    std::vector<std::uint8_t> file_;
+};
+
+void WriteScreen(Writer& writer, const std::string& name, const screen::ScreenData& data)
+{
+    writer.ChunkHead(ScreenTag, ScreenChunkSize(name, data));
+    writer.Text(name);
+    writer.Number(std::uint32_t(data.Width), 2);
+    writer.Number(std::uint32_t(data.Height), 2);
+    writer.Display(data.Display);
+    writer.Number(data.BackColor, 1);
+    writer.Bytes(data.ScreenCodes);
+    writer.Bytes(data.ColorCodes);
+}
+
+// The unknown chunks in the order they are written, each after as many screens as
+// preceded it when there are as many left, else after the last.
+std::vector<const Chunk*> UnknownInWritingOrder(const Project& project)
+{
+    std::vector<const Chunk*> chunks;
+    chunks.reserve(project.Unknown.size());
+    for (const Chunk& chunk : project.Unknown)
+        chunks.push_back(&chunk);
+    const auto place = [&](const Chunk* chunk) { return std::min(chunk->ScreensBefore, project.Screens.size()); };
+    std::stable_sort(chunks.begin(), chunks.end(),
+                     [&](const Chunk* left, const Chunk* right) { return place(left) < place(right); });
+    return chunks;
+}
+
+std::size_t ProjectFileSize(const Project& project, const ScreensAsWritten& cells)
+{
+    std::size_t size = HeaderSize + ChunkHeadSize + SetChunkSize(project) + ChunkHeadSize;
+    if (tilechunks::HasTiles(project))
+        size += ChunkHeadSize + tilechunks::TileSetChunkSize(project.Tiles);
+    for (std::size_t index = 0; index < project.Screens.size(); ++index) {
+        const ProjectScreen& screen = project.Screens[index];
+        size += ChunkHeadSize + ScreenChunkSize(screen.Name, cells[index]);
+        if (screen.Map)
+            size += ChunkHeadSize + tilechunks::MapChunkSize(*screen.Map);
+    }
+    for (const Chunk& chunk : project.Unknown)
+        size += ChunkHeadSize + chunk.Bytes.size();
+    return size;
+}
+
+bool IsPrintable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
+
+std::string HexBytes(std::span<const std::uint8_t> bytes)
+{
+    std::string text;
+    for (const std::uint8_t byte : bytes)
+        text += (text.empty() ? "$" : " $") + numbertext::FormatHex(byte, 2, numbertext::Letters::Upper);
+    return text;
+}
+
+std::string Capitalized(std::string text)
+{
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text;
+}
+
+// One chunk as it lies in the file, and the words that say where.
+struct FileChunk {
+    ChunkTag Tag;
+    std::span<const std::uint8_t> Bytes;
+    std::size_t Number;  // from 1, the first after the header
+    std::size_t Offset;
+
+    std::string Where() const
+    {
+        return "chunk " + std::to_string(Number) + ", " + std::string(Tag.begin(), Tag.end()) + " at byte " +
+            std::to_string(Offset);
+    }
+};
+
+// Walks the chunks after the header, front to back.
+class ChunkWalk {
+public:
+    explicit ChunkWalk(std::span<const std::uint8_t> file) : file_(file), offset_(HeaderSize) {}
+
+    bool AtEnd() const { return offset_ == file_.size(); }
+    std::size_t Left() const { return file_.size() - offset_; }
+    std::size_t Count() const { return count_; }
+
+    FileChunk Next()
+    {
+        const std::size_t number = ++count_;
+        const std::span<const std::uint8_t> rest = file_.subspan(offset_);
+        const auto where = [&] { return "Chunk " + std::to_string(number) + " at byte " + std::to_string(offset_); };
+        if (rest.size() < ChunkHeadSize)
+            throw FileFormatError(where() + " is cut short: its header has " + std::to_string(rest.size()) + " of " +
+                                  std::to_string(ChunkHeadSize) + " bytes");
+        const std::span<const std::uint8_t> tagBytes = rest.first(4);
+        if (!std::all_of(tagBytes.begin(), tagBytes.end(), IsPrintable))
+            throw FileFormatError(where() + " has no tag of four printable characters but the bytes " +
+                                  HexBytes(tagBytes));
+        FileChunk chunk{.Tag = {}, .Bytes = {}, .Number = number, .Offset = offset_};
+        std::copy(tagBytes.begin(), tagBytes.end(), chunk.Tag.begin());
+        const std::uint32_t size = NumberAt(rest.subspan(4, 4));
+        const std::size_t left = rest.size() - ChunkHeadSize;
+        if (size > left)
+            throw FileFormatError(Capitalized(chunk.Where()) + " says it holds " + ByteCount(size) +
+                                  ", but the file has " + std::to_string(left) +
+                                  " after its header: the file is cut short");
+        chunk.Bytes = rest.subspan(ChunkHeadSize, size);
+        offset_ += ChunkHeadSize + size;
+        return chunk;
+    }
+
+private:
+    std::span<const std::uint8_t> file_;
+    std::size_t offset_;
+    std::size_t count_ = 0;
+};
+
+// What a chunk holds, the set or a screen, as its fields' messages name it: a screen
+// by its place in the project and, once read, its name. Made into words only for a
+// message, so that reading a good file builds none.
+struct Holder {
+    const FileChunk& Chunk;
+    std::size_t Screen = 0;  // 0 for the set
+    const std::string* Name = nullptr;
+
+    std::string Text() const
+    {
+        const std::string where = " (" + Chunk.Where() + ")";
+        if (Screen == 0)
+            return "The character set" + where;
+        return "Screen " + std::to_string(Screen) + (Name != nullptr ? " \"" + *Name + "\"" : "") + where;
+    }
+};
+
+// Names a chunk from its holder, only for a message.
+struct HolderWords {
+    const Holder& Of;
+    std::string operator()() const { return Of.Text(); }
+};
+
+// Takes a chunk's fields front to back; a chunk too short for one says so.
+class Fields : public chunks::ChunkFields<HolderWords> {
+public:
+    explicit Fields(const Holder& holder) : ChunkFields(holder.Chunk.Bytes, HolderWords{holder}) {}
+};
+
+void ReadSet(Project& project, const FileChunk& chunk)
+{
+    const Holder holder{.Chunk = chunk};
+    Fields fields(holder);
+    project.SetName = fields.Text("name's length", "name");
+    project.ExportAddress = fields.Text("export address's length", "export address");
+    const std::span<const std::uint8_t> set = fields.Take(charset::SetSize, "2048 bytes of characters");
+    if (fields.Left() != 0)
+        throw FileFormatError(fields.Where() + " has " + ByteCount(fields.Left()) +
+                              " after its 2048 bytes of characters");
+    std::copy(set.begin(), set.end(), project.Set.begin());
+}
+
+void CheckSide(const Fields& fields, int width, int height)
+{
+    const auto fits = [](int side) { return side >= 1 && side <= screen::MaxSide; };
+    if (!fits(width) || !fits(height))
+        throw FileFormatError(fields.Where() + " is " + std::to_string(width) + " x " + std::to_string(height) +
+                              " cells; each side is 1 to " + std::to_string(screen::MaxSide));
+}
+
+screen::DisplaySettings ReadSettings(const Fields& fields, std::span<const std::uint8_t> bytes)
+{
+    if (bytes[0] >= screen::DisplayModeCount)
+        throw FileFormatError(fields.Where() + " has display mode " + std::to_string(bytes[0]) + ", of modes 0 to " +
+                              std::to_string(screen::DisplayModeCount - 1));
+    const std::optional<screen::DisplaySettings> settings = screen::ReadDisplay(bytes);
+    if (settings)
+        return *settings;
+    constexpr std::array<const char*, 4> colorNames{"multicolour 1", "multicolour 2", "background 3", "border"};
+    const auto past =
+        std::find_if(bytes.begin() + 1, bytes.end(), [](std::uint8_t color) { return color >= palette::PaletteSize; });
+    throw FileFormatError(fields.Where() + " has " + colorNames[std::size_t(past - bytes.begin() - 1)] + " " +
+                          std::to_string(*past) + ", past the palette's 0 to " +
+                          std::to_string(palette::PaletteSize - 1));
+}
+
+ProjectScreen ReadScreen(const FileChunk& chunk, std::size_t number)
+{
+    Holder screen{.Chunk = chunk, .Screen = number};
+    Fields fields(screen);
+    std::string name = fields.Text("name's length", "name");
+    screen.Name = &name;
+    const int width = int(fields.Number(2, "width"));
+    const int height = int(fields.Number(2, "height"));
+    CheckSide(fields, width, height);
+    const std::size_t needed = TextSize(name) + ScreenFieldsSize + CodesSize(width, height);
+    if (chunk.Bytes.size() != needed)
+        throw FileFormatError(fields.Where() + " holds " + ByteCount(chunk.Bytes.size()) + ", but its " +
+                              std::to_string(width) + " x " + std::to_string(height) + " cells and name take " +
+                              std::to_string(needed));
+    const screen::DisplaySettings display = ReadSettings(fields, fields.Take(screen::DisplayBytes, "display settings"));
+    const std::uint8_t backColor = fields.Take(1, "background")[0];
+    const std::span<const std::uint8_t> codes = fields.Take(CodesSize(width, height), "codes");
+    const auto colorCodes = codes.begin() + long(codes.size() / 2);
+    return {.Name = std::move(name),
+            .Data = {.Width = width,
+                     .Height = height,
+                     .BackColor = backColor,
+                     .ColorCodes = screen::Codes(colorCodes, codes.end()),
+                     .ScreenCodes = screen::Codes(codes.begin(), colorCodes),
+                     .Display = display}};
+}
+
+std::string ScreenWhere(const Project& project, std::size_t index)
+{
+    return "screen " + std::to_string(index + 1) + " \"" + project.Screens[index].Name + "\"";
+}
+
+// A map chunk makes a map of the screen chunk before it.
+void ReadMapOfLastScreen(Project& project, const FileChunk& chunk)
+{
+    if (project.Screens.empty())
+        throw FileFormatError(Capitalized(chunk.Where()) +
+                              " is a map before any screen; it follows the screen it makes a map");
+    ProjectScreen& screen = project.Screens.back();
+    if (screen.Map)
+        throw FileFormatError(Capitalized(chunk.Where()) + " is a second map of " +
+                              ScreenWhere(project, project.Screens.size() - 1));
+    screen.Map = tilechunks::ReadMap(chunk.Bytes, [&] {
+        return "The map of " + ScreenWhere(project, project.Screens.size() - 1) + " (" + chunk.Where() + ")";
+    });
+}
+
+void CheckHeader(std::span<const std::uint8_t> file)
+{
+    if (!BeginsAsProject(file))
+        throw FileFormatError("This is no Mosaikon project: it does not begin with MOSAIKON");
+    if (file.size() < HeaderSize)
+        throw FileFormatError("The project's header is cut short: it has " + std::to_string(file.size()) + " of " +
+                              std::to_string(HeaderSize) + " bytes");
+    const std::uint32_t version = NumberAt(file.subspan(Magic.size(), 2));
+    if (version > FormatVersion)
+        throw FileFormatError("The project is of format version " + std::to_string(version) +
+                              ", which a newer Mosaikon wrote; this one reads up to version " +
+                              std::to_string(FormatVersion));
+    if (version == 0)
+        throw FileFormatError("The project's header names format version 0, which no Mosaikon writes");
+}
+
+void CheckEnd(const FileChunk& end, const ChunkWalk& walk)
+{
+    if (!end.Bytes.empty())
+        throw FileFormatError("The end chunk (" + end.Where() + ") holds " + ByteCount(end.Bytes.size()) +
+                              "; it holds none");
+    if (!walk.AtEnd())
+        throw FileFormatError("The file goes on for " + ByteCount(walk.Left()) + " after the end chunk (" +
+                              end.Where() + ")");
+}
+
+}  // namespace
+
+bool BeginsAsProject(std::span<const std::uint8_t> start)
+{
+    return start.size() >= Magic.size() && std::equal(Magic.begin(), Magic.end(), start.begin());
+}
+
+std::vector<std::uint8_t> WriteProject(const Project& project)
+{
+    const ScreensAsWritten cells(project);
+    Writer writer(ProjectFileSize(project, cells));
+    writer.Number(FormatVersion, 2);
+    writer.Number(0, 2);
+    writer.ChunkHead(SetTag, SetChunkSize(project));
+    writer.Text(project.SetName);
+    writer.Text(project.ExportAddress);
+    writer.Bytes(project.Set);
+    if (tilechunks::HasTiles(project))
+        tilechunks::AppendTileSet(writer.File(), project.Tiles);
+    const std::vector<const Chunk*> unknown = UnknownInWritingOrder(project);
+    auto nextUnknown = unknown.begin();
+    const auto writeUnknownUpTo = [&](std::size_t screens) {
+        for (; nextUnknown != unknown.end() && (*nextUnknown)->ScreensBefore <= screens; ++nextUnknown) {
+            writer.ChunkHead((*nextUnknown)->Tag, (*nextUnknown)->Bytes.size());
+            writer.Bytes((*nextUnknown)->Bytes);
+        }
+    };
+    for (std::size_t index = 0; index < project.Screens.size(); ++index) {
+        writeUnknownUpTo(index);
+        const ProjectScreen& screen = project.Screens[index];
+        WriteScreen(writer, screen.Name, cells[index]);
+        if (screen.Map)
+            tilechunks::AppendMap(writer.File(), *screen.Map);
+    }
+    writeUnknownUpTo(SIZE_MAX);
+    writer.ChunkHead(EndTag, 0);
+    return writer.Done();
+}
+
+Project ReadProject(std::span<const std::uint8_t> file)
+{
+    CheckHeader(file);
+    Project project;
+    ChunkWalk walk(file);
+    bool hasSet = false;
+    bool hasTiles = false;
+    for (;;) {
+        if (walk.AtEnd())
+            throw FileFormatError("The project ends after chunk " + std::to_string(walk.Count()) +
+                                  " without its end chunk: the file is cut short");
+        const FileChunk chunk = walk.Next();
+        if (chunk.Tag == EndTag) {
+            CheckEnd(chunk, walk);
+            break;
+        }
+        if (chunk.Tag == SetTag) {
+            if (hasSet)
+                throw FileFormatError(Capitalized(chunk.Where()) + " is a second character set; a project holds one");
+            ReadSet(project, chunk);
+            hasSet = true;
+        } else if (chunk.Tag == ScreenTag) {
+            project.Screens.push_back(ReadScreen(chunk, project.Screens.size() + 1));
+        } else if (chunk.Tag == tilechunks::TileSetTag) {
+            if (hasTiles)
+                throw FileFormatError(Capitalized(chunk.Where()) + " is a second tile set; a project holds one");
+            project.Tiles =
+                tilechunks::ReadTileSet(chunk.Bytes, [&] { return "The tile set (" + chunk.Where() + ")"; });
+            hasTiles = true;
+        } else if (chunk.Tag == tilechunks::MapTag) {
+            ReadMapOfLastScreen(project, chunk);
+        } else {
+            project.Unknown.push_back({.Tag = chunk.Tag,
+                                       .Bytes = {chunk.Bytes.begin(), chunk.Bytes.end()},
+                                       .ScreensBefore = project.Screens.size()});
+        }
+    }
+    if (!hasSet)
+        throw FileFormatError("The project holds no character set: none of its " + std::to_string(walk.Count()) +
+                              " chunks is a CSET chunk");
+    if (project.Screens.empty())
+        throw FileFormatError("The project holds no screen: none of its " + std::to_string(walk.Count()) +
+                              " chunks is a SCRN chunk");
+    return project;
+}
+
+}  // namespace project

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/charset/CharSet.h"
+#include "core/formats/Project.h"
+#include "core/screen/Screen.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The whole unsaved state of an editor, as kept in its recovery file so that a crash
+// loses nothing: the set with its document name and path, every screen with its name,
+// the project they belong to, and whether each was saved.
+namespace recovery {
+
+struct ScreenWork {
+    std::string Name;  // UTF-8, as are the other texts
+    screen::ScreenData Data;
+    bool Saved = true;
+    // The map a screen read as one keeps while its cells are unedited.
+    std::optional<tiles::TileMap> Map = std::nullopt;
+
+    bool operator==(const ScreenWork&) const = default;
+};
+
+struct Snapshot {
+    charset::Bytes CharSet{};
+    std::string DocName;
+    std::string DocPath;
+    std::string ExportAddress;
+    bool SetSaved = true;
+    // At least one; files of before projects hold one, called "Screen 1".
+    std::vector<ScreenWork> Screens{ScreenWork{"Screen 1", screen::FreshScreen(), true}};
+    std::size_t Current = 0;
+    bool HasProject = false;
+    std::string ProjectPath;
+    // Whether which screens there are, their names and order are as the project file has them.
+    bool ListSaved = true;
+    std::vector<project::Chunk> Kept;
+    tiles::TileSet Tiles = {};
+
+    bool operator==(const Snapshot&) const = default;
+};
+
+// Far beyond any file BuildRecoveryFile writes for real names, paths and screens.
+inline constexpr std::size_t MaxFileSize = std::size_t{256} << 20;
+
+std::vector<std::uint8_t> BuildRecoveryFile(const Snapshot& snapshot);
+
+// Nothing for a file that is not exactly what BuildRecoveryFile writes: a torn or
+// foreign file restores nothing rather than something wrong.
+std::optional<Snapshot> ParseRecoveryFile(std::span<const std::uint8_t> file);
+
+}  // namespace recovery
