@@ -82,21 +82,21 @@ void ScreenDocument::PushWithSet(const QString& name, const screen::ScreenData& 
                                  const std::vector<OtherScreen>& others)
 {
     std::vector<charset::CharChange> setChanges = charset::ChangedCharacters(set.Bytes(), setAfter);
-    set.Apply(setChanges, charset::Side::After, -1);
-    set.MarkChangedElsewhere();
+    const int setMark = set.NewOutsideMark();
+    set.ApplyFromOutside(setChanges, charset::Side::After, setMark);
     std::vector<OtherScreenChange> otherChanges;
     for (const OtherScreen& other : others) {
-        otherChanges.push_back({other.Screen, screen::ChangesBetween(other.Screen->Edited(), other.After)});
-        other.Screen->Apply(otherChanges.back().Changes, screen::Side::After, other.Screen->ShownBackground());
-        other.Screen->MarkUnsaved();
+        otherChanges.push_back({other.Screen, screen::ChangesBetween(other.Screen->Edited(), other.After),
+                                other.Screen->NewOutsideMark()});
+        other.Screen->ApplyFromOutside(otherChanges.back().Changes, screen::Side::After, otherChanges.back().Mark);
     }
     screen::ScreenChanges changes = screen::ChangesBetween(data_, after);
     const TColor shownBefore = shownBackground_;
     const Shown shown = ShownOf(changes, shownAfter != shownBefore);
     data_ = after;
     shownBackground_ = shownAfter;
-    history_.push(new ScreenStep(*this, name, std::move(changes), shownBefore, shownBackground_, set,
-                                 std::move(setChanges), std::move(otherChanges)));
+    history_.push(new ScreenStep(*this, name, std::move(changes), shownBefore, shownBackground_,
+                                 {&set, std::move(setChanges), setMark}, std::move(otherChanges)));
     ShowChanges(shown);
 }
 
@@ -106,6 +106,12 @@ void ScreenDocument::Apply(const screen::ScreenChanges& changes, screen::Side si
     screen::ApplyChanges(data_, changes, side);
     shownBackground_ = shownBackground;
     ShowChanges(shown);
+}
+
+void ScreenDocument::ApplyFromOutside(const screen::ScreenChanges& changes, screen::Side side, int mark)
+{
+    outside_.Show(mark, side == screen::Side::After);
+    Apply(changes, side, shownBackground_);
 }
 
 ScreenDocument::Shown ScreenDocument::ShownOf(const screen::ScreenChanges& changes, bool shownBackgroundChanged)
@@ -240,7 +246,7 @@ void ScreenDocument::ChangeTiles(const QString& name, const tiles::TileSet& afte
     for (const OtherMap& map : maps) {
         screen::ScreenData grid = map.Map->Edited();
         grid.ScreenCodes = map.After.Tiles;
-        mapChanges.push_back({map.Map, screen::ChangesBetween(map.Map->Edited(), grid)});
+        mapChanges.push_back({map.Map, screen::ChangesBetween(map.Map->Edited(), grid), map.Map->NewOutsideMark()});
     }
     if (after == tiles_->Tiles() && std::all_of(mapChanges.begin(), mapChanges.end(), [](const auto& change) {
             return change.Changes.Cells.empty();
@@ -258,6 +264,7 @@ void ScreenDocument::SetFilePath(const QString& path)
 void ScreenDocument::MarkSaved()
 {
     history_.setClean();
+    outside_.MarkSaved();
     emit stateChanged();
 }
 
@@ -270,6 +277,7 @@ void ScreenDocument::MarkUnsaved()
 void ScreenDocument::Restore(const screen::ScreenData& data, bool saved)
 {
     history_.clear();
+    outside_.Forget();
     const bool resized = data.Width != data_.Width || data.Height != data_.Height;
     data_ = data;
     places_.reset();

@@ -8,6 +8,7 @@
 #include "core/tiles/TileMap.h"
 #include "core/tiles/TileSet.h"
 #include "core/tiles/TileSheet.h"
+#include "document/OutsideChanges.h"
 
 #include <QObject>
 #include <QString>
@@ -57,7 +58,9 @@ public:
     // palette's colour of the background once one was chosen, opened or restored.
     TColor ShownBackground() const { return shownBackground_; }
 
-    bool IsModified() const { return !history_.isClean(); }
+    // Away from the state last opened or saved: by this history, or by a step of another
+    // one that changed the screen too.
+    bool IsModified() const { return !history_.isClean() || !outside_.AtSaved(); }
     // What a project calls the screen.
     const QString& Name() const { return name_; }
     void SetName(const QString& name);
@@ -83,7 +86,8 @@ public:
     // is saved, so the mix is written nowhere without being asked for.
     void MarkUnsaved();
     // A picture read as a screen and the characters it needs: one step of this history
-    // that takes back the characters of `set` with the screen, and leaves the set unsaved.
+    // that takes back the characters of `set` with the screen; the set is saved again
+    // whenever the step is back where it was at the set's save.
     void ChangeWithSet(const QString& name, const screen::ScreenData& after, SetDocument& set,
                        const charset::Bytes& setAfter);
     struct OtherScreen {
@@ -91,8 +95,8 @@ public:
         screen::ScreenData After;
     };
     // A set rewritten for every screen that uses it: one step of this history that takes
-    // back the set's characters and the `others` screens' cells with this screen's, and
-    // leaves the set and those screens unsaved.
+    // back the set's characters and the `others` screens' cells with this screen's, each
+    // of them saved again as the set is after Import image.
     void ChangeWithSetAndScreens(const QString& name, const screen::ScreenData& after, SetDocument& set,
                                  const charset::Bytes& setAfter, const std::vector<OtherScreen>& others);
     struct OtherMap {
@@ -108,8 +112,12 @@ public:
     // its own.
     void Restore(const screen::ScreenData& data, bool saved);
 
-    // Writes one side of a step of this or another history.
+    // Writes one side of a step of this history.
     void Apply(const screen::ScreenChanges& changes, screen::Side side, TColor shownBackground);
+    // A mark for a step of another history that changes this screen's cells.
+    int NewOutsideMark() { return outside_.NewMark(); }
+    // Writes one side of such a step, the background shown as it is.
+    void ApplyFromOutside(const screen::ScreenChanges& changes, screen::Side side, int mark);
 
 signals:
     // After cells changed, their indexes in ascending order.
@@ -155,6 +163,7 @@ private:
     std::optional<tiles::TilePlaces> places_;
     TColor shownBackground_ = clWhite;
     QUndoStack history_;
+    OutsideChanges outside_;
     QString filePath_;
     QString name_ = QStringLiteral("Screen 1");
 };

@@ -12,14 +12,11 @@ namespace {
 constexpr int StrokeStepId = 1;
 constexpr int TileStrokeStepId = 2;
 
-// Their own histories hold no step of it, so none of their states is saved any more.
 void ShowOnOthers(const std::vector<OtherScreenChange>& others, screen::Side side)
 {
     for (const OtherScreenChange& other : others)
-        if (other.Screen) {
-            other.Screen->Apply(other.Changes, side, other.Screen->ShownBackground());
-            other.Screen->MarkUnsaved();
-        }
+        if (other.Screen)
+            other.Screen->ApplyFromOutside(other.Changes, side, other.Mark);
 }
 
 }  // namespace
@@ -31,10 +28,9 @@ ScreenStep::ScreenStep(ScreenDocument& screen, const QString& name, screen::Scre
 {}
 
 ScreenStep::ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
-                       TColor shownAfter, SetDocument& set, std::vector<charset::CharChange> setChanges,
-                       std::vector<OtherScreenChange> others)
+                       TColor shownAfter, SetChange set, std::vector<OtherScreenChange> others)
     : QUndoCommand(name), screen_(screen), changes_(std::move(changes)), shownBefore_(shownBefore),
-      shownAfter_(shownAfter), set_(&set), setChanges_(std::move(setChanges)), others_(std::move(others))
+      shownAfter_(shownAfter), set_(std::move(set)), others_(std::move(others))
 {}
 
 void ScreenStep::undo() { Show(screen::Side::Before); }
@@ -51,10 +47,8 @@ void ScreenStep::redo()
 void ScreenStep::Show(screen::Side side)
 {
     const bool after = side == screen::Side::After;
-    if (set_) {
-        set_->Apply(setChanges_, after ? charset::Side::After : charset::Side::Before, -1);
-        set_->MarkChangedElsewhere();
-    }
+    if (set_.Set)
+        set_.Set->ApplyFromOutside(set_.Changes, after ? charset::Side::After : charset::Side::Before, set_.Mark);
     ShowOnOthers(others_, side);
     screen_.Apply(changes_, side, after ? shownAfter_ : shownBefore_);
 }

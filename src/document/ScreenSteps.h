@@ -14,11 +14,19 @@ class ScreenDocument;
 class SetDocument;
 class TilesDocument;
 
-// What one step changed on a screen other than the one whose history holds it; a screen
-// deleted since is passed over.
+// What one step changed on a screen other than the one whose history holds it, under the
+// mark the screen gave the step; a screen deleted since is passed over.
 struct OtherScreenChange {
     QPointer<ScreenDocument> Screen;
     screen::ScreenChanges Changes;
+    int Mark = 0;
+};
+
+// What one step of a screen's history changed in the set, under the mark the set gave it.
+struct SetChange {
+    SetDocument* Set = nullptr;
+    std::vector<charset::CharChange> Changes;
+    int Mark = 0;
 };
 
 // One step of a screen's history: the cells an edit changed, the background with the
@@ -32,8 +40,7 @@ public:
     // A step that also changed `set` and the `others` screens, taken back and repeated with
     // the screen.
     ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
-               TColor shownAfter, SetDocument& set, std::vector<charset::CharChange> setChanges,
-               std::vector<OtherScreenChange> others = {});
+               TColor shownAfter, SetChange set, std::vector<OtherScreenChange> others = {});
 
     void undo() override;
     void redo() override;
@@ -48,8 +55,7 @@ private:
     TColor shownBefore_;
     TColor shownAfter_;
     int stroke_ = 0;
-    SetDocument* set_ = nullptr;
-    std::vector<charset::CharChange> setChanges_;
+    SetChange set_;
     std::vector<OtherScreenChange> others_;
     bool made_ = true;
 };

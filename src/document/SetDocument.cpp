@@ -69,6 +69,7 @@ void SetDocument::ReplaceAll(const charset::Bytes& bytes)
 void SetDocument::Load(const charset::Bytes& bytes, const QString& name, const QString& savePath)
 {
     history_.clear();
+    outside_.Forget();
     ReplaceAll(bytes);
     MarkSaved(name, savePath);
 }
@@ -80,12 +81,14 @@ void SetDocument::MarkSaved(const QString& name, const QString& savePath)
     name_ = name;
     path_ = savePath;
     history_.setClean();
+    outside_.MarkSaved();
     emit stateChanged();
 }
 
 void SetDocument::Restore(const charset::Bytes& bytes, const QString& name, const QString& savePath, bool saved)
 {
     history_.clear();
+    outside_.Forget();
     ReplaceAll(bytes);
     name_ = name;
     path_ = savePath;
@@ -94,7 +97,13 @@ void SetDocument::Restore(const charset::Bytes& bytes, const QString& name, cons
     emit stateChanged();
 }
 
-void SetDocument::MarkChangedElsewhere()
+void SetDocument::ApplyFromOutside(const std::vector<charset::CharChange>& changes, charset::Side side, int mark)
+{
+    outside_.Show(mark, side == charset::Side::After);
+    Apply(changes, side, -1);
+}
+
+void SetDocument::MarkUnsaved()
 {
     history_.resetClean();
     emit stateChanged();

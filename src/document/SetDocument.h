@@ -2,6 +2,7 @@
 
 #include "core/charset/CharSet.h"
 #include "core/charset/CharSetChanges.h"
+#include "document/OutsideChanges.h"
 
 #include <QObject>
 #include <QString>
@@ -11,7 +12,8 @@
 
 // A character set being edited: its 2048 bytes, the name and path it was read from or
 // saved as, the address its exports load at, and the history of its changes. It is
-// modified exactly when its history is away from the state last read or saved.
+// modified exactly when its history, or a step of another one that changed its
+// characters, is away from the state last read or saved.
 class SetDocument : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ public:
     // the same address again is no step.
     void ChangeExportAddress(const QString& address);
 
-    bool IsModified() const { return !history_.isClean(); }
+    bool IsModified() const { return !history_.isClean() || !outside_.AtSaved(); }
     QUndoStack& History() { return history_; }
 
     // One step called `name` from the set as it is to `after`, made and recorded; undo and
@@ -54,9 +56,13 @@ public:
     // Writes one side of `changes` for a step of this or another document's history;
     // `selected` is the character the step was made on, or -1 to leave the selection.
     void Apply(const std::vector<charset::CharChange>& changes, charset::Side side, int selected);
-    // A step of another history changed the set: no state reached by this history's own
-    // undo and redo counts as saved any more.
-    void MarkChangedElsewhere();
+    // A mark for a step of another history that changes the set's characters.
+    int NewOutsideMark() { return outside_.NewMark(); }
+    // Writes one side of such a step, with the selection left as it is.
+    void ApplyFromOutside(const std::vector<charset::CharChange>& changes, charset::Side side, int mark);
+    // No state reached by undo and redo counts as saved any more, as after an edit no
+    // history holds.
+    void MarkUnsaved();
     // Writes one side of an ExportAddressStep.
     void ShowExportAddress(const QString& address);
 
@@ -77,4 +83,5 @@ private:
     QString path_;
     QString exportAddress_ = "2000";
     QUndoStack history_;
+    OutsideChanges outside_;
 };

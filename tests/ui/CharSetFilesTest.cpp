@@ -75,7 +75,7 @@ private slots:
         FormsFixture forms;
         LoadIntoEditor(Pattern(2048, 5));
         TheEditor().Select(65);
-        TheEditor().Set().MarkChangedElsewhere();
+        TheEditor().Set().MarkUnsaved();
         forms.dialogs.fileAnswers = {path};
 
         ActionOf(MainForm(), "SaveAction")->trigger();
@@ -287,7 +287,7 @@ private slots:
     {
         QTemporaryDir folder;
         FormsFixture forms;
-        TheEditor().Set().MarkChangedElsewhere();
+        TheEditor().Set().MarkUnsaved();
         const QStringList before = EditorState();
         forms.dialogs.fileAnswers = {std::nullopt};
         ActionOf(MainForm(), "SaveAsAction")->trigger();

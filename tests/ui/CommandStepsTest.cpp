@@ -218,12 +218,11 @@ const Command Commands[] = {
          DesignerAction("ImportPrgAction")->trigger();
          QCOMPARE(bench.Dialogs.errors, QStringList());
      }},
-    // The step takes back the set's characters too, which the set's own history cannot
-    // reach, so the set stays unsaved.
+    // The step takes back the set's characters too, so its undo leaves the set saved again.
     {"designer: Import image",
      Window::Designer,
      "Import image",
-     {"mm", "ms", "mm"},
+     {"mm", "ss", "mm"},
      nullptr,
      [](Bench& bench) {
          const charset::Bytes set = TheEditor().Set().Bytes();
@@ -239,7 +238,7 @@ const Command Commands[] = {
     {"designer: Optimise characters",
      Window::Designer,
      "Optimise characters",
-     {"mm", "ms", "mm"},
+     {"mm", "ss", "mm"},
      nullptr,
      [](Bench& bench) {
          const charset::Bytes set = TheEditor().Set().Bytes();

@@ -185,7 +185,7 @@ private slots:
         ChangeScreen(ScreenChange::Key, forms.dialogs);
         DesignerForm()->close();
         if (!setSaved)
-            TheEditor().Set().MarkChangedElsewhere();
+            TheEditor().Set().MarkUnsaved();
         forms.dialogs.confirmAnswers = std::deque<bool>(answers.cbegin(), answers.cend());
         ActionOf(MainForm(), "ExitAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations, questions);

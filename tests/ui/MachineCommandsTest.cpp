@@ -193,7 +193,7 @@ private slots:
 
         LoadIntoEditor(charset::Bytes{});
         TheEditor().Set().SetExportAddress("2000");
-        TheEditor().Set().MarkChangedElsewhere();
+        TheEditor().Set().MarkUnsaved();
         forms.dialogs.confirmAnswers = {true};
         forms.dialogs.fileAnswers = {dir.filePath("font.prg"), dir.filePath("again.prg")};
         ActionOf(MainForm(), "ImportPrgAction")->trigger();

@@ -178,7 +178,7 @@ private slots:
         QFETCH(bool, closed);
         FormsFixture forms;
         if (!saved)
-            TheEditor().Set().MarkChangedElsewhere();
+            TheEditor().Set().MarkUnsaved();
         const QString title = MainForm()->windowTitle();
         forms.dialogs.confirmAnswers = {answer};
         ActionOf(MainForm(), "ExitAction")->trigger();

@@ -136,7 +136,7 @@ private slots:
         FormsFixture forms;
         QVERIFY(ScreenPicture(false).scaled(640, 400).save(At("title.png")));
         LoadIntoEditor(QByteArray(1, 1));
-        TheEditor().Set().MarkChangedElsewhere();
+        TheEditor().Set().MarkUnsaved();
         MarkScreenUnsaved();
         OpenDesigner();
         forms.dialogs.fileAnswers = {At("title.png"), At("title.png"), At("title.png")};

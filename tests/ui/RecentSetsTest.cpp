@@ -156,7 +156,7 @@ private slots:
         OpenThroughDialog(forms.dialogs, second);
         LoadIntoEditor(Pattern(2048, 30));
         if (!saved)
-            TheEditor().Set().MarkChangedElsewhere();
+            TheEditor().Set().MarkUnsaved();
         const QStringList before = EditorState();
         forms.dialogs.confirmAnswers = {answer};
 
