@@ -1,5 +1,6 @@
 #include "designer/DesignerForm.h"
 
+#include "commands/ProjectFiles.h"
 #include "core/machine/Palette.h"
 #include "core/tiles/TileSheet.h"
 #include "designer/ScreenCommands.h"
@@ -21,7 +22,8 @@
 #include <algorithm>
 
 TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), editor_(editor), tools_(new tools::ToolBox(editor, this))
+    : QMainWindow(parent, Qt::Window), editor_(editor),
+      tools_(new tools::ToolBox(editor, this)), commands_{editor, this, [this] { tools_->Interrupt(); }}
 {
     ui_.SetUpUi(this);
     viewport_ = new Viewport(ui_.ScreenImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar);
@@ -31,7 +33,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     new TileCommands(editor_, ui_, *tools_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
-    connect(ui_.SaveProjectAction, &QAction::triggered, this, &TDesignerForm::saveProjectWanted);
+    connect(ui_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });
     connect(ui_.AboutAction, &QAction::triggered, this, [this] {
         CurrentDialogs().Inform(
             this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/CommandContext.h"
 #include "core/formats/ScreenFile.h"
 #include "designer/DesignerFormUi.h"
 #include "designer/DesignerModeUi.h"
@@ -39,10 +40,6 @@ public:
     void InterruptTool();
     // The cell the pointer entered last, which keys and the middle button act on.
     screen::Cell HoveredCell() const;
-
-signals:
-    // File > Save project: the main window keeps the project's files.
-    void saveProjectWanted();
 
 protected:
     bool event(QEvent* event) override;
@@ -128,6 +125,8 @@ private:
     DesignerModeUi modeUi_;
     tools::ToolBox* tools_;
     Viewport* viewport_;
+    // The commands of the menus end the tool's gesture under way.
+    CommandContext commands_;
     ScreenView* view_;
     bool shownOnce_ = false;
     // Made at its first use, so that opening the designer does not pay for it.

@@ -2,9 +2,9 @@
 // the main window.
 #include "main/MainForm.h"
 
+#include "commands/ProjectFiles.h"
 #include "commands/SetFiles.h"
 #include "designer/DesignerForm.h"
-#include "main/ProjectFiles.h"
 #include "platform/DroppedFiles.h"
 
 #include <QDragEnterEvent>
@@ -16,7 +16,7 @@ void TMainForm::OpenDocuments(const QStringList& paths)
     bool screenOpened = false;
     for (const QString& path : paths) {
         if (IsProjectFile(path)) {
-            if (projects_->MayReplaceProject() && projects_->OpenProjectFile(path))
+            if (projectfiles::MayReplace(projectCommands_) && projectfiles::OpenFile(projectCommands_, path))
                 screenOpened = true;
         } else if (IsScreenFile(path)) {
             if (Designer().MayReplaceScreen()) {

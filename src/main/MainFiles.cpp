@@ -1,8 +1,10 @@
-// The File menu's set commands and Open recent, each the set's file command.
+// The File menu's set commands and the Project menu, each with its Open recent.
 #include "main/MainForm.h"
 
+#include "commands/ProjectFiles.h"
 #include "commands/SetFiles.h"
 #include "core/charset/StarterFont.h"
+#include "document/Editor.h"
 #include "platform/RecentMenu.h"
 #include "platform/Settings.h"
 
@@ -19,4 +21,24 @@ void TMainForm::ConnectFiles()
     new RecentMenu(ui_.FileMenu, ui_.OpenRecentMenu, settings::RecentSets, [this](const QString& path) {
         return !setfiles::MayReplace(setCommands_) || setfiles::OpenFile(setCommands_, path);
     });
+}
+
+void TMainForm::ConnectProject()
+{
+    connect(projectUi_.NewProjectAction, &QAction::triggered, this, [this] { projectfiles::New(projectCommands_); });
+    connect(projectUi_.OpenProjectAction, &QAction::triggered, this, [this] { projectfiles::Open(projectCommands_); });
+    connect(projectUi_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(projectCommands_); });
+    connect(projectUi_.SaveProjectAsAction, &QAction::triggered, this,
+            [this] { projectfiles::SaveAs(projectCommands_); });
+    connect(projectUi_.CloseProjectAction, &QAction::triggered, this,
+            [this] { projectfiles::Close(projectCommands_); });
+    const auto showEnabled = [this] { projectUi_.CloseProjectAction->setEnabled(editor_.HasProject()); };
+    connect(&editor_, &Editor::projectChanged, this, showEnabled);
+    showEnabled();
+    // Declining to replace unsaved work keeps the file on the list.
+    new RecentMenu(projectUi_.ProjectMenu, projectUi_.OpenRecentProjectMenu, settings::RecentProjects,
+                   [this](const QString& path) {
+                       return !projectfiles::MayReplace(projectCommands_) ||
+                           projectfiles::OpenFile(projectCommands_, path);
+                   });
 }

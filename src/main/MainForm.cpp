@@ -4,14 +4,20 @@
 #include "dialogs/OptionsForm.h"
 #include "dialogs/TiledForm.h"
 #include "document/Editor.h"
-#include "main/ProjectFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
 
 #include <QCloseEvent>
 
 TMainForm::TMainForm(Editor& editor)
-    : editor_(editor), setCommands_{editor, this, [this] { FinishStroke(); }}, recovery_(editor, this)
+    : editor_(editor), setCommands_{editor, this, [this] { FinishStroke(); }},
+      projectCommands_{editor, this,
+                       [this] {
+                           FinishStroke();
+                           if (designer_)
+                               designer_->InterruptTool();
+                       }},
+      recovery_(editor, this)
 {
     ui_.SetUpUi(this);
     setAcceptDrops(true);
@@ -26,11 +32,7 @@ TMainForm::TMainForm(Editor& editor)
     ConnectFiles();
     ConnectExports();
     projectUi_.SetUpUi(this, ui_.HelpMenu->menuAction());
-    projects_ = new ProjectFiles(editor_, projectUi_, this, [this] {
-        FinishStroke();
-        if (designer_)
-            designer_->InterruptTool();
-    });
+    ConnectProject();
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -46,10 +48,8 @@ void TMainForm::showEvent(QShowEvent* event)
 
 TDesignerForm& TMainForm::Designer()
 {
-    if (!designer_) {
+    if (!designer_)
         designer_ = new TDesignerForm(editor_, this);
-        connect(designer_, &TDesignerForm::saveProjectWanted, projects_, &ProjectFiles::SaveProject);
-    }
     return *designer_;
 }
 

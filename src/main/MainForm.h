@@ -15,7 +15,6 @@
 #include <vector>
 
 class Editor;
-class ProjectFiles;
 class TDesignerForm;
 class TOptionsForm;
 class TTiledForm;
@@ -79,8 +78,10 @@ private:
     void PickMulticolour(int which);
     void ShowMulticolourView();
 
-    // The set's file commands on the File menu and its Open recent (MainFiles).
+    // The set's file commands on the File menu and its Open recent, and the project's
+    // on the Project menu (MainFiles).
     void ConnectFiles();
+    void ConnectProject();
 
     // The exports and pictures of the set (MainExport, MainPictures).
     void ConnectExports();
@@ -104,13 +105,14 @@ private:
     bool FormClose();
 
     Editor& editor_;
-    // The set's commands end the stroke under way on the zoomed view.
+    // The set's commands end the stroke under way on the zoomed view; the project's end
+    // the designer's gesture too.
     CommandContext setCommands_;
+    CommandContext projectCommands_;
     MainFormUi ui_;
     MainViewUi viewUi_;
     MainProjectUi projectUi_;
     WorkRecovery recovery_;
-    ProjectFiles* projects_ = nullptr;
     TOptionsForm* options_ = nullptr;
     TTiledForm* preview_ = nullptr;
     TDesignerForm* designer_ = nullptr;

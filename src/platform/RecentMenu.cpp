@@ -66,8 +66,6 @@ RecentMenu::RecentMenu(QMenu* above, QMenu* menu, const QString& key, std::funct
     connect(above, &QMenu::aboutToShow, this, &RecentMenu::Fill);
 }
 
-void RecentMenu::Remember(const QString& path) const { recentmenu::Remember(key_, path); }
-
 void RecentMenu::Fill()
 {
     recentmenu::Fill(menu_, key_, [this](const QString& path) { Open(path); });

@@ -25,16 +25,13 @@ void Forget(const QString& key, const QString& path);
 
 // A window's Open recent as an object of its own: it fills `menu` each time `above`
 // (the menu holding it) is about to show, hands a chosen file to `open` and forgets a
-// file `open` could not read, so the window only opens files and says which it saved.
+// file `open` could not read; the commands that open and save files remember them.
 class RecentMenu : public QObject {
     Q_OBJECT
 public:
     // `open` opens the chosen file; false only when the file could not be read, not
     // when the user chose to keep the work on show.
     RecentMenu(QMenu* above, QMenu* menu, const QString& key, std::function<bool(const QString&)> open);
-
-    // A file was opened or saved: it comes first in the list.
-    void Remember(const QString& path) const;
 
 private:
     void Fill();
