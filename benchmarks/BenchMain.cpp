@@ -89,10 +89,10 @@ int main(int argc, char* argv[])
     std::printf("Start-up is measured on the %s platform.\n", startupPlatform);
     QApplication app(argc, argv);
     Session session;
-    UseForDrawing(session.editor(), session.window());
+    UseForDrawing(session.Editor(), session.Window());
     // Shown, as when the user works in them, so drawing schedules their repaints.
-    session.window().show();
-    session.window().Designer().show();
+    session.Window().show();
+    session.Window().Designer().show();
     QCoreApplication::processEvents();
 
     // Memory freed stays with the process and blocks of up to 32 MiB come from it, as in

@@ -11,8 +11,8 @@ class Session {
 public:
     Session();
 
-    Editor& editor() { return editor_; }
-    TMainForm& window() { return window_; }
+    ::Editor& Editor() { return editor_; }
+    TMainForm& Window() { return window_; }
 
     // Shows the main window; once it is painted, offers the work of an editor that did
     // not close and then opens `files` as the main window's OpenDocuments does.
@@ -26,6 +26,6 @@ private:
     };
 
     ProgramSetUp setUp_;
-    Editor editor_;
+    ::Editor editor_;
     TMainForm window_;
 };
