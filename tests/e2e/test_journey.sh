@@ -84,7 +84,8 @@ answer_file_dialog "Export prg file" "$E2E_TMP/high"
 wait_file "$E2E_TMP/high.prg" 2050
 [ "$(hex_of "$E2E_TMP/high.prg" 0 4)" = "00 c0 fe fd" ] ||
     fail "high.prg starts $(hex_of "$E2E_TMP/high.prg" 0 4)"
-wait_title "$main" "Mosaikon V2.0 - font.chr"
+# A new export address is a change of the set's like any other: unsaved until saved.
+wait_title "$main" "Mosaikon V2.0 - font.chr *"
 
 # --- 5. The screen designer -------------------------------------------------------------
 open_designer
