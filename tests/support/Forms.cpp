@@ -130,6 +130,14 @@ void FillSetWithPattern()
     LoadIntoEditor(set);
 }
 
+void FillVariedSet()
+{
+    charset::Bytes set{};
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i] = std::uint8_t(i * 7 + i / 256);
+    LoadIntoEditor(set);
+}
+
 void ReplaceSetQuestionRows()
 {
     QTest::addColumn<bool>("saved");

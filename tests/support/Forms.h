@@ -76,6 +76,9 @@ QStringList EditorState();
 
 // Gives every byte of the set a different value, so a write to the wrong place shows.
 void FillSetWithPattern();
+// Gives every byte of the set a value unlike its neighbours', and each run of 256 bytes
+// values unlike the run before, so a shifted or partial copy of the whole set shows.
+void FillVariedSet();
 
 // The table of a command that replaces the set: columns saved (the work before it),
 // answer (to "Current work is not saved. Continue?") and opened (whether it went on).

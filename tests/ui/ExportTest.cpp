@@ -18,15 +18,6 @@ namespace {
 const QString WrongAddress = "Wrong save address. Check it in the options!";
 const QString Exported = "C source has been exported.";
 
-// Every byte differs from its neighbours, so a shifted or partial copy shows.
-void FillVariedSet()
-{
-    charset::Bytes set{};
-    for (std::size_t i = 0; i < set.size(); ++i)
-        set[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-    LoadIntoEditor(set);
-}
-
 void RunExport(const QString& command) { ActionOf(MainForm(), qPrintable(command))->trigger(); }
 
 // Lets no file grow past `bytes` while it lives, the way a full disk stops a write half

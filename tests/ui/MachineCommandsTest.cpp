@@ -23,15 +23,6 @@ QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
-// Every byte differs from its neighbours, so a shifted or partial copy shows.
-void FillVariedSet()
-{
-    charset::Bytes set{};
-    for (std::size_t i = 0; i < set.size(); ++i)
-        set[i] = std::uint8_t(i * 7 + i / 256);
-    LoadIntoEditor(set);
-}
-
 void FillVariedScreen()
 {
     SetUpScreen([](screen::ScreenData& screen) {

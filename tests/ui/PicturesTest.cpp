@@ -16,14 +16,6 @@ namespace {
 
 void Trigger(QWidget* window, const char* command) { ActionOf(window, command)->trigger(); }
 
-void FillVariedSet()
-{
-    charset::Bytes set{};
-    for (std::size_t i = 0; i < set.size(); ++i)
-        set[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-    LoadIntoEditor(set);
-}
-
 void FillVariedScreen()
 {
     SetUpScreen([](screen::ScreenData& s) {
