@@ -19,10 +19,10 @@ namespace tools {
 class ToolBox;
 }
 
-// The screen designer: lays out the editor's 40 x 25 text screen from the current set
-// in the machine's colours, and saves, opens and exports it. It holds the layout, the
-// menus and the wiring; the screen picture is a ScreenView, and what the mouse and the
-// keys do on it is the chosen tool's.
+// The screen designer: lays out the editor's text screens and maps, of any size, from
+// the current set in the machine's colours, and saves, opens and exports them. It holds
+// the layout, the menus and the wiring; the screen picture is a ScreenView, and what the
+// mouse and the keys do on it is the chosen tool's.
 class TDesignerForm : public QMainWindow {
     Q_OBJECT
 public:

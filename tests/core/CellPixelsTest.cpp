@@ -7,8 +7,9 @@
 
 #include <climits>
 
-// Points of the designer's 640 x 400 picture of the screen, and far beyond it; a view of
-// a larger picture in the room of that frame, with its scroll bars.
+// Points of the picture of a screen of the machine's 40 x 25 at 16 pixels a cell (640 x
+// 400), and far beyond it; a view of a larger picture in a room of that size, with its
+// scroll bars.
 class CellPixelsTest : public QObject {
     Q_OBJECT
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 // The screen's files: the editor's own .scr and the program file that loads it into the
-// machine's memory; and which cell a point of the designer's 640x400 picture falls in.
+// machine's memory, both of the machine's 40 x 25 cells.
 namespace screen {
 
 // The editor's own screen file: the background colour, then the colour codes, then the
