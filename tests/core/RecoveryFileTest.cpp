@@ -139,7 +139,8 @@ private slots:
     }
 
     // Files left by editors from before projects hold one screen, which comes back as the
-    // only one, called "Screen 1"; from before display modes, in Standard.
+    // only one, called "Screen 1"; from before display modes, in Standard. The next
+    // recovery file keeps what came back, its background's flash bit included.
     void aFileOfAnEarlierVersionRestoresItsScreen_data()
     {
         QTest::addColumn<QString>("signature");
@@ -167,6 +168,7 @@ private slots:
         QVERIFY(back->SetSaved);
         QVERIFY(!back->HasProject);
         QCOMPARE(back->DocName, work.DocName);
+        QVERIFY(recovery::ParseRecoveryFile(recovery::BuildRecoveryFile(*back)) == back);
     }
 };
 

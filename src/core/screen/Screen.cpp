@@ -15,8 +15,8 @@ ScreenData BlankScreen(int width, int height, std::uint8_t code, std::uint8_t co
 
 void SetBackColor(ScreenData& data, std::uint8_t backColor)
 {
-    if (data.Display.Border == data.BackColor)
-        data.Display.Border = backColor;
+    if (data.Display.Border == StartDisplay(data.BackColor).Border)
+        data.Display.Border = StartDisplay(backColor).Border;
     data.BackColor = backColor;
 }
 

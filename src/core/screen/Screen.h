@@ -54,8 +54,10 @@ struct ScreenData {
 };
 
 // What a screen shows when nothing says otherwise: Standard, the start-up colours and the
-// border in the background's colour, as the runnable programs always showed a screen.
-constexpr DisplaySettings StartDisplay(std::uint8_t backColor) { return {.Border = backColor}; }
+// border in the background's colour, as the runnable programs always showed a screen. A
+// border has no flash bit, so a background's bit 7 is no part of it, and the border stays
+// a colour that every display setting's reader takes.
+constexpr DisplaySettings StartDisplay(std::uint8_t backColor) { return {.Border = std::uint8_t(backColor & 0x7F)}; }
 
 // The screen a new designer or a read without a background starts from: every code 0 on
 // the start background.
