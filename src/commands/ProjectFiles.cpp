@@ -20,41 +20,31 @@ namespace projectfiles {
 
 namespace {
 
-const FileDialogSpec OpenDialog{
-    "Projects (*.mosaikon *.petmate *.ctm *.vchar64proj)|*.mosaikon;*.petmate;*.ctm;*.vchar64proj|Mosaikon projects "
-    "(*.mosaikon)|*.mosaikon|Petmate workspaces (*.petmate)|*.petmate|CharPad maps (*.ctm)|*.ctm|VChar64 projects "
-    "(*.vchar64proj)|*.vchar64proj|All files (*.*)|*.*",
-    "", "Open project"};
-const FileDialogSpec SaveDialog{"Mosaikon projects (*.mosaikon)|*.mosaikon|All files (*.*)|*.*", "mosaikon",
-                                "Save project as"};
+using formats::Format;
 
-enum class ProjectKind { Mosaikon, Petmate, CharPad, VChar64 };
+const FileDialogSpec OpenDialog{QString::fromStdString(formats::ProjectsFilter()), "", "Open project"};
+const FileDialogSpec SaveDialog = FormatDialog(Format::Project, "Save project as");
 
-ProjectKind KindOf(const QString& path)
+// Any file not named as another editor's is read as ours.
+Format KindOf(const QString& path)
 {
-    if (path.endsWith(".petmate", Qt::CaseInsensitive))
-        return ProjectKind::Petmate;
-    if (path.endsWith(".ctm", Qt::CaseInsensitive))
-        return ProjectKind::CharPad;
-    if (path.endsWith(".vchar64proj", Qt::CaseInsensitive))
-        return ProjectKind::VChar64;
-    return ProjectKind::Mosaikon;
+    const std::optional<Format> named = formats::FormatOfPath(path.toStdString());
+    return named && formats::FormatOf(*named).HoldsScreens ? *named : Format::Project;
 }
 
 // Another editor's file as a project, `current` giving what the file does not hold.
-projectimport::ImportedProject ReadProjectOf(ProjectKind kind, const QString& path,
-                                             const std::vector<std::uint8_t>& file, const project::Project& current)
+projectimport::ImportedProject ReadProjectOf(Format kind, const QString& path, const std::vector<std::uint8_t>& file,
+                                             const project::Project& current)
 {
     switch (kind) {
-    case ProjectKind::Mosaikon: return {project::ReadProject(file), {}};
-    case ProjectKind::Petmate: return projectimport::ProjectFromWorkspace(petmate::ReadWorkspace(file), current);
-    case ProjectKind::CharPad:
-    case ProjectKind::VChar64:
-        return projectimport::ProjectFromMap(kind == ProjectKind::CharPad ? charpad::ReadCharPad(file)
-                                                                          : vchar64::ReadVChar64Project(file),
+    case Format::Petmate: return projectimport::ProjectFromWorkspace(petmate::ReadWorkspace(file), current);
+    case Format::CharPad:
+    case Format::VChar64:
+        return projectimport::ProjectFromMap(kind == Format::CharPad ? charpad::ReadCharPad(file)
+                                                                     : vchar64::ReadVChar64Project(file),
                                              QFileInfo(path).completeBaseName().toStdString(), current);
+    default: return {project::ReadProject(file), {}};
     }
-    return {};
 }
 
 bool WriteProject(const CommandContext& context, const QString& path)
@@ -103,8 +93,8 @@ void Open(const CommandContext& context)
 
 bool OpenFile(const CommandContext& context, const QString& path)
 {
-    const ProjectKind kind = KindOf(path);
-    const bool foreign = kind != ProjectKind::Mosaikon;
+    const Format kind = KindOf(path);
+    const bool foreign = kind != Format::Project;
     projectimport::ImportedProject read;
     if (!RunFileCommand(context.Window, [&] {
             const std::vector<std::uint8_t> file = ReadFilePrefix(path, filebytes::LargestInputFile + 1);
@@ -119,8 +109,8 @@ bool OpenFile(const CommandContext& context, const QString& path)
         context.Documents.StartProject();
     recentmenu::Remember(settings::RecentProjects, path);
     if (!read.Notes.empty()) {
-        QString notice = kind == ProjectKind::Petmate ? "Some of the workspace could not be carried over:"
-                                                      : "Some of the file was changed to fit:";
+        QString notice = kind == Format::Petmate ? "Some of the workspace could not be carried over:"
+                                                 : "Some of the file was changed to fit:";
         for (const std::string& note : read.Notes)
             notice += "\n- " + QString::fromStdString(note) + '.';
         CurrentDialogs().Inform(context.Window, notice);

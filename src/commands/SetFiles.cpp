@@ -19,11 +19,12 @@ namespace setfiles {
 
 namespace {
 
-const FileDialogSpec OpenDialog{"Character set (*.chr)|*.CHR|All files (*.*)|*.*", "", "Open character set"};
-const FileDialogSpec SaveDialog{"Character set (*.chr)|*.chr|All files (*.*)|*.*", "chr", "Save character set as"};
-const FileDialogSpec ImportPrgDialog{PrgFileFilter, "prg", "Import prg"};
+const FileDialogSpec OpenDialog{QString::fromStdString(formats::DialogFilter(formats::Format::Chr, true)), "",
+                                "Open character set"};
+const FileDialogSpec SaveDialog = FormatDialog(formats::Format::Chr, "Save character set as");
+const FileDialogSpec ImportPrgDialog = FormatDialog(formats::Format::Prg, "Import prg");
 
-bool IsPrgName(const QString& path) { return path.endsWith(".prg", Qt::CaseInsensitive); }
+bool IsPrgName(const QString& path) { return formats::FormatOfPath(path.toStdString()) == formats::Format::Prg; }
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 

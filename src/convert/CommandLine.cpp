@@ -13,30 +13,6 @@ namespace {
 
 using Outcome = Result<Request>;
 
-struct FormatName {
-    std::string_view text;
-    Format format;
-    // Whether a file name ending in it is read as that format.
-    bool extension;
-};
-
-constexpr std::array<FormatName, 14> FormatNames = {{
-    {"chr", Format::Chr, true},
-    {"prg", Format::Prg, true},
-    {"c", Format::C, true},
-    {"asm", Format::Asm, true},
-    {"s", Format::Asm, true},
-    {"a", Format::Asm, true},
-    {"scr", Format::Scr, true},
-    {"png", Format::Png, true},
-    {"runnable", Format::Runnable, false},
-    {"mosaikon", Format::Project, true},
-    {"petmate", Format::Petmate, true},
-    {"ctm", Format::CharPad, true},
-    {"vchar64proj", Format::VChar64, true},
-    {"raw", Format::Raw, false},
-}};
-
 // Each input format with the outputs it turns into.
 constexpr std::array<std::pair<Format, Format>, 16> Conversions = {{
     {Format::Chr, Format::Prg},
@@ -63,6 +39,8 @@ constexpr std::array<Format, 9> ProjectOutputs = {Format::Chr, Format::Prg,     
                                                   Format::Asm, Format::Scr,      Format::Png,
                                                   Format::Raw, Format::Runnable, Format::Project};
 
+bool HoldsScreens(Format format) { return formats::FormatOf(format).HoldsScreens; }
+
 bool Converts(Format from, Format to)
 {
     if (HoldsScreens(from))
@@ -70,22 +48,7 @@ bool Converts(Format from, Format to)
     return std::ranges::find(Conversions, std::pair(from, to)) != Conversions.end();
 }
 
-std::optional<Format> FormatNamed(std::string_view name, bool asExtension)
-{
-    const std::string lowered = Lowered(name);
-    for (const FormatName& named : FormatNames)
-        if (named.text == lowered && (named.extension || !asExtension))
-            return named.format;
-    return std::nullopt;
-}
-
-std::string_view NameOf(Format format)
-{
-    for (const FormatName& named : FormatNames)
-        if (named.format == format)
-            return named.text;
-    return "?";
-}
+std::string NameOf(Format format) { return std::string(formats::FormatOf(format).Name); }
 
 // The format of one side: the option when given, else the file name's extension, else
 // a project when the glance finds one.
@@ -93,13 +56,13 @@ Result<Format> SideFormat(const std::optional<std::string>& option, const std::s
                           const ProjectGlance& glance = {})
 {
     if (option) {
-        if (const std::optional<Format> format = FormatNamed(*option, false))
+        if (const std::optional<Format> format = formats::FormatNamed(*option, false))
             return *format;
         return Result<Format>::Failure("unknown format '" + *option + "' for " + optionName);
     }
     if (file == StandardStream)
         return Result<Format>::Failure(std::string("standard input and output need ") + optionName);
-    if (const std::optional<Format> format = FormatOfName(file))
+    if (const std::optional<Format> format = formats::FormatOfPath(file))
         return *format;
     if (glance && glance(file))
         return Format::Project;
@@ -174,7 +137,7 @@ private:
         if (!HoldsScreens(*from))
             return Outcome::Failure(
                 "--list is for the screens of a .mosaikon, .petmate, .ctm or .vchar64proj input, not of " +
-                std::string(NameOf(*from)));
+                NameOf(*from));
         if (!request.Screen.empty() || !request.Map.empty() || request.Tiles)
             return Outcome::Failure("--list names every screen and map; --screen, --map and --tiles are for an output");
         if (!request.AddedScreens.empty())
@@ -187,7 +150,7 @@ private:
     static Problem ScreenProblem(const Request& request, Format from, Format to)
     {
         if (!request.Screen.empty() && !HoldsScreens(from))
-            return "--screen picks a screen of a .mosaikon or .petmate input, not of " + std::string(NameOf(from));
+            return "--screen picks a screen of a .mosaikon or .petmate input, not of " + NameOf(from);
         if (!request.Screen.empty() && (to == Format::Project || to == Format::Chr))
             return "--screen picks the screen of a screen's output; " +
                 std::string(to == Format::Project ? "a project keeps every screen" : "a set has none");
@@ -204,16 +167,16 @@ private:
         const bool asked = !request.Map.empty() || request.Tiles;
         if (asked && !HoldsScreens(from))
             return std::string(request.Map.empty() ? "--tiles" : "--map") +
-                " is for a map of a .mosaikon, .ctm or .vchar64proj input, not of " + std::string(NameOf(from));
+                " is for a map of a .mosaikon, .ctm or .vchar64proj input, not of " + NameOf(from);
         if (asked && !request.Screen.empty())
             return std::string("--screen and --map both pick what the output is made of; give one");
         if (request.Tiles && to != Format::Asm && to != Format::C && to != Format::Raw)
             return "--tiles is for a map's source (-o FILE.s, .asm or .c) or its raw files (--to raw), not " +
-                std::string(NameOf(to));
+                NameOf(to);
         if (asked && to != Format::Asm && to != Format::C && to != Format::Raw && to != Format::Runnable)
             return "--map is for a map's source (-o FILE.s, .asm or .c), its raw files (--to raw) or its runnable "
                    "program (--to runnable), not " +
-                std::string(NameOf(to));
+                NameOf(to);
         return std::nullopt;
     }
 
@@ -229,7 +192,7 @@ private:
         request.From = *from;
         request.To = *to;
         if (!Converts(*from, *to))
-            return Outcome::Failure("cannot convert " + std::string(NameOf(*from)) + " to " + std::string(NameOf(*to)));
+            return Outcome::Failure("cannot convert " + NameOf(*from) + " to " + NameOf(*to));
         if (*from == Format::Scr && (*to == Format::Png || *to == Format::Runnable) && request.Charset.empty())
             return Outcome::Failure(std::string("a screen becomes a ") +
                                     (*to == Format::Png ? "picture" : "runnable program") +
@@ -296,24 +259,9 @@ private:
 
 }  // namespace
 
-std::optional<Format> FormatOfName(std::string_view name)
-{
-    const std::size_t dot = name.rfind('.');
-    const std::size_t slash = name.rfind('/');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
-        return std::nullopt;
-    return FormatNamed(name.substr(dot + 1), true);
-}
-
 Result<Request> ParseCommandLine(std::span<const std::string> args, const ProjectGlance& glance)
 {
     return Parser(args, glance).Parse();
-}
-
-bool HoldsScreens(Format format)
-{
-    return format == Format::Project || format == Format::Petmate || format == Format::CharPad ||
-        format == Format::VChar64;
 }
 
 bool WritesMap(const Request& request)

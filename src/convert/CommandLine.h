@@ -3,6 +3,7 @@
 #include "core/base/Result.h"
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/MapExport.h"
+#include "core/formats/FileFormats.h"
 #include "core/machine/TColor.h"
 #include "core/reduction/Dither.h"
 #include "core/screen/Screen.h"
@@ -24,7 +25,7 @@ namespace convert {
 // the others, so only --to names it. Project is our .mosaikon, Petmate a .petmate
 // workspace: the two that hold many screens. CharPad (.ctm) and VChar64 (.vchar64proj)
 // hold one map, read as a project of it. Raw is a folder of a map's binary files.
-enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw };
+using formats::Format;
 
 // List prints the screens of a project input instead of converting it.
 enum class Action { Convert, List, Help, Version };
@@ -82,18 +83,12 @@ struct Request {
     bool operator==(const Request&) const = default;
 };
 
-// The format a file name's extension names, in any case.
-std::optional<Format> FormatOfName(std::string_view name);
-
 // Whether the file at the path begins as a project does, for an input whose name tells no
 // format; a file that cannot be read is none.
 using ProjectGlance = std::function<bool(const std::string& path)>;
 
 // The arguments after the program's name. Without a glance, a name must tell its format.
 Result<Request> ParseCommandLine(std::span<const std::string> args, const ProjectGlance& glance = {});
-
-// Whether the format holds many screens: a project, or a workspace or a map read as one.
-bool HoldsScreens(Format format);
 
 // Whether the request writes a map's export (its source or its raw files) rather than a
 // screen or a set: asked by --map, --tiles or --to raw, or by a source of an input that

@@ -273,18 +273,6 @@ void TakeDisplay(const Request& request, const std::string& name, Document& docu
         NoteOwnDisplay(name, notes);
 }
 
-// What holds only the machine's screen of 40 x 25 cells, for the message; nothing for a
-// format that takes a screen of any size.
-std::optional<std::string_view> MachineScreenHolder(Format format)
-{
-    switch (format) {
-    case Format::Scr: return "a .scr file";
-    case Format::Prg: return "a screen program";
-    case Format::Runnable: return "the runnable program";
-    default: return std::nullopt;
-    }
-}
-
 // The most pixels a screen's picture may have: a screen of 1024 x 1024 cells at scale 2,
 // a gigabyte of colours.
 constexpr std::uint64_t LargestPicture = std::uint64_t{1} << 28;
@@ -306,12 +294,12 @@ Outcome WriteDocument(const Request& request, Document document, Converted conve
     TakeDisplay(request, request.Input, document, converted.Notes);
     if (request.Optimise)
         Optimise(request, document, converted.Notes);
-    const std::optional<std::string_view> holder = MachineScreenHolder(request.To);
-    if (document.Screen && !document.Screen->IsMachineSize() && holder)
+    const std::string_view holder = formats::FormatOf(request.To).MachineScreenHolder;
+    if (document.Screen && !document.Screen->IsMachineSize() && !holder.empty())
         return Outcome::Failure(request.Input + ": " + document.Label + " is " +
                                 std::to_string(document.Screen->Width) + " x " +
-                                std::to_string(document.Screen->Height) + " cells, and " + std::string(*holder) +
-                                " holds a screen of 40 x 25; write it as a project, a picture or a source");
+                                std::to_string(document.Screen->Height) + " cells, and " + std::string(holder) + " " +
+                                formats::HoldsMachineScreen(" x ") + "; write it as a project, a picture or a source");
     if (document.Screen && request.To == Format::Png) {
         const auto [width, height] = PictureSize(request, *document.Screen);
         if (width * height > LargestPicture)
@@ -455,7 +443,7 @@ Outcome Convert(const Request& request, std::span<const std::uint8_t> input, std
         drawnWith = ReadSetFile(request.Charset, charset, converted.Notes);
     if (!drawnWith)
         return Outcome::Failure(request.Charset + ": " + drawnWith.error());
-    if (HoldsScreens(request.From))
+    if (formats::FormatOf(request.From).HoldsScreens)
         return ConvertProject(request, input,
                               request.Charset.empty() ? std::nullopt : std::optional<charset::Bytes>(*drawnWith),
                               addedScreens, std::move(converted));

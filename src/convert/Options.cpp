@@ -200,7 +200,7 @@ Problem ReadTileLayout(Reading& reading, std::string_view, const std::string& va
 
 Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& value)
 {
-    if (FormatOfName(value) != Format::Scr)
+    if (formats::FormatOfPath(value) != Format::Scr)
         return "--add-screen needs a .scr file, not '" + value + "'";
     reading.Asked.AddedScreens.push_back(value);
     return std::nullopt;

@@ -61,7 +61,8 @@ void TDesignerForm::ExportAllScreens()
     for (int index = 0; index < editor_.ScreenCount(); ++index)
         labelled.push_back({labels[std::size_t(index)], &editor_.ScreenAt(index).Data()});
     const QDir into(*folder);
-    const QString sourceName = exportplaces::ProjectStem(editor_, "screens") + "." + AssemblerExtension;
+    const QString sourceName =
+        exportplaces::ProjectStem(editor_, "screens") + "." + FormatDialog(formats::Format::Asm, {}).defaultExt;
     const bool written = RunFileCommand(this, [&] {
         for (int index = 0; index < editor_.ScreenCount(); ++index)
             WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),

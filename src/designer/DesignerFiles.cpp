@@ -6,6 +6,7 @@
 
 #include "core/exports/CharSetExport.h"
 #include "core/exports/RunnablePrg.h"
+#include "core/formats/FileFormats.h"
 #include "core/formats/ScreenFile.h"
 #include "designer/ExportPlaces.h"
 #include "document/Editor.h"
@@ -134,7 +135,8 @@ bool TDesignerForm::IsMachineSizeOrSay(const QString& refusal)
 
 bool TDesignerForm::FitsMachineScreen(const QString& what)
 {
-    return IsMachineSizeOrSay(what + " holds a screen of 40 × 25. Save the project to keep it, or export it as PNG.");
+    return IsMachineSizeOrSay(what + " " + QString::fromStdString(formats::HoldsMachineScreen(" × ")) +
+                              ". Save the project to keep it, or export it as PNG.");
 }
 
 bool TDesignerForm::TakesCells(const QString& what)

@@ -261,16 +261,14 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     HelpMenu = Named(bar->addMenu("&Help"), "HelpMenu");
     AboutAction = MenuItem(HelpMenu, "AboutAction", "&About...");
 
-    const QString screenFiles = "Screen files (*.scr)|*.scr|All files (*.*)|*.*";
-    const QString prgFiles = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
-    OpenDialog = {screenFiles, "scr", "Open screen"};
-    SaveDialog = {screenFiles, "scr", "Save screen as"};
-    ExportPrgDialog = {prgFiles, "prg", "Export screen as prg"};
-    ImportPrgDialog = {prgFiles, "prg", "Import screen prg"};
-    ExportRunnableDialog = {prgFiles, "prg", "Export runnable program"};
-    ExportCDialog = {"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export screen as C source"};
-    ExportSlideshowDialog = {prgFiles, "prg", "Export runnable slideshow"};
-    ExportMapSourceDialog = {"Assembler sources (*.asm;*.s;*.a)|*.asm;*.s;*.a|All files (*.*)|*.*", "asm",
-                             "Export map as assembler source"};
-    ExportMapCDialog = {"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export map as C source and header"};
+    using formats::Format;
+    OpenDialog = FormatDialog(Format::Scr, "Open screen");
+    SaveDialog = FormatDialog(Format::Scr, "Save screen as");
+    ExportPrgDialog = FormatDialog(Format::Prg, "Export screen as prg");
+    ImportPrgDialog = FormatDialog(Format::Prg, "Import screen prg");
+    ExportRunnableDialog = FormatDialog(Format::Prg, "Export runnable program");
+    ExportCDialog = FormatDialog(Format::C, "Export screen as C source");
+    ExportSlideshowDialog = FormatDialog(Format::Prg, "Export runnable slideshow");
+    ExportMapSourceDialog = FormatDialog(Format::Asm, "Export map as assembler source");
+    ExportMapCDialog = FormatDialog(Format::C, "Export map as C source and header");
 }

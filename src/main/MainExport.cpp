@@ -20,9 +20,9 @@
 
 namespace {
 
-const FileDialogSpec ExportPrgSaveDialog{PrgFileFilter, "prg", "Export prg file"};
-const FileDialogSpec ExportRunnableSaveDialog{PrgFileFilter, "prg", "Export runnable program"};
-const FileDialogSpec ExportCSaveDialog{"C sources (*.c)|*.c|All files (*.*)|*.*", "c", "Export C source"};
+const FileDialogSpec ExportPrgSaveDialog = FormatDialog(formats::Format::Prg, "Export prg file");
+const FileDialogSpec ExportRunnableSaveDialog = FormatDialog(formats::Format::Prg, "Export runnable program");
+const FileDialogSpec ExportCSaveDialog = FormatDialog(formats::Format::C, "Export C source");
 
 }  // namespace
 

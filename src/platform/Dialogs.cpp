@@ -54,6 +54,13 @@ QString WorkFolder(const QString& projectPath, const QString& documentPath)
     return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
 }
 
+FileDialogSpec FormatDialog(formats::Format format, const QString& title)
+{
+    const std::string_view extension = formats::FormatOf(format).Extensions.front();
+    return {QString::fromStdString(formats::DialogFilter(format)),
+            QString::fromUtf8(extension.data(), qsizetype(extension.size())), title};
+}
+
 FileDialogSpec StartingAt(FileDialogSpec setup, const QString& folder, const QString& name)
 {
     const QString file =

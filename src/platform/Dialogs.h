@@ -2,6 +2,7 @@
 
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/MapExport.h"
+#include "core/formats/FileFormats.h"
 #include "core/machine/Palette.h"
 #include "core/machine/TColor.h"
 #include "core/reduction/CharacterOptimise.h"
@@ -38,8 +39,9 @@ struct NewScreenRequest {
 // Palette indexes a colour picker marks, one bit each.
 using PaletteMarks = std::bitset<palette::PaletteSize>;
 
-// The filter of the file dialogs for program files, in both windows.
-inline constexpr char PrgFileFilter[] = "Prg files (*.prg)|*.prg|All files(*.*)|*.*";
+// A file dialog titled `title` over the format's files and all files, a typed name
+// receiving the format's first extension.
+FileDialogSpec FormatDialog(formats::Format format, const QString& title);
 
 // What the Resize screen dialog asks for: the new size in cells and the edge or corner
 // the old cells keep to.

@@ -1,5 +1,7 @@
 #include "platform/DroppedFiles.h"
 
+#include "core/formats/FileFormats.h"
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -12,12 +14,6 @@ QStringList DroppedFiles(const QMimeData* data)
     return paths;
 }
 
-bool IsScreenFile(const QString& path) { return path.endsWith(".scr", Qt::CaseInsensitive); }
+bool IsScreenFile(const QString& path) { return formats::FormatOfPath(path.toStdString()) == formats::Format::Scr; }
 
-bool IsProjectFile(const QString& path)
-{
-    for (const char* extension : {".mosaikon", ".petmate", ".ctm", ".vchar64proj"})
-        if (path.endsWith(extension, Qt::CaseInsensitive))
-            return true;
-    return false;
-}
+bool IsProjectFile(const QString& path) { return formats::IsProjectPath(path.toStdString()); }

@@ -14,8 +14,7 @@
 
 namespace {
 
-const FileDialogSpec AssemblerSaveDialog{"Assembler sources (*.asm;*.s;*.a)|*.asm;*.s;*.a|All files (*.*)|*.*",
-                                         AssemblerExtension, "Export assembler source"};
+const FileDialogSpec AssemblerSaveDialog = FormatDialog(formats::Format::Asm, "Export assembler source");
 
 struct KnownEmulator {
     const char* program;

@@ -24,9 +24,6 @@ QString AssemblerText(asmsource::Assembler assembler);
 // nothing when cancelled.
 std::optional<asmsource::Assembler> ChooseAssembler(QWidget* parent);
 
-// The extension of the assembler sources the editor writes.
-inline constexpr char AssemblerExtension[] = "asm";
-
 // Asks for the assembler and a file name, the file dialog set up as `placed` makes it
 // start, then writes the source that `build` makes for that assembler.
 void ExportAssemblerSource(QWidget* parent, const std::function<FileDialogSpec(const FileDialogSpec&)>& placed,

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-const FileDialogSpec ExportPngDialog{"PNG images (*.png)|*.png|All files (*.*)|*.*", "png", "Export PNG image"};
+const FileDialogSpec ExportPngDialog = FormatDialog(formats::Format::Png, "Export PNG image");
 
 namespace {
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The one table of the files the editor and the converter read and write: the name
+// each goes by, the extensions that tell it, what a file dialog calls its files, and
+// what it can hold. The windows' file dialogs, their drops, the project commands and the
+// converter's command line all read it, so a format's extensions and its sizes are
+// written here alone.
+namespace formats {
+
+enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw };
+
+struct FileFormat {
+    Format Kind;
+    // The name the converter's --from and --to take.
+    std::string_view Name;
+    // The extensions, without the dot, that tell a file of it in any case; the first is
+    // the one a typed name without one receives. None for an output told only by name.
+    std::array<std::string_view, 3> Extensions;
+    // What a file dialog's filter calls its files ("Screen files").
+    std::string_view Files;
+    // What a message calls it when it holds only the machine's screen ("a .scr file");
+    // empty for a format that holds a screen of any size, or none.
+    std::string_view MachineScreenHolder;
+    // The filter's last entry; the program files' has always been written without its
+    // space.
+    std::string_view AllFiles = "All files (*.*)";
+    // Whether it holds many screens: a project, or a workspace or a map read as one.
+    bool HoldsScreens = false;
+};
+
+std::span<const FileFormat> Table();
+const FileFormat& FormatOf(Format format);
+
+// The format of the name the converter's options take, or of an extension alone when
+// `asExtension`; in any case.
+std::optional<Format> FormatNamed(std::string_view name, bool asExtension);
+// The format a file name's extension tells, in any case.
+std::optional<Format> FormatOfPath(std::string_view path);
+// Whether the file is a project by its name: ours, a Petmate workspace, a CharPad map or
+// a VChar64 project.
+bool IsProjectPath(std::string_view path);
+
+// A file dialog's filter of the format's files and all files, as "description|patterns|..."
+// ("Screen files (*.scr)|*.scr|All files (*.*)|*.*"); `capitals` writes the patterns in
+// capitals, as the set's Open dialog has always had them.
+std::string DialogFilter(Format format, bool capitals = false);
+// The Open project dialog's filter: every format holding screens at once, then each.
+std::string ProjectsFilter();
+
+// What a format that holds only the machine's screen says of it ("holds a screen of
+// 40 x 25"), the sizes with `times` between them.
+std::string HoldsMachineScreen(std::string_view times);
+
+}  // namespace formats
