@@ -1,12 +1,16 @@
 #include "core/machine/Palette.h"
 
+#include "core/machine/ColorDifference.h"
 #include "core/machine/TColor.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QTest>
 
 #include <cstdint>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -35,7 +39,31 @@ private slots:
     void everyHueBrightensWithLuminance();
     void flashBitIsIgnored_data();
     void flashBitIsIgnored();
+    void listedTableKeepsItsValues_data();
+    void listedTableKeepsItsValues();
+    void machineShowsDarkGreyForCodeOne_data();
+    void machineShowsDarkGreyForCodeOne();
+    void machineTellsTheThreeBluesApart_data();
+    void machineTellsTheThreeBluesApart();
+    void palShowsEveryHueAndLuminanceApart();
+    void machineBrightensWithLuminance_data();
+    void machineBrightensWithLuminance();
 };
+
+Q_DECLARE_METATYPE(palette::PaletteKind)
+
+namespace {
+
+void AddMachinePalettes()
+{
+    QTest::addColumn<palette::PaletteKind>("kind");
+    QTest::newRow("PAL") << palette::PaletteKind::PalPlus4;
+    QTest::newRow("NTSC") << palette::PaletteKind::NtscPlus4;
+}
+
+TColor ColorIn(palette::PaletteKind kind, int code) { return palette::PaletteColor(palette::TableOf(kind), code); }
+
+}  // namespace
 
 void PaletteTest::hueZeroAndBlackAreBlack_data()
 {
@@ -133,6 +161,105 @@ void PaletteTest::flashBitIsIgnored()
     QFETCH(int, index);
 
     QCOMPARE(palette::PaletteColor(code), palette::PaletteColor(index));
+}
+
+void PaletteTest::listedTableKeepsItsValues_data()
+{
+    QTest::addColumn<int>("luminance");
+    QTest::addColumn<QByteArray>("row");
+
+    const char* rows[] = {
+        "000000 000000 300505 001814 400040 001800 000040 181800 5A2A00 281400 18200C 480000 00302C 000040 000040 "
+        "001800",
+        "000000 242424 600808 003834 58085C 083804 08085C 383800 703400 482404 344018 640408 004C44 0C105C 080C5C "
+        "083804",
+        "000000 484848 7C1414 005854 741474 14580C 141874 585804 844804 643810 4C6024 7C0818 006C5C 1C2C74 181C74 "
+        "18580C",
+        "000000 6C6C6C 942424 007878 902490 207818 242890 787808 9C5804 845024 688034 941028 008878 344C90 2C3090 "
+        "2C781C",
+        "000000 909090 B03838 009894 AC3CAC 30982C 3C40AC 989410 B47008 A06838 809C40 B0183C 00A490 5470AC 484CAC "
+        "489834",
+        "000000 B4B4B4 C85050 00BCB4 C458C4 48BC40 5858C4 BCB414 CC840C C08854 9CBC4C C82458 00C0AC 7898C4 686CC4 "
+        "68BC4C",
+        "000000 D8D8D8 E06C6C 00DCDC E078E0 64DC5C 7878E0 DCD420 E49C14 DCA474 B4DC58 E03070 00E0C4 A4C0E0 9094E0 "
+        "90DC6C",
+        "000000 FCFCFC FC8C8C 00FCFC FF9FFF 80FC7C 9C9CFC FCF42C FCB418 FCC89C D0FF65 FF408F 00FFE0 D8ECFC BCC0FC "
+        "BAFF90",
+    };
+    for (int luminance = 0; luminance < 8; ++luminance)
+        QTest::addRow("luminance %d", luminance) << luminance << QByteArray(rows[luminance]);
+}
+
+// The listed table stays the default and every one of its entries as it was, beside
+// the machine's palettes.
+void PaletteTest::listedTableKeepsItsValues()
+{
+    QFETCH(int, luminance);
+    QFETCH(QByteArray, row);
+
+    QByteArrayList words;
+    for (int hue = 0; hue < palette::HueCount; ++hue)
+        words << RrGgBb(
+            palette::PaletteColor(palette::TableOf(palette::PaletteKind::Listed), luminance * palette::HueCount + hue));
+    QCOMPARE(words.join(' '), row);
+    QCOMPARE(palette::Palettes.front().Kind, palette::PaletteKind::Listed);
+}
+
+void PaletteTest::machineShowsDarkGreyForCodeOne_data() { AddMachinePalettes(); }
+
+// Where the table shows black, the machine shows grey, darker than at luminance 1.
+void PaletteTest::machineShowsDarkGreyForCodeOne()
+{
+    QFETCH(palette::PaletteKind, kind);
+
+    const TColor grey = ColorIn(kind, 0x01);
+    QCOMPARE(RrGgBb(grey), QByteArray("202020"));
+    QVERIFY(Brightness(grey) < Brightness(ColorIn(kind, 0x11)));
+    QCOMPARE(ColorIn(kind, 0x00), clBlack);
+}
+
+void PaletteTest::machineTellsTheThreeBluesApart_data() { AddMachinePalettes(); }
+
+// The table shows $06, $0D and $0E as one blue; the machine shows three, further apart
+// than twice what the palette may be off the machine.
+void PaletteTest::machineTellsTheThreeBluesApart()
+{
+    QFETCH(palette::PaletteKind, kind);
+
+    for (const auto& [one, other] : {std::pair{0x06, 0x0D}, std::pair{0x06, 0x0E}, std::pair{0x0D, 0x0E}}) {
+        const double difference = colordifference::Ciede2000(ColorIn(kind, one), ColorIn(kind, other));
+        QVERIFY2(difference > 2.0, qPrintable(QString("%1 and %2: %3").arg(one).arg(other).arg(difference)));
+    }
+}
+
+// Hue 0 is black at every luminance and every other code has a colour of its own: 121
+// colours, where the table has 116.
+void PaletteTest::palShowsEveryHueAndLuminanceApart()
+{
+    std::set<TColor> colours;
+    for (int code = 0; code < palette::PaletteSize; ++code) {
+        const TColor colour = ColorIn(palette::PaletteKind::PalPlus4, code);
+        if (code % palette::HueCount == 0)
+            QCOMPARE(colour, clBlack);
+        colours.insert(colour);
+    }
+    QCOMPARE(int(colours.size()), 121);
+}
+
+void PaletteTest::machineBrightensWithLuminance_data() { AddMachinePalettes(); }
+
+// Each luminance is lighter than the one below in every hue, as the eye sees it.
+void PaletteTest::machineBrightensWithLuminance()
+{
+    QFETCH(palette::PaletteKind, kind);
+
+    for (int hue = 1; hue < palette::HueCount; ++hue)
+        for (int luminance = 1; luminance < palette::PaletteSize / palette::HueCount; ++luminance) {
+            const int code = luminance * palette::HueCount + hue;
+            QVERIFY2(colordifference::LabOf(ColorIn(kind, code)).L >
+                         colordifference::LabOf(ColorIn(kind, code - palette::HueCount)).L,
+                     qPrintable(QString::number(code)));
+        }
 }
 
 QTEST_APPLESS_MAIN(PaletteTest)
