@@ -20,12 +20,12 @@ void TDesignerForm::ConnectClipboard()
     connect(ui_.SelectAllAction, &QAction::triggered, tools_, &tools::ToolBox::SelectAll);
     for (QAction* option : ui_.BrushMenu->actions())
         connect(option, &QAction::toggled, this, [this] {
-            editor_.SetBrushOptions({ui_.FlipBrushXAction->isChecked(), ui_.FlipBrushYAction->isChecked(),
-                                     ui_.CharactersOnlyAction->isChecked(), ui_.ColorsOnlyAction->isChecked(),
-                                     ui_.TransparentSpacesAction->isChecked()});
+            placing_.SetBrushOptions({ui_.FlipBrushXAction->isChecked(), ui_.FlipBrushYAction->isChecked(),
+                                      ui_.CharactersOnlyAction->isChecked(), ui_.ColorsOnlyAction->isChecked(),
+                                      ui_.TransparentSpacesAction->isChecked()});
         });
     tools_->Context().SetCopiedRegionSource([this] {
-        const ClipboardOffer offer = OfferOnClipboard(editor_.PlacesTiles());
+        const ClipboardOffer offer = OfferOnClipboard(placing_.PlacesTiles());
         const auto* brush = std::get_if<screentools::Brush>(&offer);
         return brush ? std::optional(*brush) : std::nullopt;
     });
@@ -63,14 +63,14 @@ void TDesignerForm::ClearSelection(const QString& name)
         screentools::Painted(grid, screentools::BoxCells({selection->Column, selection->Row}, corner, true),
                              editor_.Screen().IsMap()
                                  ? screentools::Content{0, 0}
-                                 : screentools::Content{screentools::SpaceCode, editor_.PlacedColor()}),
+                                 : screentools::Content{screentools::SpaceCode, placing_.PlacedColor()}),
         0);
 }
 
 void TDesignerForm::Paste()
 {
     tools_->Interrupt();
-    const ClipboardOffer offer = OfferOnClipboard(editor_.PlacesTiles());
+    const ClipboardOffer offer = OfferOnClipboard(placing_.PlacesTiles());
     if (const auto* brush = std::get_if<screentools::Brush>(&offer)) {
         tools_->TakeBrush(*brush);
         return;
@@ -84,13 +84,13 @@ void TDesignerForm::Paste()
         if (tools_->TypeText(text->toStdU32String()))
             return;
         if (std::optional<screentools::Brush> brush =
-                screentext::BrushOfText(text->toStdU32String(), editor_.PlacedColor(), tools_->Context().Grid())) {
+                screentext::BrushOfText(text->toStdU32String(), placing_.PlacedColor(), tools_->Context().Grid())) {
             tools_->TakeBrush(std::move(*brush));
             return;
         }
     }
     CurrentDialogs().Inform(this,
-                            editor_.PlacesTiles()
+                            placing_.PlacesTiles()
                                 ? "The clipboard holds no region of a map, so there is nothing to paste."
                                 : "The clipboard holds no screen region and no text, so there is nothing to paste.");
 }

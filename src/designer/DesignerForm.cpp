@@ -22,15 +22,15 @@
 #include <algorithm>
 
 TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), editor_(editor),
-      tools_(new tools::ToolBox(editor, this)), commands_{editor, this, [this] { tools_->Interrupt(); }}
+    : QMainWindow(parent, Qt::Window), editor_(editor), placing_(editor),
+      tools_(new tools::ToolBox(editor, placing_, this)), commands_{editor, this, [this] { tools_->Interrupt(); }}
 {
     ui_.SetUpUi(this);
     viewport_ = new Viewport(ui_.ScreenImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar);
-    view_ = new ScreenView(editor_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
-    new ScreenCommands(editor_, ui_, this);
+    view_ = new ScreenView(editor_, placing_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
+    new ScreenCommands(editor_, placing_, ui_, this);
     new ScreenList(editor_, this);
-    new TileCommands(editor_, ui_, *tools_, this);
+    new TileCommands(editor_, placing_, ui_, *tools_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
     connect(ui_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });
@@ -56,19 +56,19 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
         if (isVisible())
             ShowTools();
     });
-    connect(&editor_, &Editor::toolsChanged, this, &TDesignerForm::ShowTools);
+    connect(&placing_, &PlacingState::changed, this, &TDesignerForm::ShowTools);
     // Beside a map the pictures show tiles, drawn again when one they show was changed.
     connect(&editor_.TileSet(), &TilesDocument::tilesChanged, this, [this](const std::vector<int>& changed) {
         const auto shown = [this](int tile) {
-            return tile == editor_.LeftChar() || tile == editor_.RightChar() ||
-                (tile >= editor_.KeySetStart() && tile < editor_.KeySetStart() + Editor::CharsPerKeySet);
+            return tile == placing_.LeftChar() || tile == placing_.RightChar() ||
+                (tile >= placing_.KeySetStart() && tile < placing_.KeySetStart() + PlacingState::CharsPerKeySet);
         };
-        if (isVisible() && editor_.PlacesTiles() &&
+        if (isVisible() && placing_.PlacesTiles() &&
             ((chooser_ && chooser_->isVisible()) || std::ranges::any_of(changed, shown)))
             ShowTools();
     });
     connect(&editor_.TileSet(), &TilesDocument::tileSizeChanged, this, [this] {
-        if (isVisible() && editor_.PlacesTiles())
+        if (isVisible() && placing_.PlacesTiles())
             ShowTools();
     });
     connect(view_, &ScreenView::hoveredChanged, this, &TDesignerForm::ShowHoveredCell);
@@ -151,19 +151,19 @@ void TDesignerForm::ShowTools()
     const charset::Bytes& set = editor_.Set().Bytes();
     const screen::DisplaySettings& display = editor_.Screen().Data().Display;
     const auto drawRun = [&](Picture* picture, int first, int count) {
-        if (editor_.PlacesTiles())
+        if (placing_.PlacesTiles())
             characterpictures::DrawTileRun(picture->canvas(), editor_.Tiles(), set, first, count,
                                            {display, editor_.Screen().ShownBackground()});
         else if (display.Mode == screen::DisplayMode::Standard)
             characterpictures::DrawRun(picture->canvas(), set, first, count, editor_.Ink(), editor_.Background());
         else
             characterpictures::DrawRunAsPlaced(picture->canvas(), set, first, count,
-                                               {display, editor_.PlacedColor(), editor_.Screen().ShownBackground()});
+                                               {display, placing_.PlacedColor(), editor_.Screen().ShownBackground()});
     };
-    drawRun(ui_.LeftCharImage, editor_.LeftChar(), 1);
-    drawRun(ui_.RightCharImage, editor_.RightChar(), 1);
-    drawRun(ui_.KeySetImage, editor_.KeySetStart(), Editor::CharsPerKeySet);
-    ui_.KeyGroupBox->setTitle(QString("Keyboard [%1]").arg(editor_.KeySet()));
+    drawRun(ui_.LeftCharImage, placing_.LeftChar(), 1);
+    drawRun(ui_.RightCharImage, placing_.RightChar(), 1);
+    drawRun(ui_.KeySetImage, placing_.KeySetStart(), PlacingState::CharsPerKeySet);
+    ui_.KeyGroupBox->setTitle(QString("Keyboard [%1]").arg(placing_.KeySet()));
     ShowCharColor();
     ui_.BackColorPanel->SetColor(editor_.Screen().ShownBackground());
     if (chooser_ && chooser_->isVisible())

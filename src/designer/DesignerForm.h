@@ -4,6 +4,7 @@
 #include "core/formats/ScreenFile.h"
 #include "designer/DesignerFormUi.h"
 #include "designer/DesignerModeUi.h"
+#include "document/PlacingState.h"
 
 #include <QMainWindow>
 
@@ -27,6 +28,9 @@ class TDesignerForm : public QMainWindow {
     Q_OBJECT
 public:
     TDesignerForm(Editor& editor, QWidget* parent);
+
+    // What the tools place, which lives as long as the designer.
+    PlacingState& Placing() { return placing_; }
 
     // Shows the designer beside the main window the first time, and brings it to the
     // front; both windows take input while it is open.
@@ -121,6 +125,7 @@ private:
     // at the screen's name.
 
     Editor& editor_;
+    PlacingState placing_;
     DesignerFormUi ui_;
     DesignerModeUi modeUi_;
     tools::ToolBox* tools_;

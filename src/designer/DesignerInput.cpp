@@ -13,14 +13,14 @@
 void TDesignerForm::ConnectInput()
 {
     connect(ui_.KeySetImage, &Picture::mouseDown, this, [this](Qt::MouseButton button, int x, int) {
-        const int code = editor_.KeySetStart() + x / 16;
+        const int code = placing_.KeySetStart() + x / 16;
         if (button == Qt::LeftButton)
-            editor_.SetLeftChar(code);
+            placing_.SetLeftChar(code);
         else if (button == Qt::RightButton)
-            editor_.SetRightChar(code);
+            placing_.SetRightChar(code);
     });
     const auto stepKeySet = [this](int step) {
-        editor_.SetKeySet(std::clamp(editor_.KeySet() + step, 0, Editor::KeySetCount - 1));
+        placing_.SetKeySet(std::clamp(placing_.KeySet() + step, 0, PlacingState::KeySetCount - 1));
     };
     connect(ui_.PreviousKeySetButton, &QToolButton::clicked, this, [stepKeySet] { stepKeySet(-1); });
     connect(ui_.NextKeySetButton, &QToolButton::clicked, this, [stepKeySet] { stepKeySet(1); });
@@ -38,15 +38,15 @@ void TDesignerForm::ConnectInput()
 void TDesignerForm::ChooseCharacters()
 {
     if (!chooser_) {
-        chooser_ = new TChooserForm(editor_, this);
+        chooser_ = new TChooserForm(editor_, placing_, this);
         // The left pick also brings its keyboard set, so F1..F8 reach its neighbours.
         connect(chooser_, &TChooserForm::picked, this, [this](Qt::MouseButton button, int character) {
             if (button == Qt::RightButton) {
-                editor_.SetRightChar(character);
+                placing_.SetRightChar(character);
                 return;
             }
-            editor_.SetLeftChar(character);
-            editor_.SetKeySet(character / Editor::CharsPerKeySet);
+            placing_.SetLeftChar(character);
+            placing_.SetKeySet(character / PlacingState::CharsPerKeySet);
         });
     }
     chooser_->FormShow();
@@ -58,8 +58,8 @@ void TDesignerForm::ChooseCharacters()
 void TDesignerForm::ChrColorPanelClick()
 {
     if (const std::optional<int> picked =
-            CurrentDialogs().PickPaletteColor(this, editor_.CharColor(), editor_.CharColorsShownInexactly()))
-        editor_.SetCharColor(*picked);
+            CurrentDialogs().PickPaletteColor(this, placing_.CharColor(), placing_.CharColorsShownInexactly()))
+        placing_.SetCharColor(*picked);
 }
 
 void TDesignerForm::BackColorPanelClick()

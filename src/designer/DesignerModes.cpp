@@ -40,9 +40,9 @@ void TDesignerForm::ConnectModes()
             [this] { PickDisplayColor(modeUi_.Background3Action, &screen::DisplaySettings::Background3); });
     connect(modeUi_.BorderAction, &QAction::triggered, this,
             [this] { PickDisplayColor(modeUi_.BorderAction, &screen::DisplaySettings::Border); });
-    connect(modeUi_.FlashingAction, &QAction::toggled, this, [this](bool on) { editor_.SetPlaceFlashing(on); });
+    connect(modeUi_.FlashingAction, &QAction::toggled, this, [this](bool on) { placing_.SetPlaceFlashing(on); });
     connect(modeUi_.MulticolourCellsAction, &QAction::toggled, this,
-            [this](bool on) { editor_.SetPlaceMulticolour(on); });
+            [this](bool on) { placing_.SetPlaceMulticolour(on); });
     // The menu follows every change of the display, undo and Open included.
     editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
         connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { ShowModes(); });
@@ -92,7 +92,7 @@ void TDesignerForm::ShowModes()
 }
 
 // The panel shows the colour placed cells will really show, not the one picked.
-void TDesignerForm::ShowCharColor() { ui_.ChrColorPanel->SetColor(palette::PaletteColor(editor_.ShownCharColor())); }
+void TDesignerForm::ShowCharColor() { ui_.ChrColorPanel->SetColor(palette::PaletteColor(placing_.ShownCharColor())); }
 
 void TDesignerForm::ShowCellKind(int cell)
 {

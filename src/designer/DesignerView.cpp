@@ -46,7 +46,7 @@ void TDesignerForm::ResizeScreen()
     tools_->Interrupt();
     screen.Change(map ? "Resize map" : "Resize screen",
                   map ? screen::Resized(grid, asked->Width, asked->Height, asked->Anchor, 0, 0)
-                      : screen::Resized(grid, asked->Width, asked->Height, asked->Anchor, 32, editor_.PlacedColor()));
+                      : screen::Resized(grid, asked->Width, asked->Height, asked->Anchor, 32, placing_.PlacedColor()));
 }
 
 // Every screen of the project shares the set, so all of them are rewritten in one step of

@@ -3,6 +3,7 @@
 #include "core/screen/Screen.h"
 #include "designer/DesignerFormUi.h"
 #include "document/Editor.h"
+#include "document/PlacingState.h"
 #include "platform/Dialogs.h"
 
 QString UnusedScreenName(const Editor& editor, const QString& stem, bool numberTheFirst)
@@ -17,8 +18,8 @@ QString UnusedScreenName(const Editor& editor, const QString& stem, bool numberT
     }
 }
 
-ScreenCommands::ScreenCommands(Editor& editor, const DesignerFormUi& ui, QWidget* window)
-    : QObject(window), editor_(editor), ui_(ui), window_(window)
+ScreenCommands::ScreenCommands(Editor& editor, const PlacingState& placing, const DesignerFormUi& ui, QWidget* window)
+    : QObject(window), editor_(editor), placing_(placing), ui_(ui), window_(window)
 {
     connect(ui_.NewScreenAction, &QAction::triggered, this, &ScreenCommands::NewScreen);
     connect(ui_.DuplicateScreenAction, &QAction::triggered, this, &ScreenCommands::DuplicateScreen);
@@ -48,7 +49,7 @@ void ScreenCommands::NewScreen()
         return;
     const screen::ScreenData& current = editor_.Screen().Data();
     screen::ScreenData blank =
-        screen::BlankScreen(request->Width, request->Height, 32, editor_.PlacedColor(), current.BackColor);
+        screen::BlankScreen(request->Width, request->Height, 32, placing_.PlacedColor(), current.BackColor);
     blank.Display = current.Display;
     editor_.InsertScreen(editor_.CurrentScreen() + 1, request->Name, blank);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class Editor;
+class PlacingState;
 class QWidget;
 struct DesignerFormUi;
 
@@ -16,7 +17,7 @@ QString UnusedScreenName(const Editor& editor, const QString& stem, bool numberT
 class ScreenCommands : public QObject {
     Q_OBJECT
 public:
-    ScreenCommands(Editor& editor, const DesignerFormUi& ui, QWidget* window);
+    ScreenCommands(Editor& editor, const PlacingState& placing, const DesignerFormUi& ui, QWidget* window);
 
     void NewScreen();
     void DuplicateScreen();
@@ -29,6 +30,7 @@ private:
     void ShowEnabled();
 
     Editor& editor_;
+    const PlacingState& placing_;
     const DesignerFormUi& ui_;
     QWidget* window_;
 };

@@ -6,6 +6,7 @@
 #include "core/screen/CellPixels.h"
 #include "designer/Viewport.h"
 #include "document/Editor.h"
+#include "document/PlacingState.h"
 #include "platform/Picture.h"
 #include "tools/ToolBox.h"
 
@@ -101,7 +102,8 @@ bool BelongsToMenus(const QWidget& window, const QKeyEvent& event)
 
 }  // namespace
 
-ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window)
+ScreenView::ScreenView(Editor& editor, const PlacingState& placing, tools::ToolBox& tools,
+                       const ScreenViewControls& controls, QWidget* window)
     : QObject(controls.Screen), editor_(editor), tools_(tools), screenImage_(controls.Screen),
       viewport_(*controls.Port), cellImage_(controls.Cell)
 {
@@ -125,7 +127,7 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
         DrawHoverOutline();
     });
     connect(&editor_.TileSet(), &TilesDocument::changed, this, &ScreenView::FollowMaterials);
-    connect(&editor_, &Editor::toolsChanged, this, &ScreenView::FollowTools);
+    connect(&placing, &PlacingState::changed, this, &ScreenView::FollowTools);
     connect(&tools_, &tools::ToolBox::changed, this, &ScreenView::FollowTools);
     connect(screenImage_, &Picture::mouseDown, this,
             [this](Qt::MouseButton button, int, int, Qt::KeyboardModifiers modifiers) { Pressed(button, modifiers); });

@@ -21,6 +21,7 @@
 #include <vector>
 
 class Editor;
+class PlacingState;
 class Picture;
 class QWidget;
 
@@ -49,7 +50,8 @@ class ScreenView : public QObject {
     Q_OBJECT
 public:
     // `window` is where the keys are typed.
-    ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window);
+    ScreenView(Editor& editor, const PlacingState& placing, tools::ToolBox& tools, const ScreenViewControls& controls,
+               QWidget* window);
 
     screen::Cell Hovered() const { return hovered_; }
     // The shown cell under the pointer: the hovered one, or on a map one of the hovered

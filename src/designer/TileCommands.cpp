@@ -5,6 +5,7 @@
 #include "designer/DesignerFormUi.h"
 #include "designer/ScreenCommands.h"
 #include "document/Editor.h"
+#include "document/PlacingState.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
 #include "tools/ToolBox.h"
@@ -39,8 +40,9 @@ std::vector<tiles::TileMap> TileMapsOf(const std::vector<ScreenDocument*>& maps)
 
 }  // namespace
 
-TileCommands::TileCommands(Editor& editor, const DesignerFormUi& ui, tools::ToolBox& tools, QMainWindow* window)
-    : QObject(window), editor_(editor), ui_(ui), tools_(tools), window_(window)
+TileCommands::TileCommands(Editor& editor, const PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
+                           QMainWindow* window)
+    : QObject(window), editor_(editor), placing_(placing), ui_(ui), tools_(tools), window_(window)
 {
     SetUpMenu(window);
     connect(newMap_, &QAction::triggered, this, &TileCommands::NewMap);
@@ -276,12 +278,12 @@ void TileCommands::ColourPerCharacter(bool on)
 // cell is the one meant, the one cell every tile has whatever its size.
 int TileCommands::MaterialCharacter() const
 {
-    if (!editor_.PlacesTiles())
-        return editor_.LeftChar();
+    if (!placing_.PlacesTiles())
+        return placing_.LeftChar();
     const tiles::TileSet& set = editor_.Tiles();
-    if (editor_.LeftChar() >= set.TileCount())
+    if (placing_.LeftChar() >= set.TileCount())
         return -1;
-    return set.Codes[set.CellIndex(editor_.LeftChar(), 0, 0)];
+    return set.Codes[set.CellIndex(placing_.LeftChar(), 0, 0)];
 }
 
 void TileCommands::SetMaterial()
@@ -291,7 +293,7 @@ void TileCommands::SetMaterial()
         CurrentDialogs().Error(window_,
                                QString("The set holds no tile %1 for the left button to name a character "
                                        "by.")
-                                   .arg(editor_.LeftChar()));
+                                   .arg(placing_.LeftChar()));
         return;
     }
     tiles::TileSet set = editor_.Tiles();

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Editor;
+class PlacingState;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -27,7 +28,8 @@ class ToolBox;
 class TileCommands : public QObject {
     Q_OBJECT
 public:
-    TileCommands(Editor& editor, const DesignerFormUi& ui, tools::ToolBox& tools, QMainWindow* window);
+    TileCommands(Editor& editor, const PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
+                 QMainWindow* window);
 
     void NewMap();
     void AskTileSize();
@@ -51,6 +53,7 @@ private:
     int MaterialCharacter() const;
 
     Editor& editor_;
+    const PlacingState& placing_;
     const DesignerFormUi& ui_;
     tools::ToolBox& tools_;
     QWidget* window_;

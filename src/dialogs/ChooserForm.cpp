@@ -1,6 +1,7 @@
 #include "dialogs/ChooserForm.h"
 
 #include "document/Editor.h"
+#include "document/PlacingState.h"
 #include "platform/CharacterPictures.h"
 
 #include <QKeyEvent>
@@ -11,7 +12,8 @@ constexpr int CellSize = characterpictures::CellSize;
 
 }  // namespace
 
-TChooserForm::TChooserForm(const Editor& editor, QWidget* parent) : QWidget(parent, Qt::Tool), editor_(editor)
+TChooserForm::TChooserForm(const Editor& editor, const PlacingState& placing, QWidget* parent)
+    : QWidget(parent, Qt::Tool), editor_(editor), placing_(placing)
 {
     ui_.SetUpUi(this);
     connect(ui_.SheetImage, &Picture::mouseDown, this, &TChooserForm::SheetImageMouseDown);
@@ -20,8 +22,8 @@ TChooserForm::TChooserForm(const Editor& editor, QWidget* parent) : QWidget(pare
 void TChooserForm::FormShow()
 {
     const ScreenDocument& screen = editor_.Screen();
-    setWindowTitle(editor_.PlacesTiles() ? "Choose tiles" : "Choose characters");
-    if (editor_.PlacesTiles())
+    setWindowTitle(placing_.PlacesTiles() ? "Choose tiles" : "Choose characters");
+    if (placing_.PlacesTiles())
         characterpictures::DrawTileSheet(ui_.SheetImage->canvas(), editor_.Tiles(), editor_.Set().Bytes(),
                                          {screen.Data().Display, screen.ShownBackground()});
     else if (screen.Data().Display.Mode == screen::DisplayMode::Standard)
@@ -29,7 +31,7 @@ void TChooserForm::FormShow()
                                      editor_.Background());
     else
         characterpictures::DrawSheetAsPlaced(ui_.SheetImage->canvas(), editor_.Set().Bytes(),
-                                             {screen.Data().Display, editor_.PlacedColor(), screen.ShownBackground()});
+                                             {screen.Data().Display, placing_.PlacedColor(), screen.ShownBackground()});
 }
 
 void TChooserForm::SheetImageMouseDown(Qt::MouseButton button, int x, int y)

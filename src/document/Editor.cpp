@@ -1,6 +1,5 @@
 #include "document/Editor.h"
 
-#include "core/machine/ColorCode.h"
 #include "core/machine/Palette.h"
 #include "core/tiles/TileSheet.h"
 
@@ -18,8 +17,6 @@ Editor::Editor()
     tileSheet_.BecomeTileSheet(tileSet_);
     tileSheet_.MarkSaved();
     connect(&tileSheet_, &ScreenDocument::stateChanged, this, &Editor::screenStateChanged);
-    // Screens and maps place characters and tiles of their own.
-    connect(this, &Editor::currentScreenChanged, this, &Editor::toolsChanged);
 }
 
 // The tiles start afresh with a history of their own at a saved state.
@@ -286,76 +283,4 @@ void Editor::SetShowMaterials(bool show)
 {
     showMaterials_ = show;
     emit materialsShownChanged();
-}
-
-void Editor::SetLeftChar(int code)
-{
-    Placing().Left = code;
-    emit toolsChanged();
-}
-
-void Editor::SetRightChar(int code)
-{
-    Placing().Right = code;
-    emit toolsChanged();
-}
-
-void Editor::SetKeySet(int keySet)
-{
-    Placing().KeySet = keySet;
-    emit toolsChanged();
-}
-
-void Editor::SetCharColor(int index)
-{
-    charColor_ = index;
-    emit toolsChanged();
-}
-
-void Editor::SetPlaceFlashing(bool flashing)
-{
-    placeFlashing_ = flashing;
-    emit toolsChanged();
-}
-
-void Editor::SetPlaceMulticolour(bool multicolour)
-{
-    placeMulticolour_ = multicolour;
-    emit toolsChanged();
-}
-
-void Editor::SetBrushOptions(const screentools::BrushOptions& options)
-{
-    brushOptions_ = options;
-    emit toolsChanged();
-}
-
-std::uint8_t Editor::PlacedColor() const { return PlacedColorOf(charColor_); }
-
-std::uint8_t Editor::PlacedColorOf(int index) const
-{
-    const auto picked = static_cast<std::uint8_t>(index & 0xFF);
-    switch (Screen().Data().Display.Mode) {
-    case screen::DisplayMode::Standard:
-    case screen::DisplayMode::Reverse: return colorcode::Flashing(picked, placeFlashing_);
-    case screen::DisplayMode::Multicolour: return colorcode::MulticolourCell(picked, placeMulticolour_);
-    case screen::DisplayMode::ExtendedBackground: return picked;
-    }
-    return picked;
-}
-
-int Editor::InkShown(std::uint8_t color) const
-{
-    const bool multicolour = Screen().Data().Display.Mode == screen::DisplayMode::Multicolour;
-    return multicolour ? colorcode::PairInk(color) : color & (palette::PaletteSize - 1);
-}
-
-int Editor::ShownCharColor() const { return InkShown(PlacedColor()); }
-
-std::bitset<palette::PaletteSize> Editor::CharColorsShownInexactly() const
-{
-    std::bitset<palette::PaletteSize> inexact;
-    for (int index = 0; index < palette::PaletteSize; ++index)
-        inexact[std::size_t(index)] = InkShown(PlacedColorOf(index)) != index;
-    return inexact;
 }

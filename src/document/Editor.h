@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/formats/Project.h"
-#include "core/machine/Palette.h"
 #include "core/machine/TColor.h"
-#include "core/screen/ScreenTools.h"
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
 #include "document/TilesDocument.h"
 
 #include <QObject>
 
-#include <bitset>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -124,49 +121,11 @@ public:
     bool ShowsMaterials() const { return showMaterials_; }
     void SetShowMaterials(bool show);
 
-    // The designer's tools: the character each mouse button places, the keyboard set
-    // F1..F8 place from, and the palette index characters are placed in. On a map they
-    // are tile numbers, kept apart from the characters placed on screens.
-    // F1..F8 place the eight characters of one of the 32 key sets.
-    static constexpr int CharsPerKeySet = 8;
-    static constexpr int KeySetCount = 32;
-    // The first character of the chosen key set.
-    int KeySetStart() const { return KeySet() * CharsPerKeySet; }
-    int LeftChar() const { return Placing().Left; }
-    int RightChar() const { return Placing().Right; }
-    int KeySet() const { return Placing().KeySet; }
-    // Whether the buttons and keys place tiles: the current screen is a map.
-    bool PlacesTiles() const { return Screen().IsMap(); }
-    int CharColor() const { return charColor_; }
-    void SetLeftChar(int code);
-    void SetRightChar(int code);
-    void SetKeySet(int keySet);
-    void SetCharColor(int index);
-    // How the designer colours the cells it places beyond the picked colour: flashing,
-    // and as multicolour cells in Multicolour mode.
-    bool PlaceFlashing() const { return placeFlashing_; }
-    bool PlaceMulticolour() const { return placeMulticolour_; }
-    void SetPlaceFlashing(bool flashing);
-    void SetPlaceMulticolour(bool multicolour);
-    // How a pasted region is stamped.
-    const screentools::BrushOptions& BrushOptions() const { return brushOptions_; }
-    void SetBrushOptions(const screentools::BrushOptions& options);
-    // The colour code cells are placed in: the character colour with the flash bit in
-    // the modes that flash, and in Multicolour mode with bit 3 saying the cell's kind.
-    std::uint8_t PlacedColor() const;
-    // The palette index placed cells show their ink in, which in Multicolour mode lacks
-    // bit 3 of the hue: there that bit says whether a cell is a multicolour one.
-    int ShownCharColor() const;
-    // The palette indexes that, as the character colour, placed cells would show as
-    // another colour.
-    std::bitset<palette::PaletteSize> CharColorsShownInexactly() const;
-
 signals:
     void selectionChanged(int character);
     void colorsChanged();
     void gridChanged();
     void materialsShownChanged();
-    void toolsChanged();
     // Another screen became current.
     void currentScreenChanged();
     // A screen came, went, moved or was renamed.
@@ -177,9 +136,6 @@ signals:
     void projectChanged();
 
 private:
-    std::uint8_t PlacedColorOf(int index) const;
-    int InkShown(std::uint8_t color) const;
-
     void Adopt(ScreenDocument& screen);
     // A screen or map of `named`, followed by the editor, with a history of its own at a
     // saved state or none.
@@ -188,15 +144,6 @@ private:
     ScreenDocument& Insert(int index, std::unique_ptr<ScreenDocument> screen);
     void ListChanged();
     void ResetTiles(const tiles::TileSet& tiles);
-
-    // What the buttons and F1..F8 place, on screens or on maps.
-    struct Placed {
-        int Left = 0;
-        int Right = 0;
-        int KeySet = 0;
-    };
-    const Placed& Placing() const { return PlacesTiles() ? tilePlacing_ : charPlacing_; }
-    Placed& Placing() { return PlacesTiles() ? tilePlacing_ : charPlacing_; }
 
     SetDocument set_;
     std::vector<std::unique_ptr<ScreenDocument>> screens_;
@@ -218,10 +165,4 @@ private:
     DrawMode mode_ = DrawMode::Draw;
     bool showGrid_ = false;
     bool showMaterials_ = false;
-    Placed charPlacing_{.Left = 0, .Right = 32, .KeySet = 0};
-    Placed tilePlacing_{.Left = 0, .Right = 1, .KeySet = 0};
-    int charColor_ = 0;
-    bool placeFlashing_ = false;
-    bool placeMulticolour_ = false;
-    screentools::BrushOptions brushOptions_;
 };

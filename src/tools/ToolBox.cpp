@@ -6,8 +6,8 @@
 
 namespace tools {
 
-ToolBox::ToolBox(Editor& editor, QObject* parent)
-    : QObject(parent), context_(editor), tool_(ToolTable()[0].Make(context_))
+ToolBox::ToolBox(Editor& editor, PlacingState& placing, QObject* parent)
+    : QObject(parent), context_(editor, placing), tool_(ToolTable()[0].Make(context_))
 {}
 
 ToolBox::~ToolBox() = default;

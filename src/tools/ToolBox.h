@@ -10,6 +10,7 @@
 #include <optional>
 
 class Editor;
+class PlacingState;
 
 namespace tools {
 
@@ -19,7 +20,7 @@ namespace tools {
 class ToolBox : public QObject {
     Q_OBJECT
 public:
-    explicit ToolBox(Editor& editor, QObject* parent = nullptr);
+    ToolBox(Editor& editor, PlacingState& placing, QObject* parent = nullptr);
     ~ToolBox() override;
 
     ToolContext& Context() { return context_; }

@@ -1,10 +1,11 @@
 #include "tools/ToolContext.h"
 
 #include "document/Editor.h"
+#include "document/PlacingState.h"
 
 namespace tools {
 
-ToolContext::ToolContext(Editor& editor) : editor_(editor), grid_(editor) {}
+ToolContext::ToolContext(Editor& editor, PlacingState& placing) : editor_(editor), placing_(placing), grid_(editor) {}
 
 int ToolContext::CurrentScreenGrid::Columns() const { return editor_.Screen().Edited().Width; }
 
@@ -17,28 +18,28 @@ screentools::Content ToolContext::CurrentScreenGrid::At(screen::Cell cell) const
 
 screentools::Content ToolContext::Placed(Qt::MouseButton button) const
 {
-    const int code = button == Qt::LeftButton ? editor_.LeftChar() : editor_.RightChar();
+    const int code = button == Qt::LeftButton ? placing_.LeftChar() : placing_.RightChar();
     return {static_cast<std::uint8_t>(code & 0xFF), PlacedColor()};
 }
 
 // A tile brings its own colours.
-std::uint8_t ToolContext::PlacedColor() const { return editor_.PlacesTiles() ? 0 : editor_.PlacedColor(); }
+std::uint8_t ToolContext::PlacedColor() const { return placing_.PlacesTiles() ? 0 : placing_.PlacedColor(); }
 
 std::optional<std::uint8_t> ToolContext::FunctionKeyCode(int key) const
 {
     if (key < Qt::Key_F1 || key > Qt::Key_F8)
         return std::nullopt;
-    return static_cast<std::uint8_t>((editor_.KeySetStart() + (key - Qt::Key_F1)) & 0xFF);
+    return static_cast<std::uint8_t>((placing_.KeySetStart() + (key - Qt::Key_F1)) & 0xFF);
 }
 
-screentools::BrushOptions ToolContext::BrushOptions() const { return editor_.BrushOptions(); }
+screentools::BrushOptions ToolContext::BrushOptions() const { return placing_.BrushOptions(); }
 
 void ToolContext::PickUp(screen::Cell cell)
 {
     const screentools::Content content = grid_.At(cell);
-    editor_.SetLeftChar(content.Code);
-    if (!editor_.PlacesTiles())
-        editor_.SetCharColor(content.Color);
+    placing_.SetLeftChar(content.Code);
+    if (!placing_.PlacesTiles())
+        placing_.SetCharColor(content.Color);
 }
 
 void ToolContext::Commit(const QString& name, const screentools::Patch& patch)

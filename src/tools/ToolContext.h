@@ -10,6 +10,7 @@
 #include <optional>
 
 class Editor;
+class PlacingState;
 
 namespace tools {
 
@@ -18,7 +19,7 @@ namespace tools {
 // works on a grid of any size.
 class ToolContext {
 public:
-    explicit ToolContext(Editor& editor);
+    ToolContext(Editor& editor, PlacingState& placing);
 
     // The current screen's cells, whichever screen that is.
     const screentools::CellGrid& Grid() const { return grid_; }
@@ -57,6 +58,7 @@ private:
     };
 
     Editor& editor_;
+    PlacingState& placing_;
     CurrentScreenGrid grid_;
     int gesturesMade_ = 0;
     std::function<std::optional<screentools::Brush>()> copiedRegion_;

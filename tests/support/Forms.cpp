@@ -45,6 +45,8 @@ TMainForm* MainForm() { return currentMain; }
 
 TDesignerForm* DesignerForm() { return &currentMain->Designer(); }
 
+PlacingState& ThePlacing() { return DesignerForm()->Placing(); }
+
 const QObject* OwningWindow(const QObject* object)
 {
     // A menu is a window of its own, a popup; its actions belong to the window above it.

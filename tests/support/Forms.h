@@ -35,6 +35,8 @@ private:
 };
 
 Editor& TheEditor();
+// What the designer's tools place; the designer is built for it.
+PlacingState& ThePlacing();
 TMainForm* MainForm();
 // The designer, built as the main window's button builds it.
 TDesignerForm* DesignerForm();

@@ -2,6 +2,7 @@
 // view hands them over, and the cells and undo steps they leave.
 #include "core/machine/ScreenCodes.h"
 #include "document/Editor.h"
+#include "document/PlacingState.h"
 #include "tools/ToolBox.h"
 #include "tools/ToolTable.h"
 
@@ -32,15 +33,16 @@ Qt::MouseButton ButtonNamed(const QString& name)
 // A screen of spaces; the left button places A (code 1), the right one B (code 2).
 struct Bench {
     Editor editor;
-    tools::ToolBox box{editor};
+    PlacingState placing{editor};
+    tools::ToolBox box{editor, placing};
 
     Bench()
     {
         screen::ScreenData blank = screen::FreshScreen();
         std::ranges::fill(blank.ScreenCodes, 32);
         editor.Screen().Restore(blank, true);
-        editor.SetLeftChar(1);
-        editor.SetRightChar(2);
+        placing.SetLeftChar(1);
+        placing.SetRightChar(2);
     }
 
     // One gesture a step, separated by ';': "tool Line", "move 3 4", "press left shift",
@@ -223,7 +225,7 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, picture);
         Bench bench;
-        bench.editor.SetBrushOptions({.TransparentSpaces = transparent});
+        bench.placing.SetBrushOptions({.TransparentSpaces = transparent});
         bench.box.Context().SetCopiedRegionSource([brush] { return std::optional(BrushOf(brush)); });
         bench.Run(script.startsWith("click")
                       ? script.section(';', 0, 0) + "; tool FrameToolAction;" + script.section(';', 1)

@@ -343,9 +343,9 @@ void StartScreen()
                 s.ColorCodes[Cell(column, row)] = std::uint8_t(0x14 + 4 * block);
             }
     });
-    TheEditor().SetLeftChar(1);
-    TheEditor().SetRightChar(2);
-    TheEditor().SetCharColor(50);
+    ThePlacing().SetLeftChar(1);
+    ThePlacing().SetRightChar(2);
+    ThePlacing().SetCharColor(50);
 }
 
 // Both documents as a user can tell them apart.

@@ -39,9 +39,9 @@ void StartScreen()
             s.ColorCodes[i] = static_cast<std::uint8_t>(i % 50);
         }
     });
-    TheEditor().SetLeftChar(7);
-    TheEditor().SetRightChar(65);
-    TheEditor().SetCharColor(50);
+    ThePlacing().SetLeftChar(7);
+    ThePlacing().SetRightChar(65);
+    ThePlacing().SetCharColor(50);
 }
 
 bool SameScreen(const screen::ScreenData& a, const screen::ScreenData& b)
@@ -97,8 +97,8 @@ private slots:
         const screen::ScreenData start = Screen();
         MoveIntoCell(5, 4);
         QTest::mouseClick(ScreenImage(), Qt::MiddleButton, {}, CellMiddle(5, 4));
-        QCOMPARE(TheEditor().LeftChar(), 65);
-        QCOMPARE(TheEditor().CharColor(), 99);
+        QCOMPARE(ThePlacing().LeftChar(), 65);
+        QCOMPARE(ThePlacing().CharColor(), 99);
         QCOMPARE(Find<ColorPanel>(DesignerForm(), "ChrColorPanel")->Color(), palette::PaletteColor(99));
         // The left button's picture is character 65's cell of the sheet: ink top left.
         QCOMPARE(Find<Picture>(DesignerForm(), "LeftCharImage")->canvas().Pixel(0, 0), clBlack);
@@ -123,13 +123,13 @@ private slots:
         QCOMPARE(Find<Picture>(chooser, "SheetImage")->canvas().Pixel(16 * 1, 16 * 4), clBlack);
 
         QTest::mouseClick(Find(chooser, "SheetImage"), Qt::LeftButton, {}, QPoint(16 * 8 + 3, 16 * 12 + 3));
-        QCOMPARE(TheEditor().LeftChar(), 200);
-        QCOMPARE(TheEditor().KeySet(), 25);
+        QCOMPARE(ThePlacing().LeftChar(), 200);
+        QCOMPARE(ThePlacing().KeySet(), 25);
         QCOMPARE(Find<QGroupBox>(DesignerForm(), "KeyGroupBox")->title(), QString("Keyboard [25]"));
         QTest::mouseClick(Find(chooser, "SheetImage"), Qt::RightButton, {}, QPoint(16 * 1 + 3, 16 * 4 + 3));
-        QCOMPARE(TheEditor().RightChar(), 65);
+        QCOMPARE(ThePlacing().RightChar(), 65);
         QCOMPARE(Find<Picture>(DesignerForm(), "RightCharImage")->canvas().Pixel(0, 0), clBlack);
-        QCOMPARE(TheEditor().KeySet(), 25);
+        QCOMPARE(ThePlacing().KeySet(), 25);
 
         DesignerForm()->close();
         QVERIFY(!chooser->isVisible());

@@ -130,8 +130,8 @@ private slots:
         QFETCH(int, shown);
         FormsFixture forms;
         LeftHalfCharacter();
-        TheEditor().SetCharColor(picked);
-        TheEditor().SetLeftChar(1);
+        ThePlacing().SetCharColor(picked);
+        ThePlacing().SetLeftChar(1);
         OpenDesigner();
         ChooseMode(mode);
         Action("FlashingAction")->setChecked(flashing);
@@ -160,7 +160,7 @@ private slots:
     void theColourPanelFollowsTheModeAndThePick()
     {
         FormsFixture forms;
-        TheEditor().SetCharColor(0x3A);
+        ThePlacing().SetCharColor(0x3A);
         OpenDesigner();
         auto* panel = Find<ColorPanel>(DesignerForm(), "ChrColorPanel");
         QCOMPARE(panel->Color(), palette::PaletteColor(0x3A));
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(panel->Color(), palette::PaletteColor(0x32));
         forms.dialogs.paletteAnswers = {0x6C};
         QTest::mouseClick(panel, Qt::LeftButton);
-        QCOMPARE(TheEditor().CharColor(), 0x6C);
+        QCOMPARE(ThePlacing().CharColor(), 0x6C);
         QCOMPARE(panel->Color(), palette::PaletteColor(0x64));
         Action("UndoAction")->trigger();
         QVERIFY(Screen().Display.Mode == DisplayMode::Standard);
@@ -244,8 +244,8 @@ private slots:
     {
         FormsFixture forms;
         LeftHalfCharacter();
-        TheEditor().SetCharColor(50);
-        TheEditor().SetLeftChar(129);
+        ThePlacing().SetCharColor(50);
+        ThePlacing().SetLeftChar(129);
         SetUpScreen([](screen::ScreenData& s) {
             s.ScreenCodes[Cell(0, 0)] = 129;
             s.ColorCodes[Cell(0, 0)] = 50;
@@ -268,7 +268,7 @@ private slots:
         QCOMPARE(ScreenPixel(12, 2), multicolour2);
 
         // The F1-F8 strip of codes 128-135 shows 129 so too.
-        TheEditor().SetKeySet(16);
+        ThePlacing().SetKeySet(16);
         const Canvas& strip = Find<Picture>(DesignerForm(), "KeySetImage")->canvas();
         QCOMPARE(strip.Pixel(16 + 2, 2), ink);
         QCOMPARE(strip.Pixel(16 + 12, 2), multicolour2);

@@ -369,9 +369,9 @@ private slots:
         QFETCH(int, expectedCode);
         FormsFixture forms;
         FillSet(0xFF);
-        TheEditor().SetLeftChar(65);
-        TheEditor().SetRightChar(66);
-        TheEditor().SetCharColor(50);
+        ThePlacing().SetLeftChar(65);
+        ThePlacing().SetRightChar(66);
+        ThePlacing().SetCharColor(50);
         SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(4, 3)] = 7; });
         OpenDesigner();
         MoveIntoCell(4, 3);
@@ -388,7 +388,7 @@ private slots:
     void aClickBeforeAnyMoveActsOnTheCellRecordedEarlier()
     {
         FormsFixture forms;
-        TheEditor().SetLeftChar(65);
+        ThePlacing().SetLeftChar(65);
         OpenDesigner();
         // The picture's own report of a move, as the main window lies over that cell here.
         emit Control("ScreenImage")->mouseMove(16 * 12 + 8, 16 * 20 + 8);
@@ -421,8 +421,8 @@ private slots:
         QFETCH(int, expectedCode);
         FormsFixture forms;
         FillSet(0xFF);
-        TheEditor().SetKeySet(keySet);
-        TheEditor().SetCharColor(50);
+        ThePlacing().SetKeySet(keySet);
+        ThePlacing().SetCharColor(50);
         SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(3, 2)] = 1; });
         OpenDesigner();
         MoveIntoCell(3, 2);
@@ -446,7 +446,7 @@ private slots:
         QFETCH(Qt::Key, key);
         FormsFixture forms;
         SetTopLeftPixelOnly(65);
-        TheEditor().SetCharColor(50);
+        ThePlacing().SetCharColor(50);
         SetUpScreen([](screen::ScreenData& s) { s.ScreenCodes[Cell(3, 2)] = 65; });
         OpenDesigner();
         MoveIntoCell(3, 2);
@@ -459,7 +459,7 @@ private slots:
     void altF4ClosesInsteadOfPlacing()
     {
         FormsFixture forms;
-        TheEditor().SetKeySet(3);
+        ThePlacing().SetKeySet(3);
         OpenDesigner();
         QTest::keyClick(DesignerForm(), Qt::Key_F4, Qt::AltModifier);
         QVERIFY(!DesignerForm()->isVisible());
@@ -495,24 +495,24 @@ private slots:
         QFETCH(bool, right);
         QFETCH(int, expected);
         FormsFixture forms;
-        TheEditor().SetKeySet(start);
-        TheEditor().SetLeftChar(3);
+        ThePlacing().SetKeySet(start);
+        ThePlacing().SetLeftChar(3);
         OpenDesigner();
         DistinctCharacters();
         QTest::mouseClick(Find(DesignerForm(), right ? "NextKeySetButton" : "PreviousKeySetButton"), Qt::LeftButton);
-        QCOMPARE(TheEditor().KeySet(), expected);
+        QCOMPARE(ThePlacing().KeySet(), expected);
         QCOMPARE(KeySetTitle(), QString("Keyboard [%1]").arg(expected));
         QVERIFY(SameRegion(Control("KeySetImage")->canvas(), 0, 0, Sheet(), (expected % 2) * 128, (expected / 2) * 16,
                            128, 16));
-        QCOMPARE(TheEditor().LeftChar(), 3);
+        QCOMPARE(ThePlacing().LeftChar(), 3);
     }
 
     void characterPicturesAreCopiedFromTheSheet()
     {
         FormsFixture forms;
-        TheEditor().SetKeySet(5);
-        TheEditor().SetLeftChar(77);
-        TheEditor().SetRightChar(200);
+        ThePlacing().SetKeySet(5);
+        ThePlacing().SetLeftChar(77);
+        ThePlacing().SetRightChar(200);
         DistinctCharacters();
         OpenDesigner();
         const Canvas& sheet = Sheet();
@@ -540,12 +540,12 @@ private slots:
         QFETCH(int, expectedLeft);
         QFETCH(int, expectedRight);
         FormsFixture forms;
-        TheEditor().SetKeySet(5);
+        ThePlacing().SetKeySet(5);
         DistinctCharacters();
         OpenDesigner();
         QTest::mouseClick(Control("KeySetImage"), button, {}, QPoint(x, 8));
-        QCOMPARE(TheEditor().LeftChar(), expectedLeft);
-        QCOMPARE(TheEditor().RightChar(), expectedRight);
+        QCOMPARE(ThePlacing().LeftChar(), expectedLeft);
+        QCOMPARE(ThePlacing().RightChar(), expectedRight);
         const Canvas& sheet = Sheet();
         const auto cellX = [](int code) { return (code % 16) * 16; };
         const auto cellY = [](int code) { return (code / 16) * 16; };
@@ -621,7 +621,7 @@ private slots:
         OpenDesigner();
         const QImage before = Control("ScreenImage")->canvas().image().copy();
         QCOMPARE(PickInPicker(forms.dialogs, "ChrColorPanel", 77), clBlack);
-        QCOMPARE(TheEditor().CharColor(), 77);
+        QCOMPARE(ThePlacing().CharColor(), 77);
         QCOMPARE(Panel("ChrColorPanel")->Color(), Hex(0x5470AC));
         QCOMPARE(Control("ScreenImage")->canvas().image(), before);
         // The next placement uses it.
@@ -633,11 +633,11 @@ private slots:
     void cancelledPicksChangeNothing()
     {
         FormsFixture forms;
-        TheEditor().SetCharColor(9);
+        ThePlacing().SetCharColor(9);
         OpenDesigner();
         PickInPicker(forms.dialogs, "ChrColorPanel", -1);
         PickInPicker(forms.dialogs, "BackColorPanel", -1);
-        QCOMPARE(TheEditor().CharColor(), 9);
+        QCOMPARE(ThePlacing().CharColor(), 9);
         QCOMPARE(int(Screen().BackColor), 113);
         QCOMPARE(Panel("ChrColorPanel")->Color(), palette::PaletteColor(9));
         QCOMPARE(Panel("BackColorPanel")->Color(), clWhite);
@@ -682,7 +682,7 @@ private slots:
     {
         FormsFixture forms;
         FillSet(0xFF);
-        TheEditor().SetCharColor(50);
+        ThePlacing().SetCharColor(50);
         OpenDesigner();
         MoveIntoCell(5, 5);
         QTest::keyClick(DesignerForm(), Qt::Key_F2);

@@ -76,20 +76,20 @@ private slots:
         FormsFixture forms;
         LoadSolidCharacter();
         OpenDesigner();
-        TheEditor().SetLeftChar(SolidCharacter);
+        ThePlacing().SetLeftChar(SolidCharacter);
         const QImage leftOnScreen = Copy(PictureOf(DesignerForm(), "LeftCharImage"));
         const QImage stripOnScreen = Copy(PictureOf(DesignerForm(), "KeySetImage"));
         InsertMap(QuarterTiles(), tiles::BlankMap(3, 2, 0));
 
         // Tile n shows ink in its n-th quarter, where character n would fill the place.
-        TheEditor().SetLeftChar(1);
-        TheEditor().SetRightChar(4);
+        ThePlacing().SetLeftChar(1);
+        ThePlacing().SetRightChar(4);
         QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "LeftCharImage"), 0, 0, 0));
         QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 3));
         for (int tile = 1; tile < 5; ++tile)
             QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "KeySetImage"), 16 * tile, 0, tile - 1));
         QTest::mouseClick(Find(DesignerForm(), "KeySetImage"), Qt::LeftButton, {}, QPoint(16 * 3 + 3, 3));
-        QCOMPARE(TheEditor().LeftChar(), 3);
+        QCOMPARE(ThePlacing().LeftChar(), 3);
         // A change of a tile the pictures show is drawn at once.
         tiles::TileSet turned = QuarterTiles();
         std::swap(turned.Codes[4 * 4 + 3], turned.Codes[4 * 4 + 0]);
@@ -104,10 +104,10 @@ private slots:
         // A place past the set's last tile shows blank cells.
         QVERIFY(!ShowsQuarter(PictureOf(chooser, "SheetImage"), 16 * 4, 16 * 12, 0));
         QTest::mouseClick(Find(chooser, "SheetImage"), Qt::LeftButton, {}, QPoint(16 * 2 + 3, 16 * 1 + 3));
-        QCOMPARE(TheEditor().LeftChar(), 18);
-        QCOMPARE(TheEditor().KeySet(), 2);
+        QCOMPARE(ThePlacing().LeftChar(), 18);
+        QCOMPARE(ThePlacing().KeySet(), 2);
         QTest::mouseClick(Find(chooser, "SheetImage"), Qt::RightButton, {}, QPoint(16 * 2 + 3, 3));
-        QCOMPARE(TheEditor().RightChar(), 2);
+        QCOMPARE(ThePlacing().RightChar(), 2);
         QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 1));
 
         // With the chooser open, a change of any tile shows at once.
@@ -119,7 +119,7 @@ private slots:
 
         // The screen's characters are as they were, drawn as before.
         Action("PreviousScreenAction")->trigger();
-        QCOMPARE(TheEditor().LeftChar(), int(SolidCharacter));
+        QCOMPARE(ThePlacing().LeftChar(), int(SolidCharacter));
         QCOMPARE(chooser->windowTitle(), QString("Choose characters"));
         QCOMPARE(Copy(PictureOf(DesignerForm(), "LeftCharImage")), leftOnScreen);
         QCOMPARE(Copy(PictureOf(DesignerForm(), "KeySetImage")), stripOnScreen);

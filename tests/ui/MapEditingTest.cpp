@@ -75,7 +75,7 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         ScreenDocument& map = MapOfThreeTiles();
-        TheEditor().SetLeftChar(2);
+        ThePlacing().SetLeftChar(2);
         Action(tool.constData())->trigger();
         DragCells(from, to);
 
@@ -130,7 +130,7 @@ private slots:
         Action("DrawToolAction")->trigger();
         editor.EditTiles(true);
         QVERIFY(editor.Screen().IsTileSheet());
-        editor.SetLeftChar(90);
+        ThePlacing().SetLeftChar(90);
         // Tile 1's top-left cell lies at 2, 0 of the sheet.
         ClickCell(2, 0);
 
@@ -258,14 +258,14 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         Editor& editor = TheEditor();
-        editor.SetLeftChar(65);
+        ThePlacing().SetLeftChar(65);
         MapOfThreeTiles();
-        QCOMPARE(editor.LeftChar(), 0);
-        editor.SetLeftChar(2);
+        QCOMPARE(ThePlacing().LeftChar(), 0);
+        ThePlacing().SetLeftChar(2);
         editor.SetCurrentScreen(0);
-        QCOMPARE(editor.LeftChar(), 65);
+        QCOMPARE(ThePlacing().LeftChar(), 65);
         editor.SetCurrentScreen(1);
-        QCOMPARE(editor.LeftChar(), 2);
+        QCOMPARE(ThePlacing().LeftChar(), 2);
     }
 };
 

@@ -18,11 +18,11 @@ QAction* Designer(const char* name) { return ActionOf(DesignerForm(), name); }
 std::vector<screen::ScreenData> MakeThreeScreens(ScriptedDialogs& dialogs)
 {
     OpenDesigner();
-    TheEditor().SetLeftChar(65);
+    ThePlacing().SetLeftChar(65);
     ClickCell(3, 4);
     dialogs.newScreenAnswers.push_back(NewScreenRequest{"Level", 120, 50});
     Designer("NewScreenAction")->trigger();
-    TheEditor().SetLeftChar(66);
+    ThePlacing().SetLeftChar(66);
     ClickCell(5, 6);
     dialogs.newScreenAnswers.push_back(NewScreenRequest{"Tiny", 1, 1});
     Designer("NewScreenAction")->trigger();
@@ -226,13 +226,13 @@ private slots:
 
         OpenDesigner();
         Designer("NextScreenAction")->trigger();
-        TheEditor().SetLeftChar(1);
+        ThePlacing().SetLeftChar(1);
         // The right-hand cell of the map's first tile: the tools work in tiles there.
         ClickCell(1, 1);
         QCOMPARE(TheEditor().Screen().Data().ScreenCodes, (screen::Codes{5, 6, 5, 6, 1, 2, 7, 8, 7, 8, 3, 4}));
-        QCOMPARE(TheEditor().LeftChar(), 1);
+        QCOMPARE(ThePlacing().LeftChar(), 1);
         Designer("PreviousScreenAction")->trigger();
-        QCOMPARE(TheEditor().LeftChar(), 0);
+        QCOMPARE(ThePlacing().LeftChar(), 0);
         Main("SaveProjectAction")->trigger();
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray written = saved.readAll();

@@ -21,7 +21,7 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         SetUpScreen([](screen::ScreenData& s) { screen::SetBackColor(s, 50); });
-        TheEditor().SetCharColor(7);
+        ThePlacing().SetCharColor(7);
         forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Level", 120, 50});
         Action("NewScreenAction")->trigger();
 
@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(data.Height, 50);
         QCOMPARE(data.BackColor, std::uint8_t{50});
         QCOMPARE(data.ScreenCodes, screen::Codes(6000, 32));
-        QCOMPARE(data.ColorCodes, screen::Codes(6000, editor.PlacedColor()));
+        QCOMPARE(data.ColorCodes, screen::Codes(6000, ThePlacing().PlacedColor()));
         QVERIFY(editor.HasProject());
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled: Level *"));
     }
@@ -56,7 +56,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        TheEditor().SetLeftChar(65);
+        ThePlacing().SetLeftChar(65);
         ClickCell(1, 1);
         forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Two", 10, 5});
         Action("NewScreenAction")->trigger();
@@ -82,7 +82,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        TheEditor().SetLeftChar(65);
+        ThePlacing().SetLeftChar(65);
         ClickCell(1, 1);
         Action("UndoAction")->trigger();
         forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Two", 10, 5});

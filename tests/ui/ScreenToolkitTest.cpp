@@ -32,9 +32,9 @@ void StartScreen()
             s.ColorCodes[i] = static_cast<std::uint8_t>(i % 11);
         }
     });
-    TheEditor().SetLeftChar(1);
-    TheEditor().SetRightChar(2);
-    TheEditor().SetCharColor(50);
+    ThePlacing().SetLeftChar(1);
+    ThePlacing().SetRightChar(2);
+    ThePlacing().SetCharColor(50);
 }
 
 bool SameCells(const screen::ScreenData& a, const screen::ScreenData& b)
@@ -93,7 +93,7 @@ private slots:
         for (int row = 10; row <= 12; ++row)
             QCOMPARE(CodesFrom(7, row, 4), (QList<int>{2, 2, 2, 2}));
         // Cells are placed in the colour the display mode places them in: here flashing.
-        TheEditor().SetPlaceFlashing(true);
+        ThePlacing().SetPlaceFlashing(true);
         ClickCell(8, 11);
         QCOMPARE(int(Screen().ColorCodes[Cell(8, 11)]), 50 | 0x80);
     }
@@ -102,7 +102,7 @@ private slots:
     {
         FormsFixture forms;
         StartScreen();
-        TheEditor().SetCharColor(1);
+        ThePlacing().SetCharColor(1);
         ShowDesigner();
         Action("BoxToolAction")->trigger();
         MoveIntoCell(2, 2);

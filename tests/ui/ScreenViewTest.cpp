@@ -41,7 +41,7 @@ void OpenSpaces(int width, int height)
     std::fill_n(set.begin() + 8 * Placed, 8, std::uint8_t{0xFF});
     LoadIntoEditor(set);
     SetUpScreen([=](screen::ScreenData& s) { s = screen::BlankScreen(width, height, 32, 0, s.BackColor); });
-    TheEditor().SetLeftChar(Placed);
+    ThePlacing().SetLeftChar(Placed);
     OpenDesigner();
 }
 
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(CodeAt(80, 25), Marked);
         QCOMPARE(CodeAt(119, 49), Marked);
         QCOMPARE(CodeAt(0, 0), 32);
-        QCOMPARE(Screen().ColorCodes[0], TheEditor().PlacedColor());
+        QCOMPARE(Screen().ColorCodes[0], ThePlacing().PlacedColor());
         QCOMPARE(TheEditor().Screen().History().count(), 1);
         QCOMPARE(Action("UndoAction")->text(), QString("&Undo Resize screen"));
         QVERIFY(Bar("ScreenDownBar")->isVisible());

@@ -508,7 +508,7 @@ private slots:
         editor.SetShowMaterials(false);
         QVERIFY(!Action("ShowMaterialsAction")->isChecked());
 
-        editor.SetLeftChar(65);
+        ThePlacing().SetLeftChar(65);
         forms.dialogs.numberAnswers = {7};
         Action("SetMaterialAction")->trigger();
         QCOMPARE(forms.dialogs.numberQuestions, QStringList{"Set material|Material of character 65:|0 (0-15)"});
@@ -517,12 +517,12 @@ private slots:
 
         // On a map the left button's tile names its top-left cell's character.
         editor.InsertMap(1, "Level", tiles::BlankMap(1, 1, 0), editor.Screen().Edited());
-        editor.SetLeftChar(1);
+        ThePlacing().SetLeftChar(1);
         forms.dialogs.numberAnswers = {9};
         Action("SetMaterialAction")->trigger();
         QCOMPARE(forms.dialogs.numberQuestions.last(), QString("Set material|Material of character 65:|7 (0-15)"));
         QCOMPARE(editor.Tiles().Materials[65], std::uint8_t{9});
-        editor.SetLeftChar(5);
+        ThePlacing().SetLeftChar(5);
         Action("SetMaterialAction")->trigger();
         QCOMPARE(forms.dialogs.errors,
                  QStringList{"The set holds no tile 5 for the left button to name a character by."});
