@@ -3,17 +3,17 @@
 // slideshow.
 #include "designer/DesignerForm.h"
 
+#include "commands/ExportPlaces.h"
+#include "commands/MachineCommands.h"
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/ExportNames.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/render/ScreenPicture.h"
-#include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
-#include "platform/MachineCommands.h"
 #include "platform/MapExportFiles.h"
 #include "platform/PictureFile.h"
 #include "tools/ToolBox.h"
@@ -103,7 +103,7 @@ void TDesignerForm::ExportSlideshow()
     }
     const FileDialogSpec dialog = StartingAt(ui_.ExportSlideshowDialog, exportplaces::ProjectFolder(editor_),
                                              exportplaces::ProjectStem(editor_, "slideshow"));
-    if (SaveBytes(dialog, *program) && !skipped.isEmpty())
+    if (exportplaces::SaveBytes(commands_, dialog, *program) && !skipped.isEmpty())
         CurrentDialogs().Inform(this,
                                 QString("The slideshow shows %1 screens of 40 × 25. It skips the screens of other "
                                         "sizes: %2.")

@@ -35,8 +35,6 @@ public:
     // Shows the designer beside the main window the first time, and brings it to the
     // front; both windows take input while it is open.
     void ShowBeside();
-    // Asks before an unsaved screen is replaced; true to go on.
-    bool MayReplaceScreen();
     // Reads a screen file over the screen, as Open does once a file is chosen.
     // False when it could not be read, which the error box has said.
     bool OpenScreenFile(const QString& path);
@@ -88,12 +86,6 @@ private:
 
     // The screen's files and exports (DesignerFiles) and pictures (DesignerPictures).
     void ConnectFiles();
-    void Open();
-    void FillRecentMenu();
-    void OpenRecentScreen(const QString& path);
-    void SaveAs();
-    void ExportPrg();
-    void ImportPrg();
     void ExportRunnable();
     void ExportAssembler();
     void ExportCSource();
@@ -105,24 +97,11 @@ private:
     // The runnable program of the current screen or map, or nothing once the user was told
     // why there is none.
     std::optional<std::vector<std::uint8_t>> RunnableProgram();
-    // True for a screen of the machine's size; otherwise says that `what` holds only such
-    // a screen.
-    bool FitsMachineScreen(const QString& what);
-    // True for a screen of the machine's size; otherwise says that `what` fills only such
-    // a screen.
-    bool ReadsIntoScreen(const QString& what);
-    // True for a plain screen; otherwise says that `what` would lay cells over tiles.
-    bool TakesCells(const QString& what);
-    // True for a screen of the machine's size; otherwise names its size and the refusal.
-    bool IsMachineSizeOrSay(const QString& refusal);
-    bool SaveBytes(const FileDialogSpec& dialog, const std::vector<std::uint8_t>& bytes);
     // The exports of every screen, and where exports start (DesignerExports).
     void ExportAllScreens();
     void ExportSlideshow();
     // The current map's set, tiles and numbers in the layout the Export map dialog chose.
     void ExportMap();
-    // `setup` starting where the screen's work is: the project's folder or the screen's,
-    // at the screen's name.
 
     Editor& editor_;
     PlacingState placing_;

@@ -262,10 +262,6 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     AboutAction = MenuItem(HelpMenu, "AboutAction", "&About...");
 
     using formats::Format;
-    OpenDialog = FormatDialog(Format::Scr, "Open screen");
-    SaveDialog = FormatDialog(Format::Scr, "Save screen as");
-    ExportPrgDialog = FormatDialog(Format::Prg, "Export screen as prg");
-    ImportPrgDialog = FormatDialog(Format::Prg, "Import screen prg");
     ExportRunnableDialog = FormatDialog(Format::Prg, "Export runnable program");
     ExportCDialog = FormatDialog(Format::C, "Export screen as C source");
     ExportSlideshowDialog = FormatDialog(Format::Prg, "Export runnable slideshow");

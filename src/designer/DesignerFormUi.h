@@ -117,10 +117,6 @@ struct DesignerFormUi {
     QMenu* HelpMenu = nullptr;
     QAction* AboutAction = nullptr;
 
-    FileDialogSpec OpenDialog;
-    FileDialogSpec SaveDialog;
-    FileDialogSpec ExportPrgDialog;
-    FileDialogSpec ImportPrgDialog;
     FileDialogSpec ExportRunnableDialog;
     FileDialogSpec ExportCDialog;
     FileDialogSpec ExportSlideshowDialog;

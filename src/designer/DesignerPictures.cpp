@@ -2,9 +2,10 @@
 // set it needs.
 #include "designer/DesignerForm.h"
 
+#include "commands/ExportPlaces.h"
+#include "commands/ScreenChecks.h"
 #include "core/reduction/PictureReduction.h"
 #include "core/render/ScreenPicture.h"
-#include "designer/ExportPlaces.h"
 #include "document/Editor.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
@@ -63,7 +64,7 @@ void TDesignerForm::ConnectPictures()
 
 void TDesignerForm::ImportImage()
 {
-    if (!TakesCells("a picture"))
+    if (!screenchecks::TakesCells(commands_, "a picture"))
         return;
     const std::optional<pixels::Image> picture = AskForPicture(this);
     if (!picture)
@@ -98,14 +99,15 @@ void TDesignerForm::ImportImage()
 void TDesignerForm::ExportPng()
 {
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image"))
-        SaveBytes(exportplaces::AtScreen(editor_, ExportPngDialog),
-                  png::EncodePng(screenpicture::RenderScreen(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
+        exportplaces::SaveBytes(
+            commands_, exportplaces::AtScreen(editor_, ExportPngDialog),
+            png::EncodePng(screenpicture::RenderScreen(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
 }
 
 void TDesignerForm::ExportPngWithBorder()
 {
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image with border"))
-        SaveBytes(exportplaces::AtScreen(editor_, ExportPngDialog),
-                  png::EncodePng(
-                      screenpicture::RenderScreenWithBorder(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
+        exportplaces::SaveBytes(commands_, exportplaces::AtScreen(editor_, ExportPngDialog),
+                                png::EncodePng(screenpicture::RenderScreenWithBorder(editor_.Screen().Data(),
+                                                                                     editor_.Set().Bytes(), *scale)));
 }

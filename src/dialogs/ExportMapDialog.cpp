@@ -1,6 +1,5 @@
 #include "dialogs/ExportMapDialog.h"
 
-#include "platform/MachineCommands.h"
 #include "platform/MapExportFiles.h"
 
 #include <QButtonGroup>

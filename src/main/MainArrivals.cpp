@@ -3,6 +3,7 @@
 #include "main/MainForm.h"
 
 #include "commands/ProjectFiles.h"
+#include "commands/ScreenFiles.h"
 #include "commands/SetFiles.h"
 #include "designer/DesignerForm.h"
 #include "platform/DroppedFiles.h"
@@ -16,11 +17,11 @@ void TMainForm::OpenDocuments(const QStringList& paths)
     bool screenOpened = false;
     for (const QString& path : paths) {
         if (IsProjectFile(path)) {
-            if (projectfiles::MayReplace(projectCommands_) && projectfiles::OpenFile(projectCommands_, path))
+            if (projectfiles::MayReplace(commands_) && projectfiles::OpenFile(commands_, path))
                 screenOpened = true;
         } else if (IsScreenFile(path)) {
-            if (Designer().MayReplaceScreen()) {
-                Designer().OpenScreenFile(path);
+            if (screenfiles::MayReplace(commands_)) {
+                screenfiles::OpenFile(commands_, path);
                 screenOpened = true;
             }
         } else if (setfiles::MayReplace(setCommands_)) {

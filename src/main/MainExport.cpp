@@ -3,6 +3,7 @@
 // the set when run, on the machine or at once in an emulator.
 #include "main/MainForm.h"
 
+#include "commands/MachineCommands.h"
 #include "core/exports/CharSetExport.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/machine/ExportAddress.h"
@@ -10,7 +11,6 @@
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
-#include "platform/MachineCommands.h"
 
 #include <QFileInfo>
 

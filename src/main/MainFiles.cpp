@@ -25,20 +25,17 @@ void TMainForm::ConnectFiles()
 
 void TMainForm::ConnectProject()
 {
-    connect(projectUi_.NewProjectAction, &QAction::triggered, this, [this] { projectfiles::New(projectCommands_); });
-    connect(projectUi_.OpenProjectAction, &QAction::triggered, this, [this] { projectfiles::Open(projectCommands_); });
-    connect(projectUi_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(projectCommands_); });
-    connect(projectUi_.SaveProjectAsAction, &QAction::triggered, this,
-            [this] { projectfiles::SaveAs(projectCommands_); });
-    connect(projectUi_.CloseProjectAction, &QAction::triggered, this,
-            [this] { projectfiles::Close(projectCommands_); });
+    connect(projectUi_.NewProjectAction, &QAction::triggered, this, [this] { projectfiles::New(commands_); });
+    connect(projectUi_.OpenProjectAction, &QAction::triggered, this, [this] { projectfiles::Open(commands_); });
+    connect(projectUi_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });
+    connect(projectUi_.SaveProjectAsAction, &QAction::triggered, this, [this] { projectfiles::SaveAs(commands_); });
+    connect(projectUi_.CloseProjectAction, &QAction::triggered, this, [this] { projectfiles::Close(commands_); });
     const auto showEnabled = [this] { projectUi_.CloseProjectAction->setEnabled(editor_.HasProject()); };
     connect(&editor_, &Editor::projectChanged, this, showEnabled);
     showEnabled();
     // Declining to replace unsaved work keeps the file on the list.
     new RecentMenu(projectUi_.ProjectMenu, projectUi_.OpenRecentProjectMenu, settings::RecentProjects,
                    [this](const QString& path) {
-                       return !projectfiles::MayReplace(projectCommands_) ||
-                           projectfiles::OpenFile(projectCommands_, path);
+                       return !projectfiles::MayReplace(commands_) || projectfiles::OpenFile(commands_, path);
                    });
 }

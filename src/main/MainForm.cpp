@@ -10,13 +10,13 @@
 #include <QCloseEvent>
 
 TMainForm::TMainForm(Editor& editor)
-    : editor_(editor), setCommands_{editor, this, [this] { FinishStroke(); }},
-      projectCommands_{editor, this,
-                       [this] {
-                           FinishStroke();
-                           if (designer_)
-                               designer_->InterruptTool();
-                       }},
+    : editor_(editor),
+      setCommands_{editor, this, [this] { FinishStroke(); }}, commands_{editor, this,
+                                                                        [this] {
+                                                                            FinishStroke();
+                                                                            if (designer_)
+                                                                                designer_->InterruptTool();
+                                                                        }},
       recovery_(editor, this)
 {
     ui_.SetUpUi(this);

@@ -105,10 +105,10 @@ private:
     bool FormClose();
 
     Editor& editor_;
-    // The set's commands end the stroke under way on the zoomed view; the project's end
-    // the designer's gesture too.
+    // The set's commands end the stroke under way on the zoomed view; those of the
+    // project and its screens end the designer's gesture too.
     CommandContext setCommands_;
-    CommandContext projectCommands_;
+    CommandContext commands_;
     MainFormUi ui_;
     MainViewUi viewUi_;
     MainProjectUi projectUi_;

@@ -54,6 +54,12 @@ QString WorkFolder(const QString& projectPath, const QString& documentPath)
     return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
 }
 
+QString AssemblerText(asmsource::Assembler assembler)
+{
+    const std::string_view name = asmsource::AssemblerName(assembler);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
 FileDialogSpec FormatDialog(formats::Format format, const QString& title)
 {
     const std::string_view extension = formats::FormatOf(format).Extensions.front();

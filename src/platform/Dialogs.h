@@ -120,6 +120,9 @@ public:
                                                         const MapExportChoice& start) = 0;
 };
 
+// The assembler's name as the user reads it ("ca65", "ACME").
+QString AssemblerText(asmsource::Assembler assembler);
+
 // The dialogs in use: the real ones the program installs at start, or a test's own.
 Dialogs& CurrentDialogs();
 void InstallDialogs(std::unique_ptr<Dialogs> dialogs);

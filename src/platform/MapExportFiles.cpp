@@ -2,7 +2,6 @@
 
 #include "files/FileBytes.h"
 #include "platform/FileIO.h"
-#include "platform/MachineCommands.h"
 #include "platform/Settings.h"
 
 #include <QDir>

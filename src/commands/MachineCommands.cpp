@@ -1,4 +1,4 @@
-#include "platform/MachineCommands.h"
+#include "commands/MachineCommands.h"
 
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -44,12 +44,6 @@ const QTemporaryDir& ProgramFolder()
 }
 
 }  // namespace
-
-QString AssemblerText(asmsource::Assembler assembler)
-{
-    const std::string_view name = asmsource::AssemblerName(assembler);
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
 
 std::optional<asmsource::Assembler> ChooseAssembler(QWidget* parent)
 {

@@ -4,10 +4,14 @@
 
 #include <QString>
 
-class Editor;
+#include <cstdint>
+#include <span>
 
-// Where the designer's export dialogs start: in the folder of the project, or of the
-// screen, at the name of what is exported.
+class Editor;
+struct CommandContext;
+
+// Where the export dialogs start: in the folder of the project, or of the set or the
+// screen, at the name of what is exported; and the file chosen there written.
 namespace exportplaces {
 
 // The project's folder once it has a file, else the current screen's.
@@ -17,5 +21,10 @@ QString ProjectStem(const Editor& editor, const QString& otherwise);
 // `setup` starting in ProjectFolder at the current screen's name (its file's name for a
 // loose screen that has one).
 FileDialogSpec AtScreen(const Editor& editor, const FileDialogSpec& setup);
+// `setup` starting in the project's folder or the set's, at the set's name.
+FileDialogSpec AtSet(const Editor& editor, const FileDialogSpec& setup);
+
+// Asks for a file in `dialog` and writes `bytes` to it; true once they are written.
+bool SaveBytes(const CommandContext& context, const FileDialogSpec& dialog, std::span<const std::uint8_t> bytes);
 
 }  // namespace exportplaces

@@ -17,9 +17,6 @@ class QWidget;
 // machine: an assembler source in the assembler the user works with, and a run of the
 // runnable program in the user's emulator.
 
-// The assembler's name as the user reads it ("ca65", "ACME").
-QString AssemblerText(asmsource::Assembler assembler);
-
 // Asks for the assembler sources are written for, offering the one chosen last;
 // nothing when cancelled.
 std::optional<asmsource::Assembler> ChooseAssembler(QWidget* parent);
