@@ -284,7 +284,7 @@ void CharPadFileTest::refusals_data()
     QTest::newRow("no CTM") << AsQBytes({'C', 'T', 'X', 5}) << "This is no CharPad project: it does not begin with CTM";
     QTest::newRow("empty") << QByteArray() << "This is no CharPad project: it does not begin with CTM";
     QTest::newRow("version 3") << AsQBytes(version3)
-                               << "The CharPad project is of version 3; versions 4 to 9 are read here";
+                               << "The CharPad project is of version 3; versions 4 to 9 and 82 are read here";
     QTest::newRow("cut in its header") << AsQBytes(Bytes(five.begin(), five.begin() + 12))
                                        << "The CharPad project ends inside its number of tiles, at byte 12";
     QTest::newRow("cut in its map") << AsQBytes(Bytes(five.begin(), five.end() - 1))

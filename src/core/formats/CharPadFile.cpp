@@ -388,7 +388,7 @@ tileimport::ImportedMap ReadCharPad(std::span<const std::uint8_t> file)
     case 9: ReadVersion8Or9(reader, parsed, OneByteColours); break;
     default:
         throw FileFormatError("The CharPad project is of version " + std::to_string(parsed.Version) +
-                              "; versions 4 to 9 are read here");
+                              "; versions 4 to 9 and 82 are read here");
     }
     return MadeOurs(parsed);
 }
