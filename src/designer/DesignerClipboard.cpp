@@ -43,10 +43,8 @@ void TDesignerForm::Copy()
         PutRegionOnClipboard(screen.Data(), editor_.Set().Bytes(), *selection);
         return;
     }
-    const tiles::TileSet& set = *screen.Tiles();
-    const screentools::Region cells{selection->Column * set.TileWidth, selection->Row * set.TileHeight,
-                                    selection->Width * set.TileWidth, selection->Height * set.TileHeight};
-    PutTilesOnClipboard(screen.Edited(), *selection, screen.Data(), cells, editor_.Set().Bytes());
+    PutTilesOnClipboard(screen.Edited(), *selection, screen.Data(), screen.ToolGeometry().CellsOf(*selection),
+                        editor_.Set().Bytes());
 }
 
 // The selection becomes spaces in the colour characters are placed in; on a map, the

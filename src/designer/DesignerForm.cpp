@@ -27,7 +27,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
 {
     ui_.SetUpUi(this);
     viewport_ = new Viewport(ui_.ScreenImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar);
-    view_ = new ScreenView(editor_, placing_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
+    view_ = new ScreenView(editor_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
     new ScreenCommands(editor_, placing_, ui_, this);
     new ScreenList(editor_, this);
     new TileCommands(editor_, placing_, ui_, *tools_, this);
@@ -72,7 +72,8 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
             ShowTools();
     });
     connect(view_, &ScreenView::hoveredChanged, this, &TDesignerForm::ShowHoveredCell);
-    connect(tools_, &tools::ToolBox::changed, this, &TDesignerForm::ShowToolState);
+    connect(tools_, &tools::ToolBox::stateChanged, this, &TDesignerForm::ShowToolStatus);
+    connect(tools_, &tools::ToolBox::selectionChanged, this, &TDesignerForm::ShowSelectionCommands);
     for (std::size_t row = 0; row < ui_.ToolActions.size(); ++row)
         connect(ui_.ToolActions[row], &QAction::triggered, tools_, [this, row] { tools_->Choose(int(row)); });
     connect(tools_, &tools::ToolBox::chosen, this,
@@ -84,7 +85,8 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     ConnectModes();
     ConnectView();
     ShowTitle();
-    ShowToolState();
+    ShowToolStatus();
+    ShowSelectionCommands();
 }
 
 void TDesignerForm::ShowBeside()
@@ -96,7 +98,7 @@ void TDesignerForm::ShowBeside()
 
 void TDesignerForm::InterruptTool() { tools_->Interrupt(); }
 
-screen::Cell TDesignerForm::HoveredCell() const { return view_->Hovered(); }
+screen::Cell TDesignerForm::HoveredCell() const { return tools_->Hovered(); }
 
 void TDesignerForm::showEvent(QShowEvent* event)
 {
@@ -124,7 +126,7 @@ bool TDesignerForm::event(QEvent* event)
     // tip goes, the tool's status comes back.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        ui_.StatusBar->showMessage(tip.isEmpty() ? tools_->Status() : tip);
+        ui_.StatusBar->showMessage(tip.isEmpty() ? tools_->State().Status : tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -181,7 +183,7 @@ void TDesignerForm::ShowHoveredCell()
     ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(data.ScreenCodes[i]));
     QString colorText = QString("Color code: %1").arg(data.ColorCodes[i]);
     if (screen.IsMap()) {
-        const screen::Cell tile = view_->Hovered();
+        const screen::Cell tile = tools_->Hovered();
         const screen::ScreenData& grid = screen.Edited();
         colorText += QString("    Tile %1 at %2, %3")
                          .arg(grid.ScreenCodes[std::size_t(grid.Index(tile))])
@@ -194,16 +196,19 @@ void TDesignerForm::ShowHoveredCell()
     ShowCellKind(int(i));
 }
 
-// What the chosen tool says, and the commands that need a selection.
-void TDesignerForm::ShowToolState()
+void TDesignerForm::ShowToolStatus()
 {
-    const QString status = tools_->Status();
+    const QString& status = tools_->State().Status;
     if (status != ui_.StatusBar->currentMessage()) {
         if (status.isEmpty())
             ui_.StatusBar->clearMessage();
         else
             ui_.StatusBar->showMessage(status);
     }
+}
+
+void TDesignerForm::ShowSelectionCommands()
+{
     const bool selected = tools_->Selection().has_value();
     for (QAction* action : {ui_.CutAction, ui_.CopyAction, ui_.DeleteAction})
         action->setEnabled(selected);

@@ -55,7 +55,9 @@ private:
     void ShowTitle();
     void ShowTools();
     void ShowHoveredCell();
-    void ShowToolState();
+    // What the chosen tool says, and the commands that need a selection.
+    void ShowToolStatus();
+    void ShowSelectionCommands();
 
     // The key set, the colours, clearing, the chooser, undo and redo (DesignerInput).
     void ConnectInput();

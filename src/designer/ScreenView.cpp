@@ -1,35 +1,25 @@
 #include "designer/ScreenView.h"
 
-#include "core/machine/ColorCode.h"
-#include "core/machine/Palette.h"
-#include "core/render/HexDigits.h"
 #include "core/screen/CellPixels.h"
+#include "designer/ScreenInput.h"
 #include "designer/Viewport.h"
 #include "document/Editor.h"
-#include "document/PlacingState.h"
 #include "platform/Picture.h"
 #include "tools/ToolBox.h"
 
-#include <QAction>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenuBar>
+#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
 
 constexpr TColor MarkYellow = RGB(255, 255, 0);
-// Between the tiles of the tile sheet: a grey that stands out on the dark and the light colours alike.
-constexpr TColor TileEdgeGrey = RGB(128, 128, 128);
 // The machine flips flashing cells every 16 frames at 50 frames a second, and the text
 // cursor blinks as fast.
 constexpr int FlashMilliseconds = 320;
-
-// A drag held beyond the view scrolls a cell this often.
-constexpr int EdgeScrollMilliseconds = 40;
 
 // A ring of single pixels `inset` pixels inside the rectangle.
 void DrawRing(Canvas& canvas, const QRect& box, int inset, TColor color)
@@ -72,40 +62,12 @@ std::vector<screen::Cell> EdgeCells(const screentools::Region& region)
     return cells;
 }
 
-bool IsModifierAlone(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock: return true;
-    default: return false;
-    }
-}
-
-// A modifier alone is the start of a shortcut, and a shortcut whose item is disabled
-// (Undo with nothing to take back) still belongs to the menu; neither reaches the tools.
-bool BelongsToMenus(const QWidget& window, const QKeyEvent& event)
-{
-    if (IsModifierAlone(event.key()))
-        return true;
-    const QKeySequence pressed(event.keyCombination());
-    const QList<QAction*> actions = window.findChildren<QAction*>();
-    return std::any_of(actions.begin(), actions.end(), [&](const QAction* action) {
-        return !action->shortcut().isEmpty() && action->shortcut() == pressed;
-    });
-}
-
 }  // namespace
 
-ScreenView::ScreenView(Editor& editor, const PlacingState& placing, tools::ToolBox& tools,
-                       const ScreenViewControls& controls, QWidget* window)
+ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window)
     : QObject(controls.Screen), editor_(editor), tools_(tools), screenImage_(controls.Screen),
-      viewport_(*controls.Port), cellImage_(controls.Cell)
+      viewport_(*controls.Port), painter_(editor, viewport_, controls.Screen, controls.Cell),
+      input_(new ScreenInput(editor, tools, viewport_, controls.Screen, window))
 {
     editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
         connect(&screen, &ScreenDocument::cellsChanged, context,
@@ -127,42 +89,25 @@ ScreenView::ScreenView(Editor& editor, const PlacingState& placing, tools::ToolB
         DrawHoverOutline();
     });
     connect(&editor_.TileSet(), &TilesDocument::changed, this, &ScreenView::FollowMaterials);
-    connect(&placing, &PlacingState::changed, this, &ScreenView::FollowTools);
-    connect(&tools_, &tools::ToolBox::changed, this, &ScreenView::FollowTools);
-    connect(screenImage_, &Picture::mouseDown, this,
-            [this](Qt::MouseButton button, int, int, Qt::KeyboardModifiers modifiers) { Pressed(button, modifiers); });
-    connect(screenImage_, &Picture::mouseMove, this, &ScreenView::Moved);
-    connect(screenImage_, &Picture::mouseUp, this,
-            [this](Qt::MouseButton button, int, int, Qt::KeyboardModifiers modifiers) {
-                dragging_ = false;
-                edgeScroll_.stop();
-                tools_.Release(button, modifiers);
-            });
+    connect(&tools_, &tools::ToolBox::stateChanged, this, &ScreenView::FollowTools);
+    connect(input_, &ScreenInput::hoverMoved, this, &ScreenView::FollowHover);
+    connect(input_, &ScreenInput::pointedMoved, this, &ScreenView::hoveredChanged);
     connect(&viewport_, &Viewport::moved, this, &ScreenView::Scrolled);
-    connect(&viewport_, &Viewport::zoomChanged, this, &ScreenView::FollowZoom);
+    connect(&viewport_, &Viewport::zoomChanged, this, [this] { painter_.FollowZoom(); });
     flashTimer_.setParent(this);
     flashTimer_.setObjectName("FlashTimer");
     flashTimer_.setInterval(FlashMilliseconds);
     connect(&flashTimer_, &QTimer::timeout, this, &ScreenView::FlashCells);
-    edgeScroll_.setInterval(EdgeScrollMilliseconds);
-    connect(&edgeScroll_, &QTimer::timeout, this, &ScreenView::ScrollTowardsPointer);
     textCursorBlink_.setInterval(FlashMilliseconds);
     connect(&textCursorBlink_, &QTimer::timeout, this, &ScreenView::BlinkTextCursor);
     window->installEventFilter(this);
-    screenImage_->installEventFilter(this);
-    screenImage_->setCursor(tools_.Pointer());
     FitToScreen();
+    FollowTools(tools_.State());
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == screenImage_) {
-        if (event->type() == QEvent::Leave)
-            pointer_.reset();
-        return QObject::eventFilter(watched, event);
-    }
     switch (event->type()) {
-    case QEvent::KeyPress: return KeyPressed(static_cast<QKeyEvent&>(*event));
     // Restoring from the task bar shows the window too, but redraws nothing.
     case QEvent::Show:
         if (!event->spontaneous()) {
@@ -172,8 +117,6 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Hide:
-        dragging_ = false;
-        edgeScroll_.stop();
         flashTimer_.stop();
         flashPhase_ = render::FlashPhase::On;
         break;
@@ -182,50 +125,31 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+tiles::TileGeometry ScreenView::ToolGeometry() const { return editor_.Screen().ToolGeometry(); }
+
 QRect ScreenView::BoxOf(const screentools::Region& region) const
 {
-    const QSize size = ToolCellSize();
-    return viewport_.BoxOf({region.Column * size.width(), region.Row * size.height(), region.Width * size.width(),
-                            region.Height * size.height()});
+    return viewport_.BoxOf(ToolGeometry().CellsOf(region));
 }
 
-QSize ScreenView::ToolCellSize() const
-{
-    const ScreenDocument& screen = editor_.Screen();
-    if (!screen.IsMap())
-        return {1, 1};
-    return {screen.Tiles()->TileWidth, screen.Tiles()->TileHeight};
-}
-
-screen::Cell ScreenView::HoveredShownCell() const
-{
-    if (ToolCellOf(pointed_) == hovered_)
-        return pointed_;
-    const QSize size = ToolCellSize();
-    return {hovered_.Column * size.width(), hovered_.Row * size.height()};
-}
-
-screen::Cell ScreenView::ToolCellOf(screen::Cell cell) const
-{
-    const QSize size = ToolCellSize();
-    return {cell.Column / size.width(), cell.Row / size.height()};
-}
+screen::Cell ScreenView::HoveredShownCell() const { return input_->ShownCell(); }
 
 void ScreenView::DrawToolCell(screen::Cell toolCell)
 {
-    const QSize size = ToolCellSize();
-    for (int row = 0; row < size.height(); ++row)
-        for (int column = 0; column < size.width(); ++column)
-            DrawCell({toolCell.Column * size.width() + column, toolCell.Row * size.height() + row});
+    const tiles::TileGeometry geometry = ToolGeometry();
+    const screen::Cell first = geometry.FirstCellOf(toolCell);
+    for (int row = 0; row < geometry.Height; ++row)
+        for (int column = 0; column < geometry.Width; ++column)
+            DrawCell({first.Column + column, first.Row + row});
 }
 
 // Only the shown cells are looked at, however large the map.
 void ScreenView::RedrawTiles(const std::vector<int>& tiles)
 {
-    FollowTools();
     const screen::ScreenData& grid = editor_.Screen().Edited();
+    const tiles::TileGeometry geometry = ToolGeometry();
     ForEachShownCell([&](screen::Cell cell) {
-        const int tile = grid.ScreenCodes[std::size_t(grid.Index(ToolCellOf(cell)))];
+        const int tile = grid.ScreenCodes[std::size_t(grid.Index(geometry.TileOf(cell)))];
         if (std::binary_search(tiles.begin(), tiles.end(), tile))
             DrawCell(cell);
     });
@@ -253,104 +177,39 @@ void ScreenView::Scrolled()
 {
     RedrawScreen();
     FollowFlashing();
-    FollowPointer();
+    input_->FollowPointer();
 }
 
 void ScreenView::FollowSize()
 {
-    const screen::ScreenData& data = editor_.Screen().Edited();
-    hovered_ = {std::min(hovered_.Column, data.Width - 1), std::min(hovered_.Row, data.Height - 1)};
-    const screen::ScreenData& shown = editor_.Screen().Data();
-    pointed_ = {std::min(pointed_.Column, shown.Width - 1), std::min(pointed_.Row, shown.Height - 1)};
+    input_->FitGrid();
     tools_.FitGrid();
     FitToScreen();
 }
 
-// A cell a tick towards the pointer, so that a drag reaches cells beyond the view.
-void ScreenView::ScrollTowardsPointer()
+void ScreenView::FollowHover(screen::Cell left)
 {
-    if (!pointer_ || !dragging_) {
-        edgeScroll_.stop();
-        return;
-    }
-    if (!viewport_.ScrollTowards(*pointer_))
-        edgeScroll_.stop();
-}
-
-void ScreenView::FollowPointer()
-{
-    if (pointer_)
-        Moved(pointer_->x(), pointer_->y(), QGuiApplication::keyboardModifiers());
-}
-
-// A cell is drawn at the new zoom before the view is drawn again.
-void ScreenView::FollowZoom()
-{
-    zoomedCell_ = Canvas(CellPixels(), CellPixels());
-    drawnCell_ = {};
-}
-
-void ScreenView::SetCellGrid(bool shown)
-{
-    if (shown == cellGrid_)
-        return;
-    cellGrid_ = shown;
-    RedrawScreen();
-    DrawHoverOutline();
-}
-
-bool ScreenView::KeyPressed(const QKeyEvent& event)
-{
-    if (BelongsToMenus(*screenImage_->window(), event))
-        return true;
-    tools_.Key(event.key(), event.text().toStdU32String());
-    return true;
-}
-
-void ScreenView::Pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
-{
-    // A menu chosen with Alt and a letter can leave the menu bar holding the keyboard,
-    // where the next plain letter would open a menu instead of being typed.
-    QWidget* window = screenImage_->window();
-    if (qobject_cast<QMenuBar*>(window->focusWidget()))
-        window->setFocus(Qt::MouseFocusReason);
-    // The click's own position is not used: the cell is the one the last move entered.
-    dragging_ = true;
-    tools_.Press(hovered_, button, modifiers);
-}
-
-void ScreenView::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
-{
-    // A drag that leaves the picture keeps reporting positions beyond it; it goes on
-    // along the nearest cells.
-    pointer_ = QPoint(x, y);
-    if (!dragging_ || screenImage_->rect().contains(*pointer_))
-        edgeScroll_.stop();
-    else if (!edgeScroll_.isActive())
-        edgeScroll_.start();
-    const screen::Cell shown = viewport_.CellAt({x, y});
-    const screen::Cell cell = ToolCellOf(shown);
-    const bool pointedMoved = shown != pointed_;
-    pointed_ = shown;
-    if (cell == hovered_) {
-        // Within a map's tile only what is said of the cell changes.
-        if (pointedMoved)
-            emit hoveredChanged();
-        return;
-    }
-    const screen::Cell left = hovered_;
-    hovered_ = cell;
     DrawToolCell(left);
-    tools_.Move(cell, modifiers);
-    DrawToolCell(cell);
+    DrawToolCell(tools_.Hovered());
     DrawMarks();
     DrawHoverOutline();
     emit hoveredChanged();
 }
 
+void ScreenView::SetCellGrid(bool shown)
+{
+    if (shown == painter_.ShowsCellGrid())
+        return;
+    painter_.SetCellGrid(shown);
+    RedrawScreen();
+    DrawHoverOutline();
+}
+
+// On a map the preview holds tile numbers, shown as the cells of their tiles.
 screentools::Content ScreenView::ShownAt(const screen::ScreenData& data, screen::Cell cell) const
 {
-    const screen::Cell toolCell = ToolCellOf(cell);
+    const tiles::TileGeometry geometry = ToolGeometry();
+    const screen::Cell toolCell = geometry.TileOf(cell);
     const auto previewed = std::lower_bound(
         preview_.begin(), preview_.end(), toolCell, [](const screentools::CellWrite& write, screen::Cell wanted) {
             return std::pair(write.At.Row, write.At.Column) < std::pair(wanted.Row, wanted.Column);
@@ -358,12 +217,7 @@ screentools::Content ScreenView::ShownAt(const screen::ScreenData& data, screen:
     if (previewed != preview_.end() && previewed->At == toolCell) {
         if (!editor_.Screen().IsMap())
             return previewed->What;
-        const tiles::TileSet& set = *editor_.Screen().Tiles();
-        if (previewed->What.Code >= set.TileCount())
-            return {tiles::BlankCode, 0};
-        const std::size_t index =
-            set.CellIndex(previewed->What.Code, cell.Column % set.TileWidth, cell.Row % set.TileHeight);
-        return {set.Codes[index], set.ShownColor(index)};
+        return tiles::TileCellShown(*editor_.Screen().Tiles(), previewed->What.Code, geometry.CellOfTile(cell));
     }
     const auto i = std::size_t(data.Index(cell));
     return {data.ScreenCodes[i], data.ColorCodes[i]};
@@ -375,61 +229,8 @@ void ScreenView::DrawCell(screen::Cell cell)
     // Marks taken off a screen that just became smaller may name cells it no longer has.
     if (cell.Column < 0 || cell.Row < 0 || cell.Column >= data.Width || cell.Row >= data.Height)
         return;
-    if (!viewport_.Shows(cell))
-        return;
-    const QPoint at = viewport_.CornerOf(cell);
-    const screen::DisplaySettings& display = data.Display;
-    const screentools::Content content = ShownAt(data, cell);
-    // The background and the display are not compared, so whoever changes them empties
-    // the cache first.
-    const DrawnCell wanted = LookOfCell(display, content);
-    const int zoom = viewport_.Zoom();
-    const bool zoomed = zoom != cellpixels::DefaultZoom;
-    if (drawnCell_ != wanted) {
-        const TColor background = editor_.Screen().ShownBackground();
-        const auto drawInto = [&](Canvas& canvas, int zoom) {
-            render::DrawCode(canvas.RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code, content.Color, display,
-                             background, zoom, flashPhase_);
-        };
-        drawInto(cellImage_->canvas(), cellpixels::DefaultZoom);
-        if (zoomed)
-            drawInto(zoomedCell_, zoom);
-        drawnCell_ = wanted;
-    }
-    screenImage_->canvas().Draw(at.x(), at.y(), zoomed ? zoomedCell_ : cellImage_->canvas());
-    if (cellGrid_)
-        DrawCellGrid(at);
-    if (editor_.Screen().IsTileSheet())
-        DrawTileEdges(cell, at);
-    if (editor_.ShowsMaterials())
-        DrawMaterial(content.Code, at);
-}
-
-// In a box of black one digit pixel wide, inside the cell grid's line, so that the digit
-// shows on cells of any colour.
-void ScreenView::DrawMaterial(std::uint8_t code, QPoint at)
-{
-    const int material = editor_.Tiles().Materials[code];
-    if (material == 0)
-        return;
-    Canvas& canvas = screenImage_->canvas();
-    const int scale = std::max(1, CellPixels() / 16);
-    const QPoint corner = at + QPoint(1, 1);
-    canvas.SetBrushStyle(Canvas::BrushStyle::Solid);
-    canvas.SetPenColor(clBlack);
-    canvas.SetBrushColor(clBlack);
-    canvas.Rectangle(corner.x(), corner.y(), corner.x() + scale * (hexdigits::Width + 2),
-                     corner.y() + scale * (hexdigits::Height + 2));
-    canvas.SetPenColor(clWhite);
-    canvas.SetBrushColor(clWhite);
-    const std::array<std::uint8_t, hexdigits::Height> rows = hexdigits::Rows(material);
-    for (int row = 0; row < hexdigits::Height; ++row)
-        for (int column = 0; column < hexdigits::Width; ++column)
-            if (rows[std::size_t(row)] & (1 << (hexdigits::Width - 1 - column))) {
-                const int x = corner.x() + scale * (column + 1);
-                const int y = corner.y() + scale * (row + 1);
-                canvas.Rectangle(x, y, x + scale, y + scale);
-            }
+    if (viewport_.Shows(cell))
+        painter_.Draw(cell, ShownAt(data, cell), flashPhase_);
 }
 
 void ScreenView::FollowMaterials()
@@ -444,50 +245,8 @@ void ScreenView::FollowMaterials()
         RedrawCharacters(changed);
 }
 
-void ScreenView::DrawTileEdges(screen::Cell cell, QPoint at)
-{
-    const tiles::TileSet& set = *editor_.Screen().Tiles();
-    Canvas& canvas = screenImage_->canvas();
-    const int side = CellPixels();
-    if (cell.Column % set.TileWidth == 0)
-        for (int i = 0; i < side; ++i)
-            canvas.SetPixel(at.x(), at.y() + i, TileEdgeGrey);
-    if (cell.Row % set.TileHeight == 0)
-        for (int i = 0; i < side; ++i)
-            canvas.SetPixel(at.x() + i, at.y(), TileEdgeGrey);
-}
-
-// Along the cell's top and left edge, in dashes of two pixels that stay in place as the
-// view scrolls, so that the grid shows on cells of any colour.
-void ScreenView::DrawCellGrid(QPoint at)
-{
-    Canvas& canvas = screenImage_->canvas();
-    const QPoint origin = viewport_.Origin();
-    const auto dash = [&](int x, int y) {
-        const int along = x + origin.x() + y + origin.y();
-        canvas.SetPixel(x, y, (along / 2) % 2 == 0 ? clBlack : clWhite);
-    };
-    for (int i = 0; i < CellPixels(); ++i) {
-        dash(at.x() + i, at.y());
-        dash(at.x(), at.y() + i);
-    }
-}
-
-// Cells that look alike share one entry: the code, the colour its ink or its 11 pairs
-// show, and whether the ink is hidden by the flash or drawn in pairs.
-ScreenView::DrawnCell ScreenView::LookOfCell(const screen::DisplaySettings& display, screentools::Content content) const
-{
-    if (display.Mode == screen::DisplayMode::Multicolour && colorcode::IsMulticolourCell(content.Color))
-        return {content.Code, palette::PaletteColor(colorcode::PairInk(content.Color)), DrawnCell::Look::Pairs};
-    const bool hidden = flashPhase_ == render::FlashPhase::Off && render::Flashes(display, content.Color);
-    return {content.Code, palette::PaletteColor(content.Color),
-            hidden ? DrawnCell::Look::InkHidden : DrawnCell::Look::Ink};
-}
-
 void ScreenView::DrawCells(const std::vector<int>& cells)
 {
-    // A tool's preview is made from the screen as it is now.
-    FollowTools();
     const screen::ScreenData& data = editor_.Screen().Data();
     for (const int cell : cells)
         DrawCell(data.CellAt(cell));
@@ -497,14 +256,13 @@ void ScreenView::DrawCells(const std::vector<int>& cells)
 
 void ScreenView::RedrawScreen()
 {
-    drawnCell_ = {};
+    painter_.Forget();
     ForEachShownCell([this](screen::Cell cell) { DrawCell(cell); });
     DrawMarks();
 }
 
 void ScreenView::RedrawBackground()
 {
-    FollowTools();
     RedrawScreen();
     emit hoveredChanged();
 }
@@ -514,7 +272,7 @@ void ScreenView::RedrawCharacters(const std::vector<int>& characters)
 {
     if (!screenImage_->isVisible())
         return;
-    drawnCell_ = {};
+    painter_.Forget();
     const screen::ScreenData& data = editor_.Screen().Data();
     ForEachShownCell([&](screen::Cell cell) {
         if (std::binary_search(characters.begin(), characters.end(),
@@ -524,29 +282,33 @@ void ScreenView::RedrawCharacters(const std::vector<int>& characters)
     DrawMarks();
 }
 
-void ScreenView::FollowTools()
+void ScreenView::FollowTools(const tools::ToolState& state)
 {
-    screentools::Patch preview = tools_.Preview();
-    const tools::ToolMarks marks = tools_.Marks();
-    if (marks.TextCursor != marks_.TextCursor) {
-        textCursorLit_ = marks.TextCursor.has_value();
+    if (state.Marks.TextCursor != marks_.TextCursor) {
+        textCursorLit_ = state.Marks.TextCursor.has_value();
         if (textCursorLit_)
             textCursorBlink_.start();
         else
             textCursorBlink_.stop();
     }
-    const bool marksMoved = marks != marks_;
+    const bool marksMoved = state.Marks != marks_;
     if (marksMoved)
         EraseMarks(marks_);
-    marks_ = marks;
-    std::swap(preview_, preview);
-    for (const screentools::Patch* patch : {&preview, &preview_})
-        for (const screentools::CellWrite& write : *patch)
-            DrawToolCell(write.At);
-    if (marksMoved || !preview.empty() || !preview_.empty())
+    marks_ = state.Marks;
+    const bool previewMoved = state.Preview != preview_;
+    if (previewMoved) {
+        const auto drawUnder = [this](const screentools::Patch& patch) {
+            for (const screentools::CellWrite& write : patch)
+                DrawToolCell(write.At);
+        };
+        const screentools::Patch before = std::exchange(preview_, state.Preview);
+        drawUnder(before);
+        drawUnder(preview_);
+    }
+    if (marksMoved || previewMoved)
         DrawMarks();
-    if (screenImage_->cursor().shape() != tools_.Pointer())
-        screenImage_->setCursor(tools_.Pointer());
+    if (screenImage_->cursor().shape() != state.Pointer)
+        screenImage_->setCursor(state.Pointer);
 }
 
 void ScreenView::DrawMarks()
@@ -586,7 +348,8 @@ void ScreenView::DrawHoverOutline()
     Canvas& canvas = screenImage_->canvas();
     canvas.SetBrushStyle(Canvas::BrushStyle::Clear);
     canvas.SetPenColor(clRed);
-    const QRect box = BoxOf({hovered_.Column, hovered_.Row, 1, 1});
+    const screen::Cell hovered = tools_.Hovered();
+    const QRect box = BoxOf({hovered.Column, hovered.Row, 1, 1});
     canvas.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
 }
 
@@ -623,10 +386,11 @@ void ScreenView::FollowFlashing()
 void ScreenView::FlashCells()
 {
     flashPhase_ = flashPhase_ == render::FlashPhase::On ? render::FlashPhase::Off : render::FlashPhase::On;
-    ForEachShownCell([this](screen::Cell cell) {
+    const tiles::TileGeometry geometry = ToolGeometry();
+    ForEachShownCell([&](screen::Cell cell) {
         if (CellFlashes(cell)) {
             DrawCell(cell);
-            if (ToolCellOf(cell) == hovered_)
+            if (geometry.TileOf(cell) == tools_.Hovered())
                 DrawHoverOutline();
         }
     });

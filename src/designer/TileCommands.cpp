@@ -63,10 +63,11 @@ TileCommands::TileCommands(Editor& editor, const PlacingState& placing, const De
         ShowEnabled();
         ShowChecks();
     });
-    connect(&tools_, &tools::ToolBox::changed, this, &TileCommands::ShowEnabled);
+    connect(&tools_, &tools::ToolBox::selectionChanged, this, &TileCommands::ShowSelectionEnabled);
     connect(&editor_.TileSet(), &TilesDocument::changed, this, &TileCommands::ShowChecks);
     connect(&editor_, &Editor::materialsShownChanged, this, &TileCommands::ShowChecks);
     ShowEnabled();
+    ShowSelectionEnabled();
     ShowChecks();
 }
 
@@ -98,7 +99,6 @@ void TileCommands::ShowEnabled()
 {
     const ScreenDocument& screen = editor_.Screen();
     const bool plain = !screen.IsMap() && !screen.IsTileSheet();
-    tileFromSelection_->setEnabled(tools_.Selection().has_value());
     mapFromScreen_->setEnabled(plain);
     screenFromMap_->setEnabled(screen.IsMap());
     for (QAction* cellsOverGrid : {ui_.OpenAction, ui_.OpenRecentMenu->menuAction(), ui_.ImportPrgAction,
@@ -110,6 +110,8 @@ void TileCommands::ShowEnabled()
     if (screen.IsMap() && tools_.Chosen() == textTool)
         tools_.Choose(0);
 }
+
+void TileCommands::ShowSelectionEnabled() { tileFromSelection_->setEnabled(tools_.Selection().has_value()); }
 
 void TileCommands::ShowChecks()
 {
@@ -175,17 +177,12 @@ void TileCommands::AskTileSize()
 // On a map the selection is in tiles, and the new tiles are made of the cells they show.
 void TileCommands::TileFromSelection()
 {
-    std::optional<screentools::Region> region = tools_.Selection();
+    const std::optional<screentools::Region> region = tools_.Selection();
     if (!region)
         return;
     const ScreenDocument& screen = editor_.Screen();
-    const tiles::TileSet& set = editor_.Tiles();
-    if (screen.IsMap())
-        region = screentools::Region{.Column = region->Column * set.TileWidth,
-                                     .Row = region->Row * set.TileHeight,
-                                     .Width = region->Width * set.TileWidth,
-                                     .Height = region->Height * set.TileHeight};
-    const Result<tiles::TilesAdded> added = tiles::TilesFromRegion(set, screen.Data(), *region);
+    const Result<tiles::TilesAdded> added =
+        tiles::TilesFromRegion(editor_.Tiles(), screen.Data(), screen.ToolGeometry().CellsOf(*region));
     if (!added) {
         CurrentDialogs().Error(window_, QString::fromStdString(added.error()) + ".");
         return;

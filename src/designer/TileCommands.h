@@ -43,7 +43,9 @@ public:
 
 private:
     void SetUpMenu(QMainWindow* window);
+    // What a grid's kind allows, followed as the current screen changes.
     void ShowEnabled();
+    void ShowSelectionEnabled();
     void ShowChecks();
     // The sheet's step `name` to `after`, renumbering the maps as `maps` (in the order of
     // the editor's maps) says.

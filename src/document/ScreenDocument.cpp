@@ -239,6 +239,11 @@ std::optional<tiles::TileMap> ScreenDocument::Map() const
 
 const tiles::TileSet* ScreenDocument::Tiles() const { return tiles_ ? &tiles_->Tiles() : nullptr; }
 
+tiles::TileGeometry ScreenDocument::ToolGeometry() const
+{
+    return IsMap() ? tiles::TileGeometry::Of(tiles_->Tiles()) : tiles::TileGeometry{};
+}
+
 void ScreenDocument::ChangeTiles(const QString& name, const tiles::TileSet& after, int gesture,
                                  const std::vector<OtherMap>& maps)
 {

@@ -5,6 +5,7 @@
 #include "core/screen/Screen.h"
 #include "core/screen/ScreenChanges.h"
 #include "core/screen/ScreenTools.h"
+#include "core/tiles/TileGeometry.h"
 #include "core/tiles/TileMap.h"
 #include "core/tiles/TileSet.h"
 #include "core/tiles/TileSheet.h"
@@ -54,6 +55,8 @@ public:
     std::optional<tiles::TileMap> Map() const;
     // The tile set of a map or the sheet.
     const tiles::TileSet* Tiles() const;
+    // How the shown cells group into the cells the tools edit: a map's tools work in tiles.
+    tiles::TileGeometry ToolGeometry() const;
     // The colour the designer shows the background in: white on a fresh screen, the
     // palette's colour of the background once one was chosen, opened or restored.
     TColor ShownBackground() const { return shownBackground_; }

@@ -1,14 +1,25 @@
 #include "tools/ToolBox.h"
 
+#include "document/Editor.h"
+#include "document/PlacingState.h"
 #include "tools/ToolTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tools {
 
 ToolBox::ToolBox(Editor& editor, PlacingState& placing, QObject* parent)
-    : QObject(parent), context_(editor, placing), tool_(ToolTable()[0].Make(context_))
-{}
+    : QObject(parent), context_(editor, placing), tool_(ToolTable()[0].Make(context_)), state_(CurrentState())
+{
+    // What a tool shows is made from the grid and from what the buttons place.
+    editor.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
+        connect(&screen, &ScreenDocument::cellsChanged, context, [this] { Publish(); });
+        connect(&screen, &ScreenDocument::tilesShown, context, [this] { Publish(); });
+        connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { Publish(); });
+    });
+    connect(&placing, &PlacingState::changed, this, &ToolBox::Publish);
+}
 
 ToolBox::~ToolBox() = default;
 
@@ -19,7 +30,7 @@ void ToolBox::Choose(int row)
     chosen_ = row;
     tool_ = ToolTable()[std::size_t(row)].Make(context_);
     emit chosen(row);
-    emit changed();
+    Publish();
 }
 
 void ToolBox::Press(screen::Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
@@ -30,20 +41,20 @@ void ToolBox::Press(screen::Cell cell, Qt::MouseButton button, Qt::KeyboardModif
         context_.PickUp(cell);
     else if (button == Qt::LeftButton || button == Qt::RightButton)
         PointerTool().Press({cell, button, modifiers});
-    emit changed();
+    Publish();
 }
 
 void ToolBox::Move(screen::Cell cell, Qt::KeyboardModifiers modifiers)
 {
     hovered_ = cell;
     PointerTool().Move({cell, Qt::NoButton, modifiers});
-    emit changed();
+    Publish();
 }
 
 void ToolBox::Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     PointerTool().Release({hovered_, button, modifiers});
-    emit changed();
+    Publish();
 }
 
 void ToolBox::FitGrid()
@@ -51,7 +62,7 @@ void ToolBox::FitGrid()
     tool_->Leave();
     const screentools::CellGrid& grid = context_.Grid();
     hovered_ = {std::min(hovered_.Column, grid.Columns() - 1), std::min(hovered_.Row, grid.Rows() - 1)};
-    emit changed();
+    Publish();
 }
 
 void ToolBox::Key(int key, const std::u32string& text)
@@ -60,7 +71,7 @@ void ToolBox::Key(int key, const std::u32string& text)
         Escape();
     else if (!tool_->Key({key, text, hovered_}))
         PlaceByKey(key);
-    emit changed();
+    Publish();
 }
 
 void ToolBox::Escape()
@@ -93,13 +104,13 @@ void ToolBox::Interrupt() { tool_->Interrupt(); }
 void ToolBox::TakeBrush(screentools::Brush brush)
 {
     brush_ = std::make_unique<BrushTool>(context_, std::move(brush), hovered_);
-    emit changed();
+    Publish();
 }
 
 bool ToolBox::TypeText(const std::u32string& text)
 {
     const bool typed = tool_->TypeText(text, hovered_);
-    emit changed();
+    Publish();
     return typed;
 }
 
@@ -107,24 +118,32 @@ void ToolBox::SelectAll()
 {
     Choose(SelectToolRow());
     tool_->Select(screentools::WholeGrid(context_.Grid()));
-    emit changed();
+    Publish();
 }
 
-screentools::Patch ToolBox::Preview() const { return brush_ ? brush_->Preview() : tool_->Preview(); }
-
-ToolMarks ToolBox::Marks() const
+ToolState ToolBox::CurrentState() const
 {
-    tools::ToolMarks marks = tool_->Marks();
+    ToolState state{.Preview = brush_ ? brush_->Preview() : tool_->Preview(),
+                    .Marks = tool_->Marks(),
+                    .Pointer = tool_->Pointer().value_or(ToolTable()[std::size_t(chosen_)].Pointer),
+                    .Status = brush_ ? brush_->Status() : tool_->Status()};
     if (brush_)
-        marks.Outline = brush_->Marks().Outline;
-    return marks;
+        state.Marks.Outline = brush_->Marks().Outline;
+    return state;
 }
 
-Qt::CursorShape ToolBox::Pointer() const
+void ToolBox::Publish()
 {
-    return tool_->Pointer().value_or(ToolTable()[std::size_t(chosen_)].Pointer);
+    ToolState now = CurrentState();
+    if (now != state_) {
+        state_ = std::move(now);
+        emit stateChanged(state_);
+    }
+    const std::optional<screentools::Region> selection = tool_->Selection();
+    if (selection != selection_) {
+        selection_ = selection;
+        emit selectionChanged();
+    }
 }
-
-QString ToolBox::Status() const { return brush_ ? brush_->Status() : tool_->Status(); }
 
 }  // namespace tools

@@ -14,9 +14,20 @@ class PlacingState;
 
 namespace tools {
 
+// What the tools show over the grid and say of it, as it was last handed over.
+struct ToolState {
+    // The cells the gesture under way would write.
+    screentools::Patch Preview;
+    ToolMarks Marks;
+    Qt::CursorShape Pointer = Qt::ArrowCursor;
+    QString Status;
+    bool operator==(const ToolState&) const = default;
+};
+
 // The tools of one grid: the one chosen from the table, the brush a paste holds over it,
 // and the cell the pointer is over. Input reaches the tools through it; what they show
-// comes back through `changed`.
+// comes back through `stateChanged` and `selectionChanged`, each once it differs, so that
+// a move within what a tool shows costs its watchers nothing.
 class ToolBox : public QObject {
     Q_OBJECT
 public:
@@ -46,15 +57,14 @@ public:
     std::optional<screentools::Region> Selection() const { return tool_->Selection(); }
     void SelectAll();
 
+    // The cell the pointer entered last, which keys and the middle button act on.
     screen::Cell Hovered() const { return hovered_; }
-    screentools::Patch Preview() const;
-    ToolMarks Marks() const;
-    Qt::CursorShape Pointer() const;
-    QString Status() const;
+    const ToolState& State() const { return state_; }
 
 signals:
-    // The preview, the marks, the pointer or the status may differ.
-    void changed();
+    void stateChanged(const tools::ToolState& state);
+    // The region Cut, Copy and Delete act on came, went or moved.
+    void selectionChanged();
     void chosen(int row);
 
 private:
@@ -63,12 +73,18 @@ private:
     void Escape();
     // Keys no tool takes place their character (F1..F8) or recolour the hovered cell.
     void PlaceByKey(int key);
+    // Hands over what the tools show and select where it differs from what was last
+    // handed over.
+    void Publish();
+    ToolState CurrentState() const;
 
     ToolContext context_;
     int chosen_ = 0;
     std::unique_ptr<Tool> tool_;
     std::unique_ptr<BrushTool> brush_;
     screen::Cell hovered_{0, 0};
+    ToolState state_;
+    std::optional<screentools::Region> selection_;
 };
 
 }  // namespace tools

@@ -7,6 +7,7 @@
 #include "tools/ToolTable.h"
 
 #include <QPoint>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ struct Bench {
     }
 
     // One gesture a step, separated by ';': "tool Line", "move 3 4", "press left shift",
-    // "release left", "key F1", "type ab", "escape".
+    // "release left", "key F1", "type ab", "escape", "place 3" (the left button's character).
     void Run(const QString& script)
     {
         for (const QString& step : script.split(';', Qt::SkipEmptyParts)) {
@@ -71,6 +72,8 @@ struct Bench {
                     box.Key(typed.unicode(), std::u32string(1, char32_t(typed.unicode())));
             else if (words[0] == "escape")
                 box.Key(Qt::Key_Escape, U"\x1b");
+            else if (words[0] == "place")
+                placing.SetLeftChar(words[1].toInt());
             else
                 QFAIL(qPrintable("unknown step " + step));
         }
@@ -185,18 +188,18 @@ private slots:
         bench.Run(script);
         QCOMPARE(bench.Picture(), picture);
         QCOMPARE(bench.Steps(), steps);
-        QVERIFY(bench.box.Preview().empty());
+        QVERIFY(bench.box.State().Preview.empty());
     }
 
     void aShapeShowsWhileItIsDragged()
     {
         Bench bench;
         bench.Run("tool BoxToolAction; move 0 0; press left; move 2 1");
-        const screentools::Patch preview = bench.box.Preview();
+        const screentools::Patch preview = bench.box.State().Preview;
         QCOMPARE(int(preview.size()), 6);
         QCOMPARE(bench.Steps(), 0);
         bench.Run("move 3 1 shift");
-        QCOMPARE(int(bench.box.Preview().size()), 8);
+        QCOMPARE(int(bench.box.State().Preview.size()), 8);
     }
 
     void frames_data()
@@ -247,7 +250,7 @@ private slots:
         bench.box.Context().SetCopiedRegionSource(
             [copied] { return copied.isEmpty() ? std::nullopt : std::optional(BrushOf(copied)); });
         bench.Run("tool FrameToolAction");
-        QVERIFY(bench.box.Status().contains("3 x 3"));
+        QVERIFY(bench.box.State().Status.contains("3 x 3"));
         bench.Run("move 0 0; press left; move 3 3; release left");
         QCOMPARE(bench.Picture(), Blank);
         QCOMPARE(bench.Steps(), 0);
@@ -258,18 +261,18 @@ private slots:
         Bench bench;
         bench.Run("move 1 1");
         bench.box.TakeBrush(BrushOf("AB|C."));
-        QCOMPARE(bench.box.Marks().Outline, (screentools::Region{1, 1, 2, 2}));
-        QVERIFY(bench.box.Status().contains("Esc"));
+        QCOMPARE(bench.box.State().Marks.Outline, (screentools::Region{1, 1, 2, 2}));
+        QVERIFY(bench.box.State().Status.contains("Esc"));
         bench.Run("move 6 3");
         // Past the screen's edge the outline keeps to the cells on it.
-        QCOMPARE(bench.box.Marks().Outline, (screentools::Region{6, 3, 2, 2}));
+        QCOMPARE(bench.box.State().Marks.Outline, (screentools::Region{6, 3, 2, 2}));
         bench.Run("press right; release right; press left; release left; move 0 0; press left; release left");
         QCOMPARE(bench.Picture(), "AB......|C.......|........|......AB|......C.");
         QCOMPARE(bench.Steps(), 2);
         bench.Run("escape");
         QVERIFY(!bench.box.HoldsBrush());
-        QVERIFY(bench.box.Preview().empty());
-        QVERIFY(!bench.box.Marks().Outline);
+        QVERIFY(bench.box.State().Preview.empty());
+        QVERIFY(!bench.box.State().Marks.Outline);
     }
 
     void pastedTextStartsEachLineInThePastesColumn()
@@ -279,7 +282,7 @@ private slots:
         QVERIFY(bench.box.TypeText(U"ab\ncd\u00e9"));
         QCOMPARE(bench.Picture(), "........|..AB....|..CD....|........|........");
         QCOMPARE(bench.Steps(), 1);
-        QCOMPARE(bench.box.Status(), QString("1 pasted character is not on the keyboard and was skipped"));
+        QCOMPARE(bench.box.State().Status, QString("1 pasted character is not on the keyboard and was skipped"));
         bench.Run("tool DrawToolAction");
         QVERIFY(!bench.box.TypeText(U"ab"));
     }
@@ -374,8 +377,8 @@ private slots:
         if (brush)
             bench.box.TakeBrush(BrushOf("AB"));
         bench.box.Choose(to);
-        QVERIFY(bench.box.Preview().empty());
-        QCOMPARE(bench.box.Marks(), tools::ToolMarks{});
+        QVERIFY(bench.box.State().Preview.empty());
+        QCOMPARE(bench.box.State().Marks, tools::ToolMarks{});
         QVERIFY(!bench.box.HoldsBrush());
         QVERIFY(!bench.box.Selection());
         QCOMPARE(bench.box.Chosen(), to);
@@ -383,6 +386,48 @@ private slots:
         const int steps = bench.Steps();
         bench.Run("release left");
         QCOMPARE(bench.Steps(), steps);
+    }
+
+    // The view and the menus hear of the tools only when what they show or select is
+    // another: a move that changes neither costs them nothing.
+    void theToolsHandOverTheirStateOnlyWhenItChanges_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("states");
+        QTest::addColumn<int>("selections");
+        const QString selected = "tool SelectToolAction; move 1 1; press left; move 3 2; release left";
+        const QString dragging = "tool BoxToolAction; move 0 0; press left; move 2 1";
+        QTest::newRow("hovering while drawing") << ""
+                                                << "move 1 1; move 2 1; move 7 4" << 0 << 0;
+        QTest::newRow("hovering beside a selection") << selected << "move 5 4; move 0 0; move 7 4" << 0 << 0;
+        QTest::newRow("a selection dragged") << "tool SelectToolAction; move 1 1"
+                                             << "press left; move 3 2; move 4 2; release left" << 3 << 3;
+        QTest::newRow("a selection dropped") << selected << "escape" << 1 << 1;
+        QTest::newRow("the same tool chosen again with nothing under way") << ""
+                                                                           << "tool DrawToolAction" << 0 << 0;
+        QTest::newRow("a shape dragged and let go") << dragging << "move 3 1; release left" << 2 << 0;
+        // The preview shows what the left button places, which changed.
+        QTest::newRow("another character to place") << dragging << "place 3" << 1 << 0;
+        QTest::newRow("the same character to place") << dragging << "place 1" << 0 << 0;
+    }
+
+    void theToolsHandOverTheirStateOnlyWhenItChanges()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, script);
+        QFETCH(int, states);
+        QFETCH(int, selections);
+        Bench bench;
+        bench.Run(before);
+        QSignalSpy stateSpy(&bench.box, &tools::ToolBox::stateChanged);
+        QSignalSpy selectionSpy(&bench.box, &tools::ToolBox::selectionChanged);
+        bench.Run(script);
+        QCOMPARE(stateSpy.count(), states);
+        QCOMPARE(selectionSpy.count(), selections);
+        // What was handed over last is what the tools show now.
+        if (!stateSpy.isEmpty())
+            QCOMPARE(stateSpy.last().at(0).value<tools::ToolState>(), bench.box.State());
     }
 
     void everyRowIsOneToolOfItsOwn()

@@ -320,6 +320,35 @@ private slots:
         QCOMPARE(StatusTexts(), texts);
     }
 
+    // Cut, Copy, Delete and Tile from selection are enabled while a region is selected,
+    // and are looked at again only when the selection changes: an item set apart by hand
+    // stays so while the pointer roams, and follows the selection once it changes.
+    void theSelectionsCommandsFollowTheSelectionAndNotThePointer()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        const QList<QAction*> commands{Action("CutAction"), Action("CopyAction"), Action("DeleteAction"),
+                                       Action("TileFromSelectionAction")};
+        const auto enabled = [&] {
+            QList<bool> states;
+            for (const QAction* command : commands)
+                states << command->isEnabled();
+            return states;
+        };
+        Action("SelectToolAction")->trigger();
+        QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+        DragCells({1, 1}, {3, 2});
+        QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+        Action("CutAction")->setEnabled(false);
+        for (const QPoint cell : {QPoint(2, 2), QPoint(20, 3), QPoint(21, 3), QPoint(39, 24)})
+            MoveIntoCell(cell.x(), cell.y());
+        QCOMPARE(enabled(), (QList<bool>{false, true, true, true}));
+        QTest::keyClick(DesignerForm(), Qt::Key_Escape);
+        QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+        DragCells({5, 5}, {6, 6});
+        QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+    }
+
     void movingIntoTheCellOutlinedLastDrawsNoFrame()
     {
         FormsFixture forms;

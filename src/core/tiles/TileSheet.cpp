@@ -1,5 +1,7 @@
 #include "core/tiles/TileSheet.h"
 
+#include "core/tiles/TileGeometry.h"
+
 #include <algorithm>
 
 namespace tiles {
@@ -14,16 +16,10 @@ struct SheetPlace {
 
 SheetPlace PlaceOf(const TileSet& set, screen::Cell cell)
 {
-    return {(cell.Row / set.TileHeight) * SheetTilesAcross + cell.Column / set.TileWidth, cell.Column % set.TileWidth,
-            cell.Row % set.TileHeight};
-}
-
-screentools::Content ShownCell(const TileSet& set, int tile, std::size_t cell)
-{
-    if (tile >= set.TileCount())
-        return {BlankCode, 0};
-    const std::size_t index = std::size_t(tile) * set.CellsPerTile() + cell;
-    return {set.Codes[index], set.ShownColor(index)};
+    const TileGeometry geometry = TileGeometry::Of(set);
+    const screen::Cell tile = geometry.TileOf(cell);
+    const screen::Cell within = geometry.WithinTile(cell);
+    return {tile.Row * SheetTilesAcross + tile.Column, within.Column, within.Row};
 }
 
 }  // namespace
@@ -65,7 +61,7 @@ std::vector<int> TilesShownDifferently(const TileSet& before, const TileSet& aft
     const int count = std::max(before.TileCount(), after.TileCount());
     for (int tile = 0; tile < count; ++tile)
         for (std::size_t cell = 0; cell < cells; ++cell)
-            if (ShownCell(before, tile, cell) != ShownCell(after, tile, cell)) {
+            if (TileCellShown(before, tile, cell) != TileCellShown(after, tile, cell)) {
                 changed.push_back(tile);
                 break;
             }
@@ -107,7 +103,7 @@ void WriteTileCellsAt(screen::ScreenData& cells, const TileSet& set, int tile, s
     std::size_t cell = 0;
     for (int row = 0; row < set.TileHeight; ++row)
         for (int column = 0; column < set.TileWidth; ++column, ++cell) {
-            const screentools::Content shown = ShownCell(set, tile, cell);
+            const screentools::Content shown = TileCellShown(set, tile, cell);
             const std::size_t offset = std::size_t(row) * std::size_t(cells.Width) + std::size_t(column);
             if (cells.ScreenCodes[first + offset] != shown.Code)
                 codeWrites.push_back({offset, shown.Code});
@@ -139,7 +135,7 @@ void WriteTileCells(screen::ScreenData& cells, const TileSet& set, int tile, int
     for (int row = 0; row < set.TileHeight; ++row) {
         auto to = std::size_t(cells.Index(mapColumn * set.TileWidth, mapRow * set.TileHeight + row));
         for (int column = 0; column < set.TileWidth; ++column, ++to, ++cell) {
-            const screentools::Content shown = ShownCell(set, tile, cell);
+            const screentools::Content shown = TileCellShown(set, tile, cell);
             cells.ScreenCodes[to] = shown.Code;
             cells.ColorCodes[to] = shown.Color;
         }
