@@ -4,7 +4,6 @@
 #include "core/render/Render.h"
 #include "core/screen/Screen.h"
 #include "core/screen/ScreenTools.h"
-
 #include "platform/Canvas.h"
 
 #include <QPoint>
