@@ -2,7 +2,8 @@
 
 #include "commands/ProjectFiles.h"
 #include "core/machine/Palette.h"
-#include "core/tiles/TileSheet.h"
+#include "designer/DesignerStatus.h"
+#include "designer/RegionCommands.h"
 #include "designer/ScreenCommands.h"
 #include "designer/ScreenList.h"
 #include "designer/ScreenView.h"
@@ -17,7 +18,6 @@
 
 #include <QFileInfo>
 #include <QShowEvent>
-#include <QStatusTipEvent>
 
 #include <algorithm>
 
@@ -31,6 +31,7 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     new ScreenCommands(editor_, placing_, ui_, this);
     new ScreenList(editor_, this);
     new TileCommands(editor_, placing_, ui_, *tools_, this);
+    new RegionCommands(editor_, placing_, ui_, *tools_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
     connect(ui_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });
@@ -71,9 +72,6 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
         if (isVisible() && placing_.PlacesTiles())
             ShowTools();
     });
-    connect(view_, &ScreenView::hoveredChanged, this, &TDesignerForm::ShowHoveredCell);
-    connect(tools_, &tools::ToolBox::stateChanged, this, &TDesignerForm::ShowToolStatus);
-    connect(tools_, &tools::ToolBox::selectionChanged, this, &TDesignerForm::ShowSelectionCommands);
     for (std::size_t row = 0; row < ui_.ToolActions.size(); ++row)
         connect(ui_.ToolActions[row], &QAction::triggered, tools_, [this, row] { tools_->Choose(int(row)); });
     connect(tools_, &tools::ToolBox::chosen, this,
@@ -81,12 +79,10 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
     ConnectInput();
     ConnectFiles();
     ConnectPictures();
-    ConnectClipboard();
     ConnectModes();
     ConnectView();
+    new DesignerStatus(editor_, *tools_, *view_, ui_, modeUi_.CellKindPanel, this);
     ShowTitle();
-    ShowToolStatus();
-    ShowSelectionCommands();
 }
 
 void TDesignerForm::ShowBeside()
@@ -118,18 +114,6 @@ void TDesignerForm::hideEvent(QHideEvent* event)
     QMainWindow::hideEvent(event);
     if (chooser_)
         chooser_->hide();
-}
-
-bool TDesignerForm::event(QEvent* event)
-{
-    // The status bar is the client's own, so menu items' tips are shown here; once a
-    // tip goes, the tool's status comes back.
-    if (event->type() == QEvent::StatusTip) {
-        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        ui_.StatusBar->showMessage(tip.isEmpty() ? tools_->State().Status : tip);
-        return true;
-    }
-    return QMainWindow::event(event);
 }
 
 void TDesignerForm::ShowTitle()
@@ -170,46 +154,4 @@ void TDesignerForm::ShowTools()
     ui_.BackColorPanel->SetColor(editor_.Screen().ShownBackground());
     if (chooser_ && chooser_->isVisible())
         chooser_->FormShow();
-}
-
-// On a map and on the tile sheet the last panel, which has room, names the tile too.
-void TDesignerForm::ShowHoveredCell()
-{
-    const ScreenDocument& screen = editor_.Screen();
-    const screen::Cell cell = view_->HoveredShownCell();
-    const screen::ScreenData& data = screen.Data();
-    const std::size_t i = std::size_t(data.Index(cell));
-    ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cell.Column).arg(cell.Row));
-    ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(data.ScreenCodes[i]));
-    QString colorText = QString("Color code: %1").arg(data.ColorCodes[i]);
-    if (screen.IsMap()) {
-        const screen::Cell tile = tools_->Hovered();
-        const screen::ScreenData& grid = screen.Edited();
-        colorText += QString("    Tile %1 at %2, %3")
-                         .arg(grid.ScreenCodes[std::size_t(grid.Index(tile))])
-                         .arg(tile.Column)
-                         .arg(tile.Row);
-    } else if (screen.IsTileSheet()) {
-        colorText += QString("    Tile %1").arg(tiles::SheetTileAt(*screen.Tiles(), cell));
-    }
-    ui_.StatusPanels[2]->setText(colorText);
-    ShowCellKind(int(i));
-}
-
-void TDesignerForm::ShowToolStatus()
-{
-    const QString& status = tools_->State().Status;
-    if (status != ui_.StatusBar->currentMessage()) {
-        if (status.isEmpty())
-            ui_.StatusBar->clearMessage();
-        else
-            ui_.StatusBar->showMessage(status);
-    }
-}
-
-void TDesignerForm::ShowSelectionCommands()
-{
-    const bool selected = tools_->Selection().has_value();
-    for (QAction* action : {ui_.CutAction, ui_.CopyAction, ui_.DeleteAction})
-        action->setEnabled(selected);
 }

@@ -44,7 +44,6 @@ public:
     screen::Cell HoveredCell() const;
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -54,10 +53,6 @@ private:
     // What the window shows beside the screen (DesignerForm).
     void ShowTitle();
     void ShowTools();
-    void ShowHoveredCell();
-    // What the chosen tool says, and the commands that need a selection.
-    void ShowToolStatus();
-    void ShowSelectionCommands();
 
     // The key set, the colours, clearing, the chooser, undo and redo (DesignerInput).
     void ConnectInput();
@@ -66,19 +61,12 @@ private:
     void BackColorPanelClick();
     void ClearScreen(std::uint8_t fill);
 
-    // Cut, copy, paste and delete of regions, and the brush options (DesignerClipboard).
-    void ConnectClipboard();
-    void Copy();
-    void Paste();
-    void ClearSelection(const QString& name);
-
     // The display mode and its colours (DesignerModes).
     void ConnectModes();
     void ChooseMode(screen::DisplayMode mode);
     void PickDisplayColor(QAction* item, std::uint8_t screen::DisplaySettings::*color);
     void ShowModes();
     void ShowCharColor();
-    void ShowCellKind(int cell);
 
     // Zoom, the cell grid and Resize (DesignerView).
     void ConnectView();

@@ -2,7 +2,6 @@
 // coloured and shown in the colour panel, and the words that name the hovered cell's kind.
 #include "designer/DesignerForm.h"
 
-#include "core/machine/CodeLook.h"
 #include "core/machine/Palette.h"
 #include "document/Editor.h"
 #include "platform/Dialogs.h"
@@ -93,10 +92,3 @@ void TDesignerForm::ShowModes()
 
 // The panel shows the colour placed cells will really show, not the one picked.
 void TDesignerForm::ShowCharColor() { ui_.ChrColorPanel->SetColor(palette::PaletteColor(placing_.ShownCharColor())); }
-
-void TDesignerForm::ShowCellKind(int cell)
-{
-    const screen::ScreenData& data = editor_.Screen().Data();
-    modeUi_.CellKindPanel->setText(QString::fromStdString(
-        render::CellKind(data.Display.Mode, data.ScreenCodes[std::size_t(cell)], data.ColorCodes[std::size_t(cell)])));
-}

@@ -1,41 +1,45 @@
-// Cutting, copying, pasting and deleting regions of the screen, and the options a pasted
-// brush is stamped with.
-#include "designer/DesignerForm.h"
+#include "designer/RegionCommands.h"
 
 #include "core/screen/ScreenText.h"
+#include "designer/DesignerFormUi.h"
 #include "document/Editor.h"
+#include "document/PlacingState.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenClipboard.h"
 #include "tools/ToolBox.h"
 
-void TDesignerForm::ConnectClipboard()
+RegionCommands::RegionCommands(Editor& editor, PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
+                               QWidget* window)
+    : QObject(window), editor_(editor), placing_(placing), ui_(ui), tools_(tools), window_(window)
 {
     connect(ui_.CutAction, &QAction::triggered, this, [this] {
         Copy();
         ClearSelection("Cut");
     });
-    connect(ui_.CopyAction, &QAction::triggered, this, &TDesignerForm::Copy);
-    connect(ui_.PasteAction, &QAction::triggered, this, &TDesignerForm::Paste);
+    connect(ui_.CopyAction, &QAction::triggered, this, &RegionCommands::Copy);
+    connect(ui_.PasteAction, &QAction::triggered, this, &RegionCommands::Paste);
     connect(ui_.DeleteAction, &QAction::triggered, this, [this] { ClearSelection("Delete"); });
-    connect(ui_.SelectAllAction, &QAction::triggered, tools_, &tools::ToolBox::SelectAll);
+    connect(ui_.SelectAllAction, &QAction::triggered, &tools_, &tools::ToolBox::SelectAll);
     for (QAction* option : ui_.BrushMenu->actions())
         connect(option, &QAction::toggled, this, [this] {
             placing_.SetBrushOptions({ui_.FlipBrushXAction->isChecked(), ui_.FlipBrushYAction->isChecked(),
                                       ui_.CharactersOnlyAction->isChecked(), ui_.ColorsOnlyAction->isChecked(),
                                       ui_.TransparentSpacesAction->isChecked()});
         });
-    tools_->Context().SetCopiedRegionSource([this] {
+    connect(&tools_, &tools::ToolBox::selectionChanged, this, &RegionCommands::ShowEnabled);
+    tools_.Context().SetCopiedRegionSource([this] {
         const ClipboardOffer offer = OfferOnClipboard(placing_.PlacesTiles());
         const auto* brush = std::get_if<screentools::Brush>(&offer);
         return brush ? std::optional(*brush) : std::nullopt;
     });
+    ShowEnabled();
 }
 
 // On a map the selection is of tiles, and its tile numbers are what a paste places.
 // On a map the selection is in tiles, and its picture shows the cells they cover.
-void TDesignerForm::Copy()
+void RegionCommands::Copy()
 {
-    const std::optional<screentools::Region> selection = tools_->Selection();
+    const std::optional<screentools::Region> selection = tools_.Selection();
     if (!selection)
         return;
     const ScreenDocument& screen = editor_.Screen();
@@ -49,12 +53,12 @@ void TDesignerForm::Copy()
 
 // The selection becomes spaces in the colour characters are placed in; on a map, the
 // first tile, as a cleared map is.
-void TDesignerForm::ClearSelection(const QString& name)
+void RegionCommands::ClearSelection(const QString& name)
 {
-    const std::optional<screentools::Region> selection = tools_->Selection();
+    const std::optional<screentools::Region> selection = tools_.Selection();
     if (!selection)
         return;
-    const screentools::CellGrid& grid = tools_->Context().Grid();
+    const screentools::CellGrid& grid = tools_.Context().Grid();
     const screen::Cell corner{selection->Column + selection->Width - 1, selection->Row + selection->Height - 1};
     editor_.Screen().ChangeCells(
         name,
@@ -65,30 +69,37 @@ void TDesignerForm::ClearSelection(const QString& name)
         0);
 }
 
-void TDesignerForm::Paste()
+void RegionCommands::Paste()
 {
-    tools_->Interrupt();
+    tools_.Interrupt();
     const ClipboardOffer offer = OfferOnClipboard(placing_.PlacesTiles());
     if (const auto* brush = std::get_if<screentools::Brush>(&offer)) {
-        tools_->TakeBrush(*brush);
+        tools_.TakeBrush(*brush);
         return;
     }
     const auto* text = std::get_if<QString>(&offer);
     if (text && editor_.Screen().IsMap()) {
-        CurrentDialogs().Inform(this, "The clipboard holds text, and a map holds tiles: paste text on a screen.");
+        CurrentDialogs().Inform(window_, "The clipboard holds text, and a map holds tiles: paste text on a screen.");
         return;
     }
     if (text) {
-        if (tools_->TypeText(text->toStdU32String()))
+        if (tools_.TypeText(text->toStdU32String()))
             return;
         if (std::optional<screentools::Brush> brush =
-                screentext::BrushOfText(text->toStdU32String(), placing_.PlacedColor(), tools_->Context().Grid())) {
-            tools_->TakeBrush(std::move(*brush));
+                screentext::BrushOfText(text->toStdU32String(), placing_.PlacedColor(), tools_.Context().Grid())) {
+            tools_.TakeBrush(std::move(*brush));
             return;
         }
     }
-    CurrentDialogs().Inform(this,
+    CurrentDialogs().Inform(window_,
                             placing_.PlacesTiles()
                                 ? "The clipboard holds no region of a map, so there is nothing to paste."
                                 : "The clipboard holds no screen region and no text, so there is nothing to paste.");
+}
+
+void RegionCommands::ShowEnabled()
+{
+    const bool selected = tools_.Selection().has_value();
+    for (QAction* action : {ui_.CutAction, ui_.CopyAction, ui_.DeleteAction})
+        action->setEnabled(selected);
 }

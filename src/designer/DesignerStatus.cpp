@@ -1,0 +1,69 @@
+#include "designer/DesignerStatus.h"
+
+#include "core/machine/CodeLook.h"
+#include "core/tiles/TileSheet.h"
+#include "designer/DesignerFormUi.h"
+#include "designer/ScreenView.h"
+#include "document/Editor.h"
+#include "tools/ToolBox.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusTipEvent>
+
+DesignerStatus::DesignerStatus(const Editor& editor, const tools::ToolBox& tools, const ScreenView& view,
+                               const DesignerFormUi& ui, QLabel* cellKindPanel, QMainWindow* window)
+    : QObject(window), editor_(editor), tools_(tools), view_(view), ui_(ui), cellKindPanel_(cellKindPanel)
+{
+    connect(&view_, &ScreenView::hoveredChanged, this, &DesignerStatus::ShowHoveredCell);
+    connect(&tools_, &tools::ToolBox::stateChanged, this, &DesignerStatus::ShowToolStatus);
+    window->installEventFilter(this);
+    ShowToolStatus();
+}
+
+// The status bar is the client's own, so menu items' tips are shown here; once a tip
+// goes, the tool's status comes back.
+bool DesignerStatus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::StatusTip)
+        return QObject::eventFilter(watched, event);
+    const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+    ui_.StatusBar->showMessage(tip.isEmpty() ? tools_.State().Status : tip);
+    return true;
+}
+
+// On a map and on the tile sheet the last panel, which has room, names the tile too.
+void DesignerStatus::ShowHoveredCell()
+{
+    const ScreenDocument& screen = editor_.Screen();
+    const screen::Cell cell = view_.HoveredShownCell();
+    const screen::ScreenData& data = screen.Data();
+    const std::size_t i = std::size_t(data.Index(cell));
+    ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cell.Column).arg(cell.Row));
+    ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(data.ScreenCodes[i]));
+    QString colorText = QString("Color code: %1").arg(data.ColorCodes[i]);
+    if (screen.IsMap()) {
+        const screen::Cell tile = tools_.Hovered();
+        const screen::ScreenData& grid = screen.Edited();
+        colorText += QString("    Tile %1 at %2, %3")
+                         .arg(grid.ScreenCodes[std::size_t(grid.Index(tile))])
+                         .arg(tile.Column)
+                         .arg(tile.Row);
+    } else if (screen.IsTileSheet()) {
+        colorText += QString("    Tile %1").arg(tiles::SheetTileAt(*screen.Tiles(), cell));
+    }
+    ui_.StatusPanels[2]->setText(colorText);
+    cellKindPanel_->setText(
+        QString::fromStdString(render::CellKind(data.Display.Mode, data.ScreenCodes[i], data.ColorCodes[i])));
+}
+
+void DesignerStatus::ShowToolStatus()
+{
+    const QString& status = tools_.State().Status;
+    if (status == ui_.StatusBar->currentMessage())
+        return;
+    if (status.isEmpty())
+        ui_.StatusBar->clearMessage();
+    else
+        ui_.StatusBar->showMessage(status);
+}
