@@ -1,0 +1,36 @@
+# Writes to OUTPUT the linker's own script for this build's link flags with the input
+# sections of FRAGMENT first in .text, and sets VARIABLE to the link option that uses it;
+# leaves VARIABLE empty where the linker prints no script of its own (it is not GNU ld)
+# or the script has no .text to put them in. Run at configure time: the script is the
+# one the linker would choose itself, so that relro, binding at start and the rest stay
+# as the flags ask. One .text keeps every tool that reads the program's symbols working.
+function(write_startup_layout FRAGMENT OUTPUT VARIABLE)
+  set(${VARIABLE} "" PARENT_SCOPE)
+  get_filename_component(folder ${OUTPUT} DIRECTORY)
+  set(probe ${folder}/StartupLayoutProbe.cpp)
+  file(WRITE ${probe} "int main() { return 0; }\n")
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_EXE_LINKER_FLAGS}")
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${probe} -o ${folder}/StartupLayoutProbe -Wl,--verbose
+                  OUTPUT_VARIABLE verbose ERROR_QUIET RESULT_VARIABLE failed)
+  set(rule "==================================================\n")
+  string(FIND "${verbose}" "${rule}" first)
+  string(FIND "${verbose}" "${rule}" last REVERSE)
+  if(failed OR first EQUAL -1 OR last LESS_EQUAL first)
+    message(STATUS "The linker prints no script of its own; the editor's code keeps the linker's order")
+    return()
+  endif()
+  string(LENGTH "${rule}" ruleLength)
+  math(EXPR start "${first} + ${ruleLength}")
+  math(EXPR length "${last} - ${start}")
+  string(SUBSTRING "${verbose}" ${start} ${length} script)
+  set(text "  .text           :\n  {\n")
+  string(FIND "${script}" "${text}" at)
+  if(at EQUAL -1)
+    message(STATUS "The linker's script has no .text in the expected form; the editor's code keeps the linker's order")
+    return()
+  endif()
+  file(READ ${FRAGMENT} sections)
+  string(REPLACE "${text}" "${text}${sections}" script "${script}")
+  file(WRITE ${OUTPUT} "${script}")
+  set(${VARIABLE} "LINKER:-T,${OUTPUT}" PARENT_SCOPE)
+endfunction()
