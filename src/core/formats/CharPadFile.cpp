@@ -38,7 +38,13 @@ struct Parsed {
     bool DropsTileNames = false;
 };
 
-const std::string What = "The CharPad project";
+// Made at its first use: a program that never reads such a project runs none of this
+// file's code as it starts.
+const std::string& What()
+{
+    static const std::string what = "The CharPad project";
+    return what;
+}
 
 std::vector<std::uint32_t> Words(FieldReader& reader, std::size_t count, const std::string& field)
 {
@@ -61,7 +67,7 @@ Colouring ColouringOf(std::uint32_t method, int version)
         return std::array{Colouring::Global, Colouring::PerTile, Colouring::PerCharacter}[method];
     if (method == 2)
         return Colouring::PerTileCell;
-    throw FileFormatError(What + " colours its characters by method " + std::to_string(method) +
+    throw FileFormatError(What() + " colours its characters by method " + std::to_string(method) +
                           ", of 0 (global), 1 (per tile) and 2 (" +
                           (version >= 5 ? "per character)" : "per tile cell)"));
 }
@@ -71,9 +77,9 @@ TextMode ModeOf(std::uint32_t mode)
     if (mode <= 2)
         return std::array{TextMode::HiRes, TextMode::Multicolour, TextMode::ExtendedBackground}[mode];
     if (mode <= 4)
-        throw FileFormatError(What + " is in a bitmap mode (" + std::string(mode == 3 ? "hi-res" : "multicolour") +
+        throw FileFormatError(What() + " is in a bitmap mode (" + std::string(mode == 3 ? "hi-res" : "multicolour") +
                               " bitmap); only its text modes are read here");
-    throw FileFormatError(What + " has display mode " + std::to_string(mode) + ", which CharPad does not write");
+    throw FileFormatError(What() + " has display mode " + std::to_string(mode) + ", which CharPad does not write");
 }
 
 // The tiles a file holds as an ascending run of characters, its "expanded" form.
@@ -110,8 +116,8 @@ void ReadVersion4(FieldReader& reader, Parsed& parsed)
     parsed.MapHeight = reader.Word("map height");
     const bool expanded = reader.Byte("expanded flag") != 0;
     reader.Take(4, "header");
-    tileimport::CheckCharacterCount(characters, What);
-    tileimport::CheckTileSize(parsed.TileWidth, parsed.TileHeight, What);
+    tileimport::CheckCharacterCount(characters, What());
+    tileimport::CheckTileSize(parsed.TileWidth, parsed.TileHeight, What());
     parsed.HasTiles = true;
     parsed.Characters = reader.Take(characters * 8, "characters");
     const std::span<const std::uint8_t> attributes = reader.Take(characters, "character attributes");
@@ -121,7 +127,7 @@ void ReadVersion4(FieldReader& reader, Parsed& parsed)
     if (parsed.Colours == Colouring::PerTile)
         parsed.TileColors = Bytes(reader, parsed.TileCount, "tile colours");
     SplitAttributes(parsed, attributes);
-    tileimport::CheckMapSize(parsed.MapWidth, parsed.MapHeight, What);
+    tileimport::CheckMapSize(parsed.MapWidth, parsed.MapHeight, What());
     const std::span<const std::uint8_t> map = reader.Take(parsed.MapWidth * parsed.MapHeight, "map");
     parsed.MapEntries.assign(map.begin(), map.end());
 }
@@ -141,18 +147,18 @@ void ReadVersion5(FieldReader& reader, Parsed& parsed)
     parsed.TileHeight = reader.Byte("tile height");
     parsed.MapWidth = reader.Word("map width");
     parsed.MapHeight = reader.Word("map height");
-    tileimport::CheckCharacterCount(characters, What);
+    tileimport::CheckCharacterCount(characters, What());
     parsed.Characters = reader.Take(characters * 8, "characters");
     SplitAttributes(parsed, reader.Take(characters, "character attributes"));
     if (parsed.HasTiles) {
-        tileimport::CheckTileCount(parsed.TileCount, What);
-        tileimport::CheckTileSize(parsed.TileWidth, parsed.TileHeight, What);
+        tileimport::CheckTileCount(parsed.TileCount, What());
+        tileimport::CheckTileSize(parsed.TileWidth, parsed.TileHeight, What());
         const std::size_t cells = parsed.TileCount * parsed.TileWidth * parsed.TileHeight;
         parsed.Cells = (flags & 0x02) != 0 ? AscendingCells(cells) : Words(reader, cells, "tiles");
         if (parsed.Colours == Colouring::PerTile)
             parsed.TileColors = Bytes(reader, parsed.TileCount, "tile colours");
     }
-    tileimport::CheckMapSize(parsed.MapWidth, parsed.MapHeight, What);
+    tileimport::CheckMapSize(parsed.MapWidth, parsed.MapHeight, What());
     parsed.MapEntries = Words(reader, parsed.MapWidth * parsed.MapHeight, "map");
 }
 
@@ -166,7 +172,7 @@ public:
         const std::size_t at = reader_.Offset();
         const std::span<const std::uint8_t> marker = reader_.Take(2, block + "'s marker");
         if (marker[0] != 0xDA || marker[1] != (0xB0 | (count_ & 0x0F)))
-            throw FileFormatError(What + " has no marker of block " + std::to_string(count_) + " (" + block +
+            throw FileFormatError(What() + " has no marker of block " + std::to_string(count_) + " (" + block +
                                   ") at byte " + std::to_string(at));
         ++count_;
     }
@@ -205,8 +211,8 @@ void ReadTileBlocks(FieldReader& reader, Blocks& blocks, Parsed& parsed, const C
     parsed.TileCount = reader.Word("number of tiles") + 1;
     parsed.TileWidth = reader.Byte("tile width");
     parsed.TileHeight = reader.Byte("tile height");
-    tileimport::CheckTileCount(parsed.TileCount, What);
-    tileimport::CheckTileSize(parsed.TileWidth, parsed.TileHeight, What);
+    tileimport::CheckTileCount(parsed.TileCount, What());
+    tileimport::CheckTileSize(parsed.TileWidth, parsed.TileHeight, What());
     parsed.Cells = Words(reader, parsed.TileCount * parsed.TileWidth * parsed.TileHeight, "tiles");
     if (parsed.Colours == Colouring::PerTile) {
         blocks.Next("tile colours");
@@ -220,7 +226,7 @@ void ReadTileBlocks(FieldReader& reader, Blocks& blocks, Parsed& parsed, const C
         std::size_t length = 0;
         while (reader.Byte("tile names") != 0)
             if (++length > 32)
-                throw FileFormatError(What + " names tile " + std::to_string(tile) +
+                throw FileFormatError(What() + " names tile " + std::to_string(tile) +
                                       " with more than 32 characters and no end");
         parsed.DropsTileNames = parsed.DropsTileNames || length > 0;
     }
@@ -231,7 +237,7 @@ void ReadMapBlock(FieldReader& reader, Blocks& blocks, Parsed& parsed)
     blocks.Next("map");
     parsed.MapWidth = reader.Word("map width");
     parsed.MapHeight = reader.Word("map height");
-    tileimport::CheckMapSize(parsed.MapWidth, parsed.MapHeight, What);
+    tileimport::CheckMapSize(parsed.MapWidth, parsed.MapHeight, What());
     parsed.MapEntries = Words(reader, parsed.MapWidth * parsed.MapHeight, "map");
 }
 
@@ -239,7 +245,7 @@ std::span<const std::uint8_t> ReadCharacterBlock(FieldReader& reader, Blocks& bl
 {
     blocks.Next("characters");
     const std::size_t characters = reader.Word("number of characters") + 1;
-    tileimport::CheckCharacterCount(characters, What);
+    tileimport::CheckCharacterCount(characters, What());
     return reader.Take(characters * 8, "characters");
 }
 
@@ -320,7 +326,7 @@ void CheckBelow(const std::vector<std::uint32_t>& values, std::size_t count, con
 {
     const auto past = std::find_if(values.begin(), values.end(), [&](std::uint32_t value) { return value >= count; });
     if (past != values.end())
-        throw FileFormatError(What + "'s " + what + " " + std::to_string(past - values.begin()) + " is " + ofWhat +
+        throw FileFormatError(What() + "'s " + what + " " + std::to_string(past - values.begin()) + " is " + ofWhat +
                               " " + std::to_string(*past) + ", but it holds " + std::to_string(count));
 }
 
@@ -334,7 +340,7 @@ tileimport::ImportedMap MadeOurs(const Parsed& parsed)
     tileimport::SetDisplay(made, parsed.Mode, parsed.Registers);
     for (std::size_t character = 0; character < characters; ++character) {
         if (parsed.Materials[character] > tiles::MaxMaterial)
-            throw FileFormatError(What + " gives character " + std::to_string(character) + " material " +
+            throw FileFormatError(What() + " gives character " + std::to_string(character) + " material " +
                                   std::to_string(parsed.Materials[character]) + ", past the 0 to 15 here");
         made.Tiles.Materials[character] = parsed.Materials[character];
         const std::uint8_t own =
@@ -372,7 +378,7 @@ tileimport::ImportedMap MadeOurs(const Parsed& parsed)
 
 tileimport::ImportedMap ReadCharPad(std::span<const std::uint8_t> file)
 {
-    FieldReader reader(file, What);
+    FieldReader reader(file, What());
     const std::span<const std::uint8_t> magic = reader.Take(std::min<std::size_t>(3, file.size()), "magic");
     if (magic.size() < 3 || !std::equal(magic.begin(), magic.end(), "CTM"))
         throw FileFormatError("This is no CharPad project: it does not begin with CTM");

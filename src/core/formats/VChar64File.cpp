@@ -10,7 +10,13 @@ namespace {
 using tileimport::FieldReader;
 using tileimport::TextMode;
 
-const std::string What = "The VChar64 project";
+// Made at its first use: a program that never reads such a project runs none of this
+// file's code as it starts.
+const std::string& What()
+{
+    static const std::string what = "The VChar64 project";
+    return what;
+}
 constexpr std::size_t HeaderSize = 32;
 constexpr std::size_t TileColorCount = 256;
 
@@ -26,13 +32,13 @@ std::size_t CharacterOf(std::size_t tile, std::size_t cell, std::size_t cellsPer
 
 tileimport::ImportedMap ReadVChar64Project(std::span<const std::uint8_t> file)
 {
-    FieldReader reader(file, What);
+    FieldReader reader(file, What());
     const std::span<const std::uint8_t> magic = reader.Take(std::min<std::size_t>(5, file.size()), "magic");
     if (magic.size() < 5 || !std::equal(magic.begin(), magic.end(), "VChar"))
         throw FileFormatError("This is no VChar64 project: it does not begin with VChar");
     const std::uint32_t version = reader.Byte("version");
     if (version < 1 || version > 3)
-        throw FileFormatError(What + " is of version " + std::to_string(version) + "; versions 1 to 3 are read here");
+        throw FileFormatError(What() + " is of version " + std::to_string(version) + "; versions 1 to 3 are read here");
     const std::span<const std::uint8_t> colors = reader.Take(4, "colours");
     const TextMode mode = reader.Byte("resolution") != 0 ? TextMode::Multicolour : TextMode::HiRes;
     const std::size_t characters = reader.Word("number of characters");
@@ -43,11 +49,11 @@ tileimport::ImportedMap ReadVChar64Project(std::span<const std::uint8_t> file)
     const std::size_t mapWidth = version >= 2 ? reader.Word("map width") : 1;
     const std::size_t mapHeight = version >= 2 ? reader.Word("map height") : 1;
     reader.Take(HeaderSize - reader.Offset(), "header");
-    tileimport::CheckCharacterCount(characters, What);
-    tileimport::CheckTileSize(width, height, What);
-    tileimport::CheckMapSize(mapWidth, mapHeight, What);
+    tileimport::CheckCharacterCount(characters, What());
+    tileimport::CheckTileSize(width, height, What());
+    tileimport::CheckMapSize(mapWidth, mapHeight, What());
     if (interleave < 1)
-        throw FileFormatError(What + " lays its tiles' characters 0 apart; they lie 1 or more apart");
+        throw FileFormatError(What() + " lays its tiles' characters 0 apart; they lie 1 or more apart");
 
     tileimport::ImportedMap made;
     const std::span<const std::uint8_t> set = reader.Take(characters * 8, "characters");
@@ -64,7 +70,7 @@ tileimport::ImportedMap ReadVChar64Project(std::span<const std::uint8_t> file)
         for (std::size_t cell = 0; cell < cellsPerTile; ++cell) {
             const std::size_t character = CharacterOf(tile, cell, cellsPerTile, interleave);
             if (character > 255)
-                throw FileFormatError(What + "'s tile " + std::to_string(tile) + " shows character " +
+                throw FileFormatError(What() + "'s tile " + std::to_string(tile) + " shows character " +
                                       std::to_string(character) + " in its cell " + std::to_string(cell) +
                                       "; a set holds 256");
             made.Tiles.Codes.push_back(std::uint8_t(character));
@@ -74,7 +80,7 @@ tileimport::ImportedMap ReadVChar64Project(std::span<const std::uint8_t> file)
         const std::span<const std::uint8_t> map = reader.Take(mapWidth * mapHeight, "map");
         const auto past = std::find_if(map.begin(), map.end(), [&](std::uint8_t tile) { return tile >= tileCount; });
         if (past != map.end())
-            throw FileFormatError(What + "'s map cell " + std::to_string(past - map.begin()) + " is tile " +
+            throw FileFormatError(What() + "'s map cell " + std::to_string(past - map.begin()) + " is tile " +
                                   std::to_string(*past) + ", but it holds " + std::to_string(tileCount));
         made.Map = {.Width = int(mapWidth), .Height = int(mapHeight), .Tiles = {map.begin(), map.end()}};
     } else {
