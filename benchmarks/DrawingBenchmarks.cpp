@@ -42,7 +42,7 @@ void LoadRandomSet()
 }
 
 // Puts a screen in place the way a restored one is, without a step of the history.
-void LoadScreen(const screen::ScreenData& data) { BenchEditor().Screen().Restore(data, true); }
+void LoadScreen(const screen::ScreenData& data) { BenchEditor().ScreenAt(0).Restore(data, true); }
 
 void FillPicture(benchmark::State& state, int width, int height)
 {
@@ -90,7 +90,7 @@ void RedrawDesignerScreen(benchmark::State& state)
 void ScreenRedrawRandom(benchmark::State& state)
 {
     LoadRandomSet();
-    screen::ScreenData data = BenchEditor().Screen().Data();
+    screen::ScreenData data = BenchEditor().ScreenAt(0).Data();
     Randomize(data.ScreenCodes);
     Randomize(data.ColorCodes);
     LoadScreen(data);
@@ -101,7 +101,7 @@ void ScreenRedrawRandom(benchmark::State& state)
 void ScreenRedrawCleared(benchmark::State& state)
 {
     LoadRandomSet();
-    screen::ScreenData data = BenchEditor().Screen().Data();
+    screen::ScreenData data = BenchEditor().ScreenAt(0).Data();
     std::ranges::fill(data.ScreenCodes, 32);
     std::ranges::fill(data.ColorCodes, 0);
     LoadScreen(data);
@@ -150,7 +150,7 @@ void TileEditRedraw(benchmark::State& state)
         tile %= 64;
     Editor& editor = BenchEditor();
     editor.TileSet().Apply(set);
-    editor.InsertMap(1, "Level", map, screen::FreshScreen());
+    editor.InsertMap(1, "Level", map, screen::LookOf(screen::FreshScreen()));
     TDesignerForm& designer = BenchMainWindow().Designer();
     for (const char* name : {"ScreenAcrossBar", "ScreenDownBar"}) {
         auto* bar = designer.findChild<QScrollBar*>(name);

@@ -22,7 +22,7 @@ QString ProjectStem(const Editor& editor, const QString& otherwise)
 
 FileDialogSpec AtScreen(const Editor& editor, const FileDialogSpec& setup)
 {
-    const ScreenDocument& screen = editor.Screen();
+    const GridDocument& screen = editor.Screen();
     const bool named = editor.HasProject() || screen.FilePath().isEmpty();
     return StartingAt(setup, ProjectFolder(editor),
                       named ? screen.Name() : QFileInfo(screen.FilePath()).completeBaseName());

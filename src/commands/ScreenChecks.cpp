@@ -12,11 +12,11 @@ namespace {
 // True for a screen of the machine's size; otherwise names its size and the refusal.
 bool IsMachineSizeOrSay(const CommandContext& context, const QString& refusal)
 {
-    const screen::ScreenData& data = context.Documents.Screen().Data();
-    if (data.IsMachineSize())
+    const screentools::CellGrid& shown = context.Documents.Screen().Shown();
+    if (shown.Columns() == screen::ColumnCount && shown.Rows() == screen::RowCount)
         return true;
-    CurrentDialogs().Error(context.Window,
-                           QString("The screen is %1 × %2 cells, and ").arg(data.Width).arg(data.Height) + refusal);
+    CurrentDialogs().Error(
+        context.Window, QString("The screen is %1 × %2 cells, and ").arg(shown.Columns()).arg(shown.Rows()) + refusal);
     return false;
 }
 
@@ -29,22 +29,25 @@ bool FitsMachineScreen(const CommandContext& context, const QString& what)
                                   ". Save the project to keep it, or export it as PNG.");
 }
 
-bool TakesCells(const CommandContext& context, const QString& what)
+ScreenDocument* CellsToReadInto(const CommandContext& context, const QString& what)
 {
-    const ScreenDocument& screen = context.Documents.Screen();
-    if (!screen.IsMap() && !screen.IsTileSheet())
-        return true;
+    GridDocument& grid = context.Documents.Screen();
+    if (ScreenDocument* const screen = grid.OwnCells())
+        return screen;
     CurrentDialogs().Error(context.Window,
-                           what.left(1).toUpper() + what.mid(1) + " holds cells, and " +
-                               (screen.IsMap() ? "a map" : "the tile sheet") +
+                           what.left(1).toUpper() + what.mid(1) + " holds cells, and " + grid.Called() +
                                " holds tiles. Choose a screen to read it into.");
-    return false;
+    return nullptr;
 }
 
-bool ReadsIntoScreen(const CommandContext& context, const QString& what)
+ScreenDocument* ScreenToReadInto(const CommandContext& context, const QString& what)
 {
-    return TakesCells(context, what) &&
-        IsMachineSizeOrSay(context, what + " fills a screen of 40 × 25. Make a new screen of 40 × 25 to read it into.");
+    ScreenDocument* const screen = CellsToReadInto(context, what);
+    return screen &&
+            IsMachineSizeOrSay(context,
+                               what + " fills a screen of 40 × 25. Make a new screen of 40 × 25 to read it into.")
+        ? screen
+        : nullptr;
 }
 
 }  // namespace screenchecks

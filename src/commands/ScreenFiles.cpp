@@ -55,7 +55,7 @@ bool MayReplace(const CommandContext& context)
 
 void Open(const CommandContext& context)
 {
-    if (!screenchecks::ReadsIntoScreen(context, "a .scr file") || !MayReplace(context))
+    if (!screenchecks::ScreenToReadInto(context, "a .scr file") || !MayReplace(context))
         return;
     if (const std::optional<QString> path = CurrentDialogs().OpenFile(context.Window, OpenDialog))
         OpenFile(context, *path);
@@ -63,7 +63,8 @@ void Open(const CommandContext& context)
 
 bool OpenFile(const CommandContext& context, const QString& path)
 {
-    if (!screenchecks::ReadsIntoScreen(context, "a .scr file"))
+    ScreenDocument* const screen = screenchecks::ScreenToReadInto(context, "a .scr file");
+    if (!screen)
         return false;
     std::vector<std::uint8_t> file;
     // The screen changes only once the whole read succeeded. The whole file is read so
@@ -75,15 +76,14 @@ bool OpenFile(const CommandContext& context, const QString& path)
         return false;
     }
     context.EndGestures();
-    ScreenDocument& screen = context.Documents.Screen();
-    screen::ScreenData opened = screen.Data();
+    screen::ScreenData opened = screen->Data();
     const screen::FileRead read = screen::OverlayScreenFile(opened, file);
-    screen.ChangeWithBackground("Open", opened);
+    screen->ChangeWithBackground("Open", opened);
     if (read.ScreenBytes < screen::FileSize)
-        screen.MarkUnsaved();
+        screen->MarkUnsaved();
     else
-        screen.MarkSaved();
-    screen.SetFilePath(path);
+        screen->MarkSaved();
+    screen->SetFilePath(path);
     recentmenu::Remember(settings::RecentScreens, path);
     if (const QString notice = OpenNotice(read); !notice.isEmpty())
         CurrentDialogs().Inform(context.Window, notice);
@@ -96,13 +96,14 @@ void SaveAs(const CommandContext& context)
     context.EndGestures();
     if (!screenchecks::FitsMachineScreen(context, "a .scr file"))
         return;
-    ScreenDocument& screen = context.Documents.Screen();
+    GridDocument& screen = context.Documents.Screen();
     // Starting at the screen's own file, Enter saves over it.
     FileDialogSpec dialog = SaveDialog;
     dialog.startPath = screen.FilePath();
     const std::optional<QString> path = CurrentDialogs().SaveFile(context.Window, dialog);
-    if (!path ||
-        !RunFileCommand(context.Window, [&] { WriteFileAtomically(*path, screen::BuildScreenFile(screen.Data())); }))
+    if (!path || !RunFileCommand(context.Window, [&] {
+            WriteFileAtomically(*path, screen::BuildScreenFile(screen.ShownCells()));
+        }))
         return;
     screen.MarkSaved();
     screen.SetFilePath(*path);
@@ -113,23 +114,24 @@ void ExportPrg(const CommandContext& context)
 {
     if (screenchecks::FitsMachineScreen(context, "a screen .prg"))
         exportplaces::SaveBytes(context, exportplaces::AtScreen(context.Documents, ExportPrgDialog),
-                                screen::BuildScreenPrg(context.Documents.Screen().Data()));
+                                screen::BuildScreenPrg(context.Documents.Screen().ShownCells()));
 }
 
 void ImportPrg(const CommandContext& context)
 {
-    if (!screenchecks::ReadsIntoScreen(context, "a screen .prg") || !MayReplace(context))
+    ScreenDocument* const screen = screenchecks::ScreenToReadInto(context, "a screen .prg");
+    if (!screen || !MayReplace(context))
         return;
     const std::optional<QString> path = CurrentDialogs().OpenFile(context.Window, ImportPrgDialog);
     if (!path)
         return;
     // A file that is no screen program is refused before the screen changes.
-    screen::ScreenData imported = context.Documents.Screen().Data();
+    screen::ScreenData imported = screen->Data();
     if (!RunFileCommand(context.Window,
                         [&] { screen::ReadScreenPrg(imported, ReadFilePrefix(*path, screen::ScreenPrgSize)); }))
         return;
     context.EndGestures();
-    context.Documents.Screen().Change("Import prg", imported);
+    screen->Change("Import prg", imported);
 }
 
 }  // namespace screenfiles

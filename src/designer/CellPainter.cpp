@@ -33,14 +33,15 @@ void CellPainter::FollowZoom()
 void CellPainter::Draw(screen::Cell cell, screentools::Content content, render::FlashPhase phase)
 {
     const QPoint at = viewport_.CornerOf(cell);
-    const screen::DisplaySettings& display = editor_.Screen().Data().Display;
+    const GridDocument& grid = editor_.Screen();
+    const screen::DisplaySettings display = grid.Look().Display;
     // The background and the display are not compared, so whoever changes them empties
     // the cache first.
     const DrawnCell wanted = LookOfCell(display, content, phase);
     const int zoom = viewport_.Zoom();
     const bool zoomed = zoom != cellpixels::DefaultZoom;
     if (drawnCell_ != wanted) {
-        const TColor background = editor_.Screen().ShownBackground();
+        const TColor background = grid.ShownBackground();
         const auto drawInto = [&](Canvas& canvas, int zoom) {
             render::DrawCode(canvas.RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code, content.Color, display,
                              background, zoom, phase);
@@ -53,8 +54,8 @@ void CellPainter::Draw(screen::Cell cell, screentools::Content content, render::
     screenImage_->canvas().Draw(at.x(), at.y(), zoomed ? zoomedCell_ : cellImage_->canvas());
     if (cellGrid_)
         DrawCellGrid(at);
-    if (editor_.Screen().IsTileSheet())
-        DrawTileEdges(cell, at);
+    if (const std::optional<tiles::TileGeometry> tiles = grid.TileEdges())
+        DrawTileEdges(tiles->WithinTile(cell), at);
     if (editor_.ShowsMaterials())
         DrawMaterial(content.Code, at);
 }
@@ -86,9 +87,8 @@ void CellPainter::DrawMaterial(std::uint8_t code, QPoint at)
             }
 }
 
-void CellPainter::DrawTileEdges(screen::Cell cell, QPoint at)
+void CellPainter::DrawTileEdges(screen::Cell within, QPoint at)
 {
-    const screen::Cell within = tiles::TileGeometry::Of(*editor_.Screen().Tiles()).WithinTile(cell);
     Canvas& canvas = screenImage_->canvas();
     const int side = viewport_.CellSide();
     if (within.Column == 0)

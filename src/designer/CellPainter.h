@@ -46,7 +46,7 @@ private:
                          render::FlashPhase phase) const;
     void DrawCellGrid(QPoint at);
     // On the tile sheet, a line between the tiles so that each one's extent shows.
-    void DrawTileEdges(screen::Cell cell, QPoint at);
+    void DrawTileEdges(screen::Cell within, QPoint at);
     // The material of the cell's character written over its top-left corner; none for 0.
     void DrawMaterial(std::uint8_t code, QPoint at);
 

@@ -114,15 +114,15 @@ void TDesignerForm::ExportSlideshow()
 void TDesignerForm::ExportMap()
 {
     tools_->Interrupt();
-    const ScreenDocument& screen = editor_.Screen();
-    if (!screen.IsMap()) {
+    const GridDocument& screen = editor_.Screen();
+    const std::optional<tiles::TileMap> map = screen.Map();
+    if (!map) {
         CurrentDialogs().Error(this,
                                "Export map writes a map of tiles. Make one with Tiles > Map from screen... or "
                                "Tiles > New map... first.");
         return;
     }
-    const tiles::TileMap map = *screen.Map();
-    const mapexport::MapSource source{editor_.Set().Bytes(), editor_.Tiles(), map, screen.Edited().Display.Mode};
+    const mapexport::MapSource source{editor_.Set().Bytes(), editor_.Tiles(), *map, screen.Look().Display.Mode};
     const std::optional<MapExportChoice> choice = CurrentDialogs().AskMapExport(this, source, RememberedMapExport());
     if (!choice)
         return;

@@ -48,14 +48,16 @@ bool TDesignerForm::OpenScreenFile(const QString& path) { return screenfiles::Op
 // A map's program scrolls it; a screen's shows it.
 std::optional<std::vector<std::uint8_t>> TDesignerForm::RunnableProgram()
 {
-    const ScreenDocument& screen = editor_.Screen();
-    if (!screen.IsMap()) {
+    const GridDocument& screen = editor_.Screen();
+    const std::optional<tiles::TileMap> map = screen.Map();
+    if (!map) {
         if (!screenchecks::FitsMachineScreen(commands_, "the runnable program"))
             return std::nullopt;
-        return runnable::BuildRunnablePrg(editor_.Set().Bytes(), screen.Data());
+        return runnable::BuildRunnablePrg(editor_.Set().Bytes(), screen.ShownCells());
     }
-    const Result<std::vector<std::uint8_t>> program = runnable::BuildMapViewerPrg(
-        editor_.Set().Bytes(), editor_.Tiles(), *screen.Map(), screen.Edited().BackColor, screen.Edited().Display);
+    const screen::Look look = screen.Look();
+    const Result<std::vector<std::uint8_t>> program =
+        runnable::BuildMapViewerPrg(editor_.Set().Bytes(), editor_.Tiles(), *map, look.BackColor, look.Display);
     if (!program) {
         CurrentDialogs().Error(this, QString::fromStdString(program.error()));
         return std::nullopt;
@@ -74,13 +76,13 @@ void TDesignerForm::ExportAssembler()
     ExportAssemblerSource(
         this, [this](const FileDialogSpec& setup) { return exportplaces::AtScreen(editor_, setup); },
         [this](asmsource::Assembler assembler) {
-            return asmsource::BuildScreenSource(assembler, editor_.Screen().Data());
+            return asmsource::BuildScreenSource(assembler, editor_.Screen().ShownCells());
         });
 }
 
 void TDesignerForm::ExportCSource()
 {
-    const std::string source = charsetexport::BuildScreenCSource(editor_.Screen().Data());
+    const std::string source = charsetexport::BuildScreenCSource(editor_.Screen().ShownCells());
     exportplaces::SaveBytes(commands_, exportplaces::AtScreen(editor_, ui_.ExportCDialog),
                             std::vector<std::uint8_t>(source.begin(), source.end()));
 }

@@ -40,10 +40,10 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
             this,
             formstyle::AboutText("Screen Designer V1.0", "Lays out 40x25 text screens from the set of Mosaikon V2.0."));
     });
-    editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
-        connect(&screen, &ScreenDocument::stateChanged, context, [this] { ShowTitle(); });
-        connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { ShowTools(); });
-        connect(&screen, &ScreenDocument::nameChanged, context, [this] { ShowTitle(); });
+    editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+        connect(&screen, &GridDocument::stateChanged, context, [this] { ShowTitle(); });
+        connect(&screen, &GridDocument::backgroundChanged, context, [this] { ShowTools(); });
+        connect(&screen, &GridDocument::nameChanged, context, [this] { ShowTitle(); });
     });
     connect(&editor_, &Editor::projectChanged, this, &TDesignerForm::ShowTitle);
     connect(&editor_, &Editor::screenStateChanged, this, &TDesignerForm::ShowTitle);
@@ -118,7 +118,7 @@ void TDesignerForm::hideEvent(QHideEvent* event)
 
 void TDesignerForm::ShowTitle()
 {
-    const ScreenDocument& screen = editor_.Screen();
+    const GridDocument& screen = editor_.Screen();
     // The tile sheet is named as a screen of the project is, the tiles being the project's.
     if (editor_.HasProject() || editor_.EditsTiles()) {
         setWindowTitle("Screen designer - " + editor_.ProjectName() + ": " + screen.Name() +
@@ -135,7 +135,7 @@ void TDesignerForm::ShowTitle()
 void TDesignerForm::ShowTools()
 {
     const charset::Bytes& set = editor_.Set().Bytes();
-    const screen::DisplaySettings& display = editor_.Screen().Data().Display;
+    const screen::DisplaySettings display = editor_.Screen().Look().Display;
     const auto drawRun = [&](Picture* picture, int first, int count) {
         if (placing_.PlacesTiles())
             characterpictures::DrawTileRun(picture->canvas(), editor_.Tiles(), set, first, count,

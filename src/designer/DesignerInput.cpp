@@ -29,7 +29,7 @@ void TDesignerForm::ConnectInput()
     connect(ui_.ClearWithSpacesButton, &QToolButton::clicked, this, [this] { ClearScreen(32); });
     connect(ui_.ClearWithZerosButton, &QToolButton::clicked, this, [this] { ClearScreen(0); });
     connect(ui_.ChooseCharactersAction, &QAction::triggered, this, &TDesignerForm::ChooseCharacters);
-    editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
+    editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
         ConnectHistory(
             screen.History(), ui_.UndoAction, ui_.RedoAction, [this] { tools_->Interrupt(); }, context);
     });
@@ -64,22 +64,20 @@ void TDesignerForm::ChrColorPanelClick()
 
 void TDesignerForm::BackColorPanelClick()
 {
-    const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, editor_.Screen().Data().BackColor);
+    const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, editor_.Screen().Look().BackColor);
     if (!picked)
         return;
     tools_->Interrupt();
-    screen::ScreenData after = editor_.Screen().Edited();
+    screen::Look after = editor_.Screen().Look();
     screen::SetBackColor(after, static_cast<std::uint8_t>(*picked & 0xFF));
-    editor_.Screen().ChangeWithBackground("Background color", after);
+    editor_.Screen().ChangeLook("Background color", after, true);
 }
 
 void TDesignerForm::ClearScreen(std::uint8_t fill)
 {
-    if (!CurrentDialogs().Confirm(this, "Are you sure?"))
+    WholeGridEdits* const edits = editor_.Screen().WholeEdits();
+    if (!edits || !CurrentDialogs().Confirm(this, "Are you sure?"))
         return;
     tools_->Interrupt();
-    screen::ScreenData after = editor_.Screen().Edited();
-    // A map is cleared to its first tile.
-    std::ranges::fill(after.ScreenCodes, editor_.Screen().IsMap() ? std::uint8_t{0} : fill);
-    editor_.Screen().Change("Clear screen", after);
+    edits->Clear(fill);
 }

@@ -43,8 +43,8 @@ void TDesignerForm::ConnectModes()
     connect(modeUi_.MulticolourCellsAction, &QAction::toggled, this,
             [this](bool on) { placing_.SetPlaceMulticolour(on); });
     // The menu follows every change of the display, undo and Open included.
-    editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
-        connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { ShowModes(); });
+    editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+        connect(&screen, &GridDocument::backgroundChanged, context, [this] { ShowModes(); });
     });
     connect(&editor_, &Editor::currentScreenChanged, this, &TDesignerForm::ShowModes);
     modeUi_.FlashingAction->setStatusTip("Cells placed from now on flash, in the modes that flash");
@@ -56,26 +56,26 @@ void TDesignerForm::ConnectModes()
 void TDesignerForm::ChooseMode(DisplayMode mode)
 {
     tools_->Interrupt();
-    screen::ScreenData after = editor_.Screen().Edited();
+    screen::Look after = editor_.Screen().Look();
     after.Display.Mode = mode;
-    editor_.Screen().Change(modeUi_.ModeActions[std::size_t(mode)]->iconText(), after);
+    editor_.Screen().ChangeLook(modeUi_.ModeActions[std::size_t(mode)]->iconText(), after, false);
 }
 
 void TDesignerForm::PickDisplayColor(QAction* item, std::uint8_t screen::DisplaySettings::*color)
 {
-    const screen::DisplaySettings& display = editor_.Screen().Data().Display;
+    const screen::DisplaySettings display = editor_.Screen().Look().Display;
     const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, display.*color);
     if (!picked)
         return;
     tools_->Interrupt();
-    screen::ScreenData after = editor_.Screen().Edited();
+    screen::Look after = editor_.Screen().Look();
     after.Display.*color = static_cast<std::uint8_t>(*picked & (palette::PaletteSize - 1));
-    editor_.Screen().Change(item->iconText(), after);
+    editor_.Screen().ChangeLook(item->iconText(), after, false);
 }
 
 void TDesignerForm::ShowModes()
 {
-    const screen::DisplaySettings& display = editor_.Screen().Data().Display;
+    const screen::DisplaySettings display = editor_.Screen().Look().Display;
     modeUi_.ModeActions[std::size_t(display.Mode)]->setChecked(true);
     const bool multicolour = display.Mode == DisplayMode::Multicolour;
     const bool extended = display.Mode == DisplayMode::ExtendedBackground;

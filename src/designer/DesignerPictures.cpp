@@ -64,7 +64,8 @@ void TDesignerForm::ConnectPictures()
 
 void TDesignerForm::ImportImage()
 {
-    if (!screenchecks::TakesCells(commands_, "a picture"))
+    ScreenDocument* const screen = screenchecks::CellsToReadInto(commands_, "a picture");
+    if (!screen)
         return;
     const std::optional<pixels::Image> picture = AskForPicture(this);
     if (!picture)
@@ -84,7 +85,7 @@ void TDesignerForm::ImportImage()
     if (!imported)
         return;
     RememberImportSettings(imported->Settings);
-    if (editor_.Screen().IsModified() &&
+    if (screen->IsModified() &&
         !CurrentDialogs().Confirm(this, "The screen is not saved. Replace it with the picture?"))
         return;
     if (editor_.Set().IsModified() &&
@@ -93,7 +94,7 @@ void TDesignerForm::ImportImage()
     tools_->Interrupt();
     // One step of the screen's history takes back the picture's characters and the
     // screen's size too.
-    editor_.Screen().ChangeWithSet("Import image", imported->Result.Screen, editor_.Set(), imported->Result.Set);
+    screen->ChangeWithSet("Import image", imported->Result.Screen, editor_.Set(), imported->Result.Set);
 }
 
 void TDesignerForm::ExportPng()
@@ -101,13 +102,13 @@ void TDesignerForm::ExportPng()
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image"))
         exportplaces::SaveBytes(
             commands_, exportplaces::AtScreen(editor_, ExportPngDialog),
-            png::EncodePng(screenpicture::RenderScreen(editor_.Screen().Data(), editor_.Set().Bytes(), *scale)));
+            png::EncodePng(screenpicture::RenderScreen(editor_.Screen().ShownCells(), editor_.Set().Bytes(), *scale)));
 }
 
 void TDesignerForm::ExportPngWithBorder()
 {
     if (const std::optional<int> scale = AskPictureScale(this, "PNG image with border"))
         exportplaces::SaveBytes(commands_, exportplaces::AtScreen(editor_, ExportPngDialog),
-                                png::EncodePng(screenpicture::RenderScreenWithBorder(editor_.Screen().Data(),
+                                png::EncodePng(screenpicture::RenderScreenWithBorder(editor_.Screen().ShownCells(),
                                                                                      editor_.Set().Bytes(), *scale)));
 }

@@ -35,26 +35,14 @@ bool DesignerStatus::eventFilter(QObject* watched, QEvent* event)
 // On a map and on the tile sheet the last panel, which has room, names the tile too.
 void DesignerStatus::ShowHoveredCell()
 {
-    const ScreenDocument& screen = editor_.Screen();
+    const GridDocument& screen = editor_.Screen();
     const screen::Cell cell = view_.HoveredShownCell();
-    const screen::ScreenData& data = screen.Data();
-    const std::size_t i = std::size_t(data.Index(cell));
+    const screentools::Content content = screen.Shown().At(cell);
     ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cell.Column).arg(cell.Row));
-    ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(data.ScreenCodes[i]));
-    QString colorText = QString("Color code: %1").arg(data.ColorCodes[i]);
-    if (screen.IsMap()) {
-        const screen::Cell tile = tools_.Hovered();
-        const screen::ScreenData& grid = screen.Edited();
-        colorText += QString("    Tile %1 at %2, %3")
-                         .arg(grid.ScreenCodes[std::size_t(grid.Index(tile))])
-                         .arg(tile.Column)
-                         .arg(tile.Row);
-    } else if (screen.IsTileSheet()) {
-        colorText += QString("    Tile %1").arg(tiles::SheetTileAt(*screen.Tiles(), cell));
-    }
-    ui_.StatusPanels[2]->setText(colorText);
+    ui_.StatusPanels[1]->setText(QString("Character code: %1").arg(content.Code));
+    ui_.StatusPanels[2]->setText(QString("Color code: %1").arg(content.Color) + screen.CellNote(cell));
     cellKindPanel_->setText(
-        QString::fromStdString(render::CellKind(data.Display.Mode, data.ScreenCodes[i], data.ColorCodes[i])));
+        QString::fromStdString(render::CellKind(screen.Look().Display.Mode, content.Code, content.Color)));
 }
 
 void DesignerStatus::ShowToolStatus()

@@ -32,21 +32,19 @@ void TDesignerForm::ShowZoom(int zoom)
     ui_.ZoomOutAction->setEnabled(zoom > cellpixels::MinZoom);
 }
 
-// A map is resized in tiles, the new ones its first tile; the sheet keeps its 256 places.
+// A grid of tiles is resized in tiles.
 void TDesignerForm::ResizeScreen()
 {
-    ScreenDocument& screen = editor_.Screen();
-    if (screen.IsTileSheet())
+    GridDocument& screen = editor_.Screen();
+    WholeGridEdits* const edits = screen.WholeEdits();
+    if (!edits)
         return;
-    const screen::ScreenData& grid = screen.Edited();
-    const bool map = screen.IsMap();
-    const std::optional<ResizeRequest> asked = CurrentDialogs().AskScreenResize(this, grid.Width, grid.Height, map);
+    const std::optional<ResizeRequest> asked =
+        CurrentDialogs().AskScreenResize(this, screen.Grid().Columns(), screen.Grid().Rows(), screen.PlacesTiles());
     if (!asked)
         return;
     tools_->Interrupt();
-    screen.Change(map ? "Resize map" : "Resize screen",
-                  map ? screen::Resized(grid, asked->Width, asked->Height, asked->Anchor, 0, 0)
-                      : screen::Resized(grid, asked->Width, asked->Height, asked->Anchor, 32, placing_.PlacedColor()));
+    edits->Resize(asked->Width, asked->Height, asked->Anchor, placing_.PlacedColor());
 }
 
 // Every screen of the project shares the set, so all of them are rewritten in one step of
@@ -54,9 +52,9 @@ void TDesignerForm::ResizeScreen()
 void TDesignerForm::OptimiseCharacters()
 {
     // The tiles hold characters too, and maps hold tile numbers where screens hold cells.
-    if (editor_.Tiles().TileCount() > 0 || editor_.Screen().IsTileSheet() ||
+    if (editor_.Tiles().TileCount() > 0 || !editor_.Screen().OwnCells() ||
         std::ranges::any_of(std::views::iota(0, editor_.ScreenCount()),
-                            [this](int i) { return editor_.ScreenAt(i).IsMap(); })) {
+                            [this](int i) { return !editor_.ScreenAt(i).OwnCells(); })) {
         CurrentDialogs().Error(this,
                                "Optimise characters renumbers the characters of screens only, and this project "
                                "has tiles or maps that would keep the old ones.");
@@ -80,8 +78,8 @@ void TDesignerForm::OptimiseCharacters()
         if (i != editor_.CurrentScreen())
             others.push_back({&editor_.ScreenAt(i), optimised.Screens[std::size_t(i)]});
     tools_->Interrupt();
-    editor_.Screen().ChangeWithSetAndScreens("Optimise characters",
-                                             optimised.Screens[std::size_t(editor_.CurrentScreen())], editor_.Set(),
-                                             optimised.Set, others);
+    editor_.ScreenAt(editor_.CurrentScreen())
+        .ChangeWithSetAndScreens("Optimise characters", optimised.Screens[std::size_t(editor_.CurrentScreen())],
+                                 editor_.Set(), optimised.Set, others);
     CurrentDialogs().Inform(this, summary);
 }

@@ -35,24 +35,24 @@ RegionCommands::RegionCommands(Editor& editor, PlacingState& placing, const Desi
     ShowEnabled();
 }
 
-// On a map the selection is of tiles, and its tile numbers are what a paste places.
-// On a map the selection is in tiles, and its picture shows the cells they cover.
+// On a grid of tiles the selection is of tiles, and its tile numbers are what a paste
+// places; its picture shows the cells they cover.
 void RegionCommands::Copy()
 {
     const std::optional<screentools::Region> selection = tools_.Selection();
     if (!selection)
         return;
-    const ScreenDocument& screen = editor_.Screen();
-    if (!screen.IsMap()) {
-        PutRegionOnClipboard(screen.Data(), editor_.Set().Bytes(), *selection);
-        return;
-    }
-    PutTilesOnClipboard(screen.Edited(), *selection, screen.Data(), screen.ToolGeometry().CellsOf(*selection),
-                        editor_.Set().Bytes());
+    const GridDocument& grid = editor_.Screen();
+    const screentools::Region cells = grid.ToolGeometry().CellsOf(*selection);
+    const screen::ScreenData shown = grid.ShownCells(cells);
+    const screentools::Region all{.Column = 0, .Row = 0, .Width = cells.Width, .Height = cells.Height};
+    if (grid.PlacesTiles())
+        PutTilesOnClipboard(grid.Grid(), *selection, shown, all, editor_.Set().Bytes());
+    else
+        PutRegionOnClipboard(shown, editor_.Set().Bytes(), all);
 }
 
-// The selection becomes spaces in the colour characters are placed in; on a map, the
-// first tile, as a cleared map is.
+// The selection becomes what the grid is cleared to.
 void RegionCommands::ClearSelection(const QString& name)
 {
     const std::optional<screentools::Region> selection = tools_.Selection();
@@ -63,9 +63,7 @@ void RegionCommands::ClearSelection(const QString& name)
     editor_.Screen().ChangeCells(
         name,
         screentools::Painted(grid, screentools::BoxCells({selection->Column, selection->Row}, corner, true),
-                             editor_.Screen().IsMap()
-                                 ? screentools::Content{0, 0}
-                                 : screentools::Content{screentools::SpaceCode, placing_.PlacedColor()}),
+                             editor_.Screen().Cleared(placing_.PlacedColor())),
         0);
 }
 
@@ -78,7 +76,7 @@ void RegionCommands::Paste()
         return;
     }
     const auto* text = std::get_if<QString>(&offer);
-    if (text && editor_.Screen().IsMap()) {
+    if (text && !editor_.Screen().TakesText()) {
         CurrentDialogs().Inform(window_, "The clipboard holds text, and a map holds tiles: paste text on a screen.");
         return;
     }

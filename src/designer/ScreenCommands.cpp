@@ -47,10 +47,8 @@ void ScreenCommands::NewScreen()
         window_, {UnusedScreenName(editor_, "Screen", true), screen::ColumnCount, screen::RowCount});
     if (!request)
         return;
-    const screen::ScreenData& current = editor_.Screen().Data();
-    screen::ScreenData blank =
-        screen::BlankScreen(request->Width, request->Height, 32, placing_.PlacedColor(), current.BackColor);
-    blank.Display = current.Display;
+    screen::ScreenData blank = screen::BlankScreen(request->Width, request->Height, 32, placing_.PlacedColor(), 0);
+    screen::TakeLook(blank, editor_.Screen().Look());
     editor_.InsertScreen(editor_.CurrentScreen() + 1, request->Name, blank);
 }
 
@@ -62,7 +60,7 @@ void ScreenCommands::DuplicateScreen()
     const int after = editor_.CurrentScreen() + 1;
     const QString name = UnusedScreenName(editor_, current.Name() + " copy", false);
     if (const std::optional<tiles::TileMap> map = current.Map())
-        editor_.InsertMap(after, name, *map, current.Edited());
+        editor_.InsertMap(after, name, *map, current.Look());
     else
         editor_.InsertScreen(after, name, current.Data());
 }

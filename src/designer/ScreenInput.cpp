@@ -86,8 +86,8 @@ screen::Cell ScreenInput::ShownCell() const
 
 void ScreenInput::FitGrid()
 {
-    const screen::ScreenData& shown = editor_.Screen().Data();
-    pointed_ = {std::min(pointed_.Column, shown.Width - 1), std::min(pointed_.Row, shown.Height - 1)};
+    const screentools::CellGrid& shown = editor_.Screen().Shown();
+    pointed_ = {std::min(pointed_.Column, shown.Columns() - 1), std::min(pointed_.Row, shown.Rows() - 1)};
 }
 
 bool ScreenInput::KeyPressed(const QKeyEvent& event)

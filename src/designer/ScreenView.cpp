@@ -69,14 +69,14 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
       viewport_(*controls.Port), painter_(editor, viewport_, controls.Screen, controls.Cell),
       input_(new ScreenInput(editor, tools, viewport_, controls.Screen, window))
 {
-    editor_.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
-        connect(&screen, &ScreenDocument::cellsChanged, context,
+    editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+        connect(&screen, &GridDocument::cellsChanged, context,
                 [this](const std::vector<int>& cells) { DrawCells(cells); });
-        connect(&screen, &ScreenDocument::tilesShown, context,
+        connect(&screen, &GridDocument::tilesShown, context,
                 [this](const std::vector<int>& tiles) { RedrawTiles(tiles); });
-        connect(&screen, &ScreenDocument::sizeChanged, context, [this] { FollowSize(); });
-        connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { RedrawBackground(); });
-        connect(&screen, &ScreenDocument::stateChanged, context, [this] { FollowFlashing(); });
+        connect(&screen, &GridDocument::sizeChanged, context, [this] { FollowSize(); });
+        connect(&screen, &GridDocument::backgroundChanged, context, [this] { RedrawBackground(); });
+        connect(&screen, &GridDocument::stateChanged, context, [this] { FollowFlashing(); });
     });
     connect(&editor_, &Editor::currentScreenChanged, this, [this] {
         FollowSize();
@@ -146,10 +146,10 @@ void ScreenView::DrawToolCell(screen::Cell toolCell)
 // Only the shown cells are looked at, however large the map.
 void ScreenView::RedrawTiles(const std::vector<int>& tiles)
 {
-    const screen::ScreenData& grid = editor_.Screen().Edited();
+    const screentools::CellGrid& grid = editor_.Screen().Grid();
     const tiles::TileGeometry geometry = ToolGeometry();
     ForEachShownCell([&](screen::Cell cell) {
-        const int tile = grid.ScreenCodes[std::size_t(grid.Index(geometry.TileOf(cell)))];
+        const int tile = grid.At(geometry.TileOf(cell)).Code;
         if (std::binary_search(tiles.begin(), tiles.end(), tile))
             DrawCell(cell);
     });
@@ -169,8 +169,8 @@ void ScreenView::ForEachShownCell(Draw draw) const
 
 void ScreenView::FitToScreen()
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
-    viewport_.Fit({data.Width, data.Height});
+    const screentools::CellGrid& shown = editor_.Screen().Shown();
+    viewport_.Fit({shown.Columns(), shown.Rows()});
 }
 
 void ScreenView::Scrolled()
@@ -205,8 +205,9 @@ void ScreenView::SetCellGrid(bool shown)
     DrawHoverOutline();
 }
 
-// On a map the preview holds tile numbers, shown as the cells of their tiles.
-screentools::Content ScreenView::ShownAt(const screen::ScreenData& data, screen::Cell cell) const
+// The preview holds what the tools write, shown as the grid shows it: on a map tile
+// numbers, shown as the cells of their tiles.
+screentools::Content ScreenView::ShownAt(screen::Cell cell) const
 {
     const tiles::TileGeometry geometry = ToolGeometry();
     const screen::Cell toolCell = geometry.TileOf(cell);
@@ -214,23 +215,16 @@ screentools::Content ScreenView::ShownAt(const screen::ScreenData& data, screen:
         preview_.begin(), preview_.end(), toolCell, [](const screentools::CellWrite& write, screen::Cell wanted) {
             return std::pair(write.At.Row, write.At.Column) < std::pair(wanted.Row, wanted.Column);
         });
-    if (previewed != preview_.end() && previewed->At == toolCell) {
-        if (!editor_.Screen().IsMap())
-            return previewed->What;
-        return tiles::TileCellShown(*editor_.Screen().Tiles(), previewed->What.Code, geometry.CellOfTile(cell));
-    }
-    const auto i = std::size_t(data.Index(cell));
-    return {data.ScreenCodes[i], data.ColorCodes[i]};
+    if (previewed != preview_.end() && previewed->At == toolCell)
+        return editor_.Screen().ShownOfWrite(previewed->What, cell);
+    return editor_.Screen().Shown().At(cell);
 }
 
 void ScreenView::DrawCell(screen::Cell cell)
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
     // Marks taken off a screen that just became smaller may name cells it no longer has.
-    if (cell.Column < 0 || cell.Row < 0 || cell.Column >= data.Width || cell.Row >= data.Height)
-        return;
-    if (viewport_.Shows(cell))
-        painter_.Draw(cell, ShownAt(data, cell), flashPhase_);
+    if (editor_.Screen().Shown().Contains(cell) && viewport_.Shows(cell))
+        painter_.Draw(cell, ShownAt(cell), flashPhase_);
 }
 
 void ScreenView::FollowMaterials()
@@ -247,9 +241,9 @@ void ScreenView::FollowMaterials()
 
 void ScreenView::DrawCells(const std::vector<int>& cells)
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
+    const int columns = editor_.Screen().Shown().Columns();
     for (const int cell : cells)
-        DrawCell(data.CellAt(cell));
+        DrawCell({cell % columns, cell / columns});
     DrawMarks();
     emit hoveredChanged();
 }
@@ -273,10 +267,9 @@ void ScreenView::RedrawCharacters(const std::vector<int>& characters)
     if (!screenImage_->isVisible())
         return;
     painter_.Forget();
-    const screen::ScreenData& data = editor_.Screen().Data();
+    const screentools::CellGrid& shown = editor_.Screen().Shown();
     ForEachShownCell([&](screen::Cell cell) {
-        if (std::binary_search(characters.begin(), characters.end(),
-                               int(data.ScreenCodes[std::size_t(data.Index(cell))])))
+        if (std::binary_search(characters.begin(), characters.end(), int(shown.At(cell).Code)))
             DrawCell(cell);
     });
     DrawMarks();
@@ -362,8 +355,8 @@ void ScreenView::BlinkTextCursor()
 
 bool ScreenView::CellFlashes(screen::Cell cell) const
 {
-    const screen::ScreenData& data = editor_.Screen().Data();
-    return render::Flashes(data.Display, data.ColorCodes[std::size_t(data.Index(cell))]);
+    const GridDocument& grid = editor_.Screen();
+    return render::Flashes(grid.Look().Display, grid.Shown().At(cell).Color);
 }
 
 // Only the cells shown need the timer.

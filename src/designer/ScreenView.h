@@ -84,7 +84,7 @@ private:
     // The hovered cell moved off `left`.
     void FollowHover(screen::Cell left);
 
-    screentools::Content ShownAt(const screen::ScreenData& data, screen::Cell cell) const;
+    screentools::Content ShownAt(screen::Cell cell) const;
     void DrawCell(screen::Cell cell);
     void DrawCells(const std::vector<int>& cells);
     void RedrawCharacters(const std::vector<int>& characters);

@@ -12,6 +12,7 @@
 #include "tools/ToolTable.h"
 
 #include <QMenuBar>
+#include <QToolButton>
 
 namespace {
 
@@ -21,20 +22,26 @@ QString Count(int count, const QString& one, const QString& many)
     return QString::number(count) + ' ' + (count == 1 ? one : many);
 }
 
-std::vector<ScreenDocument*> MapsOf(Editor& editor)
+// A map of the project and its tile numbers.
+struct ProjectMap {
+    ScreenDocument* Document;
+    tiles::TileMap Map;
+};
+
+std::vector<ProjectMap> MapsOf(Editor& editor)
 {
-    std::vector<ScreenDocument*> maps;
+    std::vector<ProjectMap> maps;
     for (int i = 0; i < editor.ScreenCount(); ++i)
-        if (editor.ScreenAt(i).IsMap())
-            maps.push_back(&editor.ScreenAt(i));
+        if (std::optional<tiles::TileMap> map = editor.ScreenAt(i).Map())
+            maps.push_back({&editor.ScreenAt(i), std::move(*map)});
     return maps;
 }
 
-std::vector<tiles::TileMap> TileMapsOf(const std::vector<ScreenDocument*>& maps)
+std::vector<tiles::TileMap> TileMapsOf(const std::vector<ProjectMap>& maps)
 {
     std::vector<tiles::TileMap> tileMaps;
-    for (const ScreenDocument* map : maps)
-        tileMaps.push_back(*map->Map());
+    for (const ProjectMap& map : maps)
+        tileMaps.push_back(map.Map);
     return tileMaps;
 }
 
@@ -97,17 +104,20 @@ void TileCommands::SetUpMenu(QMainWindow* window)
 // do not hold.
 void TileCommands::ShowEnabled()
 {
-    const ScreenDocument& screen = editor_.Screen();
-    const bool plain = !screen.IsMap() && !screen.IsTileSheet();
-    mapFromScreen_->setEnabled(plain);
-    screenFromMap_->setEnabled(screen.IsMap());
+    GridDocument& screen = editor_.Screen();
+    const bool ownCells = screen.OwnCells() != nullptr;
+    mapFromScreen_->setEnabled(ownCells);
+    screenFromMap_->setEnabled(screen.PlacesTiles());
     for (QAction* cellsOverGrid : {ui_.OpenAction, ui_.OpenRecentMenu->menuAction(), ui_.ImportPrgAction,
                                    ui_.ImportImageAction, ui_.OptimiseCharactersAction})
-        cellsOverGrid->setEnabled(plain);
-    ui_.ResizeScreenAction->setEnabled(!screen.IsTileSheet());
+        cellsOverGrid->setEnabled(ownCells);
+    const bool wholeEdits = screen.WholeEdits() != nullptr;
+    ui_.ResizeScreenAction->setEnabled(wholeEdits);
+    for (QToolButton* clear : {ui_.ClearWithSpacesButton, ui_.ClearWithZerosButton})
+        clear->setEnabled(wholeEdits);
     const int textTool = tools::TextToolRow();
-    ui_.ToolActions[std::size_t(textTool)]->setEnabled(!screen.IsMap());
-    if (screen.IsMap() && tools_.Chosen() == textTool)
+    ui_.ToolActions[std::size_t(textTool)]->setEnabled(screen.TakesText());
+    if (!screen.TakesText() && tools_.Chosen() == textTool)
         tools_.Choose(0);
 }
 
@@ -131,12 +141,12 @@ void TileCommands::ChangeTiles(const QString& name, const tiles::TileSet& after,
                                const std::vector<tiles::TileMap>& maps)
 {
     tools_.Interrupt();
-    std::vector<ScreenDocument::OtherMap> renumbered;
-    const std::vector<ScreenDocument*> documents = MapsOf(editor_);
+    std::vector<TileSheetDocument::OtherMap> renumbered;
+    const std::vector<ProjectMap> documents = MapsOf(editor_);
     for (std::size_t i = 0; i < maps.size(); ++i)
-        if (maps[i] != *documents[i]->Map())
-            renumbered.push_back({documents[i], maps[i]});
-    editor_.TileSheet().ChangeTiles(name, after, 0, renumbered);
+        if (maps[i] != documents[i].Map)
+            renumbered.push_back({documents[i].Document, maps[i]});
+    editor_.TileSheet().ChangeTiles(name, after, renumbered);
 }
 
 // A new map is its first tile everywhere, in the display settings and on the background
@@ -153,7 +163,7 @@ void TileCommands::NewMap()
         return;
     tools_.Interrupt();
     editor_.InsertMap(editor_.CurrentScreen() + 1, request->Name, tiles::BlankMap(request->Width, request->Height, 0),
-                      editor_.Screen().Edited());
+                      editor_.Screen().Look());
 }
 
 void TileCommands::AskTileSize()
@@ -180,9 +190,11 @@ void TileCommands::TileFromSelection()
     const std::optional<screentools::Region> region = tools_.Selection();
     if (!region)
         return;
-    const ScreenDocument& screen = editor_.Screen();
+    const GridDocument& screen = editor_.Screen();
+    const screentools::Region cells = screen.ToolGeometry().CellsOf(*region);
     const Result<tiles::TilesAdded> added =
-        tiles::TilesFromRegion(editor_.Tiles(), screen.Data(), screen.ToolGeometry().CellsOf(*region));
+        tiles::TilesFromRegion(editor_.Tiles(), screen.ShownCells(cells),
+                               {.Column = 0, .Row = 0, .Width = cells.Width, .Height = cells.Height});
     if (!added) {
         CurrentDialogs().Error(window_, QString::fromStdString(added.error()) + ".");
         return;
@@ -197,33 +209,33 @@ void TileCommands::TileFromSelection()
 // whole from its start.
 void TileCommands::MapFromScreen()
 {
-    const ScreenDocument& screen = editor_.Screen();
-    if (screen.IsMap() || screen.IsTileSheet())
+    const ScreenDocument* const screen = editor_.Screen().OwnCells();
+    if (!screen)
         return;
     const std::optional<QString> name =
-        CurrentDialogs().EditText(window_, "Map from screen", "Name of the map:", screen.Name() + " map");
+        CurrentDialogs().EditText(window_, "Map from screen", "Name of the map:", screen->Name() + " map");
     if (!name || name->trimmed().isEmpty())
         return;
-    const Result<tiles::ScreenCut> cut = tiles::MapFromScreen(editor_.Tiles(), screen.Data());
+    const Result<tiles::ScreenCut> cut = tiles::MapFromScreen(editor_.Tiles(), screen->Data());
     if (!cut) {
         CurrentDialogs().Error(window_, QString::fromStdString(cut.error()) + ".");
         return;
     }
     ChangeTiles("Map from screen", cut->Set);
-    const screen::ScreenData settings = screen.Data();
-    editor_.InsertMap(editor_.CurrentScreen() + 1, name->trimmed(), cut->Map, settings);
+    editor_.InsertMap(editor_.CurrentScreen() + 1, name->trimmed(), cut->Map, screen->Look());
     Tell(cut->NewTiles == 0 ? QString("The map uses only tiles the set held already.")
                             : "The map needed " + Count(cut->NewTiles, "new tile.", "new tiles."));
 }
 
 void TileCommands::ScreenFromMap()
 {
-    const ScreenDocument& map = editor_.Screen();
+    const GridDocument& map = editor_.Screen();
     const std::optional<tiles::TileMap> tileMap = map.Map();
     if (!tileMap)
         return;
+    const screen::Look look = map.Look();
     const Result<screen::ScreenData> cells =
-        tiles::ScreenFromMap(editor_.Tiles(), *tileMap, map.Edited().BackColor, map.Edited().Display);
+        tiles::ScreenFromMap(editor_.Tiles(), *tileMap, look.BackColor, look.Display);
     if (!cells) {
         CurrentDialogs().Error(window_, QString::fromStdString(cells.error()) + ".");
         return;

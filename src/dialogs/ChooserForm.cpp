@@ -21,17 +21,17 @@ TChooserForm::TChooserForm(const Editor& editor, const PlacingState& placing, QW
 
 void TChooserForm::FormShow()
 {
-    const ScreenDocument& screen = editor_.Screen();
+    const GridDocument& screen = editor_.Screen();
     setWindowTitle(placing_.PlacesTiles() ? "Choose tiles" : "Choose characters");
     if (placing_.PlacesTiles())
         characterpictures::DrawTileSheet(ui_.SheetImage->canvas(), editor_.Tiles(), editor_.Set().Bytes(),
-                                         {screen.Data().Display, screen.ShownBackground()});
-    else if (screen.Data().Display.Mode == screen::DisplayMode::Standard)
+                                         {screen.Look().Display, screen.ShownBackground()});
+    else if (screen.Look().Display.Mode == screen::DisplayMode::Standard)
         characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(),
                                      editor_.Background());
     else
         characterpictures::DrawSheetAsPlaced(ui_.SheetImage->canvas(), editor_.Set().Bytes(),
-                                             {screen.Data().Display, placing_.PlacedColor(), screen.ShownBackground()});
+                                             {screen.Look().Display, placing_.PlacedColor(), screen.ShownBackground()});
 }
 
 void TChooserForm::SheetImageMouseDown(Qt::MouseButton button, int x, int y)

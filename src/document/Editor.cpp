@@ -1,7 +1,7 @@
 #include "document/Editor.h"
 
 #include "core/machine/Palette.h"
-#include "core/tiles/TileSheet.h"
+#include "document/MapDocument.h"
 
 #include <QFileInfo>
 
@@ -13,25 +13,22 @@ Editor::Editor()
     connect(&set_, &SetDocument::selectionWanted, this, &Editor::Select);
     screens_.push_back(std::make_unique<ScreenDocument>());
     Adopt(*screens_.back());
-    tileSheet_.SetName(QStringLiteral("Tiles"));
-    tileSheet_.BecomeTileSheet(tileSet_);
-    tileSheet_.MarkSaved();
-    connect(&tileSheet_, &ScreenDocument::stateChanged, this, &Editor::screenStateChanged);
+    connect(&tileSheet_, &GridDocument::stateChanged, this, &Editor::screenStateChanged);
 }
 
 // The tiles start afresh with a history of their own at a saved state.
 void Editor::ResetTiles(const tiles::TileSet& tiles)
 {
     tileSet_.Apply(tiles);
-    tileSheet_.Restore(tiles::SheetOf(tiles, tileSheet_.Edited().BackColor, tileSheet_.Edited().Display), true);
+    tileSheet_.Restart();
 }
 
 void Editor::EditTiles(bool on)
 {
     if (on == editingTiles_)
         return;
-    if (on && screens_[std::size_t(current_)]->IsMap())
-        tileSheet_.TakeDisplay(screens_[std::size_t(current_)]->Edited());
+    if (const ScreenDocument& current = *screens_[std::size_t(current_)]; on && current.PlacesTiles())
+        tileSheet_.TakeLook(current.Look());
     editingTiles_ = on;
     emit currentScreenChanged();
 }
@@ -60,7 +57,7 @@ void Editor::EndProject()
     hasProject_ = false;
     keptChunks_.clear();
     // A map left on show keeps the tiles it is drawn with.
-    if (!screens_[std::size_t(current_)]->IsMap()) {
+    if (!screens_[std::size_t(current_)]->PlacesTiles()) {
         ResetTiles({});
         if (editingTiles_) {
             editingTiles_ = false;
@@ -126,11 +123,11 @@ void Editor::SetCurrentScreen(int index)
 
 namespace {
 
-// A map's tile numbers held as the codes of a grid in the display settings of `settings`.
-screen::ScreenData GridOf(const tiles::TileMap& map, const screen::ScreenData& settings)
+// A map's tile numbers held as the codes of a grid in `look`.
+screen::ScreenData GridOf(const tiles::TileMap& map, const screen::Look& look)
 {
-    screen::ScreenData grid = screen::BlankScreen(map.Width, map.Height, 0, 0, settings.BackColor);
-    grid.Display = settings.Display;
+    screen::ScreenData grid = screen::BlankScreen(map.Width, map.Height, 0, 0, look.BackColor);
+    grid.Display = look.Display;
     grid.ScreenCodes = map.Tiles;
     return grid;
 }
@@ -139,11 +136,10 @@ screen::ScreenData GridOf(const tiles::TileMap& map, const screen::ScreenData& s
 
 std::unique_ptr<ScreenDocument> Editor::MadeScreen(const NamedScreen& named, bool saved)
 {
-    auto screen = std::make_unique<ScreenDocument>();
+    std::unique_ptr<ScreenDocument> screen =
+        named.Map ? std::make_unique<MapDocument>(tileSet_) : std::make_unique<ScreenDocument>();
     screen->SetName(named.Name);
-    screen->Restore(named.Map ? GridOf(*named.Map, named.Data) : named.Data, saved);
-    if (named.Map)
-        screen->BecomeMap(tileSet_);
+    screen->Restore(named.Map ? GridOf(*named.Map, screen::LookOf(named.Data)) : named.Data, saved);
     Adopt(*screen);
     return screen;
 }
@@ -153,9 +149,10 @@ ScreenDocument& Editor::InsertScreen(int index, const QString& name, const scree
     return Insert(index, MadeScreen({name, data}, false));
 }
 
-ScreenDocument& Editor::InsertMap(int index, const QString& name, const tiles::TileMap& map,
-                                  const screen::ScreenData& settings)
+ScreenDocument& Editor::InsertMap(int index, const QString& name, const tiles::TileMap& map, const screen::Look& look)
 {
+    screen::ScreenData settings;
+    screen::TakeLook(settings, look);
     return Insert(index, MadeScreen({name, settings, map}, false));
 }
 
@@ -228,7 +225,7 @@ void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::
     emit screenStateChanged();
 }
 
-void Editor::FollowScreen(QObject* owner, const std::function<void(ScreenDocument& screen, QObject* context)>& link)
+void Editor::FollowScreen(QObject* owner, const std::function<void(GridDocument& screen, QObject* context)>& link)
 {
     auto* context = new QObject(owner);
     link(Screen(), context);

@@ -2,8 +2,10 @@
 
 #include "core/formats/Project.h"
 #include "core/machine/TColor.h"
+#include "document/GridDocument.h"
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
+#include "document/TileSheetDocument.h"
 #include "document/TilesDocument.h"
 
 #include <QObject>
@@ -25,8 +27,14 @@ public:
     const SetDocument& Set() const { return set_; }
     // The screen the designer shows and edits: the current one, or the tile sheet while
     // the tiles are edited.
-    ScreenDocument& Screen() { return editingTiles_ ? tileSheet_ : *screens_[std::size_t(current_)]; }
-    const ScreenDocument& Screen() const { return editingTiles_ ? tileSheet_ : *screens_[std::size_t(current_)]; }
+    GridDocument& Screen()
+    {
+        return editingTiles_ ? static_cast<GridDocument&>(tileSheet_) : *screens_[std::size_t(current_)];
+    }
+    const GridDocument& Screen() const
+    {
+        return editingTiles_ ? static_cast<const GridDocument&>(tileSheet_) : *screens_[std::size_t(current_)];
+    }
 
     // The screens in their order; there is always at least one.
     int ScreenCount() const { return int(screens_.size()); }
@@ -37,10 +45,8 @@ public:
     // A screen made from `data` with its own empty history, placed at `index` and made
     // current.
     ScreenDocument& InsertScreen(int index, const QString& name, const screen::ScreenData& data);
-    // The same for a map of the project's tiles, in the display settings and on the
-    // background of `settings`.
-    ScreenDocument& InsertMap(int index, const QString& name, const tiles::TileMap& map,
-                              const screen::ScreenData& settings);
+    // The same for a map of the project's tiles, in `look`.
+    ScreenDocument& InsertMap(int index, const QString& name, const tiles::TileMap& map, const screen::Look& look);
     // Drops the screen at `index`; the last one stays.
     void RemoveScreen(int index);
     void MoveScreen(int from, int to);
@@ -61,8 +67,8 @@ public:
     const tiles::TileSet& Tiles() const { return tileSet_.Tiles(); }
     TilesDocument& TileSet() { return tileSet_; }
     // The tile set laid out as one screen, whose history holds every change of the tiles.
-    ScreenDocument& TileSheet() { return tileSheet_; }
-    const ScreenDocument& TileSheet() const { return tileSheet_; }
+    TileSheetDocument& TileSheet() { return tileSheet_; }
+    const TileSheetDocument& TileSheet() const { return tileSheet_; }
     // Whether the designer shows the tile sheet rather than the current screen; the sheet
     // takes the display settings of the map it is opened from.
     bool EditsTiles() const { return editingTiles_; }
@@ -90,7 +96,7 @@ public:
 
     // Calls `link` with the current screen now and whenever another becomes current; what
     // `link` connects with `context` as receiver ends when its screen stops being current.
-    void FollowScreen(QObject* owner, const std::function<void(ScreenDocument& screen, QObject* context)>& link);
+    void FollowScreen(QObject* owner, const std::function<void(GridDocument& screen, QObject* context)>& link);
 
     int Selected() const { return selected_; }
     void Select(int character);
@@ -153,7 +159,7 @@ private:
     QString projectPath_;
     std::vector<project::Chunk> keptChunks_;
     TilesDocument tileSet_;
-    ScreenDocument tileSheet_;
+    TileSheetDocument tileSheet_{tileSet_};
     bool editingTiles_ = false;
     int selected_ = 0;
     TColor ink_ = clBlack;

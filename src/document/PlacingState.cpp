@@ -9,7 +9,7 @@ PlacingState::PlacingState(const Editor& project) : project_(project)
     connect(&project, &Editor::currentScreenChanged, this, &PlacingState::changed);
 }
 
-bool PlacingState::PlacesTiles() const { return project_.Screen().IsMap(); }
+bool PlacingState::PlacesTiles() const { return project_.Screen().PlacesTiles(); }
 
 void PlacingState::SetLeftChar(int code)
 {
@@ -58,7 +58,7 @@ std::uint8_t PlacingState::PlacedColor() const { return PlacedColorOf(charColor_
 std::uint8_t PlacingState::PlacedColorOf(int index) const
 {
     const auto picked = static_cast<std::uint8_t>(index & 0xFF);
-    switch (project_.Screen().Data().Display.Mode) {
+    switch (project_.Screen().Look().Display.Mode) {
     case screen::DisplayMode::Standard:
     case screen::DisplayMode::Reverse: return colorcode::Flashing(picked, placeFlashing_);
     case screen::DisplayMode::Multicolour: return colorcode::MulticolourCell(picked, placeMulticolour_);
@@ -69,7 +69,7 @@ std::uint8_t PlacingState::PlacedColorOf(int index) const
 
 int PlacingState::InkShown(std::uint8_t color) const
 {
-    const bool multicolour = project_.Screen().Data().Display.Mode == screen::DisplayMode::Multicolour;
+    const bool multicolour = project_.Screen().Look().Display.Mode == screen::DisplayMode::Multicolour;
     return multicolour ? colorcode::PairInk(color) : color & (palette::PaletteSize - 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
+#include "document/TileSheetDocument.h"
 #include "document/TilesDocument.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace {
 
 // Numbers that no other step of a screen's history uses.
 constexpr int StrokeStepId = 1;
-constexpr int TileStrokeStepId = 2;
+constexpr int SheetStrokeStepId = 2;
 
 void ShowOnOthers(const std::vector<OtherScreenChange>& others, screen::Side side)
 {
@@ -75,9 +76,8 @@ bool ScreenStep::mergeWith(const QUndoCommand* other)
 }
 
 TileSetStep::TileSetStep(TilesDocument& tiles, const QString& name, tiles::TileSet before, tiles::TileSet after,
-                         int stroke, std::vector<OtherScreenChange> maps)
-    : QUndoCommand(name), tiles_(tiles), before_(std::move(before)), after_(std::move(after)), stroke_(stroke),
-      maps_(std::move(maps))
+                         std::vector<OtherScreenChange> maps)
+    : QUndoCommand(name), tiles_(tiles), before_(std::move(before)), after_(std::move(after)), maps_(std::move(maps))
 {}
 
 void TileSetStep::undo() { Show(screen::Side::Before); }
@@ -91,13 +91,38 @@ void TileSetStep::Show(screen::Side side)
     tiles_.Apply(side == screen::Side::After ? after_ : before_);
 }
 
-int TileSetStep::id() const { return stroke_ == 0 ? -1 : TileStrokeStepId; }
+SheetStep::SheetStep(TilesDocument& tiles, const QString& name, tiles::SheetChanges changes, int stroke)
+    : QUndoCommand(name), tiles_(tiles), changes_(std::move(changes)), stroke_(stroke)
+{}
 
-bool TileSetStep::mergeWith(const QUndoCommand* other)
+void SheetStep::undo() { tiles_.Apply(changes_, screen::Side::Before); }
+
+void SheetStep::redo()
 {
-    const auto* next = static_cast<const TileSetStep*>(other);
-    if (next->stroke_ != stroke_ || !next->maps_.empty())
+    if (made_) {
+        made_ = false;
+        return;
+    }
+    tiles_.Apply(changes_, screen::Side::After);
+}
+
+int SheetStep::id() const { return stroke_ == 0 ? -1 : SheetStrokeStepId; }
+
+bool SheetStep::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = static_cast<const SheetStep*>(other);
+    if (next->stroke_ != stroke_)
         return false;
-    after_ = next->after_;
+    changes_.Join(next->changes_);
     return true;
 }
+
+LookStep::LookStep(TileSheetDocument& sheet, const QString& name, screen::Look before, TColor shownBefore,
+                   screen::Look after, TColor shownAfter)
+    : QUndoCommand(name), sheet_(sheet), before_(before), shownBefore_(shownBefore), after_(after),
+      shownAfter_(shownAfter)
+{}
+
+void LookStep::undo() { sheet_.ApplyLook(before_, shownBefore_); }
+
+void LookStep::redo() { sheet_.ApplyLook(after_, shownAfter_); }

@@ -2,8 +2,10 @@
 
 #include "core/charset/CharSetChanges.h"
 #include "core/machine/TColor.h"
+#include "core/screen/Screen.h"
 #include "core/screen/ScreenChanges.h"
 #include "core/tiles/TileSet.h"
+#include "core/tiles/TileSheet.h"
 
 #include <QPointer>
 #include <QUndoCommand>
@@ -12,6 +14,7 @@
 
 class ScreenDocument;
 class SetDocument;
+class TileSheetDocument;
 class TilesDocument;
 
 // What one step changed on a screen other than the one whose history holds it, under the
@@ -61,17 +64,14 @@ private:
 };
 
 // One step of the tile sheet's history: the tile set before and after, and the tile
-// numbers of the maps it renumbered. Steps of one stroke of drawing on the sheet merge
-// into the first.
+// numbers of the maps it renumbered.
 class TileSetStep : public QUndoCommand {
 public:
-    TileSetStep(TilesDocument& tiles, const QString& name, tiles::TileSet before, tiles::TileSet after, int stroke,
+    TileSetStep(TilesDocument& tiles, const QString& name, tiles::TileSet before, tiles::TileSet after,
                 std::vector<OtherScreenChange> maps);
 
     void undo() override;
     void redo() override;
-    int id() const override;
-    bool mergeWith(const QUndoCommand* other) override;
 
 private:
     void Show(screen::Side side);
@@ -79,6 +79,41 @@ private:
     TilesDocument& tiles_;
     tiles::TileSet before_;
     tiles::TileSet after_;
-    int stroke_ = 0;
     std::vector<OtherScreenChange> maps_;
+};
+
+// The cells a gesture drew on the tile sheet, as the tiles' cells they changed. It is
+// pushed once they are written, so its first redo has nothing left to do. Steps of one
+// stroke merge into the first.
+class SheetStep : public QUndoCommand {
+public:
+    SheetStep(TilesDocument& tiles, const QString& name, tiles::SheetChanges changes, int stroke);
+
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    TilesDocument& tiles_;
+    tiles::SheetChanges changes_;
+    int stroke_ = 0;
+    bool made_ = true;
+};
+
+// A change of the tile sheet's look alone: its cells are the tiles'.
+class LookStep : public QUndoCommand {
+public:
+    LookStep(TileSheetDocument& sheet, const QString& name, screen::Look before, TColor shownBefore, screen::Look after,
+             TColor shownAfter);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    TileSheetDocument& sheet_;
+    screen::Look before_;
+    TColor shownBefore_;
+    screen::Look after_;
+    TColor shownAfter_;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/screen/ScreenChanges.h"
+#include "core/screen/ScreenTools.h"
 #include "core/tiles/TileSet.h"
+#include "core/tiles/TileSheet.h"
 
 #include <QObject>
 
@@ -15,6 +18,10 @@ public:
     const tiles::TileSet& Tiles() const { return tiles_; }
     // The set becomes `after`; the maps and the sheet are told what they show differently.
     void Apply(const tiles::TileSet& after);
+    // `patch` written on the tile sheet, and what it changed.
+    tiles::SheetChanges WriteOnSheet(const screentools::Patch& patch);
+    // The set on one side of what writing on the sheet changed.
+    void Apply(const tiles::SheetChanges& changes, screen::Side side);
 
 signals:
     // The tiles that show other cells now, in ascending order; empty when only what the
@@ -26,5 +33,7 @@ signals:
     void changed();
 
 private:
+    void ShowWritten(const tiles::SheetChanges& changes);
+
     tiles::TileSet tiles_;
 };

@@ -51,10 +51,10 @@ void PutRegionOnClipboard(const screen::ScreenData& screen, const charset::Bytes
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void PutTilesOnClipboard(const screen::ScreenData& grid, screentools::Region tiles, const screen::ScreenData& shown,
+void PutTilesOnClipboard(const screentools::CellGrid& grid, screentools::Region tiles, const screen::ScreenData& shown,
                          screentools::Region cells, const charset::Bytes& set)
 {
-    const screentools::Brush brush = screentools::CopyRegion(screentools::ScreenGrid(grid), tiles);
+    const screentools::Brush brush = screentools::CopyRegion(grid, tiles);
     QGuiApplication::clipboard()->setMimeData(RegionData(TilesMimeType, brush, PictureOf(shown, set, cells)));
 }
 

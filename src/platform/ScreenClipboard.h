@@ -15,7 +15,7 @@ void PutRegionOnClipboard(const screen::ScreenData& screen, const charset::Bytes
 // A region of a map's tile numbers, `tiles` of `grid`, under a type of its own, so that
 // it is pasted on maps alone and a screen's cells never land on a map as tile numbers;
 // its picture is of the cells of `shown` the tiles cover, `cells`.
-void PutTilesOnClipboard(const screen::ScreenData& grid, screentools::Region tiles, const screen::ScreenData& shown,
+void PutTilesOnClipboard(const screentools::CellGrid& grid, screentools::Region tiles, const screen::ScreenData& shown,
                          screentools::Region cells, const charset::Bytes& set);
 
 // What the clipboard offers to paste on a screen, or with `onMap` on a map: a region in

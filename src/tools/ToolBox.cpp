@@ -13,10 +13,10 @@ ToolBox::ToolBox(Editor& editor, PlacingState& placing, QObject* parent)
     : QObject(parent), context_(editor, placing), tool_(ToolTable()[0].Make(context_)), state_(CurrentState())
 {
     // What a tool shows is made from the grid and from what the buttons place.
-    editor.FollowScreen(this, [this](ScreenDocument& screen, QObject* context) {
-        connect(&screen, &ScreenDocument::cellsChanged, context, [this] { Publish(); });
-        connect(&screen, &ScreenDocument::tilesShown, context, [this] { Publish(); });
-        connect(&screen, &ScreenDocument::backgroundChanged, context, [this] { Publish(); });
+    editor.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+        connect(&screen, &GridDocument::cellsChanged, context, [this] { Publish(); });
+        connect(&screen, &GridDocument::tilesShown, context, [this] { Publish(); });
+        connect(&screen, &GridDocument::backgroundChanged, context, [this] { Publish(); });
     });
     connect(&placing, &PlacingState::changed, this, &ToolBox::Publish);
 }

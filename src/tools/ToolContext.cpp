@@ -7,13 +7,13 @@ namespace tools {
 
 ToolContext::ToolContext(Editor& editor, PlacingState& placing) : editor_(editor), placing_(placing), grid_(editor) {}
 
-int ToolContext::CurrentScreenGrid::Columns() const { return editor_.Screen().Edited().Width; }
+int ToolContext::CurrentScreenGrid::Columns() const { return editor_.Screen().Grid().Columns(); }
 
-int ToolContext::CurrentScreenGrid::Rows() const { return editor_.Screen().Edited().Height; }
+int ToolContext::CurrentScreenGrid::Rows() const { return editor_.Screen().Grid().Rows(); }
 
 screentools::Content ToolContext::CurrentScreenGrid::At(screen::Cell cell) const
 {
-    return screentools::ScreenGrid(editor_.Screen().Edited()).At(cell);
+    return editor_.Screen().Grid().At(cell);
 }
 
 screentools::Content ToolContext::Placed(Qt::MouseButton button) const

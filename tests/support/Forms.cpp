@@ -1,5 +1,8 @@
 #include "Forms.h"
 
+#include "document/MapDocument.h"
+#include "document/TileSheetDocument.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -40,6 +43,12 @@ FormsFixture::~FormsFixture()
 }
 
 Editor& TheEditor() { return *currentEditor; }
+
+ScreenDocument& CurrentScreen() { return dynamic_cast<ScreenDocument&>(TheEditor().Screen()); }
+
+bool IsMap(const GridDocument& grid) { return dynamic_cast<const MapDocument*>(&grid) != nullptr; }
+
+bool IsTileSheet(const GridDocument& grid) { return dynamic_cast<const TileSheetDocument*>(&grid) != nullptr; }
 
 TMainForm* MainForm() { return currentMain; }
 
@@ -85,7 +94,7 @@ void TakeDocument(const QString& name, const QString& path, bool saved)
 
 void SetUpScreen(const std::function<void(screen::ScreenData&)>& change)
 {
-    ScreenDocument& screen = TheEditor().Screen();
+    ScreenDocument& screen = CurrentScreen();
     const bool saved = !screen.IsModified();
     screen::ScreenData data = screen.Data();
     change(data);
@@ -167,10 +176,8 @@ void MoveIntoCell(int column, int row)
     QTest::mouseMove(picture, middle + QPoint(1, 1));
     QTest::mouseMove(picture, middle);
     // On a map the tools' cell is the tile holding the cell.
-    const tiles::TileSet* tiles = TheEditor().Screen().IsMap() ? TheEditor().Screen().Tiles() : nullptr;
-    const int toolColumn = tiles ? column / tiles->TileWidth : column;
-    const int toolRow = tiles ? row / tiles->TileHeight : row;
-    QTRY_VERIFY(DesignerForm()->HoveredCell().Column == toolColumn && DesignerForm()->HoveredCell().Row == toolRow);
+    const screen::Cell tool = TheEditor().Screen().ToolGeometry().TileOf({column, row});
+    QTRY_VERIFY(DesignerForm()->HoveredCell() == tool);
 }
 
 void ClickCell(int column, int row, Qt::MouseButton button)

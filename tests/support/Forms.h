@@ -35,6 +35,10 @@ private:
 };
 
 Editor& TheEditor();
+// The grid the designer shows as the screen of cells or map it is; the tile sheet is none.
+ScreenDocument& CurrentScreen();
+bool IsMap(const GridDocument& grid);
+bool IsTileSheet(const GridDocument& grid);
 // What the designer's tools place; the designer is built for it.
 PlacingState& ThePlacing();
 TMainForm* MainForm();

@@ -41,7 +41,7 @@ struct Bench {
     {
         screen::ScreenData blank = screen::FreshScreen();
         std::ranges::fill(blank.ScreenCodes, 32);
-        editor.Screen().Restore(blank, true);
+        editor.ScreenAt(0).Restore(blank, true);
         placing.SetLeftChar(1);
         placing.SetRightChar(2);
     }
@@ -83,7 +83,7 @@ struct Bench {
     QString Picture() const
     {
         QStringList lines;
-        const screen::ScreenData& data = editor.Screen().Data();
+        const screen::ScreenData& data = editor.ScreenAt(0).Data();
         for (int row = 0; row < Rows; ++row) {
             QString line;
             for (int column = 0; column < Columns; ++column) {
@@ -316,18 +316,18 @@ private slots:
         Bench bench;
         screen::ScreenData large = screen::BlankScreen(screen::MaxSide, screen::MaxSide, 32, 0, 0);
         large.ScreenCodes[1] = 5;
-        bench.editor.Screen().Restore(large, true);
+        bench.editor.ScreenAt(0).Restore(large, true);
         if (script.contains("paste")) {
             const QStringList parts = script.split("; paste;");
             bench.Run(parts[0]);
             bench.box.TakeBrush(screentools::CopyRegion(bench.box.Context().Grid(), *bench.box.Selection()));
             bench.Run(parts[1]);
-            const screen::ScreenData& data = bench.editor.Screen().Data();
+            const screen::ScreenData& data = bench.editor.ScreenAt(0).Data();
             QCOMPARE(data.ScreenCodes[std::size_t(data.Index(1023, 1022))], 5);
         } else {
             bench.Run(script);
         }
-        const screen::ScreenData& data = bench.editor.Screen().Data();
+        const screen::ScreenData& data = bench.editor.ScreenAt(0).Data();
         QCOMPARE(int(data.ScreenCodes[std::size_t(data.Index(cell.x(), cell.y()))]), code);
         QCOMPARE(bench.Steps(), 1);
     }
@@ -339,13 +339,13 @@ private slots:
         Bench bench;
         bench.Run("tool SelectToolAction; move 2 1; press left; move 7 4; release left");
         QVERIFY(bench.box.Selection());
-        bench.editor.Screen().Change("Resize screen", screen::BlankScreen(4, 3, 32, 0, 0));
+        bench.editor.ScreenAt(0).Change("Resize screen", screen::BlankScreen(4, 3, 32, 0, 0));
         bench.box.FitGrid();
         QVERIFY(!bench.box.Selection());
         QCOMPARE(bench.box.Hovered(), (screen::Cell{3, 2}));
         // F1 places the key set's first character, code 0, on the hovered cell.
         bench.Run("key F1");
-        const screen::ScreenData& data = bench.editor.Screen().Data();
+        const screen::ScreenData& data = bench.editor.ScreenAt(0).Data();
         QCOMPARE(int(data.ScreenCodes[std::size_t(data.Index(3, 2))]), 0);
         QCOMPARE(bench.Steps(), 2);
     }

@@ -25,7 +25,7 @@ using screen::DisplayMode;
 
 std::size_t Cell(int column, int row) { return std::size_t(screen::ScreenData{}.Index(column, row)); }
 
-const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+const screen::ScreenData& Screen() { return CurrentScreen().Data(); }
 
 QAction* MainAction(const char* name) { return ActionOf(MainForm(), name); }
 QAction* DesignerAction(const char* name) { return ActionOf(DesignerForm(), name); }
@@ -360,7 +360,7 @@ struct Documents {
 Documents Now()
 {
     const Editor& editor = TheEditor();
-    return {editor.Set().Bytes(), editor.Screen().Data(), editor.Screen().ShownBackground()};
+    return {editor.Set().Bytes(), CurrentScreen().Data(), editor.Screen().ShownBackground()};
 }
 
 QUndoStack& HistoryOf(Window in)

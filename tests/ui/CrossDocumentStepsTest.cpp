@@ -61,8 +61,8 @@ void SaveProject(FormsFixture& forms, const QString& path)
 
 void SetUpTiles(const tiles::TileSet& set)
 {
-    ScreenDocument& sheet = TheEditor().TileSheet();
-    sheet.ChangeTiles("Set up", set, 0);
+    TileSheetDocument& sheet = TheEditor().TileSheet();
+    sheet.ChangeTiles("Set up", set);
     sheet.History().clear();
 }
 
@@ -102,8 +102,8 @@ void TilesOnTwoMaps(FormsFixture&, const QString&)
 {
     SetUpTiles({.TileWidth = 1, .TileHeight = 1, .Codes = {10, 13, 11, 10}, .ColorCodes = {1, 3, 2, 1}});
     Editor& editor = TheEditor();
-    editor.InsertMap(1, "One", {.Width = 3, .Height = 1, .Tiles = {3, 2, 0}}, editor.Screen().Edited());
-    editor.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {3}}, editor.Screen().Edited());
+    editor.InsertMap(1, "One", {.Width = 3, .Height = 1, .Tiles = {3, 2, 0}}, editor.Screen().Look());
+    editor.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {3}}, editor.Screen().Look());
     DesignerItem("EditTilesAction")->trigger();
 }
 

@@ -21,7 +21,7 @@ std::size_t Cell(int column, int row) { return std::size_t(screen::ScreenData{}.
 
 QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
 
-const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+const screen::ScreenData& Screen() { return CurrentScreen().Data(); }
 
 TColor ScreenPixel(int x, int y) { return Find<Picture>(DesignerForm(), "ScreenImage")->canvas().Pixel(x, y); }
 

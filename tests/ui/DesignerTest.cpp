@@ -20,7 +20,7 @@ ColorPanel* Panel(const char* name) { return Find<ColorPanel>(DesignerForm(), na
 
 QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
 
-const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+const screen::ScreenData& Screen() { return CurrentScreen().Data(); }
 
 QPoint CursorCell() { return {DesignerForm()->HoveredCell().Column, DesignerForm()->HoveredCell().Row}; }
 

@@ -18,6 +18,9 @@ QString StatusText(int panel)
     return Find<QLabel>(DesignerForm(), QString("StatusPanel%1").arg(panel).toLatin1().constData())->text();
 }
 
+// The grids a test runs on.
+enum class GridKind { Screen, Map, TileSheet };
+
 constexpr std::uint8_t SolidCharacter = 1;
 constexpr std::uint8_t TileInk = 2;
 
@@ -45,7 +48,7 @@ tiles::TileSet QuarterTiles()
 void InsertMap(const tiles::TileSet& set, const tiles::TileMap& map)
 {
     TheEditor().TileSet().Apply(set);
-    TheEditor().InsertMap(1, "Level", map, screen::FreshScreen());
+    TheEditor().InsertMap(1, "Level", map, screen::LookOf(screen::FreshScreen()));
 }
 
 // Whether the 16 x 16 place at `x` of `canvas` shows ink in exactly the quarter `quarter`
@@ -132,7 +135,7 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         InsertMap(QuarterTiles(), tiles::TileMap{3, 2, {0, 1, 2, 3, 4, 0}});
-        ScreenDocument& map = TheEditor().Screen();
+        ScreenDocument& map = TheEditor().ScreenAt(1);
         const auto expanded = [&] {
             return tiles::ExpandMap(TheEditor().Tiles(), *map.Map(), map.Edited().BackColor, map.Edited().Display);
         };
@@ -154,14 +157,13 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QPoint>("cell");
         QTest::addColumn<QString>("lastPanel");
-        QTest::newRow("screen: the cell alone")
-            << int(ScreenDocument::Kind::Screen) << QPoint(3, 4) << QString("Color code: 7");
+        QTest::newRow("screen: the cell alone") << int(GridKind::Screen) << QPoint(3, 4) << QString("Color code: 7");
         QTest::newRow("map: the tile and its place")
-            << int(ScreenDocument::Kind::Map) << QPoint(3, 2) << QString("Color code: 2    Tile 4 at 1, 1");
+            << int(GridKind::Map) << QPoint(3, 2) << QString("Color code: 2    Tile 4 at 1, 1");
         QTest::newRow("map: another cell of the same tile")
-            << int(ScreenDocument::Kind::Map) << QPoint(2, 3) << QString("Color code: 2    Tile 4 at 1, 1");
+            << int(GridKind::Map) << QPoint(2, 3) << QString("Color code: 2    Tile 4 at 1, 1");
         QTest::newRow("tile sheet: the tile's number")
-            << int(ScreenDocument::Kind::TileSheet) << QPoint(3, 4) << QString("Color code: 0    Tile 33");
+            << int(GridKind::TileSheet) << QPoint(3, 4) << QString("Color code: 0    Tile 33");
     }
 
     void theStatusBarNamesTheTileUnderThePointer()
@@ -172,26 +174,26 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         SetUpScreen([](screen::ScreenData& data) { std::ranges::fill(data.ColorCodes, 7); });
-        if (kind != int(ScreenDocument::Kind::Screen))
+        if (kind != int(GridKind::Screen))
             InsertMap(QuarterTiles(), tiles::TileMap{3, 2, {0, 1, 2, 3, 4, 0}});
-        if (kind == int(ScreenDocument::Kind::TileSheet))
+        if (kind == int(GridKind::TileSheet))
             TheEditor().EditTiles(true);
         // The cell's neighbour first, so that the move to the cell itself is one within a
         // map's tile as well.
         MoveIntoCell(cell.x() ^ 1, cell.y());
         MoveIntoCell(cell.x(), cell.y());
-        const screen::ScreenData& data = TheEditor().Screen().Data();
+        const screentools::CellGrid& shown = TheEditor().Screen().Shown();
         QTRY_COMPARE(StatusText(0), QString("X: %1    Y: %2").arg(cell.x()).arg(cell.y()));
-        QCOMPARE(StatusText(1), QString("Character code: %1").arg(data.ScreenCodes[data.Index(cell.x(), cell.y())]));
+        QCOMPARE(StatusText(1), QString("Character code: %1").arg(shown.At({cell.x(), cell.y()}).Code));
         QCOMPARE(StatusText(2), lastPanel);
     }
 
     void theCellsMaterialsAreWrittenOverThem_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("screen") << int(ScreenDocument::Kind::Screen);
-        QTest::newRow("map") << int(ScreenDocument::Kind::Map);
-        QTest::newRow("tile sheet") << int(ScreenDocument::Kind::TileSheet);
+        QTest::newRow("screen") << int(GridKind::Screen);
+        QTest::newRow("map") << int(GridKind::Map);
+        QTest::newRow("tile sheet") << int(GridKind::TileSheet);
     }
 
     // Cells 0, 0 and 1, 0 hold characters 5 and 6, which look alike: only a material tells
@@ -207,7 +209,7 @@ private slots:
         set.Codes = {5, 6, 6, 6};
         set.ColorCodes = {0, 0, 0, 0};
         set.Materials[5] = 10;
-        if (kind == int(ScreenDocument::Kind::Screen)) {
+        if (kind == int(GridKind::Screen)) {
             TheEditor().TileSet().Apply(set);
             SetUpScreen([](screen::ScreenData& data) {
                 std::ranges::fill(data.ScreenCodes, 6);
@@ -217,7 +219,7 @@ private slots:
         } else {
             InsertMap(set, tiles::BlankMap(3, 2, 0));
         }
-        if (kind == int(ScreenDocument::Kind::TileSheet))
+        if (kind == int(GridKind::TileSheet))
             TheEditor().EditTiles(true);
         const Canvas& view = PictureOf(DesignerForm(), "ScreenImage");
         const auto inner = [&](int column) { return view.image().copy(16 * column + 1, 1, 8, 8); };

@@ -14,7 +14,7 @@ namespace {
 
 QByteArray ScreenFileBytes()
 {
-    const std::vector<std::uint8_t> bytes = screen::BuildScreenFile(TheEditor().Screen().Data());
+    const std::vector<std::uint8_t> bytes = screen::BuildScreenFile(CurrentScreen().Data());
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 

@@ -78,8 +78,8 @@ private slots:
         QVERIFY(!DropOn(DesignerForm(), setPath));
         QVERIFY(DropOn(DesignerForm(), screenPath));
 
-        QTRY_COMPARE(TheEditor().Screen().Data().BackColor, std::uint8_t(Pattern(1, 4)[0]));
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[999], std::uint8_t(Pattern(2001, 4)[2000]));
+        QTRY_COMPARE(CurrentScreen().Data().BackColor, std::uint8_t(Pattern(1, 4)[0]));
+        QCOMPARE(CurrentScreen().Data().ScreenCodes[999], std::uint8_t(Pattern(2001, 4)[2000]));
         QVERIFY(!TheEditor().Screen().IsModified());
         QCOMPARE(SetBytes(), QByteArray(2048, '\0'));
     }

@@ -36,7 +36,7 @@ void FillVariedScreen()
 
 const charset::Bytes& CharSet() { return TheEditor().Set().Bytes(); }
 
-const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+const screen::ScreenData& Screen() { return CurrentScreen().Data(); }
 
 QByteArray ScreenBytes()
 {

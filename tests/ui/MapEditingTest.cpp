@@ -33,16 +33,16 @@ tiles::TileSet ThreeTiles()
 ScreenDocument& MapOfThreeTiles()
 {
     Editor& editor = TheEditor();
-    editor.TileSheet().ChangeTiles("Tiles", ThreeTiles(), 0);
+    editor.TileSheet().ChangeTiles("Tiles", ThreeTiles());
     tiles::TileMap map = tiles::BlankMap(4, 3, 0);
     map.Tiles[3] = 1;
-    return editor.InsertMap(1, "Level", map, editor.Screen().Edited());
+    return editor.InsertMap(1, "Level", map, editor.Screen().Look());
 }
 
 // What the map shows, expanded from its numbers through the tile set as it is.
 screen::Codes ExpectedCodes(const ScreenDocument& map)
 {
-    return tiles::ExpandMap(*map.Tiles(), *map.Map(), 0, {}).ScreenCodes;
+    return tiles::ExpandMap(TheEditor().Tiles(), *map.Map(), 0, {}).ScreenCodes;
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ private slots:
         const int mapSteps = map.History().count();
         Action("DrawToolAction")->trigger();
         editor.EditTiles(true);
-        QVERIFY(editor.Screen().IsTileSheet());
+        QVERIFY(IsTileSheet(editor.Screen()));
         ThePlacing().SetLeftChar(90);
         // Tile 1's top-left cell lies at 2, 0 of the sheet.
         ClickCell(2, 0);
@@ -167,7 +167,7 @@ private slots:
         for (std::uint8_t& tile : renumbered.Tiles)
             tile = tile == 0 ? 1 : 0;
         const screen::Codes before = map.Data().ScreenCodes;
-        editor.TileSheet().ChangeTiles("Swap", swapped, 0, {{&map, renumbered}});
+        editor.TileSheet().ChangeTiles("Swap", swapped, {{&map, renumbered}});
 
         QCOMPARE(map.Map()->Tiles, renumbered.Tiles);
         QCOMPARE(map.Data().ScreenCodes, before);
@@ -220,12 +220,12 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         MapOfThreeTiles();
-        const screen::Codes shown = TheEditor().Screen().Data().ScreenCodes;
+        const screen::Codes shown = CurrentScreen().Data().ScreenCodes;
         forms.dialogs.confirmAnswers.push_back(true);
         ActionOf(MainForm(), "CloseProjectAction")->trigger();
         QCOMPARE(TheEditor().ScreenCount(), 1);
         QCOMPARE(TheEditor().Tiles(), ThreeTiles());
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes, shown);
+        QCOMPARE(CurrentScreen().Data().ScreenCodes, shown);
 
         TheEditor().InsertScreen(0, "Title", screen::FreshScreen());
         TheEditor().EditTiles(true);
@@ -241,7 +241,7 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         Editor& editor = TheEditor();
-        editor.InsertMap(1, "Level", tiles::BlankMap(3, 2, 5), editor.Screen().Edited());
+        editor.InsertMap(1, "Level", tiles::BlankMap(3, 2, 5), editor.Screen().Look());
         QTemporaryDir folder;
         const QString path = folder.filePath("early.mosaikon");
         forms.dialogs.fileAnswers.push_back(path);

@@ -148,7 +148,7 @@ private slots:
         TheEditor().RemoveScreen(1);
         ActionOf(DesignerForm(), "UndoAction")->trigger();
         QCOMPARE(TheEditor().Set().Bytes(), set);
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[0], 100);
+        QCOMPARE(CurrentScreen().Data().ScreenCodes[0], 100);
     }
 
     void theDialogAsksForTheToleranceTheKeptCodesAndPacking()

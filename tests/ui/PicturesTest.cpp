@@ -32,7 +32,7 @@ void FillVariedScreen()
     });
 }
 
-const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+const screen::ScreenData& Screen() { return CurrentScreen().Data(); }
 
 const Canvas& Sheet() { return Find<Picture>(MainForm(), "ChrsetImage")->canvas(); }
 

@@ -57,7 +57,7 @@ private slots:
         Main("CloseProjectAction")->trigger();
         QVERIFY(!TheEditor().HasProject());
         QCOMPARE(TheEditor().ScreenCount(), 1);
-        QCOMPARE(TheEditor().Screen().Data(), made[2]);
+        QCOMPARE(CurrentScreen().Data(), made[2]);
 
         forms.dialogs.fileAnswers.push_back(path);
         Main("OpenProjectAction")->trigger();
@@ -99,7 +99,7 @@ private slots:
         Main("OpenProjectAction")->trigger();
         QCOMPARE(forms.dialogs.errors.size(), 1);
         QCOMPARE(TheEditor().ScreenCount(), 1);
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[0], std::uint8_t{9});
+        QCOMPARE(CurrentScreen().Data().ScreenCodes[0], std::uint8_t{9});
         QVERIFY(!TheEditor().HasProject());
     }
 
@@ -229,7 +229,7 @@ private slots:
         ThePlacing().SetLeftChar(1);
         // The right-hand cell of the map's first tile: the tools work in tiles there.
         ClickCell(1, 1);
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes, (screen::Codes{5, 6, 5, 6, 1, 2, 7, 8, 7, 8, 3, 4}));
+        QCOMPARE(CurrentScreen().Data().ScreenCodes, (screen::Codes{5, 6, 5, 6, 1, 2, 7, 8, 7, 8, 3, 4}));
         QCOMPARE(ThePlacing().LeftChar(), 1);
         Designer("PreviousScreenAction")->trigger();
         QCOMPARE(ThePlacing().LeftChar(), 0);
@@ -269,7 +269,7 @@ private slots:
 
         const Editor& editor = TheEditor();
         QCOMPARE(editor.ScreenCount(), 1);
-        QVERIFY(editor.ScreenAt(0).IsMap());
+        QVERIFY(IsMap(editor.ScreenAt(0)));
         QCOMPARE(editor.ScreenAt(0).Name(), QString("caves"));
         QCOMPARE(editor.ScreenAt(0).Map(), expected.Project.Screens[0].Map);
         QCOMPARE(editor.Tiles(), expected.Project.Tiles);

@@ -32,7 +32,7 @@ private slots:
         Editor& editor = TheEditor();
         QCOMPARE(editor.ScreenCount(), 2);
         QCOMPARE(editor.CurrentScreen(), 1);
-        const screen::ScreenData& data = editor.Screen().Data();
+        const screen::ScreenData& data = CurrentScreen().Data();
         QCOMPARE(data.Width, 120);
         QCOMPARE(data.Height, 50);
         QCOMPARE(data.BackColor, std::uint8_t{50});
@@ -61,19 +61,19 @@ private slots:
         forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Two", 10, 5});
         Action("NewScreenAction")->trigger();
         ClickCell(2, 2);
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(2 * 10 + 2)], std::uint8_t{65});
+        QCOMPARE(CurrentScreen().Data().ScreenCodes[std::size_t(2 * 10 + 2)], std::uint8_t{65});
 
         Action("PreviousScreenAction")->trigger();
         QCOMPARE(TheEditor().CurrentScreen(), 0);
         Action("UndoAction")->trigger();
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(41)], std::uint8_t{0});
+        QCOMPARE(CurrentScreen().Data().ScreenCodes[std::size_t(41)], std::uint8_t{0});
         QVERIFY(!Action("UndoAction")->isEnabled());
 
         Action("NextScreenAction")->trigger();
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(22)], std::uint8_t{65});
+        QCOMPARE(CurrentScreen().Data().ScreenCodes[std::size_t(22)], std::uint8_t{65});
         QVERIFY(Action("UndoAction")->isEnabled());
         Action("UndoAction")->trigger();
-        QCOMPARE(TheEditor().Screen().Data().ScreenCodes[std::size_t(22)], std::uint8_t{32});
+        QCOMPARE(CurrentScreen().Data().ScreenCodes[std::size_t(22)], std::uint8_t{32});
     }
 
     // Each switch of screens names the steps of the screen shown alone, however often the
@@ -170,7 +170,7 @@ private slots:
         Action(item.toLatin1().constData())->trigger();
         QCOMPARE(forms.dialogs.errors, QStringList{message});
         QVERIFY(forms.dialogs.saveDialogs.isEmpty());
-        QCOMPARE(TheEditor().Screen().Data().Width, 41);
+        QCOMPARE(CurrentScreen().Data().Width, 41);
     }
 
     // The designer stays open beside the main window: a pixel drawn there shows at once

@@ -142,7 +142,7 @@ private slots:
         MainForm()->OfferRecovery();
 
         const ScreenDocument& map = TheEditor().ScreenAt(0);
-        QVERIFY(map.IsMap());
+        QVERIFY(IsMap(map));
         QCOMPARE(map.Map()->Tiles, (std::vector<std::uint8_t>{1, 0, 1}));
         QCOMPARE(map.Data().ScreenCodes, (screen::Codes{3, 1, 3, 4, 2, 4}));
         QCOMPARE(map.Data().Display.Mode, screen::DisplayMode::Multicolour);

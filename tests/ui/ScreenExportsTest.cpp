@@ -65,7 +65,7 @@ private slots:
         QTemporaryDir folder;
         OpenDesigner();
         MakeProject({{"Wide level", SeededScreen(97, 3, 1)}}, folder.filePath("game.mosaikon"));
-        const screen::ScreenData& data = TheEditor().Screen().Data();
+        const screen::ScreenData& data = CurrentScreen().Data();
 
         forms.dialogs.choiceAnswers.push_back(int(asmsource::Assembler::Dasm));
         forms.dialogs.fileAnswers.push_back(folder.filePath("level.asm"));

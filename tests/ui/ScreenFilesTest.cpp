@@ -52,7 +52,7 @@ QByteArray Codes(const screen::Codes& codes)
 
 QByteArray ModelBytes()
 {
-    const screen::ScreenData& data = TheEditor().Screen().Data();
+    const screen::ScreenData& data = CurrentScreen().Data();
     return char(data.BackColor) + Codes(data.ColorCodes) + Codes(data.ScreenCodes);
 }
 
@@ -127,7 +127,7 @@ private slots:
         // The panel now shows the palette's colour of 113, not the pure white it started with.
         QCOMPARE(ShownBackground(), Hex(0xFCFCFC));
         for (const int i : {0, 1, 500, 999})
-            QCOMPARE(CellColor(i), palette::PaletteColor(TheEditor().Screen().Data().ColorCodes[std::size_t(i)]));
+            QCOMPARE(CellColor(i), palette::PaletteColor(CurrentScreen().Data().ColorCodes[std::size_t(i)]));
         QVERIFY(forms.dialogs.errors.isEmpty());
     }
 
@@ -195,9 +195,9 @@ private slots:
         Trigger("OpenAction");
         QVERIFY(forms.dialogs.errors.isEmpty());
         QCOMPARE(ModelBytes(), expected);
-        QCOMPARE(ShownBackground(), palette::PaletteColor(TheEditor().Screen().Data().BackColor));
+        QCOMPARE(ShownBackground(), palette::PaletteColor(CurrentScreen().Data().BackColor));
         for (const int i : {0, 498, 499, 999})
-            QCOMPARE(CellColor(i), palette::PaletteColor(TheEditor().Screen().Data().ColorCodes[std::size_t(i)]));
+            QCOMPARE(CellColor(i), palette::PaletteColor(CurrentScreen().Data().ColorCodes[std::size_t(i)]));
         QCOMPARE(forms.dialogs.informations, notice.isEmpty() ? QStringList{} : QStringList{notice});
         const bool whole = size >= 2001;
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - short.scr") + (whole ? "" : " *"));
@@ -246,7 +246,7 @@ private slots:
         FillModel();
         forms.dialogs.fileAnswers = {path};
         Trigger("OpenAction");
-        QVERIFY(TheEditor().Screen().Data().Display == display);
+        QVERIFY(CurrentScreen().Data().Display == display);
         QVERIFY(forms.dialogs.informations.isEmpty());
 
         file[2005] = 2;
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(forms.dialogs.informations,
                  QStringList{"The screen was opened as Standard: its display mode was written by a newer version of "
                              "Mosaikon or is damaged."});
-        QVERIFY(TheEditor().Screen().Data().Display == screen::StartDisplay(113));
+        QVERIFY(CurrentScreen().Data().Display == screen::StartDisplay(113));
         QCOMPARE(ModelBytes(), file.left(2001));
     }
 

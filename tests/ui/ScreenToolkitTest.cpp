@@ -17,7 +17,7 @@ namespace {
 
 std::size_t Cell(int column, int row) { return std::size_t(screen::ScreenData{}.Index(column, row)); }
 
-const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+const screen::ScreenData& Screen() { return CurrentScreen().Data(); }
 
 Picture* ScreenImage() { return Find<Picture>(DesignerForm(), "ScreenImage"); }
 

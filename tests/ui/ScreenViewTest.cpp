@@ -21,7 +21,7 @@ namespace {
 constexpr std::uint8_t Placed = 1;
 constexpr std::uint8_t Marked = 7;
 
-const screen::ScreenData& Screen() { return TheEditor().Screen().Data(); }
+const screen::ScreenData& Screen() { return CurrentScreen().Data(); }
 
 int CodeAt(int column, int row) { return Screen().ScreenCodes[std::size_t(Screen().Index(column, row))]; }
 

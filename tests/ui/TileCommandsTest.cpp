@@ -27,8 +27,8 @@ QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
 // The tile set as if a project had been read with it: no step of the sheet's history.
 void SetUpTiles(const tiles::TileSet& set)
 {
-    ScreenDocument& sheet = TheEditor().TileSheet();
-    sheet.ChangeTiles("Set up", set, 0);
+    TileSheetDocument& sheet = TheEditor().TileSheet();
+    sheet.ChangeTiles("Set up", set);
     sheet.History().clear();
 }
 
@@ -88,7 +88,7 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         SetUpTiledScreen();
-        const screen::ScreenData original = TheEditor().Screen().Data();
+        const screen::ScreenData original = CurrentScreen().Data();
         forms.dialogs.textAnswers.push_back(QString("="));
         Action("MapFromScreenAction")->trigger();
 
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(forms.dialogs.informations, AwayFromSheet({"The map needed 3 new tiles."}));
         QCOMPARE(editor.ScreenCount(), 2);
         QCOMPARE(editor.CurrentScreen(), 1);
-        QVERIFY(editor.Screen().IsMap());
+        QVERIFY(IsMap(editor.Screen()));
         QCOMPARE(editor.Screen().Name(), QString("Screen 1 map"));
         QCOMPARE(MapTiles(1), (std::vector<std::uint8_t>{0, 1, 0, 2, 2, 2, 1, 0}));
         QCOMPARE(editor.Tiles().TileCount(), 3);
@@ -108,9 +108,9 @@ private slots:
         Action("ScreenFromMapAction")->trigger();
         QCOMPARE(editor.ScreenCount(), 3);
         QCOMPARE(editor.CurrentScreen(), 2);
-        QVERIFY(!editor.Screen().IsMap());
+        QVERIFY(!IsMap(editor.Screen()));
         QCOMPARE(editor.Screen().Name(), QString("Screen 1 map screen"));
-        QCOMPARE(editor.Screen().Data(), original);
+        QCOMPARE(CurrentScreen().Data(), original);
 
         // A second cut finds every tile in the set already.
         forms.dialogs.textAnswers.push_back(QString("Again"));
@@ -140,9 +140,9 @@ private slots:
         // A screenful of the default 2 x 2 tiles.
         QCOMPARE(offered.Width, 20);
         QCOMPARE(offered.Height, 13);
-        const ScreenDocument& map = TheEditor().Screen();
+        const ScreenDocument& map = CurrentScreen();
         QCOMPARE(TheEditor().CurrentScreen(), 1);
-        QVERIFY(map.IsMap());
+        QVERIFY(IsMap(map));
         QCOMPARE(*map.Map(), tiles::BlankMap(300, 2, 0));
         QCOMPARE(map.Edited().BackColor, std::uint8_t{50});
         QCOMPARE(map.Edited().Display.Mode, screen::DisplayMode::ExtendedBackground);
@@ -157,9 +157,9 @@ private slots:
         Editor& editor = TheEditor();
         const tiles::TileSet before = OneCellTiles({10, 11, 12, 13, 14}, {1, 2, 3, 4, 5});
         SetUpTiles(before);
-        editor.InsertMap(1, "One", {.Width = 2, .Height = 1, .Tiles = {4, 1}}, editor.Screen().Edited());
-        editor.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {4}}, editor.Screen().Edited());
-        editor.InsertMap(3, "Three", {.Width = 1, .Height = 1, .Tiles = {0}}, editor.Screen().Edited());
+        editor.InsertMap(1, "One", {.Width = 2, .Height = 1, .Tiles = {4, 1}}, editor.Screen().Look());
+        editor.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {4}}, editor.Screen().Look());
+        editor.InsertMap(3, "Three", {.Width = 1, .Height = 1, .Tiles = {0}}, editor.Screen().Look());
         Action("RemoveUnusedTilesAction")->trigger();
 
         QCOMPARE(forms.dialogs.informations, AwayFromSheet({"2 unused tiles removed."}));
@@ -189,7 +189,7 @@ private slots:
         OpenDesigner();
         Editor& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11, 10, 11, 10}, {1, 2, 1, 2, 3}));
-        editor.InsertMap(1, "One", {.Width = 5, .Height = 1, .Tiles = {4, 3, 2, 1, 0}}, editor.Screen().Edited());
+        editor.InsertMap(1, "One", {.Width = 5, .Height = 1, .Tiles = {4, 3, 2, 1, 0}}, editor.Screen().Look());
         Action("EditTilesAction")->trigger();
         Action("MergeIdenticalTilesAction")->trigger();
         // On the sheet, Undo is at hand.
@@ -331,7 +331,7 @@ private slots:
         OpenDesigner();
         Editor& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
-        editor.InsertMap(1, "Map", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Edited());
+        editor.InsertMap(1, "Map", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Look());
         forms.dialogs.numberAnswers = {2, 1};
         Action("TileSizeAction")->trigger();
         Action("SelectAllAction")->trigger();
@@ -349,14 +349,14 @@ private slots:
         Editor& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
         const tiles::TileMap tileMap{.Width = 3, .Height = 1, .Tiles = {1, 0, 1}};
-        editor.InsertMap(1, "Level", tileMap, editor.Screen().Edited());
+        editor.InsertMap(1, "Level", tileMap, editor.Screen().Look());
         Action("DuplicateScreenAction")->trigger();
         QCOMPARE(editor.ScreenCount(), 3);
         QCOMPARE(editor.CurrentScreen(), 2);
         QCOMPARE(editor.Screen().Name(), QString("Level copy"));
-        QVERIFY(editor.Screen().IsMap());
+        QVERIFY(IsMap(editor.Screen()));
         QCOMPARE(*editor.Screen().Map(), tileMap);
-        QCOMPARE(editor.Screen().Data().ScreenCodes, (screen::Codes{11, 10, 11}));
+        QCOMPARE(CurrentScreen().Data().ScreenCodes, (screen::Codes{11, 10, 11}));
     }
 
     // A map's region is copied and cleared in tiles; text, being characters, is not pasted
@@ -367,7 +367,7 @@ private slots:
         OpenDesigner();
         Editor& editor = TheEditor();
         SetUpTiles({.Codes = {1, 2, 3, 4, 5, 6, 7, 8}, .ColorCodes = std::vector<std::uint8_t>(8, 1)});
-        editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Edited());
+        editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Look());
         Action("SelectAllAction")->trigger();
         Action("CopyAction")->trigger();
         const ClipboardOffer offer = OfferOnClipboard(true);
@@ -392,7 +392,7 @@ private slots:
         OpenDesigner();
         Editor& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
-        editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 1}}, editor.Screen().Edited());
+        editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 1}}, editor.Screen().Look());
         forms.dialogs.resizeAnswers.push_back(ResizeRequest{3, 2, screen::Anchor::TopLeft});
         Action("ResizeScreenAction")->trigger();
         QCOMPARE(forms.dialogs.resizeQuestions, QStringList{"2 x 1 tiles"});
@@ -485,7 +485,7 @@ private slots:
         item->trigger();
         QVERIFY(item->isChecked());
         QVERIFY(editor.EditsTiles());
-        QVERIFY(editor.Screen().IsTileSheet());
+        QVERIFY(IsTileSheet(editor.Screen()));
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled: Tiles *"));
         Action("DuplicateScreenAction")->trigger();
         QVERIFY(!item->isChecked());
@@ -516,7 +516,7 @@ private slots:
         QCOMPARE(editor.TileSheet().History().undoText(), QString("Set material"));
 
         // On a map the left button's tile names its top-left cell's character.
-        editor.InsertMap(1, "Level", tiles::BlankMap(1, 1, 0), editor.Screen().Edited());
+        editor.InsertMap(1, "Level", tiles::BlankMap(1, 1, 0), editor.Screen().Look());
         ThePlacing().SetLeftChar(1);
         forms.dialogs.numberAnswers = {9};
         Action("SetMaterialAction")->trigger();

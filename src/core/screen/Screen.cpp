@@ -13,11 +13,18 @@ ScreenData BlankScreen(int width, int height, std::uint8_t code, std::uint8_t co
             .Display = StartDisplay(backColor)};
 }
 
+void SetBackColor(Look& look, std::uint8_t backColor)
+{
+    if (look.Display.Border == StartDisplay(look.BackColor).Border)
+        look.Display.Border = StartDisplay(backColor).Border;
+    look.BackColor = backColor;
+}
+
 void SetBackColor(ScreenData& data, std::uint8_t backColor)
 {
-    if (data.Display.Border == StartDisplay(data.BackColor).Border)
-        data.Display.Border = StartDisplay(backColor).Border;
-    data.BackColor = backColor;
+    Look look = LookOf(data);
+    SetBackColor(look, backColor);
+    TakeLook(data, look);
 }
 
 }  // namespace screen

@@ -53,6 +53,23 @@ struct ScreenData {
     bool operator==(const ScreenData&) const = default;
 };
 
+// How a grid's cells are shown beyond their own codes and colours: the background and
+// the display settings, which a map lends the tile sheet and a new screen takes from the
+// one it follows.
+struct Look {
+    std::uint8_t BackColor = 0;
+    DisplaySettings Display{};
+
+    bool operator==(const Look&) const = default;
+};
+
+inline Look LookOf(const ScreenData& data) { return {data.BackColor, data.Display}; }
+inline void TakeLook(ScreenData& data, const Look& look)
+{
+    data.BackColor = look.BackColor;
+    data.Display = look.Display;
+}
+
 // What a screen shows when nothing says otherwise: Standard, the start-up colours and the
 // border in the background's colour, as the runnable programs always showed a screen. A
 // border has no flash bit, so a background's bit 7 is no part of it, and the border stays
@@ -76,5 +93,6 @@ ScreenData BlankScreen(int width, int height, std::uint8_t code, std::uint8_t co
 // Sets the background; a border that was the background's colour stays so, so a screen
 // whose border was never chosen keeps saving as a plain 2001-byte file.
 void SetBackColor(ScreenData& data, std::uint8_t backColor);
+void SetBackColor(Look& look, std::uint8_t backColor);
 
 }  // namespace screen

@@ -22,7 +22,19 @@ SheetPlace PlaceOf(const TileSet& set, screen::Cell cell)
     return {tile.Row * SheetTilesAcross + tile.Column, within.Column, within.Row};
 }
 
+void Resize(TileSet& set, int tiles)
+{
+    const std::size_t cells = std::size_t(tiles) * set.CellsPerTile();
+    set.Codes.resize(cells, BlankCode);
+    set.ColorCodes.resize(cells, 0);
+}
+
 }  // namespace
+
+screentools::Content SheetCellAt(const TileSet& set, screen::Cell cell)
+{
+    return TileCellShown(set, PlaceOf(set, cell).Tile, TileGeometry::Of(set).CellOfTile(cell));
+}
 
 screen::ScreenData SheetOf(const TileSet& set, std::uint8_t backColor, const screen::DisplaySettings& display)
 {
@@ -36,22 +48,90 @@ screen::ScreenData SheetOf(const TileSet& set, std::uint8_t backColor, const scr
 
 int SheetTileAt(const TileSet& set, screen::Cell cell) { return PlaceOf(set, cell).Tile; }
 
-TileSet WrittenOnSheet(TileSet set, const screentools::Patch& patch)
+void SheetChanges::Join(const SheetChanges& next)
 {
+    TilesAfter = next.TilesAfter;
+    for (const CellChange& cell : next.Cells) {
+        const auto same =
+            std::find_if(Cells.begin(), Cells.end(), [&](const CellChange& mine) { return mine.Index == cell.Index; });
+        if (same == Cells.end()) {
+            Cells.push_back(cell);
+            continue;
+        }
+        same->CodeAfter = cell.CodeAfter;
+        same->ColorAfter = cell.ColorAfter;
+    }
+    for (const CharacterColorChange& color : next.CharacterColors) {
+        const auto same =
+            std::find_if(CharacterColors.begin(), CharacterColors.end(),
+                         [&](const CharacterColorChange& mine) { return mine.Character == color.Character; });
+        if (same == CharacterColors.end())
+            CharacterColors.push_back(color);
+        else
+            same->After = color.After;
+    }
+}
+
+SheetChanges WriteOnSheet(TileSet& set, const screentools::Patch& patch)
+{
+    SheetChanges changes;
+    changes.TilesBefore = set.TileCount();
     for (const screentools::CellWrite& write : patch) {
         const SheetPlace place = PlaceOf(set, write.At);
-        if (place.Tile >= set.TileCount()) {
-            const std::size_t cells = std::size_t(place.Tile + 1) * set.CellsPerTile();
-            set.Codes.resize(cells, BlankCode);
-            set.ColorCodes.resize(cells, 0);
-        }
+        if (place.Tile >= set.TileCount())
+            Resize(set, place.Tile + 1);
         const std::size_t index = set.CellIndex(place.Tile, place.Column, place.Row);
+        SheetChanges written;
+        written.TilesAfter = set.TileCount();
+        if (set.Codes[index] != write.What.Code || set.ColorCodes[index] != write.What.Color)
+            written.Cells.push_back(
+                {index, set.Codes[index], set.ColorCodes[index], write.What.Code, write.What.Color});
         set.Codes[index] = write.What.Code;
         set.ColorCodes[index] = write.What.Color;
-        if (set.Colours == Colouring::PerCharacter)
-            set.CharacterColors[write.What.Code] = write.What.Color;
+        std::uint8_t& own = set.CharacterColors[write.What.Code];
+        if (set.Colours == Colouring::PerCharacter && own != write.What.Color) {
+            written.CharacterColors.push_back({write.What.Code, own, write.What.Color});
+            own = write.What.Color;
+        }
+        changes.Join(written);
     }
-    return set;
+    changes.TilesAfter = set.TileCount();
+    return changes;
+}
+
+void ApplySheetChanges(TileSet& set, const SheetChanges& changes, screen::Side side)
+{
+    const bool after = side == screen::Side::After;
+    if (after)
+        Resize(set, changes.TilesAfter);
+    for (const SheetChanges::CellChange& cell : changes.Cells) {
+        set.Codes[cell.Index] = after ? cell.CodeAfter : cell.CodeBefore;
+        set.ColorCodes[cell.Index] = after ? cell.ColorAfter : cell.ColorBefore;
+    }
+    for (const SheetChanges::CharacterColorChange& color : changes.CharacterColors)
+        set.CharacterColors[color.Character] = after ? color.After : color.Before;
+    if (!after)
+        Resize(set, changes.TilesBefore);
+}
+
+// A character's own colour shows in every tile that holds it, wherever on the sheet.
+std::vector<int> TilesShownBy(const TileSet& set, const SheetChanges& changes)
+{
+    std::vector<bool> shown(std::size_t(std::max({set.TileCount(), changes.TilesBefore, changes.TilesAfter})), false);
+    for (const SheetChanges::CellChange& cell : changes.Cells)
+        shown[cell.Index / set.CellsPerTile()] = true;
+    std::array<bool, CharacterCount> recoloured{};
+    for (const SheetChanges::CharacterColorChange& color : changes.CharacterColors)
+        recoloured[color.Character] = true;
+    if (!changes.CharacterColors.empty())
+        for (std::size_t index = 0; index < set.Codes.size(); ++index)
+            if (recoloured[set.Codes[index]])
+                shown[index / set.CellsPerTile()] = true;
+    std::vector<int> tiles;
+    for (std::size_t tile = 0; tile < shown.size(); ++tile)
+        if (shown[tile])
+            tiles.push_back(int(tile));
+    return tiles;
 }
 
 std::vector<int> TilesShownDifferently(const TileSet& before, const TileSet& after)

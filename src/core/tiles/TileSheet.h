@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/screen/Screen.h"
+#include "core/screen/ScreenChanges.h"
 #include "core/screen/ScreenTools.h"
 #include "core/tiles/TileMap.h"
 #include "core/tiles/TileSet.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,10 +25,45 @@ screen::ScreenData SheetOf(const TileSet& set, std::uint8_t backColor, const scr
 // The tile whose place on the sheet holds `cell`.
 int SheetTileAt(const TileSet& set, screen::Cell cell);
 
-// The set after `patch` was written on its sheet. A write past the last tile makes the
-// set hold every tile up to it, the new ones blank in colour 0. When colouring is per
-// character, the colour written with a character becomes that character's own.
-TileSet WrittenOnSheet(TileSet set, const screentools::Patch& patch);
+// What the sheet shows at `cell`.
+screentools::Content SheetCellAt(const TileSet& set, screen::Cell cell);
+
+// What writing on the sheet changed of its set, so that a stroke keeps only the cells it
+// touched and never a copy of the whole set.
+struct SheetChanges {
+    struct CellChange {
+        std::size_t Index;
+        std::uint8_t CodeBefore;
+        std::uint8_t ColorBefore;
+        std::uint8_t CodeAfter;
+        std::uint8_t ColorAfter;
+    };
+    struct CharacterColorChange {
+        std::uint8_t Character;
+        std::uint8_t Before;
+        std::uint8_t After;
+    };
+    int TilesBefore = 0;
+    int TilesAfter = 0;
+    std::vector<CellChange> Cells;
+    std::vector<CharacterColorChange> CharacterColors;
+
+    bool Empty() const { return TilesBefore == TilesAfter && Cells.empty() && CharacterColors.empty(); }
+    // The changes of `next`, made after these, joined in: each cell keeps its first
+    // "before" and takes the last "after".
+    void Join(const SheetChanges& next);
+};
+
+// Writes `patch` on the sheet of `set`. A write past the last tile makes the set hold
+// every tile up to it, the new ones blank in colour 0. When colouring is per character,
+// the colour written with a character becomes that character's own.
+SheetChanges WriteOnSheet(TileSet& set, const screentools::Patch& patch);
+
+// Puts `set` on the given side of `changes`.
+void ApplySheetChanges(TileSet& set, const SheetChanges& changes, screen::Side side);
+
+// The tiles of `set` that `changes` show differently, in ascending order.
+std::vector<int> TilesShownBy(const TileSet& set, const SheetChanges& changes);
 
 // The tiles whose cells show differently in `after` than in `before` of the same tile
 // size, in ascending order; a tile one of them lacks shows blank cells in colour 0.
