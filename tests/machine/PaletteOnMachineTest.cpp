@@ -1,6 +1,6 @@
-// The PAL Plus/4 palette against the emulated machine: every colour code shown as a
-// solid block by a runnable program, each block's colour on the machine's frame within
-// CIEDE2000 1.0 of the palette's entry for its code.
+// The PAL and NTSC Plus/4 palettes against the emulated machines: every colour code
+// shown as a solid block by a runnable program, each block's colour on the machine's
+// frame within CIEDE2000 1.0 of the palette's entry for its code.
 #include "TestFiles.h"
 #include "core/charset/CharSet.h"
 #include "core/exports/RunnablePrg.h"
@@ -11,12 +11,15 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -62,11 +65,28 @@ QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
+// A machine, the palette that should show its colours, and where its frame holds the
+// 320 x 200 screen: the NTSC frame has fewer lines.
+struct Machine {
+    const char* Model;
+    const palette::PaletteTable* Palette;
+    QSize Frame;
+    QPoint Screen;
+};
+
+const std::array<Machine, 2> Machines{{
+    {"PLUS4 PAL",
+     &palette::PalPlus4,
+     {screenpicture::FrameWidth, screenpicture::FrameHeight},
+     {screenpicture::FrameLeft, screenpicture::FrameTop}},
+    {"PLUS4 NTSC", &palette::NtscPlus4, {384, 242}, {32, 18}},
+}};
+
 // The one colour of a code's block on the frame, or none where its pixels differ.
-std::optional<QRgb> BlockColour(const QImage& frame, int code)
+std::optional<QRgb> BlockColour(const QImage& frame, QPoint screen, int code)
 {
-    const int left = screenpicture::FrameLeft + 8 * ColumnOf(code);
-    const int top = screenpicture::FrameTop + 8 * RowOf(code);
+    const int left = screen.x() + 8 * ColumnOf(code);
+    const int top = screen.y() + 8 * RowOf(code);
     const QRgb colour = frame.pixel(left, top);
     for (int y = top; y < top + 8 * BlockRows; ++y)
         for (int x = left; x < left + 8 * BlockColumns; ++x)
@@ -90,7 +110,8 @@ class PaletteOnMachineTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir work_;
-    QImage frame_;
+
+    QString OutOf(const Machine& machine) const { return work_.filePath(QString(machine.Model).replace(' ', '-')); }
 
 private slots:
     void initTestCase()
@@ -103,30 +124,40 @@ private slots:
         const QString program = work_.filePath("blocks.prg");
         QVERIFY(WriteWholeFile(program, AsBytes(runnable::BuildRunnablePrg(SolidSet(), BlocksScreen()))));
 
-        QProcess machine;
-        machine.setProcessChannelMode(QProcess::ForwardedChannels);
-        machine.start(QStandardPaths::findExecutable("node"),
-                      QStringList{runner, modules, work_.filePath("out"), "PLUS4 PAL", program});
-        QVERIFY(machine.waitForFinished(300000));
-        QCOMPARE(machine.exitCode(), 0);
-        frame_ = QImage(work_.filePath("out/1-shown.png"));
-        QCOMPARE(frame_.size(), QSize(screenpicture::FrameWidth, screenpicture::FrameHeight));
+        for (const Machine& machine : Machines) {
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            run.start(QStandardPaths::findExecutable("node"),
+                      QStringList{runner, modules, OutOf(machine), machine.Model, program});
+            QVERIFY(run.waitForFinished(300000));
+            QCOMPARE(run.exitCode(), 0);
+        }
+    }
+
+    void paletteIsWhatTheMachineShows_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("PAL") << 0;
+        QTest::newRow("NTSC") << 1;
     }
 
     // Judged by the machine: each block is one colour, and the furthest of the 128 from
-    // its entry in the PAL palette is named with both colours.
-    void palPaletteIsWhatTheMachineShows()
+    // its entry in the machine's palette is named with both colours.
+    void paletteIsWhatTheMachineShows()
     {
-        const palette::PaletteTable& judged = palette::PalPlus4;
+        QFETCH(int, index);
+        const Machine& machine = Machines[std::size_t(index)];
+        const QImage frame(OutOf(machine) + "/1-shown.png");
+        QCOMPARE(frame.size(), machine.Frame);
         QString worst;
         double furthest = -1.0;
         for (int code = 0; code < palette::PaletteSize; ++code) {
             const QString name = QString("code $%1").arg(code, 2, 16, QChar('0'));
-            const std::optional<QRgb> shown = BlockColour(frame_, code);
+            const std::optional<QRgb> shown = BlockColour(frame, machine.Screen, code);
             QVERIFY2(shown, qPrintable("the block of " + name + " is not one colour"));
             const TColor seen =
                 RGB(std::uint8_t(qRed(*shown)), std::uint8_t(qGreen(*shown)), std::uint8_t(qBlue(*shown)));
-            const TColor listed = palette::PaletteColor(judged, code);
+            const TColor listed = palette::PaletteColor(*machine.Palette, code);
             const double difference = colordifference::Ciede2000(seen, listed);
             if (difference > furthest) {
                 furthest = difference;
@@ -136,7 +167,7 @@ private slots:
                             .arg(Hex(seen), Hex(listed));
             }
         }
-        qInfo("%s", qPrintable(worst));
+        qInfo("%s: %s", machine.Model, qPrintable(worst));
         QVERIFY2(furthest <= 1.0, qPrintable(worst));
     }
 };

@@ -3,7 +3,7 @@
 //   node run-on-machine.mjs MODULES OUT MODEL [--slides=N|--keys=K,...] PROGRAM.prg [...]
 //
 // MODULES is the node_modules folder of this folder's package.json, OUT the folder for
-// the results, MODEL "PLUS4 PAL" or "C16 PAL". The machine boots (OUT/boot.png); then
+// the results, MODEL "PLUS4 PAL", "PLUS4 NTSC" or "C16 PAL". The machine boots (OUT/boot.png); then
 // for each program n (from 1): it is loaded as LOAD"",8,1 would, RUN is typed
 // (OUT/n-shown.png), a key is pressed and READY. awaited (OUT/n-after.png).
 // Right after RUN, FLASH_FRAMES more pictures follow FLASH_GAP_MS apart
@@ -49,6 +49,10 @@ const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 const TIMEOUT_MS = 60000;
 const RETURN = 13, SPACE = 32, R = 82, U = 85, N = 78;
 const FLASH_FRAMES = 6, FLASH_GAP_MS = 170;
+// The core keeps the machine of a command file and takes no model for it, so any other
+// model than its default starts from a program of one zero byte at $7000 instead.
+const CONTENT = model === "PLUS4 PAL" ? "boot.cmd" : "boot.prg";
+const EMPTY_PROGRAM = Buffer.from([0x00, 0x70, 0x00]);
 const REGISTERS_LINE = "?PEEK(65286);PEEK(65287);PEEK(65302);PEEK(65303);PEEK(65304)";
 
 const { chromium } = createRequire(path.join(modules, "noop.js"))("playwright-core");
@@ -66,7 +70,7 @@ function fileFor(url) {
 const server = http.createServer((request, response) => {
   let url = "";
   try { url = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname); } catch (e) { url = ""; }
-  let body = url === "/content/boot.cmd" ? Buffer.from("xplus4\n") : null;
+  let body = { "/content/boot.cmd": Buffer.from("xplus4\n"), "/content/boot.prg": EMPTY_PROGRAM }[url] || null;
   const file = body ? null : fileFor(url);
   if (file && !url.includes("..") && fs.existsSync(file) && fs.statSync(file).isFile()) body = fs.readFileSync(file);
   if (!body) { response.writeHead(404); response.end(); return; }
@@ -104,7 +108,7 @@ try {
   });
   await context.route((url) => !url.href.startsWith(origin + "/"), (route) => route.abort());
   const page = context.pages()[0] || (await context.newPage());
-  await page.goto(`${origin}/?model=${encodeURIComponent(model)}`);
+  await page.goto(`${origin}/?model=${encodeURIComponent(model)}&content=${CONTENT}`);
   const booted = await page.evaluate((ms) => Machine.boot(ms), TIMEOUT_MS);
   const state = { banner: booted.bannerLine, bootReadyRow: await page.evaluate(() => Machine.readyRow()), runs: [] };
   await savePicture(page, "boot.png");
