@@ -26,20 +26,22 @@ RegionCommands::RegionCommands(Editor& editor, PlacingState& placing, const Desi
                                       ui_.CharactersOnlyAction->isChecked(), ui_.ColorsOnlyAction->isChecked(),
                                       ui_.TransparentSpacesAction->isChecked()});
         });
-    connect(&tools_, &tools::ToolBox::selectionChanged, this, &RegionCommands::ShowEnabled);
+    editor_.FollowScreen(this, [this](GridDocument& grid, QObject* context) {
+        connect(&grid, &GridDocument::selectionChanged, context, [this] { ShowEnabled(); });
+        ShowEnabled();
+    });
     tools_.Context().SetCopiedRegionSource([this] {
         const ClipboardOffer offer = OfferOnClipboard(placing_.PlacesTiles());
         const auto* brush = std::get_if<screentools::Brush>(&offer);
         return brush ? std::optional(*brush) : std::nullopt;
     });
-    ShowEnabled();
 }
 
 // On a grid of tiles the selection is of tiles, and its tile numbers are what a paste
 // places; its picture shows the cells they cover.
 void RegionCommands::Copy()
 {
-    const std::optional<screentools::Region> selection = tools_.Selection();
+    const std::optional<screentools::Region> selection = editor_.Screen().Selection();
     if (!selection)
         return;
     const GridDocument& grid = editor_.Screen();
@@ -55,7 +57,7 @@ void RegionCommands::Copy()
 // The selection becomes what the grid is cleared to.
 void RegionCommands::ClearSelection(const QString& name)
 {
-    const std::optional<screentools::Region> selection = tools_.Selection();
+    const std::optional<screentools::Region> selection = editor_.Screen().Selection();
     if (!selection)
         return;
     const screentools::CellGrid& grid = tools_.Context().Grid();
@@ -97,7 +99,7 @@ void RegionCommands::Paste()
 
 void RegionCommands::ShowEnabled()
 {
-    const bool selected = tools_.Selection().has_value();
+    const bool selected = editor_.Screen().Selection().has_value();
     for (QAction* action : {ui_.CutAction, ui_.CopyAction, ui_.DeleteAction})
         action->setEnabled(selected);
 }

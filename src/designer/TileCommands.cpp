@@ -70,11 +70,13 @@ TileCommands::TileCommands(Editor& editor, const PlacingState& placing, const De
         ShowEnabled();
         ShowChecks();
     });
-    connect(&tools_, &tools::ToolBox::selectionChanged, this, &TileCommands::ShowSelectionEnabled);
+    editor_.FollowScreen(this, [this](GridDocument& grid, QObject* context) {
+        connect(&grid, &GridDocument::selectionChanged, context, [this] { ShowSelectionEnabled(); });
+        ShowSelectionEnabled();
+    });
     connect(&editor_.TileSet(), &TilesDocument::changed, this, &TileCommands::ShowChecks);
     connect(&editor_, &Editor::materialsShownChanged, this, &TileCommands::ShowChecks);
     ShowEnabled();
-    ShowSelectionEnabled();
     ShowChecks();
 }
 
@@ -121,7 +123,7 @@ void TileCommands::ShowEnabled()
         tools_.Choose(0);
 }
 
-void TileCommands::ShowSelectionEnabled() { tileFromSelection_->setEnabled(tools_.Selection().has_value()); }
+void TileCommands::ShowSelectionEnabled() { tileFromSelection_->setEnabled(editor_.Screen().Selection().has_value()); }
 
 void TileCommands::ShowChecks()
 {
@@ -187,7 +189,7 @@ void TileCommands::AskTileSize()
 // On a map the selection is in tiles, and the new tiles are made of the cells they show.
 void TileCommands::TileFromSelection()
 {
-    const std::optional<screentools::Region> region = tools_.Selection();
+    const std::optional<screentools::Region> region = editor_.Screen().Selection();
     if (!region)
         return;
     const GridDocument& screen = editor_.Screen();

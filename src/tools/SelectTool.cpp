@@ -5,18 +5,18 @@ namespace tools {
 void SelectTool::Press(const PointerEvent& event)
 {
     anchor_ = event.Cell;
-    selection_ = screentools::RegionBetween(event.Cell, event.Cell);
+    context_.Select(screentools::RegionBetween(event.Cell, event.Cell));
 }
 
 void SelectTool::Move(const PointerEvent& event)
 {
     if (anchor_)
-        selection_ = screentools::RegionBetween(*anchor_, event.Cell);
+        context_.Select(screentools::RegionBetween(*anchor_, event.Cell));
 }
 
 EscapeOutcome SelectTool::Escape()
 {
-    if (!selection_)
+    if (!context_.Selection())
         return EscapeOutcome::Ignored;
     Leave();
     return EscapeOutcome::Ended;
@@ -25,7 +25,7 @@ EscapeOutcome SelectTool::Escape()
 void SelectTool::Leave()
 {
     anchor_.reset();
-    selection_.reset();
+    context_.Select(std::nullopt);
 }
 
 }  // namespace tools

@@ -7,10 +7,11 @@
 
 namespace tools {
 
-// Marks a rectangle of cells by dragging across it, for Cut, Copy and Delete.
+// Marks a rectangle of cells by dragging across it, for Cut, Copy and Delete; the
+// rectangle is the grid's selection, kept where the commands read it.
 class SelectTool final : public Tool {
 public:
-    explicit SelectTool(ToolContext&) {}
+    explicit SelectTool(ToolContext& context) : context_(context) {}
 
     void Press(const PointerEvent& event) override;
     void Move(const PointerEvent& event) override;
@@ -18,13 +19,11 @@ public:
     EscapeOutcome Escape() override;
     void Leave() override;
 
-    ToolMarks Marks() const override { return {selection_, std::nullopt, std::nullopt}; }
-    std::optional<screentools::Region> Selection() const override { return selection_; }
-    void Select(std::optional<screentools::Region> region) override { selection_ = region; }
+    ToolMarks Marks() const override { return {context_.Selection(), std::nullopt, std::nullopt}; }
 
 private:
+    ToolContext& context_;
     std::optional<screen::Cell> anchor_;
-    std::optional<screentools::Region> selection_;
 };
 
 }  // namespace tools

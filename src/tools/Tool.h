@@ -72,9 +72,6 @@ public:
     virtual std::optional<Qt::CursorShape> Pointer() const { return std::nullopt; }
     virtual QString Status() const { return {}; }
 
-    // The region Cut, Copy and Delete act on; only the Select tool has one.
-    virtual std::optional<screentools::Region> Selection() const { return std::nullopt; }
-    virtual void Select(std::optional<screentools::Region>) {}
     // Pasted text typed where the tool types, starting at `hovered` when it has no cursor
     // yet; false for a tool that does not type.
     virtual bool TypeText(const std::u32string&, screen::Cell) { return false; }

@@ -117,7 +117,7 @@ bool ToolBox::TypeText(const std::u32string& text)
 void ToolBox::SelectAll()
 {
     Choose(SelectToolRow());
-    tool_->Select(screentools::WholeGrid(context_.Grid()));
+    context_.Select(screentools::WholeGrid(context_.Grid()));
     Publish();
 }
 
@@ -138,11 +138,6 @@ void ToolBox::Publish()
     if (now != state_) {
         state_ = std::move(now);
         emit stateChanged(state_);
-    }
-    const std::optional<screentools::Region> selection = tool_->Selection();
-    if (selection != selection_) {
-        selection_ = selection;
-        emit selectionChanged();
     }
 }
 

@@ -26,8 +26,8 @@ struct ToolState {
 
 // The tools of one grid: the one chosen from the table, the brush a paste holds over it,
 // and the cell the pointer is over. Input reaches the tools through it; what they show
-// comes back through `stateChanged` and `selectionChanged`, each once it differs, so that
-// a move within what a tool shows costs its watchers nothing.
+// comes back through `stateChanged` once it differs, so that a move within what a tool
+// shows costs its watchers nothing. The selection is the grid's own.
 class ToolBox : public QObject {
     Q_OBJECT
 public:
@@ -54,7 +54,6 @@ public:
     bool HoldsBrush() const { return brush_ != nullptr; }
     // Pasted text typed where the tool types; false when the tool does not type.
     bool TypeText(const std::u32string& text);
-    std::optional<screentools::Region> Selection() const { return tool_->Selection(); }
     void SelectAll();
 
     // The cell the pointer entered last, which keys and the middle button act on.
@@ -63,8 +62,6 @@ public:
 
 signals:
     void stateChanged(const tools::ToolState& state);
-    // The region Cut, Copy and Delete act on came, went or moved.
-    void selectionChanged();
     void chosen(int row);
 
 private:
@@ -73,8 +70,7 @@ private:
     void Escape();
     // Keys no tool takes place their character (F1..F8) or recolour the hovered cell.
     void PlaceByKey(int key);
-    // Hands over what the tools show and select where it differs from what was last
-    // handed over.
+    // Hands over what the tools show where it differs from what was last handed over.
     void Publish();
     ToolState CurrentState() const;
 
@@ -84,7 +80,6 @@ private:
     std::unique_ptr<BrushTool> brush_;
     screen::Cell hovered_{0, 0};
     ToolState state_;
-    std::optional<screentools::Region> selection_;
 };
 
 }  // namespace tools

@@ -52,6 +52,17 @@ void ToolContext::CommitInGesture(const QString& name, int gesture, const screen
     editor_.Screen().ChangeCells(name, patch, gesture);
 }
 
+const std::optional<screentools::Region>& ToolContext::Selection() const { return editor_.Screen().Selection(); }
+
+void ToolContext::Select(const std::optional<screentools::Region>& region)
+{
+    GridDocument& current = editor_.Screen();
+    if (selected_ && selected_ != &current)
+        selected_->SetSelection(std::nullopt);
+    selected_ = &current;
+    current.SetSelection(region);
+}
+
 void ToolContext::SetCopiedRegionSource(std::function<std::optional<screentools::Brush>()> source)
 {
     copiedRegion_ = std::move(source);

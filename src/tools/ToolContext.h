@@ -2,6 +2,7 @@
 
 #include "core/screen/ScreenTools.h"
 
+#include <QPointer>
 #include <QString>
 #include <Qt>
 
@@ -10,6 +11,7 @@
 #include <optional>
 
 class Editor;
+class GridDocument;
 class PlacingState;
 
 namespace tools {
@@ -39,6 +41,11 @@ public:
     int NewGesture() { return ++gesturesMade_; }
     void CommitInGesture(const QString& name, int gesture, const screentools::Patch& patch);
 
+    // The region the Select tool chose, which belongs to the grid it was chosen on: the
+    // current grid's, and at most one grid holds one.
+    const std::optional<screentools::Region>& Selection() const;
+    void Select(const std::optional<screentools::Region>& region);
+
     // The region Edit > Copy left, which frames are cut from; the window reads the
     // clipboard, a test hands one in.
     void SetCopiedRegionSource(std::function<std::optional<screentools::Brush>()> source);
@@ -60,6 +67,9 @@ private:
     Editor& editor_;
     PlacingState& placing_;
     CurrentScreenGrid grid_;
+    // The grid whose selection was set last, so that it is taken off however the current
+    // grid changed since.
+    QPointer<GridDocument> selected_;
     int gesturesMade_ = 0;
     std::function<std::optional<screentools::Brush>()> copiedRegion_;
 };

@@ -320,7 +320,8 @@ private slots:
         if (script.contains("paste")) {
             const QStringList parts = script.split("; paste;");
             bench.Run(parts[0]);
-            bench.box.TakeBrush(screentools::CopyRegion(bench.box.Context().Grid(), *bench.box.Selection()));
+            bench.box.TakeBrush(
+                screentools::CopyRegion(bench.box.Context().Grid(), *bench.editor.Screen().Selection()));
             bench.Run(parts[1]);
             const screen::ScreenData& data = bench.editor.ScreenAt(0).Data();
             QCOMPARE(data.ScreenCodes[std::size_t(data.Index(1023, 1022))], 5);
@@ -338,10 +339,10 @@ private slots:
     {
         Bench bench;
         bench.Run("tool SelectToolAction; move 2 1; press left; move 7 4; release left");
-        QVERIFY(bench.box.Selection());
+        QVERIFY(bench.editor.Screen().Selection());
         bench.editor.ScreenAt(0).Change("Resize screen", screen::BlankScreen(4, 3, 32, 0, 0));
         bench.box.FitGrid();
-        QVERIFY(!bench.box.Selection());
+        QVERIFY(!bench.editor.Screen().Selection());
         QCOMPARE(bench.box.Hovered(), (screen::Cell{3, 2}));
         // F1 places the key set's first character, code 0, on the hovered cell.
         bench.Run("key F1");
@@ -380,7 +381,7 @@ private slots:
         QVERIFY(bench.box.State().Preview.empty());
         QCOMPARE(bench.box.State().Marks, tools::ToolMarks{});
         QVERIFY(!bench.box.HoldsBrush());
-        QVERIFY(!bench.box.Selection());
+        QVERIFY(!bench.editor.Screen().Selection());
         QCOMPARE(bench.box.Chosen(), to);
         // The released button finishes no gesture of the tool put down.
         const int steps = bench.Steps();
@@ -421,7 +422,7 @@ private slots:
         Bench bench;
         bench.Run(before);
         QSignalSpy stateSpy(&bench.box, &tools::ToolBox::stateChanged);
-        QSignalSpy selectionSpy(&bench.box, &tools::ToolBox::selectionChanged);
+        QSignalSpy selectionSpy(&bench.editor.Screen(), &GridDocument::selectionChanged);
         bench.Run(script);
         QCOMPARE(stateSpy.count(), states);
         QCOMPARE(selectionSpy.count(), selections);

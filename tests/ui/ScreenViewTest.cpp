@@ -126,7 +126,7 @@ private slots:
         const int scrolled = Bar("ScreenAcrossBar")->value();
         QTest::qWait(100);
         QCOMPARE(Bar("ScreenAcrossBar")->value(), scrolled);
-        const std::optional<screentools::Region> selected = DesignerForm()->findChild<tools::ToolBox*>()->Selection();
+        const std::optional<screentools::Region> selected = TheEditor().Screen().Selection();
         QVERIFY(selected);
         QCOMPARE(selected->Column, 2);
         // The selection reaches the last column shown, or the cell beyond it.
