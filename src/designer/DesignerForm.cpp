@@ -78,7 +78,6 @@ TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
             [this](int row) { ui_.ToolActions[std::size_t(row)]->setChecked(true); });
     ConnectInput();
     ConnectFiles();
-    ConnectPictures();
     ConnectModes();
     ConnectView();
     new DesignerStatus(editor_, *tools_, *view_, ui_, modeUi_.CellKindPanel, this);

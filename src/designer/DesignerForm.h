@@ -74,24 +74,8 @@ private:
     void ResizeScreen();
     void OptimiseCharacters();
 
-    // The screen's files and exports (DesignerFiles) and pictures (DesignerPictures).
+    // The File menu's commands (DesignerFiles).
     void ConnectFiles();
-    void ExportRunnable();
-    void ExportAssembler();
-    void ExportCSource();
-    void RunInEmulator();
-    void ConnectPictures();
-    void ImportImage();
-    void ExportPng();
-    void ExportPngWithBorder();
-    // The runnable program of the current screen or map, or nothing once the user was told
-    // why there is none.
-    std::optional<std::vector<std::uint8_t>> RunnableProgram();
-    // The exports of every screen, and where exports start (DesignerExports).
-    void ExportAllScreens();
-    void ExportSlideshow();
-    // The current map's set, tiles and numbers in the layout the Export map dialog chose.
-    void ExportMap();
 
     Editor& editor_;
     PlacingState placing_;

@@ -260,11 +260,4 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     AddToToolBar(ToolsMenu, ToolActions);
     HelpMenu = Named(bar->addMenu("&Help"), "HelpMenu");
     AboutAction = MenuItem(HelpMenu, "AboutAction", "&About...");
-
-    using formats::Format;
-    ExportRunnableDialog = FormatDialog(Format::Prg, "Export runnable program");
-    ExportCDialog = FormatDialog(Format::C, "Export screen as C source");
-    ExportSlideshowDialog = FormatDialog(Format::Prg, "Export runnable slideshow");
-    ExportMapSourceDialog = FormatDialog(Format::Asm, "Export map as assembler source");
-    ExportMapCDialog = FormatDialog(Format::C, "Export map as C source and header");
 }

@@ -117,12 +117,6 @@ struct DesignerFormUi {
     QMenu* HelpMenu = nullptr;
     QAction* AboutAction = nullptr;
 
-    FileDialogSpec ExportRunnableDialog;
-    FileDialogSpec ExportCDialog;
-    FileDialogSpec ExportSlideshowDialog;
-    FileDialogSpec ExportMapSourceDialog;
-    FileDialogSpec ExportMapCDialog;
-
     void SetUpUi(QMainWindow* window);
     // Puts `items` at the tool bar's end, each with its picture and a tip naming its menu
     // item and key.

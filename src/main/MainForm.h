@@ -83,19 +83,8 @@ private:
     void ConnectFiles();
     void ConnectProject();
 
-    // The exports and pictures of the set (MainExport, MainPictures).
+    // The exports and the picture import of the set (MainExport).
     void ConnectExports();
-    std::optional<std::uint16_t> CheckedExportAddress();
-    // `setup` starting where the set's work is: the project's folder or the set's, at
-    // the set's name.
-    FileDialogSpec AtSet(const FileDialogSpec& setup) const;
-    void ExportPrg();
-    void ExportCSource();
-    void ExportRunnable();
-    void ExportAssembler();
-    void RunInEmulator();
-    void ImportImage();
-    void ExportPng();
 
     // The other windows and quitting (MainForm).
     void ShowAbout();

@@ -1,17 +1,14 @@
-// The screen as a PNG picture, with or without the machine's border around it, and a picture read into a screen and the
-// set it needs.
-#include "designer/DesignerForm.h"
+#include "commands/PictureImport.h"
 
-#include "commands/ExportPlaces.h"
+#include "commands/CommandContext.h"
 #include "commands/ScreenChecks.h"
 #include "core/reduction/PictureReduction.h"
-#include "core/render/ScreenPicture.h"
 #include "document/Editor.h"
-#include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
 #include "platform/Settings.h"
-#include "tools/ToolBox.h"
+
+namespace pictureimport {
 
 namespace {
 
@@ -55,24 +52,17 @@ void RememberImportSettings(const reduction::Settings& chosen)
 
 }  // namespace
 
-void TDesignerForm::ConnectPictures()
+void ImportImage(const CommandContext& context)
 {
-    connect(ui_.ImportImageAction, &QAction::triggered, this, &TDesignerForm::ImportImage);
-    connect(ui_.ExportPngAction, &QAction::triggered, this, &TDesignerForm::ExportPng);
-    connect(ui_.ExportPngWithBorderAction, &QAction::triggered, this, &TDesignerForm::ExportPngWithBorder);
-}
-
-void TDesignerForm::ImportImage()
-{
-    ScreenDocument* const screen = screenchecks::CellsToReadInto(commands_, "a picture");
+    ScreenDocument* const screen = screenchecks::CellsToReadInto(context, "a picture");
     if (!screen)
         return;
-    const std::optional<pixels::Image> picture = AskForPicture(this);
+    const std::optional<pixels::Image> picture = AskForPicture(context.Window);
     if (!picture)
         return;
     const reduction::ScreenSize size = reduction::ScreenSizeOf(*picture);
     if (size.Columns > screen::MaxSide || size.Rows > screen::MaxSide) {
-        CurrentDialogs().Error(this,
+        CurrentDialogs().Error(context.Window,
                                QString("The picture makes a screen of %1 × %2 cells; a screen has at most %3 "
                                        "cells a side.")
                                    .arg(size.Columns)
@@ -81,34 +71,22 @@ void TDesignerForm::ImportImage()
         return;
     }
     const std::optional<PictureImport> imported =
-        CurrentDialogs().AskPictureImport(this, *picture, RememberedImportSettings());
+        CurrentDialogs().AskPictureImport(context.Window, *picture, RememberedImportSettings());
     if (!imported)
         return;
     RememberImportSettings(imported->Settings);
+    Editor& editor = context.Documents;
     if (screen->IsModified() &&
-        !CurrentDialogs().Confirm(this, "The screen is not saved. Replace it with the picture?"))
+        !CurrentDialogs().Confirm(context.Window, "The screen is not saved. Replace it with the picture?"))
         return;
-    if (editor_.Set().IsModified() &&
-        !CurrentDialogs().Confirm(this, "The character set is not saved. Replace it with the picture's characters?"))
+    if (editor.Set().IsModified() &&
+        !CurrentDialogs().Confirm(context.Window,
+                                  "The character set is not saved. Replace it with the picture's characters?"))
         return;
-    tools_->Interrupt();
+    context.EndGestures();
     // One step of the screen's history takes back the picture's characters and the
     // screen's size too.
-    screen->ChangeWithSet("Import image", imported->Result.Screen, editor_.Set(), imported->Result.Set);
+    screen->ChangeWithSet("Import image", imported->Result.Screen, editor.Set(), imported->Result.Set);
 }
 
-void TDesignerForm::ExportPng()
-{
-    if (const std::optional<int> scale = AskPictureScale(this, "PNG image"))
-        exportplaces::SaveBytes(
-            commands_, exportplaces::AtScreen(editor_, ExportPngDialog),
-            png::EncodePng(screenpicture::RenderScreen(editor_.Screen().ShownCells(), editor_.Set().Bytes(), *scale)));
-}
-
-void TDesignerForm::ExportPngWithBorder()
-{
-    if (const std::optional<int> scale = AskPictureScale(this, "PNG image with border"))
-        exportplaces::SaveBytes(commands_, exportplaces::AtScreen(editor_, ExportPngDialog),
-                                png::EncodePng(screenpicture::RenderScreenWithBorder(editor_.Screen().ShownCells(),
-                                                                                     editor_.Set().Bytes(), *scale)));
-}
+}  // namespace pictureimport

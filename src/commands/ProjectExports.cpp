@@ -1,0 +1,147 @@
+#include "commands/ProjectExports.h"
+
+#include "commands/CommandContext.h"
+#include "commands/ExportPlaces.h"
+#include "commands/MachineCommands.h"
+#include "core/exports/AssemblerSource.h"
+#include "core/exports/ExportNames.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/render/ScreenPicture.h"
+#include "document/Editor.h"
+#include "picture/Png.h"
+#include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileIO.h"
+#include "platform/MapExportFiles.h"
+#include "platform/PictureFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <string>
+#include <vector>
+
+namespace projectexports {
+
+namespace {
+
+const FileDialogSpec ExportSlideshowDialog = FormatDialog(formats::Format::Prg, "Export runnable slideshow");
+const FileDialogSpec ExportMapSourceDialog = FormatDialog(formats::Format::Asm, "Export map as assembler source");
+const FileDialogSpec ExportMapCDialog = FormatDialog(formats::Format::C, "Export map as C source and header");
+
+std::vector<std::string> ScreenNames(const Editor& editor)
+{
+    std::vector<std::string> names;
+    for (int index = 0; index < editor.ScreenCount(); ++index)
+        names.push_back(editor.ScreenAt(index).Name().toStdString());
+    return names;
+}
+
+std::span<const std::uint8_t> BytesOf(const std::string& text)
+{
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+void ExportAllScreens(const CommandContext& context)
+{
+    const Editor& editor = context.Documents;
+    context.EndGestures();
+    const std::optional<QString> folder = CurrentDialogs().ChooseFolder(context.Window, "Export all screens to folder",
+                                                                        exportplaces::ProjectFolder(editor));
+    if (!folder)
+        return;
+    const std::optional<asmsource::Assembler> assembler = ChooseAssembler(context.Window);
+    if (!assembler)
+        return;
+    const std::optional<int> scale = AskPictureScale(context.Window, "PNG images of all screens");
+    if (!scale)
+        return;
+    const std::vector<std::string> names = ScreenNames(editor);
+    const std::vector<std::string> stems = exportnames::FileStems(names);
+    const std::vector<std::string> labels = exportnames::Labels(names);
+    std::vector<asmsource::LabelledScreen> labelled;
+    for (int index = 0; index < editor.ScreenCount(); ++index)
+        labelled.push_back({labels[std::size_t(index)], &editor.ScreenAt(index).Data()});
+    const QDir into(*folder);
+    const QString sourceName =
+        exportplaces::ProjectStem(editor, "screens") + "." + FormatDialog(formats::Format::Asm, {}).defaultExt;
+    const bool written = RunFileCommand(context.Window, [&] {
+        for (int index = 0; index < editor.ScreenCount(); ++index)
+            WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
+                                png::EncodePng(screenpicture::RenderScreen(editor.ScreenAt(index).Data(),
+                                                                           editor.Set().Bytes(), *scale)));
+        WriteFileAtomically(into.filePath(sourceName), BytesOf(asmsource::BuildScreensSource(*assembler, labelled)));
+    });
+    if (written)
+        CurrentDialogs().Inform(
+            context.Window,
+            QString("%1 written to %2: a PNG picture of each and the assembler source %3.")
+                .arg(editor.ScreenCount() == 1 ? QString("1 screen") : QString("%1 screens").arg(editor.ScreenCount()),
+                     QDir::toNativeSeparators(*folder), sourceName));
+}
+
+void ExportSlideshow(const CommandContext& context)
+{
+    const Editor& editor = context.Documents;
+    context.EndGestures();
+    std::vector<screen::ScreenData> shown;
+    QStringList skipped;
+    for (int index = 0; index < editor.ScreenCount(); ++index) {
+        const ScreenDocument& screen = editor.ScreenAt(index);
+        if (screen.Data().IsMachineSize())
+            shown.push_back(screen.Data());
+        else
+            skipped << QString("%1 (%2 × %3)").arg(screen.Name()).arg(screen.Data().Width).arg(screen.Data().Height);
+    }
+    if (shown.empty()) {
+        CurrentDialogs().Error(context.Window,
+                               "No screen is 40 × 25 cells, and the slideshow shows only screens of that size; "
+                               "nothing was written.");
+        return;
+    }
+    const Result<std::vector<std::uint8_t>> program = runnable::BuildSlideshowPrg(editor.Set().Bytes(), shown);
+    if (!program) {
+        CurrentDialogs().Error(context.Window, QString::fromStdString(program.error()) + " Nothing was written.");
+        return;
+    }
+    const FileDialogSpec dialog = StartingAt(ExportSlideshowDialog, exportplaces::ProjectFolder(editor),
+                                             exportplaces::ProjectStem(editor, "slideshow"));
+    if (exportplaces::SaveBytes(context, dialog, *program) && !skipped.isEmpty())
+        CurrentDialogs().Inform(context.Window,
+                                QString("The slideshow shows %1 screens of 40 × 25. It skips the screens of other "
+                                        "sizes: %2.")
+                                    .arg(shown.size())
+                                    .arg(skipped.join(", ")));
+}
+
+void ExportMap(const CommandContext& context)
+{
+    const Editor& editor = context.Documents;
+    context.EndGestures();
+    const GridDocument& screen = editor.Screen();
+    const std::optional<tiles::TileMap> map = screen.Map();
+    if (!map) {
+        CurrentDialogs().Error(context.Window,
+                               "Export map writes a map of tiles. Make one with Tiles > Map from screen... or "
+                               "Tiles > New map... first.");
+        return;
+    }
+    const mapexport::MapSource source{editor.Set().Bytes(), editor.Tiles(), *map, screen.Look().Display.Mode};
+    const std::optional<MapExportChoice> choice =
+        CurrentDialogs().AskMapExport(context.Window, source, RememberedMapExport());
+    if (!choice)
+        return;
+    RememberMapExport(*choice);
+    const std::optional<QString> path = choice->Output == MapOutput::RawFiles
+        ? CurrentDialogs().ChooseFolder(context.Window, "Export map to folder", exportplaces::ProjectFolder(editor))
+        : CurrentDialogs().SaveFile(
+              context.Window,
+              exportplaces::AtScreen(editor,
+                                     choice->Output == MapOutput::CSource ? ExportMapCDialog : ExportMapSourceDialog));
+    if (path)
+        RunFileCommand(context.Window, [&] { WriteMapExport(*choice, source, *path); });
+}
+
+}  // namespace projectexports

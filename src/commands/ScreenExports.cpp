@@ -1,0 +1,101 @@
+#include "commands/ScreenExports.h"
+
+#include "commands/CommandContext.h"
+#include "commands/ExportPlaces.h"
+#include "commands/MachineCommands.h"
+#include "commands/ScreenChecks.h"
+#include "core/exports/CharSetExport.h"
+#include "core/exports/RunnablePrg.h"
+#include "core/render/ScreenPicture.h"
+#include "document/Editor.h"
+#include "picture/Png.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureFile.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace screenexports {
+
+namespace {
+
+const FileDialogSpec ExportRunnableDialog = FormatDialog(formats::Format::Prg, "Export runnable program");
+const FileDialogSpec ExportCDialog = FormatDialog(formats::Format::C, "Export screen as C source");
+
+// A map's program scrolls it; a screen's shows it. Nothing once the user was told why
+// there is none.
+std::optional<std::vector<std::uint8_t>> RunnableProgram(const CommandContext& context)
+{
+    const Editor& editor = context.Documents;
+    const GridDocument& screen = editor.Screen();
+    const std::optional<tiles::TileMap> map = screen.Map();
+    if (!map) {
+        if (!screenchecks::FitsMachineScreen(context, "the runnable program"))
+            return std::nullopt;
+        return runnable::BuildRunnablePrg(editor.Set().Bytes(), screen.ShownCells());
+    }
+    const screen::Look look = screen.Look();
+    const Result<std::vector<std::uint8_t>> program =
+        runnable::BuildMapViewerPrg(editor.Set().Bytes(), editor.Tiles(), *map, look.BackColor, look.Display);
+    if (!program) {
+        CurrentDialogs().Error(context.Window, QString::fromStdString(program.error()));
+        return std::nullopt;
+    }
+    return *program;
+}
+
+void SavePicture(const CommandContext& context, const pixels::Image& picture)
+{
+    exportplaces::SaveBytes(context, exportplaces::AtScreen(context.Documents, ExportPngDialog),
+                            png::EncodePng(picture));
+}
+
+}  // namespace
+
+void ExportRunnable(const CommandContext& context)
+{
+    if (const std::optional<std::vector<std::uint8_t>> program = RunnableProgram(context))
+        exportplaces::SaveBytes(context, exportplaces::AtScreen(context.Documents, ExportRunnableDialog), *program);
+}
+
+void ExportAssembler(const CommandContext& context)
+{
+    const Editor& editor = context.Documents;
+    ExportAssemblerSource(
+        context.Window, [&](const FileDialogSpec& setup) { return exportplaces::AtScreen(editor, setup); },
+        [&](asmsource::Assembler assembler) {
+            return asmsource::BuildScreenSource(assembler, editor.Screen().ShownCells());
+        });
+}
+
+void ExportCSource(const CommandContext& context)
+{
+    const std::string source = charsetexport::BuildScreenCSource(context.Documents.Screen().ShownCells());
+    exportplaces::SaveBytes(context, exportplaces::AtScreen(context.Documents, ExportCDialog),
+                            std::vector<std::uint8_t>(source.begin(), source.end()));
+}
+
+void RunInEmulator(const CommandContext& context)
+{
+    if (const std::optional<std::vector<std::uint8_t>> program = RunnableProgram(context))
+        ::RunInEmulator(context.Window, *program, "mosaikon-screen.prg");
+}
+
+void ExportPng(const CommandContext& context)
+{
+    const Editor& editor = context.Documents;
+    if (const std::optional<int> scale = AskPictureScale(context.Window, "PNG image"))
+        SavePicture(context, screenpicture::RenderScreen(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale));
+}
+
+void ExportPngWithBorder(const CommandContext& context)
+{
+    const Editor& editor = context.Documents;
+    if (const std::optional<int> scale = AskPictureScale(context.Window, "PNG image with border"))
+        SavePicture(context,
+                    screenpicture::RenderScreenWithBorder(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale));
+}
+
+}  // namespace screenexports

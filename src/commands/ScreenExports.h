@@ -1,0 +1,17 @@
+#pragma once
+
+struct CommandContext;
+
+// The current screen's exports from the designer's File menu: the runnable program (of
+// a 40 x 25 screen, or one that scrolls a map), assembler and C source of a screen of
+// any size, the run in an emulator, and its PNG picture with or without the border.
+namespace screenexports {
+
+void ExportRunnable(const CommandContext& context);
+void ExportAssembler(const CommandContext& context);
+void ExportCSource(const CommandContext& context);
+void RunInEmulator(const CommandContext& context);
+void ExportPng(const CommandContext& context);
+void ExportPngWithBorder(const CommandContext& context);
+
+}  // namespace screenexports
