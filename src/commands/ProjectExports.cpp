@@ -65,8 +65,9 @@ void ExportAllScreens(const CommandContext& context)
     for (int index = 0; index < editor.ScreenCount(); ++index)
         labelled.push_back({labels[std::size_t(index)], &editor.ScreenAt(index).Data()});
     const QDir into(*folder);
-    const QString sourceName =
-        exportplaces::ProjectStem(editor, "screens") + "." + FormatDialog(formats::Format::Asm, {}).defaultExt;
+    const std::string_view extension = formats::FormatOf(formats::Format::Asm).Extensions.front();
+    const QString sourceName = exportplaces::ProjectStem(editor, "screens") + "." +
+        QString::fromUtf8(extension.data(), qsizetype(extension.size()));
     const bool written = RunFileCommand(context.Window, [&] {
         for (int index = 0; index < editor.ScreenCount(); ++index)
             WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),

@@ -1,7 +1,10 @@
-// The File menu's set commands and the Project menu, each with its Open recent.
+// The File menu's commands on the set and the Project menu's, each with its Open
+// recent, wired to the commands' room.
 #include "main/MainForm.h"
 
+#include "commands/MachineCommands.h"
 #include "commands/ProjectFiles.h"
+#include "commands/SetExports.h"
 #include "commands/SetFiles.h"
 #include "core/charset/StarterFont.h"
 #include "document/Editor.h"
@@ -10,30 +13,36 @@
 
 void TMainForm::ConnectFiles()
 {
+    const auto command = [this](QAction* item, const CommandContext& context, void (*run)(const CommandContext&)) {
+        connect(item, &QAction::triggered, this, [&context, run] { run(context); });
+    };
     connect(ui_.NewAction, &QAction::triggered, this, [this] { setfiles::New(setCommands_, "New", charset::Bytes{}); });
     connect(ui_.NewWithStarterFontAction, &QAction::triggered, this,
             [this] { setfiles::New(setCommands_, "New with starter font", StarterFont()); });
-    connect(ui_.OpenAction, &QAction::triggered, this, [this] { setfiles::Open(setCommands_); });
-    connect(ui_.SaveAction, &QAction::triggered, this, [this] { setfiles::Save(setCommands_); });
-    connect(ui_.SaveAsAction, &QAction::triggered, this, [this] { setfiles::SaveAs(setCommands_); });
-    connect(ui_.ImportPrgAction, &QAction::triggered, this, [this] { setfiles::ImportPrg(setCommands_); });
-    // Declining to replace unsaved work keeps the file on the list.
-    new RecentMenu(ui_.FileMenu, ui_.OpenRecentMenu, settings::RecentSets, [this](const QString& path) {
-        return !setfiles::MayReplace(setCommands_) || setfiles::OpenFile(setCommands_, path);
-    });
-}
-
-void TMainForm::ConnectProject()
-{
-    connect(projectUi_.NewProjectAction, &QAction::triggered, this, [this] { projectfiles::New(commands_); });
-    connect(projectUi_.OpenProjectAction, &QAction::triggered, this, [this] { projectfiles::Open(commands_); });
+    command(ui_.OpenAction, setCommands_, setfiles::Open);
+    command(ui_.SaveAction, setCommands_, setfiles::Save);
+    command(ui_.SaveAsAction, setCommands_, setfiles::SaveAs);
+    command(ui_.ImportPrgAction, setCommands_, setfiles::ImportPrg);
+    command(ui_.ExportPrgAction, setCommands_, setexports::ExportPrg);
+    command(ui_.ExportCSourceAction, setCommands_, setexports::ExportCSource);
+    command(ui_.ExportRunnableAction, setCommands_, setexports::ExportRunnable);
+    command(ui_.ExportAssemblerAction, setCommands_, setexports::ExportAssembler);
+    command(ui_.RunInEmulatorAction, setCommands_, setexports::RunInEmulator);
+    connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
+    command(ui_.ImportImageAction, setCommands_, setexports::ImportImage);
+    command(ui_.ExportPngAction, setCommands_, setexports::ExportPng);
+    command(projectUi_.NewProjectAction, commands_, projectfiles::New);
+    command(projectUi_.OpenProjectAction, commands_, projectfiles::Open);
     connect(projectUi_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });
     connect(projectUi_.SaveProjectAsAction, &QAction::triggered, this, [this] { projectfiles::SaveAs(commands_); });
-    connect(projectUi_.CloseProjectAction, &QAction::triggered, this, [this] { projectfiles::Close(commands_); });
+    command(projectUi_.CloseProjectAction, commands_, projectfiles::Close);
     const auto showEnabled = [this] { projectUi_.CloseProjectAction->setEnabled(editor_.HasProject()); };
     connect(&editor_, &Editor::projectChanged, this, showEnabled);
     showEnabled();
     // Declining to replace unsaved work keeps the file on the list.
+    new RecentMenu(ui_.FileMenu, ui_.OpenRecentMenu, settings::RecentSets, [this](const QString& path) {
+        return !setfiles::MayReplace(setCommands_) || setfiles::OpenFile(setCommands_, path);
+    });
     new RecentMenu(projectUi_.ProjectMenu, projectUi_.OpenRecentProjectMenu, settings::RecentProjects,
                    [this](const QString& path) {
                        return !projectfiles::MayReplace(commands_) || projectfiles::OpenFile(commands_, path);

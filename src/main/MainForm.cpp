@@ -29,10 +29,8 @@ TMainForm::TMainForm(Editor& editor)
     ConnectDrawing();
     ConnectEditing();
     ConnectMulticolour();
-    ConnectFiles();
-    ConnectExports();
     projectUi_.SetUpUi(this, ui_.HelpMenu->menuAction());
-    ConnectProject();
+    ConnectFiles();
 }
 
 void TMainForm::showEvent(QShowEvent* event)

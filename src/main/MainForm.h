@@ -78,13 +78,9 @@ private:
     void PickMulticolour(int which);
     void ShowMulticolourView();
 
-    // The set's file commands on the File menu and its Open recent, and the project's
-    // on the Project menu (MainFiles).
+    // The File menu's commands on the set, its Open recent and the Project menu
+    // (MainFiles).
     void ConnectFiles();
-    void ConnectProject();
-
-    // The exports and the picture import of the set (MainExport).
-    void ConnectExports();
 
     // The other windows and quitting (MainForm).
     void ShowAbout();
