@@ -67,8 +67,8 @@ void SheetFill(benchmark::State& state) { FillPicture(state, 256, 256); }
 void ZoomDrawCurrentChar(benchmark::State& state)
 {
     LoadRandomSet();
-    BenchEditor().Select(SelectedCharacter);
-    BenchEditor().SetShowGrid(true);
+    BenchMainWindow().View().Select(SelectedCharacter);
+    BenchMainWindow().View().SetShowGrid(true);
     for (auto _ : state) {
         BenchMainWindow().DrawCurrentChar();
         benchmark::ClobberMemory();

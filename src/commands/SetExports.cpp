@@ -9,6 +9,7 @@
 #include "core/machine/ExportAddress.h"
 #include "core/render/SetPicture.h"
 #include "document/Editor.h"
+#include "document/ViewState.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -110,11 +111,10 @@ void ImportImage(const CommandContext& context)
         return;
     }
     context.EndGestures();
-    Editor& editor = context.Documents;
-    SetDocument& set = editor.Set();
+    SetDocument& set = context.Documents.Set();
     charset::Bytes imported = set.Bytes();
     charsetfile::OverlayFilePrefix(imported, *characters);
-    set.Change("Import image", imported, editor.Selected(), editor.Selected());
+    set.Change("Import image", imported, context.View.Selected(), context.View.Selected());
 }
 
 void ExportPng(const CommandContext& context)
@@ -125,9 +125,8 @@ void ExportPng(const CommandContext& context)
     const std::optional<QString> path = AskSavePath(context, ExportPngDialog);
     if (!path)
         return;
-    const Editor& editor = context.Documents;
     const pixels::Image sheet =
-        setpicture::RenderSheet(editor.Set().Bytes(), editor.Ink(), editor.Background(), *scale);
+        setpicture::RenderSheet(context.Documents.Set().Bytes(), context.View.Ink(), context.View.Background(), *scale);
     RunFileCommand(context.Window, [&] { WriteFileAtomically(*path, png::EncodePng(sheet)); });
 }
 

@@ -4,6 +4,7 @@
 #include "core/formats/CharSetFile.h"
 #include "core/machine/ExportAddress.h"
 #include "document/Editor.h"
+#include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
@@ -42,7 +43,7 @@ bool ReadSetFile(const CommandContext& context, const QString& path)
         set.LoadPart(bytes, FileName(path));
     else
         set.Load(bytes, FileName(path), path);
-    context.Documents.Select(0);
+    context.View.Select(0);
     recentmenu::Remember(settings::RecentSets, path);
     if (partial)
         CurrentDialogs().Inform(context.Window,
@@ -69,7 +70,7 @@ bool ReadSetPrg(const CommandContext& context, const QString& path)
     set.SetExportAddress(QString::fromStdString(exportaddress::FormatExportAddress(prg.LoadAddress)));
     // Saving over the program file would write it without its load address.
     set.Load(bytes, FileName(path), {});
-    context.Documents.Select(0);
+    context.View.Select(0);
     return true;
 }
 
@@ -92,9 +93,8 @@ void New(const CommandContext& context, const QString& name, const charset::Byte
     if (!CurrentDialogs().Confirm(context.Window, "Do you realy want to clear all data?"))
         return;
     context.EndGestures();
-    Editor& editor = context.Documents;
-    editor.Set().Change(name, bytes, editor.Selected(), 0);
-    editor.Select(0);
+    context.Documents.Set().Change(name, bytes, context.View.Selected(), 0);
+    context.View.Select(0);
 }
 
 bool MayReplace(const CommandContext& context)

@@ -7,6 +7,7 @@
 #include "core/tiles/TileGeometry.h"
 #include "designer/Viewport.h"
 #include "document/Editor.h"
+#include "document/ViewState.h"
 #include "platform/Picture.h"
 
 #include <algorithm>
@@ -19,8 +20,9 @@ constexpr TColor TileEdgeGrey = RGB(128, 128, 128);
 
 }  // namespace
 
-CellPainter::CellPainter(const Editor& editor, const Viewport& viewport, Picture* screen, Picture* cell)
-    : editor_(editor), viewport_(viewport), screenImage_(screen), cellImage_(cell),
+CellPainter::CellPainter(const Editor& editor, const ViewState& viewState, const Viewport& viewport, Picture* screen,
+                         Picture* cell)
+    : editor_(editor), viewState_(viewState), viewport_(viewport), screenImage_(screen), cellImage_(cell),
       zoomedCell_(cellpixels::CellSide(cellpixels::DefaultZoom), cellpixels::CellSide(cellpixels::DefaultZoom))
 {}
 
@@ -56,7 +58,7 @@ void CellPainter::Draw(screen::Cell cell, screentools::Content content, render::
         DrawCellGrid(at);
     if (const std::optional<tiles::TileGeometry> tiles = grid.TileEdges())
         DrawTileEdges(tiles->WithinTile(cell), at);
-    if (editor_.ShowsMaterials())
+    if (viewState_.ShowsMaterials())
         DrawMaterial(content.Code, at);
 }
 

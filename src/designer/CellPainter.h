@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class Editor;
+class ViewState;
 class Picture;
 class Viewport;
 
@@ -21,7 +22,8 @@ class Viewport;
 class CellPainter {
 public:
     // `cell` is the picture a cell is drawn in at the default zoom before it is copied.
-    CellPainter(const Editor& editor, const Viewport& viewport, Picture* screen, Picture* cell);
+    CellPainter(const Editor& editor, const ViewState& viewState, const Viewport& viewport, Picture* screen,
+                Picture* cell);
 
     void Draw(screen::Cell cell, screentools::Content content, render::FlashPhase phase);
     // The next cell is drawn afresh: the set, the background, the display or the zoom
@@ -51,6 +53,7 @@ private:
     void DrawMaterial(std::uint8_t code, QPoint at);
 
     const Editor& editor_;
+    const ViewState& viewState_;
     const Viewport& viewport_;
     Picture* screenImage_;
     Picture* cellImage_;

@@ -11,6 +11,7 @@
 #include "designer/Viewport.h"
 #include "dialogs/ChooserForm.h"
 #include "document/Editor.h"
+#include "document/ViewState.h"
 #include "platform/CharacterPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
@@ -21,16 +22,17 @@
 
 #include <algorithm>
 
-TDesignerForm::TDesignerForm(Editor& editor, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), editor_(editor), placing_(editor),
-      tools_(new tools::ToolBox(editor, placing_, this)), commands_{editor, this, [this] { tools_->Interrupt(); }}
+TDesignerForm::TDesignerForm(Editor& editor, ViewState& viewState, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), editor_(editor), viewState_(viewState), placing_(editor),
+      tools_(new tools::ToolBox(editor, placing_, this)), commands_{editor, viewState, this,
+                                                                    [this] { tools_->Interrupt(); }}
 {
     ui_.SetUpUi(this);
     viewport_ = new Viewport(ui_.ScreenImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar);
-    view_ = new ScreenView(editor_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
+    view_ = new ScreenView(editor_, viewState_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
     new ScreenCommands(editor_, placing_, ui_, this);
     new ScreenList(editor_, this);
-    new TileCommands(editor_, placing_, ui_, *tools_, this);
+    new TileCommands(editor_, viewState_, placing_, ui_, *tools_, this);
     new RegionCommands(editor_, placing_, ui_, *tools_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
@@ -140,7 +142,7 @@ void TDesignerForm::ShowTools()
             characterpictures::DrawTileRun(picture->canvas(), editor_.Tiles(), set, first, count,
                                            {display, editor_.Screen().ShownBackground()});
         else if (display.Mode == screen::DisplayMode::Standard)
-            characterpictures::DrawRun(picture->canvas(), set, first, count, editor_.Ink(), editor_.Background());
+            characterpictures::DrawRun(picture->canvas(), set, first, count, viewState_.Ink(), viewState_.Background());
         else
             characterpictures::DrawRunAsPlaced(picture->canvas(), set, first, count,
                                                {display, placing_.PlacedColor(), editor_.Screen().ShownBackground()});

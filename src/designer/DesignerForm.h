@@ -12,6 +12,7 @@
 #include <vector>
 
 class Editor;
+class ViewState;
 class ScreenView;
 class TChooserForm;
 class Viewport;
@@ -27,7 +28,7 @@ class ToolBox;
 class TDesignerForm : public QMainWindow {
     Q_OBJECT
 public:
-    TDesignerForm(Editor& editor, QWidget* parent);
+    TDesignerForm(Editor& editor, ViewState& viewState, QWidget* parent);
 
     // What the tools place, which lives as long as the designer.
     PlacingState& Placing() { return placing_; }
@@ -78,6 +79,7 @@ private:
     void ConnectFiles();
 
     Editor& editor_;
+    ViewState& viewState_;
     PlacingState placing_;
     DesignerFormUi ui_;
     DesignerModeUi modeUi_;

@@ -38,7 +38,7 @@ void TDesignerForm::ConnectInput()
 void TDesignerForm::ChooseCharacters()
 {
     if (!chooser_) {
-        chooser_ = new TChooserForm(editor_, placing_, this);
+        chooser_ = new TChooserForm(editor_, viewState_, placing_, this);
         // The left pick also brings its keyboard set, so F1..F8 reach its neighbours.
         connect(chooser_, &TChooserForm::picked, this, [this](Qt::MouseButton button, int character) {
             if (button == Qt::RightButton) {

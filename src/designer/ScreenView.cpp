@@ -4,6 +4,7 @@
 #include "designer/ScreenInput.h"
 #include "designer/Viewport.h"
 #include "document/Editor.h"
+#include "document/ViewState.h"
 #include "platform/Picture.h"
 #include "tools/ToolBox.h"
 
@@ -64,9 +65,10 @@ std::vector<screen::Cell> EdgeCells(const screentools::Region& region)
 
 }  // namespace
 
-ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window)
-    : QObject(controls.Screen), editor_(editor), tools_(tools), screenImage_(controls.Screen),
-      viewport_(*controls.Port), painter_(editor, viewport_, controls.Screen, controls.Cell),
+ScreenView::ScreenView(Editor& editor, const ViewState& viewState, tools::ToolBox& tools,
+                       const ScreenViewControls& controls, QWidget* window)
+    : QObject(controls.Screen), editor_(editor), viewState_(viewState), tools_(tools), screenImage_(controls.Screen),
+      viewport_(*controls.Port), painter_(editor, viewState, viewport_, controls.Screen, controls.Cell),
       input_(new ScreenInput(editor, tools, viewport_, controls.Screen, window))
 {
     editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
@@ -84,7 +86,7 @@ ScreenView::ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewCo
         FollowFlashing();
     });
     connect(&editor_.Set(), &SetDocument::charactersChanged, this, &ScreenView::RedrawCharacters);
-    connect(&editor_, &Editor::materialsShownChanged, this, [this] {
+    connect(&viewState_, &ViewState::materialsShownChanged, this, [this] {
         RedrawScreen();
         DrawHoverOutline();
     });
@@ -235,7 +237,7 @@ void ScreenView::FollowMaterials()
         if (materials[std::size_t(character)] != materialsShown_[std::size_t(character)])
             changed.push_back(character);
     materialsShown_ = materials;
-    if (editor_.ShowsMaterials() && !changed.empty())
+    if (viewState_.ShowsMaterials() && !changed.empty())
         RedrawCharacters(changed);
 }
 

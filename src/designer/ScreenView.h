@@ -16,6 +16,7 @@
 #include <vector>
 
 class Editor;
+class ViewState;
 class Picture;
 class QWidget;
 class ScreenInput;
@@ -46,7 +47,8 @@ class ScreenView : public QObject {
     Q_OBJECT
 public:
     // `window` is where the keys are typed.
-    ScreenView(Editor& editor, tools::ToolBox& tools, const ScreenViewControls& controls, QWidget* window);
+    ScreenView(Editor& editor, const ViewState& viewState, tools::ToolBox& tools, const ScreenViewControls& controls,
+               QWidget* window);
 
     // The shown cell under the pointer: the hovered one, or on a map one of the hovered
     // tile's cells.
@@ -104,6 +106,7 @@ private:
     void BlinkTextCursor();
 
     Editor& editor_;
+    const ViewState& viewState_;
     tools::ToolBox& tools_;
     Picture* screenImage_;
     Viewport& viewport_;

@@ -6,6 +6,7 @@
 #include "designer/ScreenCommands.h"
 #include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
 #include "tools/ToolBox.h"
@@ -47,9 +48,10 @@ std::vector<tiles::TileMap> TileMapsOf(const std::vector<ProjectMap>& maps)
 
 }  // namespace
 
-TileCommands::TileCommands(Editor& editor, const PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
-                           QMainWindow* window)
-    : QObject(window), editor_(editor), placing_(placing), ui_(ui), tools_(tools), window_(window)
+TileCommands::TileCommands(Editor& editor, ViewState& viewState, const PlacingState& placing, const DesignerFormUi& ui,
+                           tools::ToolBox& tools, QMainWindow* window)
+    : QObject(window), editor_(editor), viewState_(viewState), placing_(placing), ui_(ui), tools_(tools),
+      window_(window)
 {
     SetUpMenu(window);
     connect(newMap_, &QAction::triggered, this, &TileCommands::NewMap);
@@ -64,7 +66,7 @@ TileCommands::TileCommands(Editor& editor, const PlacingState& placing, const De
     connect(removeUnused_, &QAction::triggered, this, &TileCommands::RemoveUnusedTiles);
     connect(mergeIdentical_, &QAction::triggered, this, &TileCommands::MergeIdenticalTiles);
     connect(colourPerCharacter_, &QAction::triggered, this, &TileCommands::ColourPerCharacter);
-    connect(showMaterials_, &QAction::triggered, this, [this](bool on) { editor_.SetShowMaterials(on); });
+    connect(showMaterials_, &QAction::triggered, this, [this](bool on) { viewState_.SetShowMaterials(on); });
     connect(setMaterial_, &QAction::triggered, this, &TileCommands::SetMaterial);
     connect(&editor_, &Editor::currentScreenChanged, this, [this] {
         ShowEnabled();
@@ -75,7 +77,7 @@ TileCommands::TileCommands(Editor& editor, const PlacingState& placing, const De
         ShowSelectionEnabled();
     });
     connect(&editor_.TileSet(), &TilesDocument::changed, this, &TileCommands::ShowChecks);
-    connect(&editor_, &Editor::materialsShownChanged, this, &TileCommands::ShowChecks);
+    connect(&viewState_, &ViewState::materialsShownChanged, this, &TileCommands::ShowChecks);
     ShowEnabled();
     ShowChecks();
 }
@@ -129,7 +131,7 @@ void TileCommands::ShowChecks()
 {
     editTiles_->setChecked(editor_.EditsTiles());
     colourPerCharacter_->setChecked(editor_.Tiles().Colours == tiles::Colouring::PerCharacter);
-    showMaterials_->setChecked(editor_.ShowsMaterials());
+    showMaterials_->setChecked(viewState_.ShowsMaterials());
 }
 
 // Every change of the tiles is a step of the sheet's history: away from the sheet, the

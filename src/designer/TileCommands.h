@@ -10,6 +10,7 @@
 
 class Editor;
 class PlacingState;
+class ViewState;
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -28,8 +29,8 @@ class ToolBox;
 class TileCommands : public QObject {
     Q_OBJECT
 public:
-    TileCommands(Editor& editor, const PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
-                 QMainWindow* window);
+    TileCommands(Editor& editor, ViewState& viewState, const PlacingState& placing, const DesignerFormUi& ui,
+                 tools::ToolBox& tools, QMainWindow* window);
 
     void NewMap();
     void AskTileSize();
@@ -55,6 +56,7 @@ private:
     int MaterialCharacter() const;
 
     Editor& editor_;
+    ViewState& viewState_;
     const PlacingState& placing_;
     const DesignerFormUi& ui_;
     tools::ToolBox& tools_;

@@ -2,6 +2,7 @@
 
 #include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ViewState.h"
 #include "platform/CharacterPictures.h"
 
 #include <QKeyEvent>
@@ -12,8 +13,9 @@ constexpr int CellSize = characterpictures::CellSize;
 
 }  // namespace
 
-TChooserForm::TChooserForm(const Editor& editor, const PlacingState& placing, QWidget* parent)
-    : QWidget(parent, Qt::Tool), editor_(editor), placing_(placing)
+TChooserForm::TChooserForm(const Editor& editor, const ViewState& viewState, const PlacingState& placing,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Tool), editor_(editor), viewState_(viewState), placing_(placing)
 {
     ui_.SetUpUi(this);
     connect(ui_.SheetImage, &Picture::mouseDown, this, &TChooserForm::SheetImageMouseDown);
@@ -27,8 +29,8 @@ void TChooserForm::FormShow()
         characterpictures::DrawTileSheet(ui_.SheetImage->canvas(), editor_.Tiles(), editor_.Set().Bytes(),
                                          {screen.Look().Display, screen.ShownBackground()});
     else if (screen.Look().Display.Mode == screen::DisplayMode::Standard)
-        characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(),
-                                     editor_.Background());
+        characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), viewState_.Ink(),
+                                     viewState_.Background());
     else
         characterpictures::DrawSheetAsPlaced(ui_.SheetImage->canvas(), editor_.Set().Bytes(),
                                              {screen.Look().Display, placing_.PlacedColor(), screen.ShownBackground()});

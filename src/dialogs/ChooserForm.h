@@ -6,6 +6,7 @@
 
 class Editor;
 class PlacingState;
+class ViewState;
 
 // The designer's character chooser: the whole set beside the screen, so any character
 // is one click away from either mouse button instead of up to 31 steps of keyboard sets;
@@ -13,7 +14,7 @@ class PlacingState;
 class TChooserForm : public QWidget {
     Q_OBJECT
 public:
-    TChooserForm(const Editor& editor, const PlacingState& placing, QWidget* parent);
+    TChooserForm(const Editor& editor, const ViewState& viewState, const PlacingState& placing, QWidget* parent);
 
     // Draws the sheet, so the chooser shows the set as it is now: its characters, or on a
     // map the tiles of its 256 numbers.
@@ -29,6 +30,7 @@ private:
     void SheetImageMouseDown(Qt::MouseButton button, int x, int y);
 
     const Editor& editor_;
+    const ViewState& viewState_;
     const PlacingState& placing_;
     ChooserFormUi ui_;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/OptionsForm.h"
 
 #include "document/Editor.h"
+#include "document/ViewState.h"
 
 #include <QKeyEvent>
 
@@ -38,7 +39,8 @@ bool IsAddressCharacter(QChar c) { return c == u'\b' || (c >= u'0' && c <= u'9')
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(Editor& editor, QWidget* parent) : FormDialog(parent), editor_(editor)
+TOptionsForm::TOptionsForm(Editor& editor, ViewState& viewState, QWidget* parent)
+    : FormDialog(parent), editor_(editor), viewState_(viewState)
 {
     ui_.SetUpUi(this);
     // Composed characters would reach the box without a key press to filter.
@@ -52,16 +54,16 @@ TOptionsForm::TOptionsForm(Editor& editor, QWidget* parent) : FormDialog(parent)
 
 void TOptionsForm::FormShow()
 {
-    const bool inverting = editor_.Mode() == Editor::DrawMode::Invert;
+    const bool inverting = viewState_.Mode() == ViewState::DrawMode::Invert;
     (inverting ? ui_.InvertModeRadioButton : ui_.DrawModeRadioButton)->setChecked(true);
-    ui_.GridCheckBox->setChecked(editor_.ShowGrid());
+    ui_.GridCheckBox->setChecked(viewState_.ShowGrid());
 }
 
-void TOptionsForm::DrawModeClick() { editor_.SetMode(Editor::DrawMode::Draw); }
+void TOptionsForm::DrawModeClick() { viewState_.SetMode(ViewState::DrawMode::Draw); }
 
-void TOptionsForm::InvertModeClick() { editor_.SetMode(Editor::DrawMode::Invert); }
+void TOptionsForm::InvertModeClick() { viewState_.SetMode(ViewState::DrawMode::Invert); }
 
-void TOptionsForm::GridCheckBoxClick() { editor_.SetShowGrid(ui_.GridCheckBox->isChecked()); }
+void TOptionsForm::GridCheckBoxClick() { viewState_.SetShowGrid(ui_.GridCheckBox->isChecked()); }
 
 void TOptionsForm::AddressEditKeyPress(QChar& key)
 {

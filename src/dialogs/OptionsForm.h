@@ -4,6 +4,7 @@
 #include "dialogs/OptionsFormUi.h"
 
 class Editor;
+class ViewState;
 class QChar;
 
 // The options dialog: the draw mode and the grid take effect as they are clicked, the
@@ -11,7 +12,7 @@ class QChar;
 class TOptionsForm : public FormDialog {
     Q_OBJECT
 public:
-    TOptionsForm(Editor& editor, QWidget* parent);
+    TOptionsForm(Editor& editor, ViewState& viewState, QWidget* parent);
 
     void FormShow() override;
 
@@ -27,5 +28,6 @@ private:
     void OkButtonClick();
 
     Editor& editor_;
+    ViewState& viewState_;
     OptionsFormUi ui_;
 };

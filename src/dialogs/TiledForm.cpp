@@ -1,6 +1,6 @@
 #include "dialogs/TiledForm.h"
 
-#include "document/Editor.h"
+#include "document/ViewState.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int LatticeColumns = 40;
 
 }  // namespace
 
-TTiledForm::TTiledForm(const Editor& editor, QWidget* parent) : FormDialog(parent), editor_(editor)
+TTiledForm::TTiledForm(const ViewState& viewState, QWidget* parent) : FormDialog(parent), viewState_(viewState)
 {
     ui_.SetUpUi(this);
     connect(ui_.OkButton, &QPushButton::clicked, this, &TTiledForm::close);
@@ -21,7 +21,7 @@ TTiledForm::TTiledForm(const Editor& editor, QWidget* parent) : FormDialog(paren
 void TTiledForm::FormShow()
 {
     Canvas tile(TileSize, TileSize);
-    tile.DrawCharCell(0, 0, editor_.SelectedRows().data(), editor_.Ink(), editor_.Background());
+    tile.DrawCharCell(0, 0, viewState_.SelectedRows().data(), viewState_.Ink(), viewState_.Background());
     Canvas& preview = ui_.PreviewImage->canvas();
     for (int i = 0; i < LatticeRows; ++i)
         for (int j = 0; j < LatticeColumns; ++j)

@@ -1,16 +1,11 @@
 #include "document/Editor.h"
 
-#include "core/machine/Palette.h"
 #include "document/MapDocument.h"
 
 #include <QFileInfo>
 
-// The multicolour view starts in the machine's start-up multicolours.
 Editor::Editor()
-    : multicolour1_(palette::PaletteColor(screen::StartMulticolour1)),
-      multicolour2_(palette::PaletteColor(screen::StartMulticolour2))
 {
-    connect(&set_, &SetDocument::selectionWanted, this, &Editor::Select);
     screens_.push_back(std::make_unique<ScreenDocument>());
     Adopt(*screens_.back());
     connect(&tileSheet_, &GridDocument::stateChanged, this, &Editor::screenStateChanged);
@@ -236,48 +231,4 @@ void Editor::FollowScreen(QObject* owner, const std::function<void(GridDocument&
         delete context;
         FollowScreen(owner, follow);
     });
-}
-
-void Editor::SetMulticolourView(bool on)
-{
-    multicolourView_ = on;
-    emit colorsChanged();
-}
-
-void Editor::SetMulticolours(TColor first, TColor second)
-{
-    multicolour1_ = first;
-    multicolour2_ = second;
-    emit colorsChanged();
-}
-
-void Editor::SetPen(int pen)
-{
-    pen_ = pen;
-    emit colorsChanged();
-}
-
-void Editor::Select(int character)
-{
-    selected_ = character;
-    emit selectionChanged(character);
-}
-
-void Editor::SetColors(TColor ink, TColor background)
-{
-    ink_ = ink;
-    background_ = background;
-    emit colorsChanged();
-}
-
-void Editor::SetShowGrid(bool show)
-{
-    showGrid_ = show;
-    emit gridChanged();
-}
-
-void Editor::SetShowMaterials(bool show)
-{
-    showMaterials_ = show;
-    emit materialsShownChanged();
 }

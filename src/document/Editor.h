@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/formats/Project.h"
-#include "core/machine/TColor.h"
 #include "document/GridDocument.h"
 #include "document/ScreenDocument.h"
 #include "document/SetDocument.h"
@@ -98,40 +97,7 @@ public:
     // `link` connects with `context` as receiver ends when its screen stops being current.
     void FollowScreen(QObject* owner, const std::function<void(GridDocument& screen, QObject* context)>& link);
 
-    int Selected() const { return selected_; }
-    void Select(int character);
-    charset::Rows SelectedRows() const { return set_.Character(selected_); }
-
-    // The main window's colours: the set is drawn in them, the files know nothing of them.
-    TColor Ink() const { return ink_; }
-    TColor Background() const { return background_; }
-    void SetColors(TColor ink, TColor background);
-
-    // The main window's multicolour view: the set drawn and edited as pixel pairs in the
-    // background (00), multicolour 1 (01), multicolour 2 (10) and the ink (11); the pen is
-    // the pair the left button paints.
-    bool MulticolourView() const { return multicolourView_; }
-    void SetMulticolourView(bool on);
-    TColor Multicolour1() const { return multicolour1_; }
-    TColor Multicolour2() const { return multicolour2_; }
-    void SetMulticolours(TColor first, TColor second);
-    int Pen() const { return pen_; }
-    void SetPen(int pen);
-
-    enum class DrawMode { Draw, Invert };
-    DrawMode Mode() const { return mode_; }
-    void SetMode(DrawMode mode) { mode_ = mode; }
-    bool ShowGrid() const { return showGrid_; }
-    void SetShowGrid(bool show);
-    // Whether the designer writes each cell's material over it.
-    bool ShowsMaterials() const { return showMaterials_; }
-    void SetShowMaterials(bool show);
-
 signals:
-    void selectionChanged(int character);
-    void colorsChanged();
-    void gridChanged();
-    void materialsShownChanged();
     // Another screen became current.
     void currentScreenChanged();
     // A screen came, went, moved or was renamed.
@@ -161,14 +127,4 @@ private:
     TilesDocument tileSet_;
     TileSheetDocument tileSheet_{tileSet_};
     bool editingTiles_ = false;
-    int selected_ = 0;
-    TColor ink_ = clBlack;
-    TColor background_ = clWhite;
-    bool multicolourView_ = false;
-    TColor multicolour1_;
-    TColor multicolour2_;
-    int pen_ = 3;
-    DrawMode mode_ = DrawMode::Draw;
-    bool showGrid_ = false;
-    bool showMaterials_ = false;
 };

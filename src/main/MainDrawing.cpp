@@ -22,11 +22,11 @@ void TMainForm::ConnectDrawing()
     connect(&set, &SetDocument::stateChanged, this, &TMainForm::UpdateCaption);
     connect(&editor_, &Editor::projectChanged, this, &TMainForm::UpdateCaption);
     connect(&editor_, &Editor::screenStateChanged, this, &TMainForm::UpdateCaption);
-    connect(&editor_, &Editor::selectionChanged, this, &TMainForm::ShowSelection);
-    connect(&editor_, &Editor::gridChanged, this, &TMainForm::DrawCurrentChar);
-    connect(&editor_, &Editor::colorsChanged, this, [this] {
-        ui_.InkColorPanel->SetColor(editor_.Ink());
-        ui_.BackColorPanel->SetColor(editor_.Background());
+    connect(&viewState_, &ViewState::selectionChanged, this, &TMainForm::ShowSelection);
+    connect(&viewState_, &ViewState::gridChanged, this, &TMainForm::DrawCurrentChar);
+    connect(&viewState_, &ViewState::colorsChanged, this, [this] {
+        ui_.InkColorPanel->SetColor(viewState_.Ink());
+        ui_.BackColorPanel->SetColor(viewState_.Background());
         DrawCurrentChar();
         DrawCharSet();
     });
@@ -39,36 +39,37 @@ void TMainForm::ConnectDrawing()
 
 void TMainForm::DrawCharSet()
 {
-    if (editor_.MulticolourView())
+    if (viewState_.MulticolourView())
         characterpictures::DrawMulticolourSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), PairColors());
     else
-        characterpictures::DrawSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), editor_.Ink(),
-                                     editor_.Background());
+        characterpictures::DrawSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), viewState_.Ink(),
+                                     viewState_.Background());
 }
 
 void TMainForm::DrawCharacters(const std::vector<int>& characters)
 {
     for (const int character : characters)
-        if (editor_.MulticolourView())
+        if (viewState_.MulticolourView())
             characterpictures::DrawMulticolourSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character,
                                                         PairColors());
         else
-            characterpictures::DrawSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character, editor_.Ink(),
-                                             editor_.Background());
-    if (std::find(characters.begin(), characters.end(), editor_.Selected()) != characters.end())
+            characterpictures::DrawSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character,
+                                             viewState_.Ink(), viewState_.Background());
+    if (std::find(characters.begin(), characters.end(), viewState_.Selected()) != characters.end())
         DrawCurrentChar();
 }
 
 void TMainForm::DrawCurrentChar()
 {
-    const charset::Rows rows = editor_.SelectedRows();
+    const charset::Rows rows = viewState_.SelectedRows();
     Canvas& zoomed = ui_.ZoomedImage->canvas();
-    const bool pairs = editor_.MulticolourView();
+    const bool pairs = viewState_.MulticolourView();
     if (pairs)
         render::DrawMulticolourCharacter(zoomed.RenderTarget(), 0, 0, rows, PairColors(), ZoomedBlock);
     else
-        render::DrawCharacter(zoomed.RenderTarget(), 0, 0, rows, editor_.Ink(), editor_.Background(), ZoomedBlock);
-    if (!editor_.ShowGrid())
+        render::DrawCharacter(zoomed.RenderTarget(), 0, 0, rows, viewState_.Ink(), viewState_.Background(),
+                              ZoomedBlock);
+    if (!viewState_.ShowGrid())
         return;
     zoomed.SetBrushColor(clGridGrey);
     zoomed.SetPenColor(clGridGrey);
@@ -103,7 +104,7 @@ void TMainForm::UpdateCaption()
 
 render::PairColors TMainForm::PairColors() const
 {
-    return {editor_.Background(), editor_.Multicolour1(), editor_.Multicolour2(), editor_.Ink()};
+    return {viewState_.Background(), viewState_.Multicolour1(), viewState_.Multicolour2(), viewState_.Ink()};
 }
 
 // One dialog serves both panels and the multicolour view's two colours, and opens at the
@@ -122,7 +123,7 @@ void TMainForm::PickPanelColor(ColorPanel* panel)
     if (!chosen)
         return;
     if (panel == ui_.InkColorPanel)
-        editor_.SetColors(*chosen, editor_.Background());
+        viewState_.SetColors(*chosen, viewState_.Background());
     else
-        editor_.SetColors(editor_.Ink(), *chosen);
+        viewState_.SetColors(viewState_.Ink(), *chosen);
 }

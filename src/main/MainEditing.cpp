@@ -26,9 +26,9 @@ int FloorDiv(int value, int divisor)
     return (value % divisor < 0) ? quotient - 1 : quotient;
 }
 
-std::uint8_t DrawnRow(Editor::DrawMode mode, std::uint8_t row, std::uint8_t mask, Qt::MouseButton button)
+std::uint8_t DrawnRow(ViewState::DrawMode mode, std::uint8_t row, std::uint8_t mask, Qt::MouseButton button)
 {
-    if (mode == Editor::DrawMode::Invert)
+    if (mode == ViewState::DrawMode::Invert)
         return button == Qt::LeftButton ? row ^ mask : row;
     switch (button) {
     case Qt::LeftButton: return row | mask;
@@ -84,7 +84,7 @@ void TMainForm::ConnectEditing()
         editor_.Set().History(), ui_.UndoAction, ui_.RedoAction, [this] { FinishStroke(); }, this);
     for (const CharacterCommand& command : CharacterCommands)
         connect(ui_.*command.Action, &QAction::triggered, this, [this, command] {
-            TransformSelected(command.Name, editor_.MulticolourView() ? command.PairRule : command.Rule);
+            TransformSelected(command.Name, viewState_.MulticolourView() ? command.PairRule : command.Rule);
         });
     connect(ui_.ClearSpeedButton, &QToolButton::clicked, this,
             [this] { TransformSelected("Clear", transforms::Clear); });
@@ -132,45 +132,45 @@ void TMainForm::PaintStroke(int column, int row)
 {
     if (column < 0 || row < 0 || column > 7 || row > 7)
         return;
-    if (editor_.MulticolourView()) {
+    if (viewState_.MulticolourView()) {
         PaintPair(column / 2, row);
         return;
     }
-    if (editor_.Mode() == Editor::DrawMode::Invert && stroke_->Button == Qt::LeftButton) {
+    if (viewState_.Mode() == ViewState::DrawMode::Invert && stroke_->Button == Qt::LeftButton) {
         // Inverting twice would undo the stroke where the pointer crosses back.
         const std::uint64_t bit = std::uint64_t{1} << (8 * row + column);
         if (stroke_->Inverted & bit)
             return;
         stroke_->Inverted |= bit;
     }
-    charset::Rows rows = editor_.SelectedRows();
+    charset::Rows rows = viewState_.SelectedRows();
     rows[std::size_t(row)] =
-        DrawnRow(editor_.Mode(), rows[std::size_t(row)], charset::ColumnMask(column), stroke_->Button);
+        DrawnRow(viewState_.Mode(), rows[std::size_t(row)], charset::ColumnMask(column), stroke_->Button);
     SetDocument& set = editor_.Set();
-    set.ChangeInStroke(stroke_->Number, WithCharacter(set.Bytes(), editor_.Selected(), rows), editor_.Selected());
+    set.ChangeInStroke(stroke_->Number, WithCharacter(set.Bytes(), viewState_.Selected(), rows), viewState_.Selected());
 }
 
 // The left button paints the pen and the right one 00; draw mode 1 turns a pair into
 // the pen, or the pen back into 00, once per stroke.
 void TMainForm::PaintPair(int pair, int row)
 {
-    charset::Rows rows = editor_.SelectedRows();
+    charset::Rows rows = viewState_.SelectedRows();
     const std::uint8_t old = rows[std::size_t(row)];
     int value = multicolour::PairOf(old, pair);
     if (stroke_->Button == Qt::RightButton) {
         value = 0;
-    } else if (stroke_->Button == Qt::LeftButton && editor_.Mode() == Editor::DrawMode::Invert) {
+    } else if (stroke_->Button == Qt::LeftButton && viewState_.Mode() == ViewState::DrawMode::Invert) {
         const std::uint64_t bit = std::uint64_t{1} << (8 * row + 2 * pair);
         if (stroke_->Inverted & bit)
             return;
         stroke_->Inverted |= bit;
-        value = value == editor_.Pen() ? 0 : editor_.Pen();
+        value = value == viewState_.Pen() ? 0 : viewState_.Pen();
     } else if (stroke_->Button == Qt::LeftButton) {
-        value = editor_.Pen();
+        value = viewState_.Pen();
     }
     rows[std::size_t(row)] = multicolour::WithPair(old, pair, value);
     SetDocument& set = editor_.Set();
-    set.ChangeInStroke(stroke_->Number, WithCharacter(set.Bytes(), editor_.Selected(), rows), editor_.Selected());
+    set.ChangeInStroke(stroke_->Number, WithCharacter(set.Bytes(), viewState_.Selected(), rows), viewState_.Selected());
 }
 
 // Ends the stroke held, so that the next change is a step of its own.
@@ -180,7 +180,7 @@ void TMainForm::ChrsetImageMouseDown(Qt::MouseButton, int x, int y)
 {
     // The index is a byte, so a point off the sheet wraps onto one of the 256 cells.
     using characterpictures::CellSize;
-    editor_.Select(
+    viewState_.Select(
         static_cast<std::uint8_t>(characterpictures::SheetColumns * FloorDiv(y, CellSize) + FloorDiv(x, CellSize)));
 }
 
@@ -189,19 +189,19 @@ void TMainForm::ChrsetImageMouseDown(Qt::MouseButton, int x, int y)
 void TMainForm::ReplaceSelected(const QString& name, const charset::Rows& rows)
 {
     FinishStroke();
-    const int selected = editor_.Selected();
+    const int selected = viewState_.Selected();
     SetDocument& set = editor_.Set();
     set.Change(name, WithCharacter(set.Bytes(), selected, rows), selected, selected);
 }
 
 void TMainForm::TransformSelected(const QString& name, charset::Rows (*rule)(const charset::Rows&))
 {
-    ReplaceSelected(name, rule(editor_.SelectedRows()));
+    ReplaceSelected(name, rule(viewState_.SelectedRows()));
 }
 
 void TMainForm::CopyCharacter()
 {
-    PutCharacterOnClipboard(editor_.SelectedRows(), editor_.Ink(), editor_.Background());
+    PutCharacterOnClipboard(viewState_.SelectedRows(), viewState_.Ink(), viewState_.Background());
 }
 
 void TMainForm::PasteCharacter()

@@ -10,14 +10,14 @@
 #include <QCloseEvent>
 
 TMainForm::TMainForm(Editor& editor)
-    : editor_(editor),
-      setCommands_{editor, this, [this] { FinishStroke(); }}, commands_{editor, this,
-                                                                        [this] {
-                                                                            FinishStroke();
-                                                                            if (designer_)
-                                                                                designer_->InterruptTool();
-                                                                        }},
-      recovery_(editor, this)
+    : editor_(editor), viewState_(editor.Set()),
+      setCommands_{editor, viewState_, this, [this] { FinishStroke(); }}, commands_{editor, viewState_, this,
+                                                                                    [this] {
+                                                                                        FinishStroke();
+                                                                                        if (designer_)
+                                                                                            designer_->InterruptTool();
+                                                                                    }},
+      recovery_(editor, viewState_, this)
 {
     ui_.SetUpUi(this);
     setAcceptDrops(true);
@@ -47,7 +47,7 @@ void TMainForm::showEvent(QShowEvent* event)
 TDesignerForm& TMainForm::Designer()
 {
     if (!designer_)
-        designer_ = new TDesignerForm(editor_, this);
+        designer_ = new TDesignerForm(editor_, viewState_, this);
     return *designer_;
 }
 
@@ -62,14 +62,14 @@ void TMainForm::ShowAbout()
 TOptionsForm& TMainForm::Options()
 {
     if (!options_)
-        options_ = new TOptionsForm(editor_, this);
+        options_ = new TOptionsForm(editor_, viewState_, this);
     return *options_;
 }
 
 TTiledForm& TMainForm::Preview()
 {
     if (!preview_)
-        preview_ = new TTiledForm(editor_, this);
+        preview_ = new TTiledForm(viewState_, this);
     return *preview_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "commands/CommandContext.h"
 #include "core/render/Render.h"
+#include "document/ViewState.h"
 #include "main/MainFormUi.h"
 #include "main/MainProjectUi.h"
 #include "main/MainViewUi.h"
@@ -27,6 +28,10 @@ class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(Editor& editor);
+
+    // What the windows show of the documents that no file keeps, which lives as long as
+    // the main window.
+    ViewState& View() { return viewState_; }
 
     // Files from the command line or dropped on the window: a .scr opens in the
     // designer, which is then shown, anything else as a set.
@@ -90,6 +95,7 @@ private:
     bool FormClose();
 
     Editor& editor_;
+    ViewState viewState_;
     // The set's commands end the stroke under way on the zoomed view; those of the
     // project and its screens end the designer's gesture too.
     CommandContext setCommands_;

@@ -25,13 +25,13 @@ void TMainForm::ConnectMulticolour()
     viewUi_.SetUpUi(this, ui_.HelpMenu->menuAction());
     connect(viewUi_.MulticolourAction, &QAction::toggled, this, [this](bool on) {
         FinishStroke();
-        editor_.SetMulticolourView(on);
+        viewState_.SetMulticolourView(on);
     });
     connect(viewUi_.Multicolour1ColorAction, &QAction::triggered, this, [this] { PickMulticolour(1); });
     connect(viewUi_.Multicolour2ColorAction, &QAction::triggered, this, [this] { PickMulticolour(2); });
     for (std::size_t pen = 0; pen < viewUi_.PenActions.size(); ++pen)
-        connect(viewUi_.PenActions[pen], &QAction::triggered, this, [this, pen] { editor_.SetPen(int(pen)); });
-    connect(&editor_, &Editor::colorsChanged, this, &TMainForm::ShowMulticolourView);
+        connect(viewUi_.PenActions[pen], &QAction::triggered, this, [this, pen] { viewState_.SetPen(int(pen)); });
+    connect(&viewState_, &ViewState::colorsChanged, this, &TMainForm::ShowMulticolourView);
     ShowMulticolourView();
 }
 
@@ -41,19 +41,19 @@ void TMainForm::PickMulticolour(int which)
     if (!chosen)
         return;
     if (which == 1)
-        editor_.SetMulticolours(*chosen, editor_.Multicolour2());
+        viewState_.SetMulticolours(*chosen, viewState_.Multicolour2());
     else
-        editor_.SetMulticolours(editor_.Multicolour1(), *chosen);
+        viewState_.SetMulticolours(viewState_.Multicolour1(), *chosen);
 }
 
 void TMainForm::ShowMulticolourView()
 {
-    const bool on = editor_.MulticolourView();
+    const bool on = viewState_.MulticolourView();
     viewUi_.MulticolourAction->setChecked(on);
-    viewUi_.Multicolour1ColorAction->setIcon(ColorIcon(editor_.Multicolour1()));
-    viewUi_.Multicolour2ColorAction->setIcon(ColorIcon(editor_.Multicolour2()));
+    viewUi_.Multicolour1ColorAction->setIcon(ColorIcon(viewState_.Multicolour1()));
+    viewUi_.Multicolour2ColorAction->setIcon(ColorIcon(viewState_.Multicolour2()));
     // Turning a character a quarter would break its pairs apart.
     ui_.RotateLeftAction->setEnabled(!on);
     ui_.RotateRightAction->setEnabled(!on);
-    ui_.ColorsGroupBox->setTitle(on ? QString("Colors, pen %1").arg(PenNames[editor_.Pen()]) : QString("Colors"));
+    ui_.ColorsGroupBox->setTitle(on ? QString("Colors, pen %1").arg(PenNames[viewState_.Pen()]) : QString("Colors"));
 }

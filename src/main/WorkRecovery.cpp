@@ -1,6 +1,7 @@
 #include "main/WorkRecovery.h"
 
 #include "document/Editor.h"
+#include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
@@ -15,7 +16,8 @@ constexpr int RecoveryDelayMs = 250;
 
 }  // namespace
 
-WorkRecovery::WorkRecovery(Editor& editor, QWidget* window) : editor_(editor), window_(window)
+WorkRecovery::WorkRecovery(Editor& editor, ViewState& viewState, QWidget* window)
+    : editor_(editor), viewState_(viewState), window_(window)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(RecoveryDelayMs);
@@ -130,7 +132,7 @@ void WorkRecovery::Restore(const recovery::Snapshot& work)
     editor_.Set().Restore(work.CharSet, QString::fromStdString(work.DocName), QString::fromStdString(work.DocPath),
                           work.SetSaved);
     editor_.Set().SetExportAddress(QString::fromStdString(work.ExportAddress));
-    editor_.Select(0);
+    viewState_.Select(0);
     std::vector<Editor::NamedScreen> screens;
     for (const recovery::ScreenWork& screen : work.Screens)
         screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map});

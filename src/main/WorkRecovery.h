@@ -9,6 +9,7 @@
 #include <optional>
 
 class Editor;
+class ViewState;
 class QWidget;
 
 // Crash recovery: soon after every change of the set or the screen, the whole unsaved
@@ -18,7 +19,7 @@ class WorkRecovery : public QObject {
     Q_OBJECT
 public:
     // `window` is the parent of the boxes it shows.
-    WorkRecovery(Editor& editor, QWidget* window);
+    WorkRecovery(Editor& editor, ViewState& viewState, QWidget* window);
 
     // Offers the newest work left by an editor that did not close, if there is one.
     void Offer();
@@ -33,6 +34,7 @@ private:
     recovery::Snapshot CurrentWork() const;
 
     Editor& editor_;
+    ViewState& viewState_;
     QWidget* window_;
     QTimer timer_;
     // Made at the first write, so that start-up touches no file for it.

@@ -56,6 +56,8 @@ TDesignerForm* DesignerForm() { return &currentMain->Designer(); }
 
 PlacingState& ThePlacing() { return DesignerForm()->Placing(); }
 
+ViewState& TheView() { return currentMain->View(); }
+
 const QObject* OwningWindow(const QObject* object)
 {
     // A menu is a window of its own, a popup; its actions belong to the window above it.
@@ -109,12 +111,12 @@ void MarkScreenUnsaved() { TheEditor().Screen().History().resetClean(); }
 QStringList EditorState()
 {
     const Editor& editor = TheEditor();
-    const charset::Rows rows = editor.SelectedRows();
+    const charset::Rows rows = TheView().SelectedRows();
     return {editor.Set().Name(),
             editor.Set().Path(),
             editor.Set().IsModified() ? "unsaved" : "saved",
             MainForm()->windowTitle(),
-            QString::number(editor.Selected()),
+            QString::number(TheView().Selected()),
             Find<QLabel>(MainForm(), "EditedLabel")->text(),
             QByteArray(reinterpret_cast<const char*>(rows.data()), 8).toHex()};
 }

@@ -41,6 +41,8 @@ bool IsMap(const GridDocument& grid);
 bool IsTileSheet(const GridDocument& grid);
 // What the designer's tools place; the designer is built for it.
 PlacingState& ThePlacing();
+// What the windows show of the documents that no file keeps.
+ViewState& TheView();
 TMainForm* MainForm();
 // The designer, built as the main window's button builds it.
 TDesignerForm* DesignerForm();

@@ -26,7 +26,7 @@ const QString SaveFilter = "Character set (*.chr)|*.chr|All files (*.*)|*.*";
 void StartWithWork(int seed, bool saved)
 {
     LoadIntoEditor(Pattern(2048, seed));
-    TheEditor().Select(65);
+    TheView().Select(65);
     TakeDocument("mine.chr", "/somewhere/mine.chr", saved);
 }
 
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(WriteWholeFile(path, "an older, shorter file"));
         FormsFixture forms;
         LoadIntoEditor(Pattern(2048, 5));
-        TheEditor().Select(65);
+        TheView().Select(65);
         TheEditor().Set().MarkUnsaved();
         forms.dialogs.fileAnswers = {path};
 
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(forms.dialogs.openDialogs.first().filter, OpenFilter);
         QCOMPARE(forms.dialogs.openDialogs.first().defaultExt, QString());
         QCOMPARE(SetBytes(), Pattern(2048, 5));
-        QCOMPARE(TheEditor().Selected(), 0);
+        QCOMPARE(TheView().Selected(), 0);
         QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString("0"));
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - font.chr"));
         QVERIFY(forms.dialogs.confirmations.isEmpty());
@@ -128,7 +128,7 @@ private slots:
         FormsFixture forms;
         const QByteArray previous(2048, '\xAA');
         LoadIntoEditor(previous);
-        TheEditor().Select(65);
+        TheView().Select(65);
         forms.dialogs.fileAnswers = {path};
 
         ActionOf(MainForm(), "OpenAction")->trigger();

@@ -33,9 +33,9 @@ private slots:
         PickOnSheet(200);
         QTest::keySequence(MainForm(), QKeySequence("Ctrl+V"));
         QCOMPARE(CharacterBytes(200), copied);
-        const charset::Rows editChar = TheEditor().SelectedRows();
+        const charset::Rows editChar = TheView().SelectedRows();
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(editChar.data()), 8), copied);
-        QCOMPARE(TheEditor().Selected(), 200);
+        QCOMPARE(TheView().Selected(), 200);
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - Untitled *"));
         QCOMPARE(UndoAction()->text(), QString("&Undo Paste"));
         UndoAction()->trigger();
@@ -48,7 +48,7 @@ private slots:
         FormsFixture forms;
         const QByteArray letter = QByteArray::fromHex("3c666e6e60623c00");
         LoadIntoEditor(letter);
-        TheEditor().SetColors(RGB(0, 0, 200), TheEditor().Background());
+        TheView().SetColors(RGB(0, 0, 200), TheView().Background());
         ActionOf(MainForm(), "CopyAction")->trigger();
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), QString("$3c,$66,$6e,$6e,$60,$62,$3c,$00"));

@@ -392,7 +392,7 @@ View ViewOf(Window in)
     if (in == Window::Main) {
         for (const char* name : {"ZoomedImage", "ChrsetImage"})
             take(name);
-        view.Words << Find<QLabel>(MainForm(), "EditedLabel")->text() << QString::number(TheEditor().Selected());
+        view.Words << Find<QLabel>(MainForm(), "EditedLabel")->text() << QString::number(TheView().Selected());
         return view;
     }
     for (const char* name : {"ScreenImage", "CurrentCharImage", "LeftCharImage", "RightCharImage", "KeySetImage"})
@@ -446,19 +446,19 @@ void CompareWithDesignerDrawnAfresh()
 // is part of in the multicolour view.
 TColor ShownColour(int column, int row)
 {
-    const Editor& editor = TheEditor();
-    const std::uint8_t bits = editor.SelectedRows()[std::size_t(row)];
-    if (editor.MulticolourView()) {
-        const TColor pairs[] = {editor.Background(), editor.Multicolour1(), editor.Multicolour2(), editor.Ink()};
+    const ViewState& view = TheView();
+    const std::uint8_t bits = view.SelectedRows()[std::size_t(row)];
+    if (view.MulticolourView()) {
+        const TColor pairs[] = {view.Background(), view.Multicolour1(), view.Multicolour2(), view.Ink()};
         return pairs[(bits >> (6 - 2 * (column / 2))) & 3];
     }
-    return (bits & (0x80 >> column)) != 0 ? editor.Ink() : editor.Background();
+    return (bits & (0x80 >> column)) != 0 ? view.Ink() : view.Background();
 }
 
 // The zoomed view and the sheet draw the selected character from its bytes.
 void CompareSelectedCharacterWithItsBytes()
 {
-    const int selected = TheEditor().Selected();
+    const int selected = TheView().Selected();
     const Canvas& zoomed = std::as_const(*Find<Picture>(MainForm(), "ZoomedImage")).canvas();
     const Canvas& sheet = std::as_const(*Find<Picture>(MainForm(), "ChrsetImage")).canvas();
     for (int row = 0; row < charset::RowsPerChar; ++row)
@@ -556,7 +556,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const Documents after = Now();
-        const int selectedAfter = TheEditor().Selected();
+        const int selectedAfter = TheView().Selected();
         QVERIFY(!(after == before));
         QCOMPARE(HistoryOf(in).count(), 1);
         QCOMPARE(HistoryOf(other).count(), 0);
@@ -578,7 +578,7 @@ private slots:
         QTest::keySequence(window, QKeySequence("Ctrl+Shift+Z"));
         QVERIFY(Now() == after);
         CompareSaved(in, tried.Saved[2]);
-        QCOMPARE(TheEditor().Selected(), selectedAfter);
+        QCOMPARE(TheView().Selected(), selectedAfter);
         if (in == Window::Main)
             CompareShown(in, shownAfter);
         else

@@ -225,7 +225,7 @@ private slots:
         const auto inner = [&](int column) { return view.image().copy(16 * column + 1, 1, 8, 8); };
         QCOMPARE(inner(0), inner(1));
 
-        TheEditor().SetShowMaterials(true);
+        TheView().SetShowMaterials(true);
         // Material 10 is an A: its top row has the middle pixel alone, in a black box at 1, 1.
         QCOMPARE(view.Pixel(1, 1), clBlack);
         QCOMPARE(view.Pixel(2, 2), clBlack);
@@ -240,7 +240,7 @@ private slots:
         TheEditor().TileSet().Apply(set);
         QCOMPARE(inner(1), shownA);
 
-        TheEditor().SetShowMaterials(false);
+        TheView().SetShowMaterials(false);
         QCOMPARE(inner(0), inner(1));
         QCOMPARE(view.Pixel(3, 2), TheEditor().Screen().ShownBackground());
     }

@@ -68,7 +68,7 @@ QByteArray CharacterBytes(int character) { return SetBytes().mid(8 * character, 
 
 QByteArray EditCharBytes()
 {
-    const charset::Rows rows = TheEditor().SelectedRows();
+    const charset::Rows rows = TheView().SelectedRows();
     return QByteArray(reinterpret_cast<const char*>(rows.data()), 8);
 }
 
@@ -80,7 +80,7 @@ void SetCharacter(int character, const QByteArray& rows)
 }
 
 // The options dialog's draw modes: 0 draws with the button pressed, 1 inverts.
-void SetDrawMode(int mode) { TheEditor().SetMode(mode == 1 ? Editor::DrawMode::Invert : Editor::DrawMode::Draw); }
+void SetDrawMode(int mode) { TheView().SetMode(mode == 1 ? ViewState::DrawMode::Invert : ViewState::DrawMode::Draw); }
 
 std::uint8_t SetByte(int index) { return TheEditor().Set().Bytes()[std::size_t(index)]; }
 
@@ -134,7 +134,7 @@ private slots:
 
         Gesture(gestures);
 
-        QCOMPARE(int(TheEditor().SelectedRows()[0]), after);
+        QCOMPARE(int(TheView().SelectedRows()[0]), after);
         QCOMPARE(int(SetByte(8 * character)), after);
         const TColor expected = (after & 0x80) ? clBlack : clWhite;
         QCOMPARE(ZoomedPixel(0, 0), expected);
@@ -267,7 +267,7 @@ private slots:
         FillSetWithPattern();
         PickOnSheet(0);
         const charset::Bytes before = TheEditor().Set().Bytes();
-        const charset::Rows editBefore = TheEditor().SelectedRows();
+        const charset::Rows editBefore = TheView().SelectedRows();
         // Qt reports a second button to the widget that holds the capture, wherever
         // the pointer is.
         QWidget* view = Find(MainForm(), "ZoomedImage");
@@ -278,7 +278,7 @@ private slots:
         charset::Bytes expected = before;
         expected[0] |= 0x80;
         QVERIFY(TheEditor().Set().Bytes() == expected);
-        QCOMPARE(int(TheEditor().SelectedRows()[0]), editBefore[0] | 0x80);
+        QCOMPARE(int(TheView().SelectedRows()[0]), editBefore[0] | 0x80);
     }
 
     void sheetPressPicksCharacter_data()
@@ -307,7 +307,7 @@ private slots:
 
         ClickAt(Find(MainForm(), "ChrsetImage"), button, press);
 
-        QCOMPARE(TheEditor().Selected(), character);
+        QCOMPARE(TheView().Selected(), character);
         QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString::number(character));
         QCOMPARE(EditCharBytes(), CharacterBytes(character));
         const bool topLeftInk = SetByte(8 * character) & 0x80;
@@ -321,7 +321,7 @@ private slots:
         FormsFixture forms;
         Gesture("L");
         PickOnSheet(200);
-        QCOMPARE(TheEditor().Selected(), 200);
+        QCOMPARE(TheView().Selected(), 200);
         QVERIFY(TheEditor().Set().IsModified());
         QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
         QCOMPARE(int(SetByte(0)), 0x80);
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(CharacterBytes(255), after);
         QCOMPARE(EditCharBytes(), after);
         QVERIFY(std::equal(setBefore.begin(), setBefore.begin() + 2040, TheEditor().Set().Bytes().begin()));
-        QCOMPARE(TheEditor().Selected(), 255);
+        QCOMPARE(TheView().Selected(), 255);
         QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString("255"));
         for (int row = 0; row < 8; ++row) {
             const TColor expected = (static_cast<std::uint8_t>(after[row]) & 0x80) ? clBlack : clWhite;

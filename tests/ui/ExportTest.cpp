@@ -170,7 +170,7 @@ private slots:
         FormsFixture forms;
         QTemporaryDir folder;
         TakeDocument("font.chr", "/somewhere/font.chr", false);
-        TheEditor().Select(65);
+        TheView().Select(65);
         const QString title = MainForm()->windowTitle();
         forms.dialogs.fileAnswers = {folder.filePath("a.prg"), folder.filePath("a.c")};
 
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(TheEditor().Set().IsModified());
         QCOMPARE(TheEditor().Set().Name(), QString("font.chr"));
         QCOMPARE(TheEditor().Set().Path(), QString("/somewhere/font.chr"));
-        QCOMPARE(TheEditor().Selected(), 65);
+        QCOMPARE(TheView().Selected(), 65);
     }
 
     void failedExportShowsTheError_data() { cancelledExportWritesAndShowsNothing_data(); }

@@ -74,15 +74,15 @@ private slots:
         QFETCH(TColor, expected);
         FormsFixture forms;
         LoadIntoEditor(QByteArray(2048, '\xFF'));
-        TheEditor().SetShowGrid(true);
+        TheView().SetShowGrid(true);
         QCOMPARE(CanvasOf("ZoomedImage").Pixel(pixel.x(), pixel.y()), expected);
     }
 
     void switchingTheGridOffRemovesIt()
     {
         FormsFixture forms;
-        TheEditor().SetShowGrid(true);
-        TheEditor().SetShowGrid(false);
+        TheView().SetShowGrid(true);
+        TheView().SetShowGrid(false);
         QVERIFY(AllPixels(CanvasOf("ZoomedImage"), clWhite));
     }
 
@@ -116,7 +116,7 @@ private slots:
         set[std::size_t(8 * character)] = 0x80;
         set[std::size_t(8 * character + 7)] = 0x01;
         LoadIntoEditor(set);
-        TheEditor().Select(character);
+        TheView().Select(character);
         const Canvas& sheet = CanvasOf("ChrsetImage");
         const int x = topLeft.x();
         const int y = topLeft.y();

@@ -18,14 +18,14 @@ QWidget* Zoomed() { return Find(MainForm(), "ZoomedImage"); }
 // The middle of the left pixel of pair `pair` in row `row` of the zoomed view.
 QPoint PairPoint(int row, int pair) { return {32 * pair + 5, 16 * row + 5}; }
 
-std::uint8_t Row(int row) { return TheEditor().SelectedRows()[std::size_t(row)]; }
+std::uint8_t Row(int row) { return TheView().SelectedRows()[std::size_t(row)]; }
 
 void Press(QKeySequence keys) { QTest::keySequence(MainForm(), keys); }
 
 void MulticolourView()
 {
     Action("MulticolourAction")->trigger();
-    QVERIFY(TheEditor().MulticolourView());
+    QVERIFY(TheView().MulticolourView());
 }
 
 }  // namespace
@@ -81,11 +81,11 @@ private slots:
         MainForm()->show();
         QVERIFY(QTest::qWaitForWindowActive(MainForm()));
         Press(QKeySequence("Ctrl+M"));
-        QVERIFY(TheEditor().MulticolourView());
+        QVERIFY(TheView().MulticolourView());
         Press(QKeySequence("Ctrl+2"));
-        QCOMPARE(TheEditor().Pen(), 1);
+        QCOMPARE(TheView().Pen(), 1);
         Press(QKeySequence("Ctrl+1"));
-        QCOMPARE(TheEditor().Pen(), 0);
+        QCOMPARE(TheView().Pen(), 0);
     }
 
     // Over one stroke a pair turns into the pen once, or the pen back into 00, however
@@ -94,8 +94,8 @@ private slots:
     {
         FormsFixture forms;
         MulticolourView();
-        TheEditor().SetMode(Editor::DrawMode::Invert);
-        TheEditor().SetPen(1);
+        TheView().SetMode(ViewState::DrawMode::Invert);
+        TheView().SetPen(1);
         charset::Bytes set{};
         set[0] = 0b01100000;
         LoadIntoEditor(set);
@@ -161,8 +161,8 @@ private slots:
         forms.dialogs.colorAnswers = {Hex(0x112233), Hex(0x445566)};
         Action("Multicolour1ColorAction")->trigger();
         Action("Multicolour2ColorAction")->trigger();
-        QCOMPARE(TheEditor().Multicolour1(), Hex(0x112233));
-        QCOMPARE(TheEditor().Multicolour2(), Hex(0x445566));
+        QCOMPARE(TheView().Multicolour1(), Hex(0x112233));
+        QCOMPARE(TheView().Multicolour2(), Hex(0x445566));
         const Canvas& zoomed = std::as_const(*Find<Picture>(MainForm(), "ZoomedImage")).canvas();
         const Canvas& sheet = std::as_const(*Find<Picture>(MainForm(), "ChrsetImage")).canvas();
         const TColor expected[] = {clWhite, Hex(0x112233), Hex(0x445566), clBlack};

@@ -27,8 +27,8 @@ QRadioButton* InvertModeButton() { return Find<QRadioButton>(Options(), "InvertM
 QCheckBox* GridCheckBox() { return Find<QCheckBox>(Options(), "GridCheckBox"); }
 
 // The draw mode as the dialog numbers it: 0 draws, 1 inverts.
-int DrawMode() { return TheEditor().Mode() == Editor::DrawMode::Invert ? 1 : 0; }
-void SetDrawMode(int mode) { TheEditor().SetMode(mode == 1 ? Editor::DrawMode::Invert : Editor::DrawMode::Draw); }
+int DrawMode() { return TheView().Mode() == ViewState::DrawMode::Invert ? 1 : 0; }
+void SetDrawMode(int mode) { TheView().SetMode(mode == 1 ? ViewState::DrawMode::Invert : ViewState::DrawMode::Draw); }
 
 const QString& ExportAddress() { return TheEditor().Set().ExportAddress(); }
 
@@ -207,7 +207,7 @@ private slots:
     {
         FormsFixture forms;
         SetDrawMode(1);
-        TheEditor().SetShowGrid(true);
+        TheView().SetShowGrid(true);
         ShowOptions();
         QVERIFY(InvertModeButton()->isChecked());
         QVERIFY(!DrawModeButton()->isChecked());
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(DrawMode(), 0);
 
         SetDrawMode(1);
-        TheEditor().SetShowGrid(false);
+        TheView().SetShowGrid(false);
         ShowOptions();
         QVERIFY(InvertModeButton()->isChecked());
         QVERIFY(!GridCheckBox()->isChecked());
@@ -246,18 +246,18 @@ private slots:
         ShowOptions();
 
         ClickIndicator(GridCheckBox());
-        QVERIFY(TheEditor().ShowGrid());
+        QVERIFY(TheView().ShowGrid());
         QVERIFY(Options()->isVisible());
         QCOMPARE(zoomed.Pixel(126, 0), clGridGrey);
         QCOMPARE(zoomed.Pixel(127, 0), clWhite);
 
         ClickIndicator(GridCheckBox());
-        QVERIFY(!TheEditor().ShowGrid());
+        QVERIFY(!TheView().ShowGrid());
         QCOMPARE(zoomed.Pixel(126, 0), clWhite);
 
         ClickIndicator(GridCheckBox());
         Options()->close();
-        QVERIFY(TheEditor().ShowGrid());
+        QVERIFY(TheView().ShowGrid());
         QCOMPARE(zoomed.Pixel(126, 0), clGridGrey);
     }
 

@@ -305,7 +305,7 @@ private slots:
         FillVariedSet();
         FillVariedScreen();
         TheEditor().Set().SetExportAddress("c000");
-        TheEditor().SetColors(RGB(200, 10, 20), RGB(5, 60, 250));
+        TheView().SetColors(RGB(200, 10, 20), RGB(5, 60, 250));
         QVERIFY(WriteWholeFile(At("set.chr"), SetBytes()));
         forms.dialogs.fileAnswers = {At("screen.scr"), At("screen.prg")};
         OpenDesigner();
@@ -324,8 +324,8 @@ private slots:
         if (assembler >= 0)
             QCOMPARE(forms.dialogs.choices.at(0).second, int(asmsource::DefaultAssembler));
         converterArgs.replaceInStrings("%1", At("converted.out"));
-        converterArgs.replaceInStrings("%ink", HexColor(TheEditor().Ink()));
-        converterArgs.replaceInStrings("%paper", HexColor(TheEditor().Background()));
+        converterArgs.replaceInStrings("%ink", HexColor(TheView().Ink()));
+        converterArgs.replaceInStrings("%paper", HexColor(TheView().Background()));
         converterArgs.replaceInStrings(QRegularExpression("^(set|screen)"), folder_.path() + "/\\1");
         QCOMPARE(Converted(converterArgs), "0");
         QCOMPARE(ReadWholeFile(At("converted.out")), ReadWholeFile(At("window.out")));

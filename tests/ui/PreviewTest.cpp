@@ -33,7 +33,7 @@ QPushButton* PreviewOkButton() { return Find<QPushButton>(Preview(), "OkButton")
 void ShowPreviewOf(const charset::Rows& rows)
 {
     charset::Bytes set = TheEditor().Set().Bytes();
-    std::copy(rows.begin(), rows.end(), set.begin() + charset::RowsPerChar * TheEditor().Selected());
+    std::copy(rows.begin(), rows.end(), set.begin() + charset::RowsPerChar * TheView().Selected());
     LoadIntoEditor(set);
     Preview()->show();
 }
@@ -61,7 +61,7 @@ private slots:
         QFETCH(QByteArray, rows);
         QFETCH(QRect, inkInTile);
         FormsFixture forms;
-        TheEditor().SetColors(Ink, Background);
+        TheView().SetColors(Ink, Background);
         charset::Rows character{};
         std::copy(rows.begin(), rows.end(), character.begin());
 

@@ -504,8 +504,8 @@ private slots:
         Editor& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 65}, {1, 2}));
         Action("ShowMaterialsAction")->trigger();
-        QVERIFY(editor.ShowsMaterials());
-        editor.SetShowMaterials(false);
+        QVERIFY(TheView().ShowsMaterials());
+        TheView().SetShowMaterials(false);
         QVERIFY(!Action("ShowMaterialsAction")->isChecked());
 
         ThePlacing().SetLeftChar(65);

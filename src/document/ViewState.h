@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/charset/CharSet.h"
+#include "core/machine/TColor.h"
+
+#include <QObject>
+
+class SetDocument;
+
+// What the windows show of the set and screens that no file keeps: the selected
+// character, the colours the set is drawn in, the main window's draw mode, grid and
+// multicolour view, and whether the designer writes each cell's material over it.
+class ViewState : public QObject {
+    Q_OBJECT
+public:
+    // Selects the character an undo or a redo of `set` asks for.
+    explicit ViewState(const SetDocument& set);
+
+    int Selected() const { return selected_; }
+    void Select(int character);
+    charset::Rows SelectedRows() const;
+
+    // The main window's colours: the set is drawn in them, the files know nothing of them.
+    TColor Ink() const { return ink_; }
+    TColor Background() const { return background_; }
+    void SetColors(TColor ink, TColor background);
+
+    // The main window's multicolour view: the set drawn and edited as pixel pairs in the
+    // background (00), multicolour 1 (01), multicolour 2 (10) and the ink (11); the pen is
+    // the pair the left button paints.
+    bool MulticolourView() const { return multicolourView_; }
+    void SetMulticolourView(bool on);
+    TColor Multicolour1() const { return multicolour1_; }
+    TColor Multicolour2() const { return multicolour2_; }
+    void SetMulticolours(TColor first, TColor second);
+    int Pen() const { return pen_; }
+    void SetPen(int pen);
+
+    enum class DrawMode { Draw, Invert };
+    DrawMode Mode() const { return mode_; }
+    void SetMode(DrawMode mode) { mode_ = mode; }
+    bool ShowGrid() const { return showGrid_; }
+    void SetShowGrid(bool show);
+    // Whether the designer writes each cell's material over it.
+    bool ShowsMaterials() const { return showMaterials_; }
+    void SetShowMaterials(bool show);
+
+signals:
+    void selectionChanged(int character);
+    void colorsChanged();
+    void gridChanged();
+    void materialsShownChanged();
+
+private:
+    const SetDocument& set_;
+    int selected_ = 0;
+    TColor ink_ = clBlack;
+    TColor background_ = clWhite;
+    bool multicolourView_ = false;
+    TColor multicolour1_;
+    TColor multicolour2_;
+    int pen_ = 3;
+    DrawMode mode_ = DrawMode::Draw;
+    bool showGrid_ = false;
+    bool showMaterials_ = false;
+};
