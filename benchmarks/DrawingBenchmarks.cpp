@@ -9,6 +9,7 @@
 #include "designer/ScreenView.h"
 #include "document/Editor.h"
 #include "main/MainForm.h"
+#include "main/ZoomedCharacter.h"
 #include "platform/Canvas.h"
 
 #include <QScrollBar>
@@ -69,8 +70,9 @@ void ZoomDrawCurrentChar(benchmark::State& state)
     LoadRandomSet();
     BenchMainWindow().View().Select(SelectedCharacter);
     BenchMainWindow().View().SetShowGrid(true);
+    ZoomedCharacter& zoomed = *BenchMainWindow().findChild<ZoomedCharacter*>();
     for (auto _ : state) {
-        BenchMainWindow().DrawCurrentChar();
+        zoomed.Draw();
         benchmark::ClobberMemory();
     }
 }

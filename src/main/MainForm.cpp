@@ -4,22 +4,25 @@
 #include "dialogs/OptionsForm.h"
 #include "dialogs/TiledForm.h"
 #include "document/Editor.h"
+#include "main/ZoomedCharacter.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
 
 #include <QCloseEvent>
 
 TMainForm::TMainForm(Editor& editor)
-    : editor_(editor), viewState_(editor.Set()),
-      setCommands_{editor, viewState_, this, [this] { FinishStroke(); }}, commands_{editor, viewState_, this,
-                                                                                    [this] {
-                                                                                        FinishStroke();
-                                                                                        if (designer_)
-                                                                                            designer_->InterruptTool();
-                                                                                    }},
+    : editor_(editor),
+      viewState_(editor.Set()), setCommands_{editor, viewState_, this, [this] { zoomed_->FinishStroke(); }},
+      commands_{editor, viewState_, this,
+                [this] {
+                    zoomed_->FinishStroke();
+                    if (designer_)
+                        designer_->InterruptTool();
+                }},
       recovery_(editor, viewState_, this)
 {
     ui_.SetUpUi(this);
+    zoomed_ = new ZoomedCharacter(editor_.Set(), viewState_, ui_.ZoomedImage);
     setAcceptDrops(true);
     connect(ui_.ExitAction, &QAction::triggered, this, &TMainForm::close);
     connect(ui_.AboutAction, &QAction::triggered, this, &TMainForm::ShowAbout);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/CommandContext.h"
-#include "core/render/Render.h"
+#include "core/machine/TColor.h"
 #include "document/ViewState.h"
 #include "main/MainFormUi.h"
 #include "main/MainProjectUi.h"
@@ -19,6 +19,7 @@ class Editor;
 class TDesignerForm;
 class TOptionsForm;
 class TTiledForm;
+class ZoomedCharacter;
 
 // The main window: the sheet of all 256 characters, the zoomed view of the selected
 // one, the two colours they are drawn in, and the menu of every command on the set. It
@@ -43,9 +44,8 @@ public:
     TDesignerForm& Designer();
     TOptionsForm& Options();
     TTiledForm& Preview();
-    // Redraw the sheet and the zoomed view from the set, as every change does.
+    // Redraw the sheet from the set, as every change does.
     void DrawCharSet();
-    void DrawCurrentChar();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,25 +54,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The sheet, the zoomed view, the title and the colours they are drawn in
-    // (MainDrawing).
+    // The sheet, the title and the colours they are drawn in (MainDrawing).
     void ConnectDrawing();
     void DrawCharacters(const std::vector<int>& characters);
     void ShowSelection(int character);
     void UpdateCaption();
-    render::PairColors PairColors() const;
     std::optional<TColor> PickColor();
     void PickPanelColor(ColorPanel* panel);
 
-    // Pixels, the selection and whole-character commands (MainEditing).
+    // The selection and whole-character commands (MainEditing).
     void ConnectEditing();
-    void ZoomedImageMouseDown(Qt::MouseButton button, int x, int y);
-    void ZoomedImageMouseMove(int x, int y);
-    void ZoomedImageMouseUp(Qt::MouseButton button);
     void ChrsetImageMouseDown(Qt::MouseButton button, int x, int y);
-    void PaintStroke(int column, int row);
-    void PaintPair(int pair, int row);
-    void FinishStroke();
     void CopyCharacter();
     void PasteCharacter();
     void ReplaceSelected(const QString& name, const charset::Rows& rows);
@@ -107,19 +99,7 @@ private:
     TOptionsForm* options_ = nullptr;
     TTiledForm* preview_ = nullptr;
     TDesignerForm* designer_ = nullptr;
+    ZoomedCharacter* zoomed_ = nullptr;
     TColor lastAcceptedColor_ = clBlack;
     bool shownOnce_ = false;
-
-    // A press on the zoomed view and the moves that follow it until its button is
-    // released: one undo step, in pixels of the character.
-    struct PixelStroke {
-        Qt::MouseButton Button;
-        int Number;
-        int LastColumn;
-        int LastRow;
-        // Pixels the stroke has inverted, bit 8 * row + column; each once per stroke.
-        std::uint64_t Inverted;
-    };
-    std::optional<PixelStroke> stroke_;
-    int strokesMade_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "main/MainForm.h"
 
 #include "document/Editor.h"
+#include "main/ZoomedCharacter.h"
 
 #include <QPixmap>
 
@@ -24,7 +25,7 @@ void TMainForm::ConnectMulticolour()
 {
     viewUi_.SetUpUi(this, ui_.HelpMenu->menuAction());
     connect(viewUi_.MulticolourAction, &QAction::toggled, this, [this](bool on) {
-        FinishStroke();
+        zoomed_->FinishStroke();
         viewState_.SetMulticolourView(on);
     });
     connect(viewUi_.Multicolour1ColorAction, &QAction::triggered, this, [this] { PickMulticolour(1); });

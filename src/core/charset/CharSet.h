@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,5 +28,12 @@ constexpr bool IsInk(std::uint8_t row, int column) { return (row >> (7 - column)
 
 // The mask of the pixel in `column`.
 constexpr std::uint8_t ColumnMask(int column) { return static_cast<std::uint8_t>(0x80u >> column); }
+
+// The set with the rows of `character` replaced.
+inline Bytes WithCharacter(Bytes set, int character, const Rows& rows)
+{
+    std::copy(rows.begin(), rows.end(), set.begin() + RowsPerChar * character);
+    return set;
+}
 
 }  // namespace charset

@@ -6,6 +6,10 @@
 // how a view that shows part of that picture fits in the room it has.
 namespace cellpixels {
 
+// The column (or row) of cells `cellPixels` wide that a pixel lies in, counted on past
+// either edge: a pixel left of or above the picture lies in cell -1 and further.
+constexpr int CellOfPixel(int pixel, int cellPixels) { return pixel / cellPixels - (pixel % cellPixels < 0 ? 1 : 0); }
+
 // The cell under a point of the picture of a grid `columns` x `rows`; a point outside
 // counts as the nearest cell, so a drag that leaves the picture keeps going along its edge.
 screen::Cell ClampedCell(int x, int y, int columns, int rows, int cellPixels);
