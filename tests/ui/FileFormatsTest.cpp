@@ -1,7 +1,7 @@
 // The table of file formats is what the converter and the windows' file dialogs go by:
 // every extension it lists tells its format to the converter and is shown by the
-// format's dialog, and only the formats it marks as holding the machine's screen refuse
-// a screen of another size.
+// format's dialog, only the formats it marks as holding the machine's screen refuse a
+// screen of another size, and a screen written as a program loads where it says.
 #include "Forms.h"
 #include "convert/CommandLine.h"
 #include "convert/Conversion.h"
@@ -56,10 +56,10 @@ bool WritesScreen(Format format)
 
 Result<convert::Request> Parsed(const std::vector<std::string>& args) { return convert::ParseCommandLine(args); }
 
-std::vector<std::uint8_t> ProjectOfWideScreen()
+std::vector<std::uint8_t> ProjectOf(const screen::ScreenData& shown)
 {
     project::Project made;
-    made.Screens.push_back({"wide", screen::BlankScreen(41, 3, 32, 0, 1)});
+    made.Screens.push_back({"shown", shown});
     return project::WriteProject(made);
 }
 
@@ -116,12 +116,23 @@ private slots:
             const Result<convert::Request> request =
                 Parsed({"game.mosaikon", "-o", "out", "--to", std::string(format.Name)});
             QVERIFY(request);
-            const convert::Outcome outcome = convert::Convert(*request, ProjectOfWideScreen(), {});
+            const convert::Outcome outcome =
+                convert::Convert(*request, ProjectOf(screen::BlankScreen(41, 3, 32, 0, 1)), {});
             QCOMPARE(!outcome, !format.MachineScreenHolder.empty());
             if (!outcome)
                 QVERIFY2(outcome.error().Reason.find(std::string(format.MachineScreenHolder) +
                                                      " holds a screen of 40 x 25") != std::string::npos,
                          outcome.error().Reason.c_str());
+        }
+
+        if (format.ScreenLoadAddress) {
+            const Result<convert::Request> request =
+                Parsed({"game.mosaikon", "-o", "out", "--to", std::string(format.Name)});
+            QVERIFY(request);
+            const convert::Outcome outcome = convert::Convert(*request, ProjectOf(screen::FreshScreen()), {});
+            QVERIFY(outcome);
+            const std::vector<std::uint8_t>& program = outcome->Outputs.front().Bytes;
+            QCOMPARE(program.at(0) | program.at(1) << 8, int(*format.ScreenLoadAddress));
         }
 
         // The window's file dialog of the format shows its files by every extension.

@@ -1,5 +1,6 @@
 #include "core/exports/RunnablePrg.h"
 
+#include "core/formats/FileFormats.h"
 #include "viewer/MapViewerProgram.h"
 #include "viewer/ViewerProgram.h"
 
@@ -22,7 +23,7 @@ constexpr int SlideSize = 2 * screen::CellCount + 1;
 constexpr int SettingsSize = 6;
 
 // Both viewers load at BASIC's start, after their load address.
-constexpr std::uint16_t BasicStart = 0x1001;
+constexpr std::uint16_t BasicStart = *formats::FormatOf(formats::Format::Runnable).ScreenLoadAddress;
 static_assert((viewer::Program[0] | viewer::Program[1] << 8) == BasicStart);
 static_assert((mapviewer::Program[0] | mapviewer::Program[1] << 8) == BasicStart);
 // Where BASIC's memory ends on a Plus/4, under the machine's I/O.

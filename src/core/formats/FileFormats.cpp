@@ -9,58 +9,6 @@ namespace formats {
 
 namespace {
 
-constexpr std::array<FileFormat, 12> Formats = {{
-    {.Kind = Format::Chr, .Name = "chr", .Extensions = {"chr"}, .Files = "Character set", .MachineScreenHolder = {}},
-    {.Kind = Format::Prg,
-     .Name = "prg",
-     .Extensions = {"prg"},
-     .Files = "Prg files",
-     .MachineScreenHolder = "a screen program",
-     .AllFiles = "All files(*.*)"},
-    {.Kind = Format::C, .Name = "c", .Extensions = {"c"}, .Files = "C sources", .MachineScreenHolder = {}},
-    {.Kind = Format::Asm,
-     .Name = "asm",
-     .Extensions = {"asm", "s", "a"},
-     .Files = "Assembler sources",
-     .MachineScreenHolder = {}},
-    {.Kind = Format::Scr,
-     .Name = "scr",
-     .Extensions = {"scr"},
-     .Files = "Screen files",
-     .MachineScreenHolder = "a .scr file"},
-    {.Kind = Format::Png, .Name = "png", .Extensions = {"png"}, .Files = "PNG images", .MachineScreenHolder = {}},
-    {.Kind = Format::Runnable,
-     .Name = "runnable",
-     .Extensions = {},
-     .Files = {},
-     .MachineScreenHolder = "the runnable program"},
-    {.Kind = Format::Project,
-     .Name = "mosaikon",
-     .Extensions = {"mosaikon"},
-     .Files = "Mosaikon projects",
-     .MachineScreenHolder = {},
-     .HoldsScreens = true},
-    {.Kind = Format::Petmate,
-     .Name = "petmate",
-     .Extensions = {"petmate"},
-     .Files = "Petmate workspaces",
-     .MachineScreenHolder = {},
-     .HoldsScreens = true},
-    {.Kind = Format::CharPad,
-     .Name = "ctm",
-     .Extensions = {"ctm"},
-     .Files = "CharPad maps",
-     .MachineScreenHolder = {},
-     .HoldsScreens = true},
-    {.Kind = Format::VChar64,
-     .Name = "vchar64proj",
-     .Extensions = {"vchar64proj"},
-     .Files = "VChar64 projects",
-     .MachineScreenHolder = {},
-     .HoldsScreens = true},
-    {.Kind = Format::Raw, .Name = "raw", .Extensions = {}, .Files = {}, .MachineScreenHolder = {}},
-}};
-
 std::string Lowered(std::string_view text)
 {
     std::string lowered(text);
@@ -105,8 +53,6 @@ std::string AllFilesEntry(const FileFormat& format) { return std::string(format.
 }  // namespace
 
 std::span<const FileFormat> Table() { return Formats; }
-
-const FileFormat& FormatOf(Format format) { return *std::ranges::find(Formats, format, &FileFormat::Kind); }
 
 std::optional<Format> FormatNamed(std::string_view name, bool asExtension)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,12 +32,70 @@ struct FileFormat {
     // The filter's last entry; the program files' has always been written without its
     // space.
     std::string_view AllFiles = "All files (*.*)";
+    // Where the machine loads a screen written in it: a screen program at colour memory
+    // (its codes follow at 0x0C00), a runnable program at BASIC's start; none for a file
+    // that is no program of a fixed place.
+    std::optional<std::uint16_t> ScreenLoadAddress = std::nullopt;
     // Whether it holds many screens: a project, or a workspace or a map read as one.
     bool HoldsScreens = false;
 };
 
+inline constexpr std::array<FileFormat, 12> Formats = {{
+    {.Kind = Format::Chr, .Name = "chr", .Extensions = {"chr"}, .Files = "Character set", .MachineScreenHolder = {}},
+    {.Kind = Format::Prg,
+     .Name = "prg",
+     .Extensions = {"prg"},
+     .Files = "Prg files",
+     .MachineScreenHolder = "a screen program",
+     .AllFiles = "All files(*.*)",
+     .ScreenLoadAddress = 0x0800},
+    {.Kind = Format::C, .Name = "c", .Extensions = {"c"}, .Files = "C sources", .MachineScreenHolder = {}},
+    {.Kind = Format::Asm,
+     .Name = "asm",
+     .Extensions = {"asm", "s", "a"},
+     .Files = "Assembler sources",
+     .MachineScreenHolder = {}},
+    {.Kind = Format::Scr,
+     .Name = "scr",
+     .Extensions = {"scr"},
+     .Files = "Screen files",
+     .MachineScreenHolder = "a .scr file"},
+    {.Kind = Format::Png, .Name = "png", .Extensions = {"png"}, .Files = "PNG images", .MachineScreenHolder = {}},
+    {.Kind = Format::Runnable,
+     .Name = "runnable",
+     .Extensions = {},
+     .Files = {},
+     .MachineScreenHolder = "the runnable program",
+     .ScreenLoadAddress = 0x1001},
+    {.Kind = Format::Project,
+     .Name = "mosaikon",
+     .Extensions = {"mosaikon"},
+     .Files = "Mosaikon projects",
+     .MachineScreenHolder = {},
+     .HoldsScreens = true},
+    {.Kind = Format::Petmate,
+     .Name = "petmate",
+     .Extensions = {"petmate"},
+     .Files = "Petmate workspaces",
+     .MachineScreenHolder = {},
+     .HoldsScreens = true},
+    {.Kind = Format::CharPad,
+     .Name = "ctm",
+     .Extensions = {"ctm"},
+     .Files = "CharPad maps",
+     .MachineScreenHolder = {},
+     .HoldsScreens = true},
+    {.Kind = Format::VChar64,
+     .Name = "vchar64proj",
+     .Extensions = {"vchar64proj"},
+     .Files = "VChar64 projects",
+     .MachineScreenHolder = {},
+     .HoldsScreens = true},
+    {.Kind = Format::Raw, .Name = "raw", .Extensions = {}, .Files = {}, .MachineScreenHolder = {}},
+}};
+
 std::span<const FileFormat> Table();
-const FileFormat& FormatOf(Format format);
+constexpr const FileFormat& FormatOf(Format format) { return *std::ranges::find(Formats, format, &FileFormat::Kind); }
 
 // The format of the name the converter's options take, or of an extension alone when
 // `asExtension`; in any case.

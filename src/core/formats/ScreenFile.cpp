@@ -3,6 +3,7 @@
 #include "core/base/FileFormatError.h"
 #include "core/base/NumberText.h"
 #include "core/formats/CharSetFile.h"
+#include "core/formats/FileFormats.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +15,9 @@ namespace screen {
 
 namespace {
 
-// Colour memory starts at 0x0800 and screen memory 1 KiB later at 0x0C00; the bytes
+// Colour memory starts where the program loads and screen memory 1 KiB later; the bytes
 // between the two 1000-byte blocks are padding.
-constexpr std::uint16_t PrgLoadAddress = 0x0800;
+constexpr std::uint16_t PrgLoadAddress = *formats::FormatOf(formats::Format::Prg).ScreenLoadAddress;
 constexpr std::size_t MemoryBlock = 1024;
 
 void Append(std::vector<std::uint8_t>& file, const Codes& codes)
