@@ -273,6 +273,24 @@ class RunnableOnMachineTest : public QObject {
         QCOMPARE(after.pixel(FrameLeft + 300, FrameTop + 190), boot.pixel(FrameLeft + 300, FrameTop + 190));
     }
 
+    // BASIC's reading of each TED register a viewer changes is, once it gave the machine
+    // back, what it was at start.
+    void CompareRegistersWithBoot(int run) const
+    {
+        const QStringList names{"FF06", "FF07", "FF12", "FF13", "FF14", "FF15", "FF16", "FF17", "FF18", "FF19"};
+        const QJsonObject boot = state_["bootRegisters"].toObject();
+        const QJsonObject after = state_["runs"].toArray()[run - 1].toObject()["registers"].toObject();
+        QCOMPARE(boot.keys(), names);
+        QCOMPARE(after.keys(), names);
+        for (const QString& name : names)
+            QVERIFY2(after[name] == boot[name],
+                     qPrintable(QString("$%1 is %2 after run %3, %4 at start")
+                                    .arg(name)
+                                    .arg(after[name].toInt())
+                                    .arg(run)
+                                    .arg(boot[name].toInt())));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -371,6 +389,7 @@ private slots:
     void keyGivesTheMachineBack()
     {
         CompareReadyWithBoot(Frame("1-after.png"), state_["runs"].toArray()[0].toObject()["readyRow"].toInt());
+        CompareRegistersWithBoot(1);
     }
 
     void modeShowsAsRendered_data()
@@ -435,7 +454,7 @@ private slots:
 
         const QJsonObject after = state_["runs"].toArray()[run - 1].toObject();
         CompareReadyWithBoot(Frame(QString("%1-after.png").arg(run)), after["readyRow"].toInt());
-        QCOMPARE(after["registers"].toString(), state_["bootRegisters"].toString());
+        CompareRegistersWithBoot(run);
     }
 
     // After RUN the first screen shows, each key shows the next, border and mode included,
@@ -455,7 +474,7 @@ private slots:
         }
         const QJsonObject after = state_["runs"].toArray()[SlideshowRun - 1].toObject();
         CompareReadyWithBoot(Frame(QString("%1-after.png").arg(SlideshowRun)), after["readyRow"].toInt());
-        QCOMPARE(after["registers"].toString(), state_["bootRegisters"].toString());
+        CompareRegistersWithBoot(SlideshowRun);
     }
 
     void mapScrollsWithTheCursorKeys_data()
@@ -505,7 +524,7 @@ private slots:
         QCOMPARE(farCornerSeen, maxLeft > 0 && maxTop > 0);
         const QJsonObject after = state_["runs"].toArray()[run - 1].toObject();
         CompareReadyWithBoot(Frame(QString("%1-after.png").arg(run)), after["readyRow"].toInt());
-        QCOMPARE(after["registers"].toString(), state_["bootRegisters"].toString());
+        CompareRegistersWithBoot(run);
     }
 
     void setProgramShowsEveryGlyph()
@@ -519,6 +538,7 @@ private slots:
             }
         }
         CompareReadyWithBoot(Frame("2-after.png"), state_["runs"].toArray()[1].toObject()["readyRow"].toInt());
+        CompareRegistersWithBoot(2);
     }
 };
 

@@ -13,9 +13,9 @@
 // the last key is the one that gives READY. A program after --keys=K,... gets those
 // keys (up, down, left, right: the cursor keys) one by one after RUN, a picture after
 // each (OUT/n-key-1.png ...), before the key that gives READY. After boot and after each program
-// BASIC prints the video registers a program may change ($FF06, $FF07, $FF16-$FF18).
-// OUT/state.json tells the rows where READY. stood, those registers and the banner's
-// free-bytes line.
+// BASIC prints the TED registers a viewer changes ($FF06, $FF07, $FF12-$FF19).
+// OUT/state.json tells the rows where READY. stood, those registers (named "FF06" ...,
+// with their values) and the banner's free-bytes line.
 // Pictures are the core's own 384 x 288 frames. Everything is served from 127.0.0.1,
 // and every other request is refused.
 import fs from "node:fs";
@@ -53,7 +53,8 @@ const FLASH_FRAMES = 6, FLASH_GAP_MS = 170;
 // model than its default starts from a program of one zero byte at $7000 instead.
 const CONTENT = model === "PLUS4 PAL" ? "boot.cmd" : "boot.prg";
 const EMPTY_PROGRAM = Buffer.from([0x00, 0x70, 0x00]);
-const REGISTERS_LINE = "?PEEK(65286);PEEK(65287);PEEK(65302);PEEK(65303);PEEK(65304)";
+// Each line BASIC is given prints at most five of them, so that its answer fits one row.
+const REGISTER_LINES = [[0xff06, 0xff07, 0xff12, 0xff13, 0xff14], [0xff15, 0xff16, 0xff17, 0xff18, 0xff19]];
 
 const { chromium } = createRequire(path.join(modules, "noop.js"))("playwright-core");
 const frontEnd = path.join(modules, "@emulatorjs", "emulatorjs", "data");
@@ -86,14 +87,33 @@ const profile = fs.mkdtempSync(path.join(out, "profile-"));
 const savePicture = async (page, name) =>
   fs.writeFileSync(path.join(out, name), Buffer.from(await page.evaluate(() => Machine.shot()), "base64"));
 
-// Types the line that prints the registers and reads what BASIC printed above READY.
-async function registers(page) {
+// Types a line that prints the registers and reads BASIC's answer: the last row with text
+// above the READY. that follows it, which must hold one number for each register.
+async function registerValues(page, addresses) {
+  const line = "?" + addresses.map((address) => `PEEK(${address})`).join(";");
   const before = await page.evaluate(() => Machine.lastReadyRow());
-  const keys = [...REGISTERS_LINE].map((c) => c.charCodeAt(0)).concat([RETURN]);
+  const keys = [...line].map((c) => c.charCodeAt(0)).concat([RETURN]);
   await page.evaluate(([k, ms]) => Machine.type(k, ms), [keys, TIMEOUT_MS]);
   await page.evaluate(([row, ms]) => Machine.until(() => Machine.lastReadyRow() > row, ms, "READY. after PEEK"),
                       [before, TIMEOUT_MS]);
-  return page.evaluate(() => Machine.rowText(Machine.lastReadyRow() - 1));
+  const answer = await page.evaluate(() => {
+    let row = Machine.lastReadyRow() - 1;
+    while (row > 0 && Machine.rowText(row) === "") row--;
+    return Machine.rowText(row);
+  });
+  const values = answer.trim().split(/ +/).map(Number);
+  if (values.length !== addresses.length || !values.every((v) => Number.isInteger(v) && v >= 0 && v <= 255))
+    throw new Error(`BASIC answered ${line} with "${answer}", not ${addresses.length} byte values`);
+  return values;
+}
+
+async function registers(page) {
+  const named = {};
+  for (const addresses of REGISTER_LINES) {
+    const values = await registerValues(page, addresses);
+    addresses.forEach((address, i) => { named[address.toString(16).toUpperCase()] = values[i]; });
+  }
+  return named;
 }
 
 let context;
