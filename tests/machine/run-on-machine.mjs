@@ -91,6 +91,8 @@ const savePicture = async (page, name) =>
 // above the READY. that follows it, which must hold one number for each register.
 async function registerValues(page, addresses) {
   const line = "?" + addresses.map((address) => `PEEK(${address})`).join(";");
+  // A viewer may still be clearing the screen on its way out; BASIC takes the line only at READY.
+  await page.evaluate((ms) => Machine.until(() => Machine.lastReadyRow() >= 0, ms, "READY. before PEEK"), TIMEOUT_MS);
   const before = await page.evaluate(() => Machine.lastReadyRow());
   const keys = [...line].map((c) => c.charCodeAt(0)).concat([RETURN]);
   await page.evaluate(([k, ms]) => Machine.type(k, ms), [keys, TIMEOUT_MS]);
