@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     std::printf("Start-up is measured on the %s platform.\n", startupPlatform);
     QApplication app(argc, argv);
     Session session;
-    UseForDrawing(session.Editor(), session.Window());
+    UseForDrawing(session.ProjectDocument(), session.Window());
     // Shown, as when the user works in them, so drawing schedules their repaints.
     session.Window().show();
     session.Window().Designer().show();

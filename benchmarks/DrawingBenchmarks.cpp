@@ -7,7 +7,7 @@
 #include "core/tiles/TileSheet.h"
 #include "designer/DesignerForm.h"
 #include "designer/ScreenView.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "main/MainForm.h"
 #include "main/ZoomedCharacter.h"
 #include "platform/Canvas.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-Editor* benchEditor = nullptr;
+ProjectDocument* benchEditor = nullptr;
 TMainForm* benchWindow = nullptr;
 
 constexpr TColor FillColor = RGB(12, 34, 56);
@@ -150,7 +150,7 @@ void TileEditRedraw(benchmark::State& state)
     Randomize(map.Tiles);
     for (std::uint8_t& tile : map.Tiles)
         tile %= 64;
-    Editor& editor = BenchEditor();
+    ProjectDocument& editor = BenchEditor();
     editor.TileSet().Apply(set);
     editor.InsertMap(1, "Level", map, screen::LookOf(screen::FreshScreen()));
     TDesignerForm& designer = BenchMainWindow().Designer();
@@ -178,11 +178,11 @@ void ScreenFill(benchmark::State& state)
 
 }  // namespace
 
-Editor& BenchEditor() { return *benchEditor; }
+ProjectDocument& BenchEditor() { return *benchEditor; }
 
 TMainForm& BenchMainWindow() { return *benchWindow; }
 
-void UseForDrawing(Editor& editor, TMainForm& window)
+void UseForDrawing(ProjectDocument& editor, TMainForm& window)
 {
     benchEditor = &editor;
     benchWindow = &window;

@@ -1,10 +1,10 @@
 #pragma once
 
-class Editor;
+class ProjectDocument;
 class TMainForm;
 
 // The editor and main window the drawing benchmarks draw with, made by main() before
 // any benchmark runs.
-Editor& BenchEditor();
+ProjectDocument& BenchEditor();
 TMainForm& BenchMainWindow();
-void UseForDrawing(Editor& editor, TMainForm& window);
+void UseForDrawing(ProjectDocument& editor, TMainForm& window);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "main/MainForm.h"
 
 #include <QStringList>
@@ -11,7 +11,7 @@ class Session {
 public:
     Session();
 
-    ::Editor& Editor() { return editor_; }
+    ::ProjectDocument& ProjectDocument() { return editor_; }
     TMainForm& Window() { return window_; }
 
     // Shows the main window; once it is painted, offers the work of an editor that did
@@ -26,6 +26,6 @@ private:
     };
 
     ProgramSetUp setUp_;
-    ::Editor editor_;
+    ::ProjectDocument editor_;
     TMainForm window_;
 };

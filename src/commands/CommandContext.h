@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class Editor;
+class ProjectDocument;
 class ViewState;
 class QWidget;
 
@@ -11,7 +11,7 @@ class QWidget;
 // how that window ends a gesture under way, so that what a command saves, replaces or
 // asks about is a state of the histories.
 struct CommandContext {
-    Editor& Documents;
+    ProjectDocument& Documents;
     ViewState& View;
     QWidget* Window;
     std::function<void()> EndGestures;

@@ -1,7 +1,7 @@
 #include "commands/ExportPlaces.h"
 
 #include "commands/CommandContext.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
 
@@ -9,18 +9,18 @@
 
 namespace exportplaces {
 
-QString ProjectFolder(const Editor& editor)
+QString ProjectFolder(const ProjectDocument& editor)
 {
     return WorkFolder(editor.HasProject() ? editor.ProjectPath() : QString(), editor.Screen().FilePath());
 }
 
-QString ProjectStem(const Editor& editor, const QString& otherwise)
+QString ProjectStem(const ProjectDocument& editor, const QString& otherwise)
 {
     return editor.HasProject() && !editor.ProjectPath().isEmpty() ? QFileInfo(editor.ProjectPath()).completeBaseName()
                                                                   : otherwise;
 }
 
-FileDialogSpec AtScreen(const Editor& editor, const FileDialogSpec& setup)
+FileDialogSpec AtScreen(const ProjectDocument& editor, const FileDialogSpec& setup)
 {
     const GridDocument& screen = editor.Screen();
     const bool named = editor.HasProject() || screen.FilePath().isEmpty();
@@ -28,7 +28,7 @@ FileDialogSpec AtScreen(const Editor& editor, const FileDialogSpec& setup)
                       named ? screen.Name() : QFileInfo(screen.FilePath()).completeBaseName());
 }
 
-FileDialogSpec AtSet(const Editor& editor, const FileDialogSpec& setup)
+FileDialogSpec AtSet(const ProjectDocument& editor, const FileDialogSpec& setup)
 {
     const SetDocument& set = editor.Set();
     return StartingAt(setup, WorkFolder(editor.HasProject() ? editor.ProjectPath() : QString(), set.Path()),

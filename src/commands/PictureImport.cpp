@@ -3,7 +3,7 @@
 #include "commands/CommandContext.h"
 #include "commands/ScreenChecks.h"
 #include "core/reduction/PictureReduction.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
 #include "platform/Settings.h"
@@ -75,7 +75,7 @@ void ImportImage(const CommandContext& context)
     if (!imported)
         return;
     RememberImportSettings(imported->Settings);
-    Editor& editor = context.Documents;
+    ProjectDocument& editor = context.Documents;
     if (screen->IsModified() &&
         !CurrentDialogs().Confirm(context.Window, "The screen is not saved. Replace it with the picture?"))
         return;

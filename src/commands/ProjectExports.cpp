@@ -7,7 +7,7 @@
 #include "core/exports/ExportNames.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/render/ScreenPicture.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -29,7 +29,7 @@ const FileDialogSpec ExportSlideshowDialog = FormatDialog(formats::Format::Prg, 
 const FileDialogSpec ExportMapSourceDialog = FormatDialog(formats::Format::Asm, "Export map as assembler source");
 const FileDialogSpec ExportMapCDialog = FormatDialog(formats::Format::C, "Export map as C source and header");
 
-std::vector<std::string> ScreenNames(const Editor& editor)
+std::vector<std::string> ScreenNames(const ProjectDocument& editor)
 {
     std::vector<std::string> names;
     for (int index = 0; index < editor.ScreenCount(); ++index)
@@ -46,7 +46,7 @@ std::span<const std::uint8_t> BytesOf(const std::string& text)
 
 void ExportAllScreens(const CommandContext& context)
 {
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     context.EndGestures();
     const std::optional<QString> folder = CurrentDialogs().ChooseFolder(context.Window, "Export all screens to folder",
                                                                         exportplaces::ProjectFolder(editor));
@@ -85,7 +85,7 @@ void ExportAllScreens(const CommandContext& context)
 
 void ExportSlideshow(const CommandContext& context)
 {
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     context.EndGestures();
     std::vector<screen::ScreenData> shown;
     QStringList skipped;
@@ -119,7 +119,7 @@ void ExportSlideshow(const CommandContext& context)
 
 void ExportMap(const CommandContext& context)
 {
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     context.EndGestures();
     const GridDocument& screen = editor.Screen();
     const std::optional<tiles::TileMap> map = screen.Map();

@@ -6,8 +6,8 @@
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ProjectImport.h"
 #include "core/formats/VChar64File.h"
-#include "document/Editor.h"
 #include "document/EditorProject.h"
+#include "document/ProjectDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
@@ -64,7 +64,7 @@ bool WriteProject(const CommandContext& context, const QString& path)
 bool MayReplace(const CommandContext& context)
 {
     context.EndGestures();
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     const bool unsaved =
         editor.HasProject() ? editor.ProjectModified() : editor.Set().IsModified() || editor.Screen().IsModified();
     return !unsaved || CurrentDialogs().Confirm(context.Window, "Current work is not saved. Continue?");
@@ -75,7 +75,7 @@ bool MayReplace(const CommandContext& context)
 void New(const CommandContext& context)
 {
     context.EndGestures();
-    Editor& editor = context.Documents;
+    ProjectDocument& editor = context.Documents;
     if (editor.HasProject() && editor.ProjectModified() &&
         !CurrentDialogs().Confirm(context.Window, "Current work is not saved. Continue?"))
         return;
@@ -137,7 +137,7 @@ bool SaveAs(const CommandContext& context)
 void Close(const CommandContext& context)
 {
     context.EndGestures();
-    Editor& editor = context.Documents;
+    ProjectDocument& editor = context.Documents;
     if (editor.ScreensModified() &&
         !CurrentDialogs().Confirm(context.Window, "The project is not saved. Close it anyway?"))
         return;

@@ -2,7 +2,7 @@
 
 #include "commands/CommandContext.h"
 #include "core/formats/FileFormats.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/Dialogs.h"
 
 namespace screenchecks {

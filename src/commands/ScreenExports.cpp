@@ -7,7 +7,7 @@
 #include "core/exports/CharSetExport.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/render/ScreenPicture.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
@@ -28,7 +28,7 @@ const FileDialogSpec ExportCDialog = FormatDialog(formats::Format::C, "Export sc
 // there is none.
 std::optional<std::vector<std::uint8_t>> RunnableProgram(const CommandContext& context)
 {
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     const GridDocument& screen = editor.Screen();
     const std::optional<tiles::TileMap> map = screen.Map();
     if (!map) {
@@ -62,7 +62,7 @@ void ExportRunnable(const CommandContext& context)
 
 void ExportAssembler(const CommandContext& context)
 {
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     ExportAssemblerSource(
         context.Window, [&](const FileDialogSpec& setup) { return exportplaces::AtScreen(editor, setup); },
         [&](asmsource::Assembler assembler) {
@@ -85,14 +85,14 @@ void RunInEmulator(const CommandContext& context)
 
 void ExportPng(const CommandContext& context)
 {
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     if (const std::optional<int> scale = AskPictureScale(context.Window, "PNG image"))
         SavePicture(context, screenpicture::RenderScreen(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale));
 }
 
 void ExportPngWithBorder(const CommandContext& context)
 {
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     if (const std::optional<int> scale = AskPictureScale(context.Window, "PNG image with border"))
         SavePicture(context,
                     screenpicture::RenderScreenWithBorder(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale));

@@ -4,7 +4,7 @@
 #include "commands/ExportPlaces.h"
 #include "commands/ScreenChecks.h"
 #include "core/formats/ScreenFile.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "files/FileBytes.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"

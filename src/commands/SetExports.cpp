@@ -8,7 +8,7 @@
 #include "core/formats/CharSetFile.h"
 #include "core/machine/ExportAddress.h"
 #include "core/render/SetPicture.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
@@ -87,7 +87,7 @@ void ExportAssembler(const CommandContext& context)
     const std::optional<std::uint16_t> address = CheckedExportAddress(context);
     if (!address)
         return;
-    const Editor& editor = context.Documents;
+    const ProjectDocument& editor = context.Documents;
     ExportAssemblerSource(
         context.Window, [&](const FileDialogSpec& setup) { return exportplaces::AtSet(editor, setup); },
         [&](asmsource::Assembler assembler) {

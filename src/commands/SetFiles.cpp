@@ -3,7 +3,7 @@
 #include "commands/CommandContext.h"
 #include "core/formats/CharSetFile.h"
 #include "core/machine/ExportAddress.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"

@@ -6,7 +6,7 @@
 #include "core/screen/CellPixels.h"
 #include "core/tiles/TileGeometry.h"
 #include "designer/Viewport.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "platform/Picture.h"
 
@@ -20,8 +20,8 @@ constexpr TColor TileEdgeGrey = RGB(128, 128, 128);
 
 }  // namespace
 
-CellPainter::CellPainter(const Editor& editor, const ViewState& viewState, const Viewport& viewport, Picture* screen,
-                         Picture* cell)
+CellPainter::CellPainter(const ProjectDocument& editor, const ViewState& viewState, const Viewport& viewport,
+                         Picture* screen, Picture* cell)
     : editor_(editor), viewState_(viewState), viewport_(viewport), screenImage_(screen), cellImage_(cell),
       zoomedCell_(cellpixels::CellSide(cellpixels::DefaultZoom), cellpixels::CellSide(cellpixels::DefaultZoom))
 {}

@@ -10,7 +10,7 @@
 #include "designer/TileCommands.h"
 #include "designer/Viewport.h"
 #include "dialogs/ChooserForm.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "platform/CharacterPictures.h"
 #include "platform/Dialogs.h"
@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-TDesignerForm::TDesignerForm(Editor& editor, ViewState& viewState, QWidget* parent)
+TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWidget* parent)
     : QMainWindow(parent, Qt::Window), editor_(editor), viewState_(viewState), placing_(editor),
       tools_(new tools::ToolBox(editor, placing_, this)), commands_{editor, viewState, this,
                                                                     [this] { tools_->Interrupt(); }}
@@ -47,10 +47,10 @@ TDesignerForm::TDesignerForm(Editor& editor, ViewState& viewState, QWidget* pare
         connect(&screen, &GridDocument::backgroundChanged, context, [this] { ShowTools(); });
         connect(&screen, &GridDocument::nameChanged, context, [this] { ShowTitle(); });
     });
-    connect(&editor_, &Editor::projectChanged, this, &TDesignerForm::ShowTitle);
-    connect(&editor_, &Editor::screenStateChanged, this, &TDesignerForm::ShowTitle);
+    connect(&editor_, &ProjectDocument::projectChanged, this, &TDesignerForm::ShowTitle);
+    connect(&editor_, &ProjectDocument::screenStateChanged, this, &TDesignerForm::ShowTitle);
     connect(&editor_.Set(), &SetDocument::stateChanged, this, &TDesignerForm::ShowTitle);
-    connect(&editor_, &Editor::currentScreenChanged, this, [this] {
+    connect(&editor_, &ProjectDocument::currentScreenChanged, this, [this] {
         tools_->Interrupt();
         ShowTitle();
         ShowTools();

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-class Editor;
+class ProjectDocument;
 class ViewState;
 class ScreenView;
 class TChooserForm;
@@ -28,7 +28,7 @@ class ToolBox;
 class TDesignerForm : public QMainWindow {
     Q_OBJECT
 public:
-    TDesignerForm(Editor& editor, ViewState& viewState, QWidget* parent);
+    TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWidget* parent);
 
     // What the tools place, which lives as long as the designer.
     PlacingState& Placing() { return placing_; }
@@ -78,7 +78,7 @@ private:
     // The File menu's commands (DesignerFiles).
     void ConnectFiles();
 
-    Editor& editor_;
+    ProjectDocument& editor_;
     ViewState& viewState_;
     PlacingState placing_;
     DesignerFormUi ui_;

@@ -3,7 +3,7 @@
 #include "designer/DesignerForm.h"
 
 #include "dialogs/ChooserForm.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/HistoryActions.h"
 #include "tools/ToolBox.h"

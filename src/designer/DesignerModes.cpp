@@ -3,7 +3,7 @@
 #include "designer/DesignerForm.h"
 
 #include "core/machine/Palette.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/Dialogs.h"
 #include "tools/ToolBox.h"
 
@@ -46,7 +46,7 @@ void TDesignerForm::ConnectModes()
     editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
         connect(&screen, &GridDocument::backgroundChanged, context, [this] { ShowModes(); });
     });
-    connect(&editor_, &Editor::currentScreenChanged, this, &TDesignerForm::ShowModes);
+    connect(&editor_, &ProjectDocument::currentScreenChanged, this, &TDesignerForm::ShowModes);
     modeUi_.FlashingAction->setStatusTip("Cells placed from now on flash, in the modes that flash");
     modeUi_.MulticolourCellsAction->setStatusTip("Cells placed from now on in Multicolour mode are multicolour cells");
     ui_.AddToToolBar(modeUi_.ModeMenu, {modeUi_.FlashingAction, modeUi_.MulticolourCellsAction});

@@ -4,14 +4,14 @@
 #include "core/tiles/TileSheet.h"
 #include "designer/DesignerFormUi.h"
 #include "designer/ScreenView.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "tools/ToolBox.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusTipEvent>
 
-DesignerStatus::DesignerStatus(const Editor& editor, const tools::ToolBox& tools, const ScreenView& view,
+DesignerStatus::DesignerStatus(const ProjectDocument& editor, const tools::ToolBox& tools, const ScreenView& view,
                                const DesignerFormUi& ui, QLabel* cellKindPanel, QMainWindow* window)
     : QObject(window), editor_(editor), tools_(tools), view_(view), ui_(ui), cellKindPanel_(cellKindPanel)
 {

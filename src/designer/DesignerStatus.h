@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Editor;
+class ProjectDocument;
 class QLabel;
 class QMainWindow;
 class ScreenView;
@@ -18,8 +18,8 @@ class ToolBox;
 class DesignerStatus : public QObject {
     Q_OBJECT
 public:
-    DesignerStatus(const Editor& editor, const tools::ToolBox& tools, const ScreenView& view, const DesignerFormUi& ui,
-                   QLabel* cellKindPanel, QMainWindow* window);
+    DesignerStatus(const ProjectDocument& editor, const tools::ToolBox& tools, const ScreenView& view,
+                   const DesignerFormUi& ui, QLabel* cellKindPanel, QMainWindow* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +28,7 @@ private:
     void ShowHoveredCell();
     void ShowToolStatus();
 
-    const Editor& editor_;
+    const ProjectDocument& editor_;
     const tools::ToolBox& tools_;
     const ScreenView& view_;
     const DesignerFormUi& ui_;

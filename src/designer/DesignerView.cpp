@@ -7,7 +7,7 @@
 #include "core/screen/ScreenResize.h"
 #include "designer/ScreenView.h"
 #include "designer/Viewport.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/Dialogs.h"
 #include "tools/ToolBox.h"
 

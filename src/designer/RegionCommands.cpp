@@ -2,14 +2,14 @@
 
 #include "core/screen/ScreenText.h"
 #include "designer/DesignerFormUi.h"
-#include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ProjectDocument.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenClipboard.h"
 #include "tools/ToolBox.h"
 
-RegionCommands::RegionCommands(Editor& editor, PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
-                               QWidget* window)
+RegionCommands::RegionCommands(ProjectDocument& editor, PlacingState& placing, const DesignerFormUi& ui,
+                               tools::ToolBox& tools, QWidget* window)
     : QObject(window), editor_(editor), placing_(placing), ui_(ui), tools_(tools), window_(window)
 {
     connect(ui_.CutAction, &QAction::triggered, this, [this] {

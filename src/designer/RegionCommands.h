@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class Editor;
+class ProjectDocument;
 class PlacingState;
 class QWidget;
 struct DesignerFormUi;
@@ -18,7 +18,7 @@ class ToolBox;
 class RegionCommands : public QObject {
     Q_OBJECT
 public:
-    RegionCommands(Editor& editor, PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
+    RegionCommands(ProjectDocument& editor, PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
                    QWidget* window);
 
     void Copy();
@@ -30,7 +30,7 @@ public:
 private:
     void ShowEnabled();
 
-    Editor& editor_;
+    ProjectDocument& editor_;
     PlacingState& placing_;
     const DesignerFormUi& ui_;
     tools::ToolBox& tools_;

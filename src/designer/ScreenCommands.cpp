@@ -2,11 +2,11 @@
 
 #include "core/screen/Screen.h"
 #include "designer/DesignerFormUi.h"
-#include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ProjectDocument.h"
 #include "platform/Dialogs.h"
 
-QString UnusedScreenName(const Editor& editor, const QString& stem, bool numberTheFirst)
+QString UnusedScreenName(const ProjectDocument& editor, const QString& stem, bool numberTheFirst)
 {
     for (int number = 1;; ++number) {
         const QString name = number == 1 && !numberTheFirst ? stem : stem + ' ' + QString::number(number);
@@ -18,7 +18,8 @@ QString UnusedScreenName(const Editor& editor, const QString& stem, bool numberT
     }
 }
 
-ScreenCommands::ScreenCommands(Editor& editor, const PlacingState& placing, const DesignerFormUi& ui, QWidget* window)
+ScreenCommands::ScreenCommands(ProjectDocument& editor, const PlacingState& placing, const DesignerFormUi& ui,
+                               QWidget* window)
     : QObject(window), editor_(editor), placing_(placing), ui_(ui), window_(window)
 {
     connect(ui_.NewScreenAction, &QAction::triggered, this, &ScreenCommands::NewScreen);
@@ -27,7 +28,7 @@ ScreenCommands::ScreenCommands(Editor& editor, const PlacingState& placing, cons
     connect(ui_.DeleteScreenAction, &QAction::triggered, this, &ScreenCommands::DeleteScreen);
     connect(ui_.NextScreenAction, &QAction::triggered, this, [this] { StepScreen(1); });
     connect(ui_.PreviousScreenAction, &QAction::triggered, this, [this] { StepScreen(-1); });
-    connect(&editor_, &Editor::screensChanged, this, &ScreenCommands::ShowEnabled);
+    connect(&editor_, &ProjectDocument::screensChanged, this, &ScreenCommands::ShowEnabled);
     ShowEnabled();
 }
 

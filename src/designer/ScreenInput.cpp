@@ -1,7 +1,7 @@
 #include "designer/ScreenInput.h"
 
 #include "designer/Viewport.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/Picture.h"
 #include "tools/ToolBox.h"
 
@@ -48,7 +48,7 @@ bool BelongsToMenus(const QWidget& window, const QKeyEvent& event)
 
 }  // namespace
 
-ScreenInput::ScreenInput(const Editor& editor, tools::ToolBox& tools, Viewport& viewport, Picture* screen,
+ScreenInput::ScreenInput(const ProjectDocument& editor, tools::ToolBox& tools, Viewport& viewport, Picture* screen,
                          QWidget* window)
     : QObject(screen), editor_(editor), tools_(tools), viewport_(viewport), screenImage_(screen)
 {

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class Editor;
+class ProjectDocument;
 class Picture;
 class QKeyEvent;
 class QWidget;
@@ -26,7 +26,8 @@ class ScreenInput : public QObject {
     Q_OBJECT
 public:
     // `window` is where the keys are typed.
-    ScreenInput(const Editor& editor, tools::ToolBox& tools, Viewport& viewport, Picture* screen, QWidget* window);
+    ScreenInput(const ProjectDocument& editor, tools::ToolBox& tools, Viewport& viewport, Picture* screen,
+                QWidget* window);
 
     // The shown cell under the pointer: on a map one of the hovered tile's cells, the one
     // pointed at while it is in the hovered tile.
@@ -53,7 +54,7 @@ private:
     void ScrollTowardsPointer();
     void EndDrag();
 
-    const Editor& editor_;
+    const ProjectDocument& editor_;
     tools::ToolBox& tools_;
     Viewport& viewport_;
     Picture* screenImage_;

@@ -1,7 +1,7 @@
 #include "designer/ScreenList.h"
 
 #include "core/render/ScreenPicture.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/FormStyle.h"
 #include "platform/PictureFile.h"
 
@@ -34,7 +34,7 @@ QString CaptionOf(const ScreenDocument& screen)
 
 }  // namespace
 
-ScreenList::ScreenList(Editor& editor, QMainWindow* window) : QObject(window), editor_(editor)
+ScreenList::ScreenList(ProjectDocument& editor, QMainWindow* window) : QObject(window), editor_(editor)
 {
     dock_ = formstyle::Named(new QDockWidget("Screens", window), "ScreenListDock");
     dock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -61,9 +61,9 @@ ScreenList::ScreenList(Editor& editor, QMainWindow* window) : QObject(window), e
                 // its own move.
                 QTimer::singleShot(0, this, [this, from, to] { Moved(from, to > from ? to - 1 : to); });
             });
-    connect(&editor_, &Editor::screensChanged, this, &ScreenList::Rebuild);
-    connect(&editor_, &Editor::currentScreenChanged, this, &ScreenList::ShowCurrent);
-    connect(&editor_, &Editor::projectChanged, this, &ScreenList::ShowProject);
+    connect(&editor_, &ProjectDocument::screensChanged, this, &ScreenList::Rebuild);
+    connect(&editor_, &ProjectDocument::currentScreenChanged, this, &ScreenList::ShowCurrent);
+    connect(&editor_, &ProjectDocument::projectChanged, this, &ScreenList::ShowProject);
     connect(&editor_.Set(), &SetDocument::charactersChanged, this, [this] {
         for (int i = 0; i < editor_.ScreenCount(); ++i)
             stale_.insert(&editor_.ScreenAt(i));

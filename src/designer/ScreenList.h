@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QTimer>
 
-class Editor;
+class ProjectDocument;
 class QDockWidget;
 class QListWidget;
 class QMainWindow;
@@ -16,7 +16,7 @@ class ScreenDocument;
 class ScreenList : public QObject {
     Q_OBJECT
 public:
-    ScreenList(Editor& editor, QMainWindow* window);
+    ScreenList(ProjectDocument& editor, QMainWindow* window);
 
 private:
     void Rebuild();
@@ -25,7 +25,7 @@ private:
     void RedrawStale();
     void Moved(int from, int to);
 
-    Editor& editor_;
+    ProjectDocument& editor_;
     QDockWidget* dock_;
     QListWidget* list_;
     // Pictures wait until the drawing pauses, so a long stroke redraws them once.

@@ -3,7 +3,7 @@
 #include "core/screen/CellPixels.h"
 #include "designer/ScreenInput.h"
 #include "designer/Viewport.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "platform/Picture.h"
 #include "tools/ToolBox.h"
@@ -65,7 +65,7 @@ std::vector<screen::Cell> EdgeCells(const screentools::Region& region)
 
 }  // namespace
 
-ScreenView::ScreenView(Editor& editor, const ViewState& viewState, tools::ToolBox& tools,
+ScreenView::ScreenView(ProjectDocument& editor, const ViewState& viewState, tools::ToolBox& tools,
                        const ScreenViewControls& controls, QWidget* window)
     : QObject(controls.Screen), editor_(editor), viewState_(viewState), tools_(tools), screenImage_(controls.Screen),
       viewport_(*controls.Port), painter_(editor, viewState, viewport_, controls.Screen, controls.Cell),
@@ -80,7 +80,7 @@ ScreenView::ScreenView(Editor& editor, const ViewState& viewState, tools::ToolBo
         connect(&screen, &GridDocument::backgroundChanged, context, [this] { RedrawBackground(); });
         connect(&screen, &GridDocument::stateChanged, context, [this] { FollowFlashing(); });
     });
-    connect(&editor_, &Editor::currentScreenChanged, this, [this] {
+    connect(&editor_, &ProjectDocument::currentScreenChanged, this, [this] {
         FollowSize();
         RedrawBackground();
         FollowFlashing();

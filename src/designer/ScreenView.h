@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-class Editor;
+class ProjectDocument;
 class ViewState;
 class Picture;
 class QWidget;
@@ -47,8 +47,8 @@ class ScreenView : public QObject {
     Q_OBJECT
 public:
     // `window` is where the keys are typed.
-    ScreenView(Editor& editor, const ViewState& viewState, tools::ToolBox& tools, const ScreenViewControls& controls,
-               QWidget* window);
+    ScreenView(ProjectDocument& editor, const ViewState& viewState, tools::ToolBox& tools,
+               const ScreenViewControls& controls, QWidget* window);
 
     // The shown cell under the pointer: the hovered one, or on a map one of the hovered
     // tile's cells.
@@ -105,7 +105,7 @@ private:
     void FlashCells();
     void BlinkTextCursor();
 
-    Editor& editor_;
+    ProjectDocument& editor_;
     const ViewState& viewState_;
     tools::ToolBox& tools_;
     Picture* screenImage_;

@@ -4,8 +4,8 @@
 #include "core/tiles/TileMapping.h"
 #include "designer/DesignerFormUi.h"
 #include "designer/ScreenCommands.h"
-#include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
@@ -29,7 +29,7 @@ struct ProjectMap {
     tiles::TileMap Map;
 };
 
-std::vector<ProjectMap> MapsOf(Editor& editor)
+std::vector<ProjectMap> MapsOf(ProjectDocument& editor)
 {
     std::vector<ProjectMap> maps;
     for (int i = 0; i < editor.ScreenCount(); ++i)
@@ -48,8 +48,8 @@ std::vector<tiles::TileMap> TileMapsOf(const std::vector<ProjectMap>& maps)
 
 }  // namespace
 
-TileCommands::TileCommands(Editor& editor, ViewState& viewState, const PlacingState& placing, const DesignerFormUi& ui,
-                           tools::ToolBox& tools, QMainWindow* window)
+TileCommands::TileCommands(ProjectDocument& editor, ViewState& viewState, const PlacingState& placing,
+                           const DesignerFormUi& ui, tools::ToolBox& tools, QMainWindow* window)
     : QObject(window), editor_(editor), viewState_(viewState), placing_(placing), ui_(ui), tools_(tools),
       window_(window)
 {
@@ -68,7 +68,7 @@ TileCommands::TileCommands(Editor& editor, ViewState& viewState, const PlacingSt
     connect(colourPerCharacter_, &QAction::triggered, this, &TileCommands::ColourPerCharacter);
     connect(showMaterials_, &QAction::triggered, this, [this](bool on) { viewState_.SetShowMaterials(on); });
     connect(setMaterial_, &QAction::triggered, this, &TileCommands::SetMaterial);
-    connect(&editor_, &Editor::currentScreenChanged, this, [this] {
+    connect(&editor_, &ProjectDocument::currentScreenChanged, this, [this] {
         ShowEnabled();
         ShowChecks();
     });

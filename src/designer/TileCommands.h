@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class Editor;
+class ProjectDocument;
 class PlacingState;
 class ViewState;
 class QAction;
@@ -29,7 +29,7 @@ class ToolBox;
 class TileCommands : public QObject {
     Q_OBJECT
 public:
-    TileCommands(Editor& editor, ViewState& viewState, const PlacingState& placing, const DesignerFormUi& ui,
+    TileCommands(ProjectDocument& editor, ViewState& viewState, const PlacingState& placing, const DesignerFormUi& ui,
                  tools::ToolBox& tools, QMainWindow* window);
 
     void NewMap();
@@ -55,7 +55,7 @@ private:
     // The character whose material Set material changes.
     int MaterialCharacter() const;
 
-    Editor& editor_;
+    ProjectDocument& editor_;
     ViewState& viewState_;
     const PlacingState& placing_;
     const DesignerFormUi& ui_;

@@ -1,7 +1,7 @@
 #include "dialogs/ChooserForm.h"
 
-#include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "platform/CharacterPictures.h"
 
@@ -13,7 +13,7 @@ constexpr int CellSize = characterpictures::CellSize;
 
 }  // namespace
 
-TChooserForm::TChooserForm(const Editor& editor, const ViewState& viewState, const PlacingState& placing,
+TChooserForm::TChooserForm(const ProjectDocument& editor, const ViewState& viewState, const PlacingState& placing,
                            QWidget* parent)
     : QWidget(parent, Qt::Tool), editor_(editor), viewState_(viewState), placing_(placing)
 {

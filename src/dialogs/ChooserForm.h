@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class Editor;
+class ProjectDocument;
 class PlacingState;
 class ViewState;
 
@@ -14,7 +14,8 @@ class ViewState;
 class TChooserForm : public QWidget {
     Q_OBJECT
 public:
-    TChooserForm(const Editor& editor, const ViewState& viewState, const PlacingState& placing, QWidget* parent);
+    TChooserForm(const ProjectDocument& editor, const ViewState& viewState, const PlacingState& placing,
+                 QWidget* parent);
 
     // Draws the sheet, so the chooser shows the set as it is now: its characters, or on a
     // map the tiles of its 256 numbers.
@@ -29,7 +30,7 @@ protected:
 private:
     void SheetImageMouseDown(Qt::MouseButton button, int x, int y);
 
-    const Editor& editor_;
+    const ProjectDocument& editor_;
     const ViewState& viewState_;
     const PlacingState& placing_;
     ChooserFormUi ui_;

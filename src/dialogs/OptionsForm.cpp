@@ -1,6 +1,6 @@
 #include "dialogs/OptionsForm.h"
 
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 
 #include <QKeyEvent>
@@ -39,7 +39,7 @@ bool IsAddressCharacter(QChar c) { return c == u'\b' || (c >= u'0' && c <= u'9')
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(Editor& editor, ViewState& viewState, QWidget* parent)
+TOptionsForm::TOptionsForm(ProjectDocument& editor, ViewState& viewState, QWidget* parent)
     : FormDialog(parent), editor_(editor), viewState_(viewState)
 {
     ui_.SetUpUi(this);

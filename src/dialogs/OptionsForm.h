@@ -3,7 +3,7 @@
 #include "dialogs/FormDialog.h"
 #include "dialogs/OptionsFormUi.h"
 
-class Editor;
+class ProjectDocument;
 class ViewState;
 class QChar;
 
@@ -12,7 +12,7 @@ class QChar;
 class TOptionsForm : public FormDialog {
     Q_OBJECT
 public:
-    TOptionsForm(Editor& editor, ViewState& viewState, QWidget* parent);
+    TOptionsForm(ProjectDocument& editor, ViewState& viewState, QWidget* parent);
 
     void FormShow() override;
 
@@ -27,7 +27,7 @@ private:
     void AddressEditKeyPress(QChar& key);
     void OkButtonClick();
 
-    Editor& editor_;
+    ProjectDocument& editor_;
     ViewState& viewState_;
     OptionsFormUi ui_;
 };

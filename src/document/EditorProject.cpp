@@ -1,10 +1,10 @@
 #include "document/EditorProject.h"
 
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 
 namespace editorproject {
 
-project::Project ProjectOf(const Editor& editor)
+project::Project ProjectOf(const ProjectDocument& editor)
 {
     project::Project made;
     const SetDocument& set = editor.Set();
@@ -21,13 +21,13 @@ project::Project ProjectOf(const Editor& editor)
     return made;
 }
 
-void LoadProject(Editor& editor, const project::Project& project, const QString& path)
+void LoadProject(ProjectDocument& editor, const project::Project& project, const QString& path)
 {
     SetDocument& set = editor.Set();
     // A project keeps no .chr of the set: File > Save asks where to write one.
     set.Load(project.Set, QString::fromStdString(project.SetName), {});
     set.SetExportAddress(QString::fromStdString(project.ExportAddress));
-    std::vector<Editor::NamedScreen> screens;
+    std::vector<ProjectDocument::NamedScreen> screens;
     screens.reserve(project.Screens.size());
     for (const project::ProjectScreen& screen : project.Screens)
         screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map});

@@ -1,12 +1,12 @@
 #include "document/PlacingState.h"
 
 #include "core/machine/ColorCode.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 
-PlacingState::PlacingState(const Editor& project) : project_(project)
+PlacingState::PlacingState(const ProjectDocument& project) : project_(project)
 {
     // Screens and maps place characters and tiles of their own.
-    connect(&project, &Editor::currentScreenChanged, this, &PlacingState::changed);
+    connect(&project, &ProjectDocument::currentScreenChanged, this, &PlacingState::changed);
 }
 
 bool PlacingState::PlacesTiles() const { return project_.Screen().PlacesTiles(); }

@@ -8,7 +8,7 @@
 #include <bitset>
 #include <cstdint>
 
-class Editor;
+class ProjectDocument;
 
 // What the designer's tools place: the character each mouse button places, the keyboard
 // set F1..F8 place from, the palette index characters are placed in and how placed cells
@@ -19,7 +19,7 @@ class PlacingState : public QObject {
     Q_OBJECT
 public:
     // Follows whichever screen of `project` is current: what it places and in which mode.
-    explicit PlacingState(const Editor& project);
+    explicit PlacingState(const ProjectDocument& project);
 
     // F1..F8 place the eight characters of one of the 32 key sets.
     static constexpr int CharsPerKeySet = 8;
@@ -72,7 +72,7 @@ private:
     const Choice& Placed() const { return PlacesTiles() ? tiles_ : characters_; }
     Choice& Placed() { return PlacesTiles() ? tiles_ : characters_; }
 
-    const Editor& project_;
+    const ProjectDocument& project_;
     Choice characters_{.Left = 0, .Right = 32, .KeySet = 0};
     Choice tiles_{.Left = 0, .Right = 1, .KeySet = 0};
     int charColor_ = 0;

@@ -1,7 +1,7 @@
 // The sheet, the title and the two colours the set is drawn in.
 #include "main/MainForm.h"
 
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "main/ZoomedCharacter.h"
 #include "platform/CharacterPictures.h"
 #include "platform/Dialogs.h"
@@ -11,8 +11,8 @@ void TMainForm::ConnectDrawing()
     SetDocument& set = editor_.Set();
     connect(&set, &SetDocument::charactersChanged, this, &TMainForm::DrawCharacters);
     connect(&set, &SetDocument::stateChanged, this, &TMainForm::UpdateCaption);
-    connect(&editor_, &Editor::projectChanged, this, &TMainForm::UpdateCaption);
-    connect(&editor_, &Editor::screenStateChanged, this, &TMainForm::UpdateCaption);
+    connect(&editor_, &ProjectDocument::projectChanged, this, &TMainForm::UpdateCaption);
+    connect(&editor_, &ProjectDocument::screenStateChanged, this, &TMainForm::UpdateCaption);
     connect(&viewState_, &ViewState::selectionChanged, this, &TMainForm::ShowSelection);
     connect(&viewState_, &ViewState::colorsChanged, this, [this] {
         ui_.InkColorPanel->SetColor(viewState_.Ink());

@@ -5,7 +5,7 @@
 #include "core/charset/MulticolourPairs.h"
 #include "core/charset/Transforms.h"
 #include "core/screen/CellPixels.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "main/ZoomedCharacter.h"
 #include "platform/CharacterClipboard.h"
 #include "platform/CharacterPictures.h"

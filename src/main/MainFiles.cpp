@@ -7,7 +7,7 @@
 #include "commands/SetExports.h"
 #include "commands/SetFiles.h"
 #include "core/charset/StarterFont.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "platform/RecentMenu.h"
 #include "platform/Settings.h"
 
@@ -37,7 +37,7 @@ void TMainForm::ConnectFiles()
     connect(projectUi_.SaveProjectAsAction, &QAction::triggered, this, [this] { projectfiles::SaveAs(commands_); });
     command(projectUi_.CloseProjectAction, commands_, projectfiles::Close);
     const auto showEnabled = [this] { projectUi_.CloseProjectAction->setEnabled(editor_.HasProject()); };
-    connect(&editor_, &Editor::projectChanged, this, showEnabled);
+    connect(&editor_, &ProjectDocument::projectChanged, this, showEnabled);
     showEnabled();
     // Declining to replace unsaved work keeps the file on the list.
     new RecentMenu(ui_.FileMenu, ui_.OpenRecentMenu, settings::RecentSets, [this](const QString& path) {

@@ -3,14 +3,14 @@
 #include "designer/DesignerForm.h"
 #include "dialogs/OptionsForm.h"
 #include "dialogs/TiledForm.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "main/ZoomedCharacter.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
 
 #include <QCloseEvent>
 
-TMainForm::TMainForm(Editor& editor)
+TMainForm::TMainForm(ProjectDocument& editor)
     : editor_(editor),
       viewState_(editor.Set()), setCommands_{editor, viewState_, this, [this] { zoomed_->FinishStroke(); }},
       commands_{editor, viewState_, this,

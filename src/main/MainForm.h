@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-class Editor;
+class ProjectDocument;
 class TDesignerForm;
 class TOptionsForm;
 class TTiledForm;
@@ -28,7 +28,7 @@ class ZoomedCharacter;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(Editor& editor);
+    explicit TMainForm(ProjectDocument& editor);
 
     // What the windows show of the documents that no file keeps, which lives as long as
     // the main window.
@@ -86,7 +86,7 @@ private:
     void ShowDesigner();
     bool FormClose();
 
-    Editor& editor_;
+    ProjectDocument& editor_;
     ViewState viewState_;
     // The set's commands end the stroke under way on the zoomed view; those of the
     // project and its screens end the designer's gesture too.

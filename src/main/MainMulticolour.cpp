@@ -2,7 +2,7 @@
 // pens; the pixel edits and the Image menu on pairs are MainEditing's.
 #include "main/MainForm.h"
 
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "main/ZoomedCharacter.h"
 
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "main/WorkRecovery.h"
 
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -16,14 +16,14 @@ constexpr int RecoveryDelayMs = 250;
 
 }  // namespace
 
-WorkRecovery::WorkRecovery(Editor& editor, ViewState& viewState, QWidget* window)
+WorkRecovery::WorkRecovery(ProjectDocument& editor, ViewState& viewState, QWidget* window)
     : editor_(editor), viewState_(viewState), window_(window)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(RecoveryDelayMs);
     connect(&timer_, &QTimer::timeout, this, &WorkRecovery::Write);
     connect(&editor.Set(), &SetDocument::stateChanged, this, &WorkRecovery::Keep);
-    connect(&editor, &Editor::screenStateChanged, this, &WorkRecovery::Keep);
+    connect(&editor, &ProjectDocument::screenStateChanged, this, &WorkRecovery::Keep);
 }
 
 // Not restarted while it runs, so a long drag is kept every quarter second, not only
@@ -133,7 +133,7 @@ void WorkRecovery::Restore(const recovery::Snapshot& work)
                           work.SetSaved);
     editor_.Set().SetExportAddress(QString::fromStdString(work.ExportAddress));
     viewState_.Select(0);
-    std::vector<Editor::NamedScreen> screens;
+    std::vector<ProjectDocument::NamedScreen> screens;
     for (const recovery::ScreenWork& screen : work.Screens)
         screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map});
     editor_.ReplaceScreens(screens, work.Kept, work.Tiles);

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class Editor;
+class ProjectDocument;
 class ViewState;
 class QWidget;
 
@@ -19,7 +19,7 @@ class WorkRecovery : public QObject {
     Q_OBJECT
 public:
     // `window` is the parent of the boxes it shows.
-    WorkRecovery(Editor& editor, ViewState& viewState, QWidget* window);
+    WorkRecovery(ProjectDocument& editor, ViewState& viewState, QWidget* window);
 
     // Offers the newest work left by an editor that did not close, if there is one.
     void Offer();
@@ -33,7 +33,7 @@ private:
     void Restore(const recovery::Snapshot& work);
     recovery::Snapshot CurrentWork() const;
 
-    Editor& editor_;
+    ProjectDocument& editor_;
     ViewState& viewState_;
     QWidget* window_;
     QTimer timer_;

@@ -1,7 +1,7 @@
 #include "tools/ToolBox.h"
 
-#include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ProjectDocument.h"
 #include "tools/ToolTable.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 namespace tools {
 
-ToolBox::ToolBox(Editor& editor, PlacingState& placing, QObject* parent)
+ToolBox::ToolBox(ProjectDocument& editor, PlacingState& placing, QObject* parent)
     : QObject(parent), context_(editor, placing), tool_(ToolTable()[0].Make(context_)), state_(CurrentState())
 {
     // What a tool shows is made from the grid and from what the buttons place.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-class Editor;
+class ProjectDocument;
 class PlacingState;
 
 namespace tools {
@@ -31,7 +31,7 @@ struct ToolState {
 class ToolBox : public QObject {
     Q_OBJECT
 public:
-    ToolBox(Editor& editor, PlacingState& placing, QObject* parent = nullptr);
+    ToolBox(ProjectDocument& editor, PlacingState& placing, QObject* parent = nullptr);
     ~ToolBox() override;
 
     ToolContext& Context() { return context_; }

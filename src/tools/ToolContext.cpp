@@ -1,11 +1,13 @@
 #include "tools/ToolContext.h"
 
-#include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ProjectDocument.h"
 
 namespace tools {
 
-ToolContext::ToolContext(Editor& editor, PlacingState& placing) : editor_(editor), placing_(placing), grid_(editor) {}
+ToolContext::ToolContext(ProjectDocument& editor, PlacingState& placing)
+    : editor_(editor), placing_(placing), grid_(editor)
+{}
 
 int ToolContext::CurrentScreenGrid::Columns() const { return editor_.Screen().Grid().Columns(); }
 

@@ -12,7 +12,7 @@
 namespace {
 
 // The fixture of the running test; a test program runs one test at a time.
-Editor* currentEditor = nullptr;
+ProjectDocument* currentEditor = nullptr;
 TMainForm* currentMain = nullptr;
 
 }  // namespace
@@ -24,7 +24,7 @@ FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/state"));
-    editor_ = std::make_unique<Editor>();
+    editor_ = std::make_unique<ProjectDocument>();
     main_ = std::make_unique<TMainForm>(*editor_);
     currentEditor = editor_.get();
     currentMain = main_.get();
@@ -42,7 +42,7 @@ FormsFixture::~FormsFixture()
     currentMain = nullptr;
 }
 
-Editor& TheEditor() { return *currentEditor; }
+ProjectDocument& TheEditor() { return *currentEditor; }
 
 ScreenDocument& CurrentScreen() { return dynamic_cast<ScreenDocument&>(TheEditor().Screen()); }
 
@@ -110,7 +110,7 @@ void MarkScreenUnsaved() { TheEditor().Screen().History().resetClean(); }
 
 QStringList EditorState()
 {
-    const Editor& editor = TheEditor();
+    const ProjectDocument& editor = TheEditor();
     const charset::Rows rows = TheView().SelectedRows();
     return {editor.Set().Name(),
             editor.Set().Path(),

@@ -4,7 +4,7 @@
 #include "core/charset/CharSet.h"
 #include "core/screen/Screen.h"
 #include "designer/DesignerForm.h"
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 #include "main/MainForm.h"
 
 #include <QByteArray>
@@ -30,11 +30,11 @@ public:
     ScriptedDialogs& dialogs;
 
 private:
-    std::unique_ptr<Editor> editor_;
+    std::unique_ptr<ProjectDocument> editor_;
     std::unique_ptr<TMainForm> main_;
 };
 
-Editor& TheEditor();
+ProjectDocument& TheEditor();
 // The grid the designer shows as the screen of cells or map it is; the tile sheet is none.
 ScreenDocument& CurrentScreen();
 bool IsMap(const GridDocument& grid);

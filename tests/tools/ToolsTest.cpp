@@ -1,8 +1,8 @@
 // The designer's tools driven on a screen document without a window: gestures as the
 // view hands them over, and the cells and undo steps they leave.
 #include "core/machine/ScreenCodes.h"
-#include "document/Editor.h"
 #include "document/PlacingState.h"
+#include "document/ProjectDocument.h"
 #include "tools/ToolBox.h"
 #include "tools/ToolTable.h"
 
@@ -33,7 +33,7 @@ Qt::MouseButton ButtonNamed(const QString& name)
 
 // A screen of spaces; the left button places A (code 1), the right one B (code 2).
 struct Bench {
-    Editor editor;
+    ProjectDocument editor;
     PlacingState placing{editor};
     tools::ToolBox box{editor, placing};
 

@@ -359,7 +359,7 @@ struct Documents {
 
 Documents Now()
 {
-    const Editor& editor = TheEditor();
+    const ProjectDocument& editor = TheEditor();
     return {editor.Set().Bytes(), CurrentScreen().Data(), editor.Screen().ShownBackground()};
 }
 
@@ -371,7 +371,7 @@ QUndoStack& HistoryOf(Window in)
 // The set's and the screen's letters, and the window's title marked for its document.
 void CompareSaved(Window in, const QString& expected)
 {
-    const Editor& editor = TheEditor();
+    const ProjectDocument& editor = TheEditor();
     QCOMPARE(QString(editor.Set().IsModified() ? "m" : "s") + (editor.Screen().IsModified() ? "m" : "s"), expected);
     const bool unsaved = in == Window::Main ? editor.Set().IsModified() : editor.Screen().IsModified();
     QCOMPARE(WindowOf(in)->windowTitle().endsWith(" *"), unsaved);

@@ -74,7 +74,7 @@ void TwoLettersOnThreeScreens(FormsFixture&, const QString&)
     for (const int code : {1, 2, 3})
         set[std::size_t(code * charset::RowsPerChar)] = code == 3 ? 0x0F : 0xF0;
     LoadIntoEditor(set);
-    Editor& editor = TheEditor();
+    ProjectDocument& editor = TheEditor();
     screen::ScreenData second = screen::BlankScreen(4, 1, 32, 1, 113);
     second.ScreenCodes = {1, 2, 3, 1};
     editor.InsertScreen(1, "Second", second);
@@ -101,7 +101,7 @@ void OptimiseCharacters(FormsFixture& forms, const QString&)
 void TilesOnTwoMaps(FormsFixture&, const QString&)
 {
     SetUpTiles({.TileWidth = 1, .TileHeight = 1, .Codes = {10, 13, 11, 10}, .ColorCodes = {1, 3, 2, 1}});
-    Editor& editor = TheEditor();
+    ProjectDocument& editor = TheEditor();
     editor.InsertMap(1, "One", {.Width = 3, .Height = 1, .Tiles = {3, 2, 0}}, editor.Screen().Look());
     editor.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {3}}, editor.Screen().Look());
     DesignerItem("EditTilesAction")->trigger();

@@ -32,7 +32,7 @@ tiles::TileSet ThreeTiles()
 // A map of 4 x 3 tiles, all tile 0 but tile 1 at the top right, as the current screen.
 ScreenDocument& MapOfThreeTiles()
 {
-    Editor& editor = TheEditor();
+    ProjectDocument& editor = TheEditor();
     editor.TileSheet().ChangeTiles("Tiles", ThreeTiles());
     tiles::TileMap map = tiles::BlankMap(4, 3, 0);
     map.Tiles[3] = 1;
@@ -125,7 +125,7 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         ScreenDocument& map = MapOfThreeTiles();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         const int mapSteps = map.History().count();
         Action("DrawToolAction")->trigger();
         editor.EditTiles(true);
@@ -156,7 +156,7 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         ScreenDocument& map = MapOfThreeTiles();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         // Tile 2 is unused: dropping it and swapping 0 and 1 renumbers the map.
         tiles::TileSet swapped = ThreeTiles();
         swapped.Codes.resize(8);
@@ -240,7 +240,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         editor.InsertMap(1, "Level", tiles::BlankMap(3, 2, 5), editor.Screen().Look());
         QTemporaryDir folder;
         const QString path = folder.filePath("early.mosaikon");
@@ -257,7 +257,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         ThePlacing().SetLeftChar(65);
         MapOfThreeTiles();
         QCOMPARE(ThePlacing().LeftChar(), 0);

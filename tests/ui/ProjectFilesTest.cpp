@@ -159,7 +159,7 @@ private slots:
         forms.dialogs.fileAnswers.push_back(path);
         Main("OpenProjectAction")->trigger();
         QVERIFY2(forms.dialogs.errors.isEmpty(), qPrintable(forms.dialogs.errors.join('|')));
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         QCOMPARE(editor.ScreenCount(), 2);
         QCOMPARE(editor.ScreenAt(0).Name(), QString("logo"));
         QCOMPARE(editor.ScreenAt(1).Name(), QString("Screen 2"));
@@ -267,7 +267,7 @@ private slots:
         forms.dialogs.fileAnswers.push_back(path);
         Main("OpenProjectAction")->trigger();
 
-        const Editor& editor = TheEditor();
+        const ProjectDocument& editor = TheEditor();
         QCOMPARE(editor.ScreenCount(), 1);
         QVERIFY(IsMap(editor.ScreenAt(0)));
         QCOMPARE(editor.ScreenAt(0).Name(), QString("caves"));

@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(forms.dialogs.newScreenDialogs[0].Name, QString("Screen 2"));
         QCOMPARE(forms.dialogs.newScreenDialogs[0].Width, 40);
         QCOMPARE(forms.dialogs.newScreenDialogs[0].Height, 25);
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         QCOMPARE(editor.ScreenCount(), 2);
         QCOMPARE(editor.CurrentScreen(), 1);
         const screen::ScreenData& data = CurrentScreen().Data();
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(!Action("DeleteScreenAction")->isEnabled());
         Action("DuplicateScreenAction")->trigger();
         Action("DuplicateScreenAction")->trigger();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         QCOMPARE(editor.ScreenCount(), 3);
         QCOMPARE(editor.ScreenAt(1).Name(), QString("Screen 1 copy"));
         QCOMPARE(editor.ScreenAt(2).Name(), QString("Screen 1 copy copy"));

@@ -104,7 +104,7 @@ private slots:
 
         MainForm()->OfferRecovery();
 
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         QCOMPARE(editor.ScreenCount(), 3);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(editor.ScreenAt(i).Name().toStdString(), work.Screens[std::size_t(i)].Name);

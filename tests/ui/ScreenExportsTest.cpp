@@ -32,9 +32,9 @@ screen::ScreenData SeededScreen(int width, int height, std::uint8_t seed)
 }
 
 // Makes the editor's screens a project of `screens` saved as `path`; the first is current.
-void MakeProject(const std::vector<Editor::NamedScreen>& screens, const QString& path)
+void MakeProject(const std::vector<ProjectDocument::NamedScreen>& screens, const QString& path)
 {
-    Editor& editor = TheEditor();
+    ProjectDocument& editor = TheEditor();
     editor.StartProject();
     editor.ReplaceScreens(screens, {});
     editor.MarkProjectSaved(path);
@@ -140,9 +140,9 @@ private slots:
         FormsFixture forms;
         QTemporaryDir folder;
         OpenDesigner();
-        const std::vector<Editor::NamedScreen> screens{{"Title", SeededScreen(40, 25, 1)},
-                                                       {"Level 1", SeededScreen(97, 3, 2)},
-                                                       {"level_1", SeededScreen(1, 1, 3)}};
+        const std::vector<ProjectDocument::NamedScreen> screens{{"Title", SeededScreen(40, 25, 1)},
+                                                                {"Level 1", SeededScreen(97, 3, 2)},
+                                                                {"level_1", SeededScreen(1, 1, 3)}};
         MakeProject(screens, folder.filePath("game.mosaikon"));
         const QString into = folder.filePath("out");
         QVERIFY(QDir().mkpath(into));
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QString, message);
         FormsFixture forms;
         OpenDesigner();
-        std::vector<Editor::NamedScreen> screens{{"Wide", SeededScreen(41, 25, 0)}};
+        std::vector<ProjectDocument::NamedScreen> screens{{"Wide", SeededScreen(41, 25, 0)}};
         for (int index = 0; index < machineScreens; ++index)
             screens.push_back({QString("Screen %1").arg(index), SeededScreen(40, 25, std::uint8_t(index))});
         MakeProject(screens, {});

@@ -92,7 +92,7 @@ private slots:
         forms.dialogs.textAnswers.push_back(QString("="));
         Action("MapFromScreenAction")->trigger();
 
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         QCOMPARE(forms.dialogs.textDialogs, (QList<QPair<QString, QString>>{{"Name of the map:", "Screen 1 map"}}));
         QCOMPARE(forms.dialogs.informations, AwayFromSheet({"The map needed 3 new tiles."}));
         QCOMPARE(editor.ScreenCount(), 2);
@@ -154,7 +154,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         const tiles::TileSet before = OneCellTiles({10, 11, 12, 13, 14}, {1, 2, 3, 4, 5});
         SetUpTiles(before);
         editor.InsertMap(1, "One", {.Width = 2, .Height = 1, .Tiles = {4, 1}}, editor.Screen().Look());
@@ -187,7 +187,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11, 10, 11, 10}, {1, 2, 1, 2, 3}));
         editor.InsertMap(1, "One", {.Width = 5, .Height = 1, .Tiles = {4, 3, 2, 1, 0}}, editor.Screen().Look());
         Action("EditTilesAction")->trigger();
@@ -329,7 +329,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
         editor.InsertMap(1, "Map", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Look());
         forms.dialogs.numberAnswers = {2, 1};
@@ -346,7 +346,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
         const tiles::TileMap tileMap{.Width = 3, .Height = 1, .Tiles = {1, 0, 1}};
         editor.InsertMap(1, "Level", tileMap, editor.Screen().Look());
@@ -365,7 +365,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         SetUpTiles({.Codes = {1, 2, 3, 4, 5, 6, 7, 8}, .ColorCodes = std::vector<std::uint8_t>(8, 1)});
         editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Look());
         Action("SelectAllAction")->trigger();
@@ -390,7 +390,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
         editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 1}}, editor.Screen().Look());
         forms.dialogs.resizeAnswers.push_back(ResizeRequest{3, 2, screen::Anchor::TopLeft});
@@ -479,7 +479,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         editor.StartProject();
         QAction* item = Action("EditTilesAction");
         item->trigger();
@@ -501,7 +501,7 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        Editor& editor = TheEditor();
+        ProjectDocument& editor = TheEditor();
         SetUpTiles(OneCellTiles({10, 65}, {1, 2}));
         Action("ShowMaterialsAction")->trigger();
         QVERIFY(TheView().ShowsMaterials());

@@ -1,24 +1,24 @@
-#include "document/Editor.h"
+#include "document/ProjectDocument.h"
 
 #include "document/MapDocument.h"
 
 #include <QFileInfo>
 
-Editor::Editor()
+ProjectDocument::ProjectDocument()
 {
     screens_.push_back(std::make_unique<ScreenDocument>());
     Adopt(*screens_.back());
-    connect(&tileSheet_, &GridDocument::stateChanged, this, &Editor::screenStateChanged);
+    connect(&tileSheet_, &GridDocument::stateChanged, this, &ProjectDocument::screenStateChanged);
 }
 
 // The tiles start afresh with a history of their own at a saved state.
-void Editor::ResetTiles(const tiles::TileSet& tiles)
+void ProjectDocument::ResetTiles(const tiles::TileSet& tiles)
 {
     tileSet_.Apply(tiles);
     tileSheet_.Restart();
 }
 
-void Editor::EditTiles(bool on)
+void ProjectDocument::EditTiles(bool on)
 {
     if (on == editingTiles_)
         return;
@@ -28,18 +28,18 @@ void Editor::EditTiles(bool on)
     emit currentScreenChanged();
 }
 
-void Editor::Adopt(ScreenDocument& screen)
+void ProjectDocument::Adopt(ScreenDocument& screen)
 {
-    connect(&screen, &ScreenDocument::stateChanged, this, &Editor::screenStateChanged);
-    connect(&screen, &ScreenDocument::nameChanged, this, &Editor::ListChanged);
+    connect(&screen, &ScreenDocument::stateChanged, this, &ProjectDocument::screenStateChanged);
+    connect(&screen, &ScreenDocument::nameChanged, this, &ProjectDocument::ListChanged);
 }
 
-QString Editor::ProjectName() const
+QString ProjectDocument::ProjectName() const
 {
     return projectPath_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(projectPath_).fileName();
 }
 
-void Editor::StartProject()
+void ProjectDocument::StartProject()
 {
     hasProject_ = true;
     listModified_ = true;
@@ -47,7 +47,7 @@ void Editor::StartProject()
     emit projectChanged();
 }
 
-void Editor::EndProject()
+void ProjectDocument::EndProject()
 {
     hasProject_ = false;
     keptChunks_.clear();
@@ -64,7 +64,7 @@ void Editor::EndProject()
     emit projectChanged();
 }
 
-void Editor::MarkProjectSaved(const QString& path)
+void ProjectDocument::MarkProjectSaved(const QString& path)
 {
     hasProject_ = true;
     listModified_ = false;
@@ -76,7 +76,7 @@ void Editor::MarkProjectSaved(const QString& path)
     emit projectChanged();
 }
 
-void Editor::RestoreProject(bool hasProject, const QString& path, bool listModified)
+void ProjectDocument::RestoreProject(bool hasProject, const QString& path, bool listModified)
 {
     hasProject_ = hasProject;
     projectPath_ = path;
@@ -84,9 +84,9 @@ void Editor::RestoreProject(bool hasProject, const QString& path, bool listModif
     emit projectChanged();
 }
 
-bool Editor::ProjectModified() const { return set_.IsModified() || ScreensModified(); }
+bool ProjectDocument::ProjectModified() const { return set_.IsModified() || ScreensModified(); }
 
-bool Editor::ScreensModified() const
+bool ProjectDocument::ScreensModified() const
 {
     if (listModified_ || tileSheet_.IsModified())
         return true;
@@ -98,7 +98,7 @@ bool Editor::ScreensModified() const
 
 // A change of the list is work of the project's, and a second screen needs a project to
 // be kept in.
-void Editor::ListChanged()
+void ProjectDocument::ListChanged()
 {
     if (!hasProject_)
         hasProject_ = true;
@@ -107,7 +107,7 @@ void Editor::ListChanged()
     emit projectChanged();
 }
 
-void Editor::SetCurrentScreen(int index)
+void ProjectDocument::SetCurrentScreen(int index)
 {
     if ((index == current_ && !editingTiles_) || index < 0 || index >= ScreenCount())
         return;
@@ -129,7 +129,7 @@ screen::ScreenData GridOf(const tiles::TileMap& map, const screen::Look& look)
 
 }  // namespace
 
-std::unique_ptr<ScreenDocument> Editor::MadeScreen(const NamedScreen& named, bool saved)
+std::unique_ptr<ScreenDocument> ProjectDocument::MadeScreen(const NamedScreen& named, bool saved)
 {
     std::unique_ptr<ScreenDocument> screen =
         named.Map ? std::make_unique<MapDocument>(tileSet_) : std::make_unique<ScreenDocument>();
@@ -139,19 +139,20 @@ std::unique_ptr<ScreenDocument> Editor::MadeScreen(const NamedScreen& named, boo
     return screen;
 }
 
-ScreenDocument& Editor::InsertScreen(int index, const QString& name, const screen::ScreenData& data)
+ScreenDocument& ProjectDocument::InsertScreen(int index, const QString& name, const screen::ScreenData& data)
 {
     return Insert(index, MadeScreen({name, data}, false));
 }
 
-ScreenDocument& Editor::InsertMap(int index, const QString& name, const tiles::TileMap& map, const screen::Look& look)
+ScreenDocument& ProjectDocument::InsertMap(int index, const QString& name, const tiles::TileMap& map,
+                                           const screen::Look& look)
 {
     screen::ScreenData settings;
     screen::TakeLook(settings, look);
     return Insert(index, MadeScreen({name, settings, map}, false));
 }
 
-ScreenDocument& Editor::Insert(int index, std::unique_ptr<ScreenDocument> screen)
+ScreenDocument& ProjectDocument::Insert(int index, std::unique_ptr<ScreenDocument> screen)
 {
     ScreenDocument& added = *screen;
     screens_.insert(screens_.begin() + index, std::move(screen));
@@ -163,7 +164,7 @@ ScreenDocument& Editor::Insert(int index, std::unique_ptr<ScreenDocument> screen
     return added;
 }
 
-void Editor::RemoveScreen(int index)
+void ProjectDocument::RemoveScreen(int index)
 {
     if (ScreenCount() == 1)
         return;
@@ -179,7 +180,7 @@ void Editor::RemoveScreen(int index)
     emit screenStateChanged();
 }
 
-void Editor::MoveScreen(int from, int to)
+void ProjectDocument::MoveScreen(int from, int to)
 {
     if (from == to)
         return;
@@ -193,7 +194,7 @@ void Editor::MoveScreen(int from, int to)
     ListChanged();
 }
 
-void Editor::KeepOnlyCurrentScreen()
+void ProjectDocument::KeepOnlyCurrentScreen()
 {
     std::unique_ptr<ScreenDocument> kept = std::move(screens_[std::size_t(current_)]);
     std::vector<std::unique_ptr<ScreenDocument>> dropped = std::move(screens_);
@@ -204,8 +205,8 @@ void Editor::KeepOnlyCurrentScreen()
     emit screenStateChanged();
 }
 
-void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept,
-                            const tiles::TileSet& tiles)
+void ProjectDocument::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept,
+                                     const tiles::TileSet& tiles)
 {
     editingTiles_ = false;
     ResetTiles(tiles);
@@ -220,11 +221,12 @@ void Editor::ReplaceScreens(const std::vector<NamedScreen>& screens, const std::
     emit screenStateChanged();
 }
 
-void Editor::FollowScreen(QObject* owner, const std::function<void(GridDocument& screen, QObject* context)>& link)
+void ProjectDocument::FollowScreen(QObject* owner,
+                                   const std::function<void(GridDocument& screen, QObject* context)>& link)
 {
     auto* context = new QObject(owner);
     link(Screen(), context);
-    connect(this, &Editor::currentScreenChanged, context, [this, owner, link, context] {
+    connect(this, &ProjectDocument::currentScreenChanged, context, [this, owner, link, context] {
         // Qt keeps this call's captures alive until it returns, so the context may go now,
         // before the next screen's connections are made.
         const auto follow = link;

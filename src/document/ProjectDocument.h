@@ -13,14 +13,14 @@
 #include <memory>
 #include <vector>
 
-// One editing session: the set and its screens, one of them current, and what the
-// windows show of them that no file keeps (the selected character, the colours the set is
-// drawn in, the draw mode and grid, the designer's characters and colour). Made in
-// main() and handed to every window, so that no window keeps state another one needs.
-class Editor : public QObject {
+// The project: the set, the tiles and their sheet, the screens and maps in their order
+// with one of them current, the file it is kept in, which chunks of a newer version it
+// keeps, and whether it is saved. Made in main() and handed to every window, so that no
+// window keeps a document another one needs.
+class ProjectDocument : public QObject {
     Q_OBJECT
 public:
-    Editor();
+    ProjectDocument();
 
     SetDocument& Set() { return set_; }
     const SetDocument& Set() const { return set_; }
