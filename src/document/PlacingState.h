@@ -38,8 +38,6 @@ public:
     void SetCharColor(int index);
     // How the designer colours the cells it places beyond the picked colour: flashing,
     // and as multicolour cells in Multicolour mode.
-    bool PlaceFlashing() const { return placeFlashing_; }
-    bool PlaceMulticolour() const { return placeMulticolour_; }
     void SetPlaceFlashing(bool flashing);
     void SetPlaceMulticolour(bool multicolour);
     // How a pasted region is stamped.
