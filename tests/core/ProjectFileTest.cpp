@@ -189,6 +189,35 @@ project::Project TinyMapProject()
     return tiny;
 }
 
+// The tiny project with a second set, "B", that a second screen, "T", is shown in.
+project::Project TwoSetProject()
+{
+    project::Project two = TinyProject();
+    project::OtherSet second{.Set = {}, .Name = "B", .ExportAddress = "4000"};
+    second.Set.fill(0x55);
+    two.OtherSets.push_back(second);
+    two.Screens.push_back(two.Screens.front());
+    two.Screens.back().Name = "T";
+    two.Screens.back().SetNumber = 1;
+    return two;
+}
+
+Bytes SecondSetPayload()
+{
+    Bytes bytes;
+    Text(bytes, "B");
+    Text(bytes, "4000");
+    bytes.insert(bytes.end(), charset::SetSize, 0x55);
+    return bytes;
+}
+
+Bytes SecondScreenPayload()
+{
+    Bytes bytes = ScreenPayload();
+    bytes[4] = 'T';
+    return bytes;
+}
+
 project::Project ProjectOfSizes()
 {
     std::mt19937 random(1234);
@@ -218,6 +247,7 @@ class ProjectFileTest : public QObject {
 private slots:
     void projectRoundTrips();
     void layoutIsTheDocumentedOne();
+    void severalSetsAreTheDocumentedLayout();
     void unknownChunksAreWrittenBackInPlace();
     void tilesAndMapsRoundTrip();
     void tileChunksAreTheDocumentedOnes();
@@ -249,6 +279,28 @@ void ProjectFileTest::layoutIsTheDocumentedOne()
 
     QCOMPARE(AsQBytes(project::WriteProject(TinyProject())), AsQBytes(file));
     QVERIFY(project::ReadProject(file) == TinyProject());
+}
+
+void ProjectFileTest::severalSetsAreTheDocumentedLayout()
+{
+    // Version 2, every set after the first, and the screen's set after the screen it names
+    // it for; a screen of the first set names none.
+    const Bytes file = Concatenated({Header(2), Chunk("CSET", SetPayload()), Chunk("CSET", SecondSetPayload()),
+                                     Chunk("SCRN", ScreenPayload()), Chunk("SCRN", SecondScreenPayload()),
+                                     Chunk("USET", {1, 0}), Chunk("DONE", {})});
+    QCOMPARE(file.size(), std::size_t(4218));
+
+    QCOMPARE(AsQBytes(project::WriteProject(TwoSetProject())), AsQBytes(file));
+    const project::Project read = project::ReadProject(file);
+    QVERIFY(read == TwoSetProject());
+    QCOMPARE(project::SetOf(read, read.Screens[1]).front(), std::uint8_t(0x55));
+    QCOMPARE(project::SetNameOf(read, 1), std::string("B"));
+
+    // The sets may lie anywhere, as the one set always could.
+    const Bytes setsLast = Concatenated(
+        {Header(2), Chunk("SCRN", ScreenPayload()), Chunk("SCRN", SecondScreenPayload()), Chunk("USET", {1, 0}),
+         Chunk("CSET", SetPayload()), Chunk("CSET", SecondSetPayload()), Chunk("DONE", {})});
+    QVERIFY(project::ReadProject(setsLast) == TwoSetProject());
 }
 
 void ProjectFileTest::unknownChunksAreWrittenBackInPlace()
@@ -382,9 +434,9 @@ void ProjectFileTest::refusals_data()
     QTest::newRow("another file's magic") << AsQBytes(Concatenated({{'M', 'O', 'S', 'A', 'I', 'K', 'O', 'X'}, tiny}))
                                           << "This is no Mosaikon project: it does not begin with MOSAIKON";
     QTest::newRow("header cut short") << cut(9) << "The project's header is cut short: it has 9 of 12 bytes";
-    QTest::newRow("too new") << AsQBytes(Concatenated({Header(2), set, Chunk("SCRN", ScreenPayload()), end}))
-                             << "The project is of format version 2, which a newer Mosaikon wrote; this one reads up "
-                                "to version 1";
+    QTest::newRow("too new") << AsQBytes(Concatenated({Header(3), set, Chunk("SCRN", ScreenPayload()), end}))
+                             << "The project is of format version 3, which a newer Mosaikon wrote; this one reads up "
+                                "to version 2";
     QTest::newRow("version 0") << AsQBytes(Concatenated({Header(0), set, Chunk("SCRN", ScreenPayload()), end}))
                                << "The project's header names format version 0, which no Mosaikon writes";
     QTest::newRow("chunk header cut short")
@@ -432,7 +484,34 @@ void ProjectFileTest::refusals_data()
                {Header(1), Chunk("CSET", Concatenated({setPayload, {0}})), Chunk("SCRN", ScreenPayload()), end}))
         << "The character set (chunk 1, CSET at byte 12) has 1 byte after its 2048 bytes of characters";
     QTest::newRow("second set") << AsQBytes(Concatenated({Header(1), set, set, Chunk("SCRN", ScreenPayload()), end}))
-                                << "Chunk 2, CSET at byte 2081 is a second character set; a project holds one";
+                                << "Chunk 2, CSET at byte 2081 is a second character set; a project of format "
+                                   "version 1 holds one";
+    const Bytes second = Chunk("CSET", SecondSetPayload());
+    const Bytes screen = Chunk("SCRN", ScreenPayload());
+    const auto withSets = [&](std::initializer_list<Bytes> chunks) {
+        Bytes file = Concatenated({Header(2), set, second});
+        for (const Bytes& chunk : chunks)
+            file.insert(file.end(), chunk.begin(), chunk.end());
+        return AsQBytes(Concatenated({file, end}));
+    };
+    QTest::newRow("second set cut short")
+        << withSets({Chunk("CSET", {1, 0, 0, 0, 'C'}), screen})
+        << "Character set 3 (chunk 3, CSET at byte 4150) ends inside its export address's length";
+    QTest::newRow("a screen's set before any screen")
+        << withSets({Chunk("USET", {1, 0}), screen})
+        << "Chunk 3, USET at byte 4150 names a screen's set before any screen; it follows the screen it names the set "
+           "of";
+    QTest::newRow("a screen's set twice") << withSets({screen, Chunk("USET", {1, 0}), Chunk("USET", {1, 0})})
+                                          << "Chunk 5, USET at byte 4185 is a second set of screen 1 \"S\"";
+    QTest::newRow("a screen's set of 3 bytes")
+        << withSets({screen, Chunk("USET", {1, 0, 0})})
+        << "The set of screen 1 \"S\" (chunk 4, USET at byte 4175) holds 3 bytes; it holds 2 bytes";
+    QTest::newRow("a screen in a set past the last")
+        << withSets({screen, Chunk("USET", {2, 0})})
+        << "Screen 1 \"S\" is shown in set 3, but the project holds 2 sets";
+    QTest::newRow("a screen in a second set of a project of one")
+        << AsQBytes(Concatenated({Header(1), set, screen, Chunk("USET", {1, 0}), end}))
+        << "Screen 1 \"S\" is shown in set 2, but the project holds one set";
     QTest::newRow("no set") << AsQBytes(Concatenated({Header(1), Chunk("SCRN", ScreenPayload()), end}))
                             << "The project holds no character set: none of its 2 chunks is a CSET chunk";
     QTest::newRow("no screens") << AsQBytes(Concatenated({Header(1), set, Chunk("FUTR", {}), end}))

@@ -80,8 +80,10 @@ private slots:
         QTest::addColumn<bool>("setSaved");
         QTest::addColumn<bool>("project");
         QTest::addColumn<std::string>("path");
-        QTest::newRow("a project of three screens") << false << true << std::string("/home/u/a.chr");
-        QTest::newRow("loose set and screen, no path yet") << true << false << std::string();
+        QTest::addColumn<bool>("twoSets");
+        QTest::newRow("a project of three screens") << false << true << std::string("/home/u/a.chr") << false;
+        QTest::newRow("loose set and screen, no path yet") << true << false << std::string() << false;
+        QTest::newRow("a project of two sets") << true << true << std::string() << true;
     }
 
     void everythingComesBack()
@@ -89,9 +91,16 @@ private slots:
         QFETCH(bool, setSaved);
         QFETCH(bool, project);
         QFETCH(std::string, path);
+        QFETCH(bool, twoSets);
         recovery::Snapshot snapshot = SomeWork();
         snapshot.SetSaved = setSaved;
         snapshot.DocPath = path;
+        if (twoSets) {
+            project::OtherSet levels{.Set = {}, .Name = "Levels", .ExportAddress = "2800"};
+            levels.Set.fill(0x3C);
+            snapshot.OtherSets.push_back({levels, "/home/u/levels.chr", false});
+            snapshot.Screens[2].SetNumber = 1;
+        }
         if (!project) {
             snapshot.Screens.resize(1);
             snapshot.Current = 0;

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-// A project: the one character set, the tiles built of it and any number of named
-// screens of any size, some of them maps of tiles, that a .mosaikon file holds together,
-// with what a newer version wrote into it and this one keeps without knowing.
+// A project: its character sets, the tiles built of them and any number of named
+// screens of any size, some of them maps of tiles, each shown in one of the sets, that a
+// .mosaikon file holds together, with what a newer version wrote into it and this one
+// keeps without knowing.
 namespace project {
 
 struct ProjectScreen {
@@ -26,6 +27,8 @@ struct ProjectScreen {
     // MapSeenByOlderVersions) and the reader leaves as the file holds them. The map's
     // own cells are ExpandMap's.
     std::optional<tiles::TileMap> Map = std::nullopt;
+    // The set the screen is shown in: 0 for the project's first set, n for OtherSets[n - 1].
+    std::size_t SetNumber = 0;
 
     bool operator==(const ProjectScreen&) const = default;
 };
@@ -42,7 +45,18 @@ struct Chunk {
     bool operator==(const Chunk&) const = default;
 };
 
+// A set of a project beyond its first, with what its document keeps beside the bytes.
+struct OtherSet {
+    charset::Bytes Set{};
+    std::string Name;  // UTF-8
+    std::string ExportAddress;
+
+    bool operator==(const OtherSet&) const = default;
+};
+
 struct Project {
+    // The first set, the one every project has and the only one of a file of format
+    // version 1.
     charset::Bytes Set{};
     std::string SetName;  // UTF-8
     // The hexadecimal text the set's exports load at, as the set document keeps it ("3000").
@@ -54,8 +68,21 @@ struct Project {
     std::vector<ProjectScreen> Screens;
     // In the order of the file.
     std::vector<Chunk> Unknown;
+    // The sets after the first, in the project's order.
+    std::vector<OtherSet> OtherSets = {};
 
     bool operator==(const Project&) const = default;
 };
+
+// The bytes of the set `screen` is shown in; its SetNumber must name one of the project's.
+inline const charset::Bytes& SetOf(const Project& project, const ProjectScreen& screen)
+{
+    return screen.SetNumber == 0 ? project.Set : project.OtherSets[screen.SetNumber - 1].Set;
+}
+
+inline const std::string& SetNameOf(const Project& project, std::size_t setNumber)
+{
+    return setNumber == 0 ? project.SetName : project.OtherSets[setNumber - 1].Name;
+}
 
 }  // namespace project

@@ -28,18 +28,25 @@ constexpr std::array<std::uint8_t, MagicSize> Magic{'M', 'O', 'S', 'A', 'I', 'K'
 constexpr std::size_t HeaderSize = Magic.size() + 2 + 2;
 constexpr ChunkTag SetTag{'C', 'S', 'E', 'T'};
 constexpr ChunkTag ScreenTag{'S', 'C', 'R', 'N'};
+constexpr ChunkTag ScreenSetTag{'U', 'S', 'E', 'T'};
 constexpr ChunkTag EndTag{'D', 'O', 'N', 'E'};
 
 // A screen chunk's fields between its name and its codes: width, height, the display
 // settings and the background.
 constexpr std::size_t ScreenFieldsSize = 2 + 2 + screen::DisplayBytes + 1;
 
+// The number a screen's set chunk holds.
+constexpr std::size_t ScreenSetSize = 2;
+
 std::size_t TextSize(const std::string& text) { return 4 + text.size(); }
 
-std::size_t SetChunkSize(const Project& project)
+std::size_t SetChunkSize(const std::string& name, const std::string& exportAddress)
 {
-    return TextSize(project.SetName) + TextSize(project.ExportAddress) + charset::SetSize;
+    return TextSize(name) + TextSize(exportAddress) + charset::SetSize;
 }
+
+// A project of one set is of the first version, byte for byte as before there were more.
+std::uint16_t VersionOf(const Project& project) { return project.OtherSets.empty() ? 1 : FormatVersion; }
 
 std::size_t CodesSize(int width, int height) { return 2 * std::size_t(width) * std::size_t(height); }
 
@@ -139,7 +146,10 @@ std::vector<const Chunk*> UnknownInWritingOrder(const Project& project)
 
 std::size_t ProjectFileSize(const Project& project, const ScreensAsWritten& cells)
 {
-    std::size_t size = HeaderSize + ChunkHeadSize + SetChunkSize(project) + ChunkHeadSize;
+    std::size_t size =
+        HeaderSize + ChunkHeadSize + SetChunkSize(project.SetName, project.ExportAddress) + ChunkHeadSize;
+    for (const OtherSet& set : project.OtherSets)
+        size += ChunkHeadSize + SetChunkSize(set.Name, set.ExportAddress);
     if (tilechunks::HasTiles(project))
         size += ChunkHeadSize + tilechunks::TileSetChunkSize(project.Tiles);
     for (std::size_t index = 0; index < project.Screens.size(); ++index) {
@@ -147,6 +157,8 @@ std::size_t ProjectFileSize(const Project& project, const ScreensAsWritten& cell
         size += ChunkHeadSize + ScreenChunkSize(screen.Name, cells[index]);
         if (screen.Map)
             size += ChunkHeadSize + tilechunks::MapChunkSize(*screen.Map);
+        if (screen.SetNumber != 0)
+            size += ChunkHeadSize + ScreenSetSize;
     }
     for (const Chunk& chunk : project.Unknown)
         size += ChunkHeadSize + chunk.Bytes.size();
@@ -228,14 +240,15 @@ private:
 // message, so that reading a good file builds none.
 struct Holder {
     const FileChunk& Chunk;
-    std::size_t Screen = 0;  // 0 for the set
+    std::size_t Screen = 0;  // 0 for a set
     const std::string* Name = nullptr;
+    std::size_t Set = 1;  // from 1, of a set's chunk
 
     std::string Text() const
     {
         const std::string where = " (" + Chunk.Where() + ")";
         if (Screen == 0)
-            return "The character set" + where;
+            return (Set == 1 ? std::string("The character set") : "Character set " + std::to_string(Set)) + where;
         return "Screen " + std::to_string(Screen) + (Name != nullptr ? " \"" + *Name + "\"" : "") + where;
     }
 };
@@ -252,17 +265,39 @@ public:
     explicit Fields(const Holder& holder) : ChunkFields(holder.Chunk.Bytes, HolderWords{holder}) {}
 };
 
-void ReadSet(Project& project, const FileChunk& chunk)
+// The set chunk numbered `number` from 1 in the file's order.
+OtherSet ReadSet(const FileChunk& chunk, std::size_t number)
 {
-    const Holder holder{.Chunk = chunk};
+    const Holder holder{.Chunk = chunk, .Set = number};
     Fields fields(holder);
-    project.SetName = fields.Text("name's length", "name");
-    project.ExportAddress = fields.Text("export address's length", "export address");
+    OtherSet read;
+    read.Name = fields.Text("name's length", "name");
+    read.ExportAddress = fields.Text("export address's length", "export address");
     const std::span<const std::uint8_t> set = fields.Take(charset::SetSize, "2048 bytes of characters");
     if (fields.Left() != 0)
         throw FileFormatError(fields.Where() + " has " + ByteCount(fields.Left()) +
                               " after its 2048 bytes of characters");
-    std::copy(set.begin(), set.end(), project.Set.begin());
+    std::copy(set.begin(), set.end(), read.Set.begin());
+    return read;
+}
+
+void AddSet(Project& project, OtherSet set, bool first)
+{
+    if (!first) {
+        project.OtherSets.push_back(std::move(set));
+        return;
+    }
+    project.Set = set.Set;
+    project.SetName = std::move(set.Name);
+    project.ExportAddress = std::move(set.ExportAddress);
+}
+
+void WriteSet(Writer& writer, const std::string& name, const std::string& exportAddress, const charset::Bytes& set)
+{
+    writer.ChunkHead(SetTag, SetChunkSize(name, exportAddress));
+    writer.Text(name);
+    writer.Text(exportAddress);
+    writer.Bytes(set);
 }
 
 void CheckSide(const Fields& fields, int width, int height)
@@ -336,7 +371,38 @@ void ReadMapOfLastScreen(Project& project, const FileChunk& chunk)
     });
 }
 
-void CheckHeader(std::span<const std::uint8_t> file)
+// A screen's set chunk names the set of the screen chunk before it.
+void ReadSetOfLastScreen(Project& project, const FileChunk& chunk, std::vector<bool>& named)
+{
+    if (project.Screens.empty())
+        throw FileFormatError(Capitalized(chunk.Where()) +
+                              " names a screen's set before any screen; it follows the screen it names the set of");
+    const std::size_t index = project.Screens.size() - 1;
+    if (named.size() <= index)
+        named.resize(index + 1);
+    if (named[index])
+        throw FileFormatError(Capitalized(chunk.Where()) + " is a second set of " + ScreenWhere(project, index));
+    if (chunk.Bytes.size() != ScreenSetSize)
+        throw FileFormatError("The set of " + ScreenWhere(project, index) + " (" + chunk.Where() + ") holds " +
+                              ByteCount(chunk.Bytes.size()) + "; it holds " + ByteCount(ScreenSetSize));
+    project.Screens[index].SetNumber = NumberAt(chunk.Bytes);
+    named[index] = true;
+}
+
+// Only once every set is read can a screen's set be known to be one of them.
+void CheckScreensSets(const Project& project)
+{
+    const std::size_t sets = 1 + project.OtherSets.size();
+    for (std::size_t index = 0; index < project.Screens.size(); ++index) {
+        const std::size_t number = project.Screens[index].SetNumber;
+        if (number >= sets)
+            throw FileFormatError(Capitalized(ScreenWhere(project, index)) + " is shown in set " +
+                                  std::to_string(number + 1) + ", but the project holds " +
+                                  (sets == 1 ? std::string("one set") : std::to_string(sets) + " sets"));
+    }
+}
+
+std::uint32_t CheckHeader(std::span<const std::uint8_t> file)
 {
     if (!BeginsAsProject(file))
         throw FileFormatError("This is no Mosaikon project: it does not begin with MOSAIKON");
@@ -350,6 +416,7 @@ void CheckHeader(std::span<const std::uint8_t> file)
                               std::to_string(FormatVersion));
     if (version == 0)
         throw FileFormatError("The project's header names format version 0, which no Mosaikon writes");
+    return version;
 }
 
 void CheckEnd(const FileChunk& end, const ChunkWalk& walk)
@@ -373,12 +440,11 @@ std::vector<std::uint8_t> WriteProject(const Project& project)
 {
     const ScreensAsWritten cells(project);
     Writer writer(ProjectFileSize(project, cells));
-    writer.Number(FormatVersion, 2);
+    writer.Number(VersionOf(project), 2);
     writer.Number(0, 2);
-    writer.ChunkHead(SetTag, SetChunkSize(project));
-    writer.Text(project.SetName);
-    writer.Text(project.ExportAddress);
-    writer.Bytes(project.Set);
+    WriteSet(writer, project.SetName, project.ExportAddress, project.Set);
+    for (const OtherSet& set : project.OtherSets)
+        WriteSet(writer, set.Name, set.ExportAddress, set.Set);
     if (tilechunks::HasTiles(project))
         tilechunks::AppendTileSet(writer.File(), project.Tiles);
     const std::vector<const Chunk*> unknown = UnknownInWritingOrder(project);
@@ -395,6 +461,10 @@ std::vector<std::uint8_t> WriteProject(const Project& project)
         WriteScreen(writer, screen.Name, cells[index]);
         if (screen.Map)
             tilechunks::AppendMap(writer.File(), *screen.Map);
+        if (screen.SetNumber != 0) {
+            writer.ChunkHead(ScreenSetTag, ScreenSetSize);
+            writer.Number(static_cast<std::uint32_t>(screen.SetNumber), 2);
+        }
     }
     writeUnknownUpTo(SIZE_MAX);
     writer.ChunkHead(EndTag, 0);
@@ -403,10 +473,11 @@ std::vector<std::uint8_t> WriteProject(const Project& project)
 
 Project ReadProject(std::span<const std::uint8_t> file)
 {
-    CheckHeader(file);
+    const std::uint32_t version = CheckHeader(file);
     Project project;
     ChunkWalk walk(file);
-    bool hasSet = false;
+    std::size_t sets = 0;
+    std::vector<bool> screensWithSet;
     bool hasTiles = false;
     for (;;) {
         if (walk.AtEnd())
@@ -418,10 +489,13 @@ Project ReadProject(std::span<const std::uint8_t> file)
             break;
         }
         if (chunk.Tag == SetTag) {
-            if (hasSet)
-                throw FileFormatError(Capitalized(chunk.Where()) + " is a second character set; a project holds one");
-            ReadSet(project, chunk);
-            hasSet = true;
+            if (sets == 1 && version == 1)
+                throw FileFormatError(Capitalized(chunk.Where()) +
+                                      " is a second character set; a project of format version 1 holds one");
+            AddSet(project, ReadSet(chunk, sets + 1), sets == 0);
+            ++sets;
+        } else if (chunk.Tag == ScreenSetTag) {
+            ReadSetOfLastScreen(project, chunk, screensWithSet);
         } else if (chunk.Tag == ScreenTag) {
             project.Screens.push_back(ReadScreen(chunk, project.Screens.size() + 1));
         } else if (chunk.Tag == tilechunks::TileSetTag) {
@@ -438,12 +512,13 @@ Project ReadProject(std::span<const std::uint8_t> file)
                                        .ScreensBefore = project.Screens.size()});
         }
     }
-    if (!hasSet)
+    if (sets == 0)
         throw FileFormatError("The project holds no character set: none of its " + std::to_string(walk.Count()) +
                               " chunks is a CSET chunk");
     if (project.Screens.empty())
         throw FileFormatError("The project holds no screen: none of its " + std::to_string(walk.Count()) +
                               " chunks is a SCRN chunk");
+    CheckScreensSets(project);
     return project;
 }
 

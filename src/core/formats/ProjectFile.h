@@ -7,13 +7,14 @@
 #include <span>
 #include <vector>
 
-// The project file (.mosaikon): a header and tagged chunks, the set's, one for each screen
+// The project file (.mosaikon): a header and tagged chunks, one for each set, one for each screen
 // in the project's order and an end, every number little-endian. The manual page's
 // PROJECT FILES section gives its layout byte by byte.
 namespace project {
 
-// The version this Mosaikon writes and the newest it reads.
-inline constexpr std::uint16_t FormatVersion = 1;
+// The newest version this Mosaikon reads, and the one it writes for a project of several
+// sets; a project of one set is written as version 1, as before there could be more.
+inline constexpr std::uint16_t FormatVersion = 2;
 
 // How many bytes a project file begins with that tell it from any other file.
 inline constexpr std::size_t MagicSize = 8;

@@ -13,7 +13,8 @@ namespace {
 
 // Version 1 files, written before screens had display settings, end after the screen file;
 // version 2 files hold the display settings after it. Both hold one screen of 40 x 25.
-// Version 3 files hold every screen, inside a project file.
+// Version 3 files hold every screen, inside a project file, and after it each set's but the
+// first's path and whether it was saved.
 constexpr std::string_view FirstSignature = "MOSAIKON RECOVERY 1\n";
 constexpr std::string_view SecondSignature = "MOSAIKON RECOVERY 2\n";
 constexpr std::string_view Signature = "MOSAIKON RECOVERY 3\n";
@@ -126,6 +127,13 @@ std::optional<Snapshot> ParseScreens(Reader& reader)
         return std::nullopt;
     }
     const std::span<const std::uint8_t> saved = reader.Take(read.Screens.size());
+    for (project::OtherSet& set : read.OtherSets) {
+        std::string path = reader.TakeText();
+        const std::span<const std::uint8_t> setSaved = reader.Take(1);
+        if (setSaved.empty() || setSaved[0] > 1)
+            return std::nullopt;
+        snapshot.OtherSets.push_back({std::move(set), std::move(path), setSaved[0] == 1});
+    }
     if (!reader.Complete() || snapshot.Current >= read.Screens.size())
         return std::nullopt;
     snapshot.SetSaved = (flags[0] & SetSavedFlag) != 0;
@@ -139,7 +147,7 @@ std::optional<Snapshot> ParseScreens(Reader& reader)
         if (saved[i] > 1)
             return std::nullopt;
         snapshot.Screens.push_back({std::move(read.Screens[i].Name), std::move(read.Screens[i].Data), saved[i] == 1,
-                                    std::move(read.Screens[i].Map)});
+                                    std::move(read.Screens[i].Map), read.Screens[i].SetNumber});
     }
     return snapshot;
 }
@@ -164,12 +172,18 @@ std::vector<std::uint8_t> BuildRecoveryFile(const Snapshot& snapshot)
                           .Screens = {},
                           .Unknown = snapshot.Kept};
     for (const ScreenWork& screen : snapshot.Screens)
-        work.Screens.push_back({screen.Name, screen.Data, screen.Map});
+        work.Screens.push_back({screen.Name, screen.Data, screen.Map, screen.SetNumber});
+    for (const SetWork& set : snapshot.OtherSets)
+        work.OtherSets.push_back(set.Set);
     const std::vector<std::uint8_t> projectFile = project::WriteProject(work);
     AppendNumber(file, projectFile.size());
     file.insert(file.end(), projectFile.begin(), projectFile.end());
     for (const ScreenWork& screen : snapshot.Screens)
         file.push_back(screen.Saved ? 1 : 0);
+    for (const SetWork& set : snapshot.OtherSets) {
+        AppendText(file, set.Path);
+        file.push_back(set.Saved ? 1 : 0);
+    }
     return file;
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 // The whole unsaved state of an editor, as kept in its recovery file so that a crash
-// loses nothing: the set with its document name and path, every screen with its name,
+// loses nothing: each set with its document name and path, every screen with its name,
 // the project they belong to, and whether each was saved.
 namespace recovery {
 
@@ -21,8 +21,19 @@ struct ScreenWork {
     bool Saved = true;
     // The map a screen read as one keeps while its cells are unedited.
     std::optional<tiles::TileMap> Map = std::nullopt;
+    // As a project's screen names it.
+    std::size_t SetNumber = 0;
 
     bool operator==(const ScreenWork&) const = default;
+};
+
+// A set after the first, with where its document saves and whether it was saved.
+struct SetWork {
+    project::OtherSet Set;
+    std::string Path;
+    bool Saved = true;
+
+    bool operator==(const SetWork&) const = default;
 };
 
 struct Snapshot {
@@ -40,6 +51,7 @@ struct Snapshot {
     bool ListSaved = true;
     std::vector<project::Chunk> Kept;
     tiles::TileSet Tiles = {};
+    std::vector<SetWork> OtherSets = {};
 
     bool operator==(const Snapshot&) const = default;
 };
