@@ -2,10 +2,116 @@
 
 #include "core/machine/Palette.h"
 #include "core/screen/ScreenResize.h"
-#include "document/ScreenSteps.h"
 #include "document/SetDocument.h"
 
+#include <QUndoCommand>
+
 #include <algorithm>
+
+namespace {
+
+// Any number that no other step of a screen's history uses.
+constexpr int StrokeStepId = 1;
+
+// What one step of a screen's history changed in the set, under the mark the set gave it.
+struct SetChange {
+    SetDocument* Set = nullptr;
+    std::vector<charset::CharChange> Changes;
+    int Mark = 0;
+};
+
+// One step of a screen's history: the cells an edit changed, the background with the
+// colour it was shown in, the mode and its colours, and for a picture read as a screen and its characters, the
+// characters of the set too, and for a set rewritten for every screen, those screens' cells. It is pushed once the edit
+// is made, so its first redo has nothing left to do. Steps of one stroke of placing merge into the first.
+class ScreenStep : public QUndoCommand {
+public:
+    ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
+               TColor shownAfter, int stroke);
+    // A step that also changed `set` and the `others` screens, taken back and repeated with
+    // the screen.
+    ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
+               TColor shownAfter, SetChange set, std::vector<OtherScreenChange> others = {});
+
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    void Show(screen::Side side);
+
+    ScreenDocument& screen_;
+    screen::ScreenChanges changes_;
+    TColor shownBefore_;
+    TColor shownAfter_;
+    int stroke_ = 0;
+    SetChange set_;
+    std::vector<OtherScreenChange> others_;
+    bool made_ = true;
+};
+
+ScreenStep::ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
+                       TColor shownAfter, int stroke)
+    : QUndoCommand(name), screen_(screen), changes_(std::move(changes)), shownBefore_(shownBefore),
+      shownAfter_(shownAfter), stroke_(stroke)
+{}
+
+ScreenStep::ScreenStep(ScreenDocument& screen, const QString& name, screen::ScreenChanges changes, TColor shownBefore,
+                       TColor shownAfter, SetChange set, std::vector<OtherScreenChange> others)
+    : QUndoCommand(name), screen_(screen), changes_(std::move(changes)), shownBefore_(shownBefore),
+      shownAfter_(shownAfter), set_(std::move(set)), others_(std::move(others))
+{}
+
+void ScreenStep::undo() { Show(screen::Side::Before); }
+
+void ScreenStep::redo()
+{
+    if (made_) {
+        made_ = false;
+        return;
+    }
+    Show(screen::Side::After);
+}
+
+void ScreenStep::Show(screen::Side side)
+{
+    const bool after = side == screen::Side::After;
+    if (set_.Set)
+        set_.Set->ApplyFromOutside(set_.Changes, after ? charset::Side::After : charset::Side::Before, set_.Mark);
+    ShowOnOthers(others_, side);
+    screen_.Apply(changes_, side, after ? shownAfter_ : shownBefore_);
+}
+
+int ScreenStep::id() const { return stroke_ == 0 ? -1 : StrokeStepId; }
+
+bool ScreenStep::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = static_cast<const ScreenStep*>(other);
+    if (next->stroke_ != stroke_)
+        return false;
+    // A cell placed on again keeps its first "before"; a new one joins in order.
+    for (const screen::CellChange& cell : next->changes_.Cells) {
+        auto same = std::find_if(changes_.Cells.begin(), changes_.Cells.end(),
+                                 [&](const screen::CellChange& mine) { return mine.Index == cell.Index; });
+        if (same == changes_.Cells.end()) {
+            changes_.Cells.push_back(cell);
+            continue;
+        }
+        same->CodeAfter = cell.CodeAfter;
+        same->ColorAfter = cell.ColorAfter;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ShowOnOthers(const std::vector<OtherScreenChange>& others, screen::Side side)
+{
+    for (const OtherScreenChange& other : others)
+        if (other.Screen)
+            other.Screen->ApplyFromOutside(other.Changes, side, other.Mark);
+}
 
 void ScreenDocument::Change(const QString& name, const screen::ScreenData& after)
 {

@@ -7,6 +7,7 @@
 #include "core/screen/ScreenTools.h"
 #include "document/GridDocument.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -96,3 +97,14 @@ private:
     screen::ScreenData data_ = screen::FreshScreen();
     screentools::ScreenGrid edited_{data_};
 };
+
+// What one step changed on a screen other than the one whose history holds it, under the
+// mark the screen gave the step; a screen deleted since is passed over.
+struct OtherScreenChange {
+    QPointer<ScreenDocument> Screen;
+    screen::ScreenChanges Changes;
+    int Mark = 0;
+};
+
+// Writes one side of such changes on each screen still there.
+void ShowOnOthers(const std::vector<OtherScreenChange>& others, screen::Side side);

@@ -1,11 +1,97 @@
 #include "document/SetDocument.h"
 
-#include "document/SetSteps.h"
+#include <QUndoCommand>
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
+
+// Any number that no other step of a set's history uses.
+constexpr int StrokeStepId = 1;
+
+// One step of a set's history: the characters an edit changed, with the character
+// selected before and after it. It is pushed once the edit is made, so its first redo
+// has nothing left to do. Steps of one stroke of drawing merge into the first.
+class CharSetStep : public QUndoCommand {
+public:
+    CharSetStep(SetDocument& set, const QString& name, std::vector<charset::CharChange> changes, int selectedBefore,
+                int selectedAfter, int stroke);
+
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    SetDocument& set_;
+    std::vector<charset::CharChange> changes_;
+    int selectedBefore_;
+    int selectedAfter_;
+    // 0 for a step that merges with nothing.
+    int stroke_;
+    bool made_ = true;
+};
+
+// One step of a set's history that gives its exports another address, so that the change
+// counts as unsaved work, is kept by crash recovery and is taken back as any edit is.
+class ExportAddressStep : public QUndoCommand {
+public:
+    ExportAddressStep(SetDocument& set, QString before, QString after);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    SetDocument& set_;
+    QString before_;
+    QString after_;
+};
+
+CharSetStep::CharSetStep(SetDocument& set, const QString& name, std::vector<charset::CharChange> changes,
+                         int selectedBefore, int selectedAfter, int stroke)
+    : QUndoCommand(name), set_(set), changes_(std::move(changes)), selectedBefore_(selectedBefore),
+      selectedAfter_(selectedAfter), stroke_(stroke)
+{}
+
+void CharSetStep::undo() { set_.Apply(changes_, charset::Side::Before, selectedBefore_); }
+
+void CharSetStep::redo()
+{
+    if (made_) {
+        made_ = false;
+        return;
+    }
+    set_.Apply(changes_, charset::Side::After, selectedAfter_);
+}
+
+int CharSetStep::id() const { return stroke_ == 0 ? -1 : StrokeStepId; }
+
+bool CharSetStep::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = static_cast<const CharSetStep*>(other);
+    if (next->stroke_ != stroke_)
+        return false;
+    // A character changed again keeps its first "before"; a new one joins in order.
+    for (const charset::CharChange& change : next->changes_) {
+        auto same = std::find_if(changes_.begin(), changes_.end(),
+                                 [&](const charset::CharChange& mine) { return mine.Index == change.Index; });
+        if (same != changes_.end())
+            same->After = change.After;
+        else
+            changes_.push_back(change);
+    }
+    selectedAfter_ = next->selectedAfter_;
+    return true;
+}
+
+ExportAddressStep::ExportAddressStep(SetDocument& set, QString before, QString after)
+    : QUndoCommand(QStringLiteral("Export address")), set_(set), before_(std::move(before)), after_(std::move(after))
+{}
+
+void ExportAddressStep::undo() { set_.ShowExportAddress(before_); }
+
+void ExportAddressStep::redo() { set_.ShowExportAddress(after_); }
 
 std::vector<int> AllCharacters()
 {
