@@ -1,14 +1,19 @@
 #include "main/MainForm.h"
 
+#include "commands/ArrivingFiles.h"
 #include "designer/DesignerForm.h"
 #include "dialogs/OptionsForm.h"
 #include "dialogs/TiledForm.h"
 #include "document/ProjectDocument.h"
 #include "main/ZoomedCharacter.h"
 #include "platform/Dialogs.h"
+#include "platform/DroppedFiles.h"
 #include "platform/FormStyle.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QTimer>
 
 TMainForm::TMainForm(ProjectDocument& editor)
     : editor_(editor),
@@ -106,3 +111,24 @@ void TMainForm::closeEvent(QCloseEvent* event)
 }
 
 void TMainForm::OfferRecovery() { recovery_.Offer(); }
+
+void TMainForm::OpenDocuments(const QStringList& paths)
+{
+    if (arrivingfiles::Open(setCommands_, commands_, paths))
+        Designer().ShowBeside();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = DroppedFiles(event->mimeData());
+    event->acceptProposedAction();
+    // The questions and error boxes come once the drag has ended, so the program the
+    // files came from is not left waiting for them.
+    QTimer::singleShot(0, this, [this, paths] { OpenDocuments(paths); });
+}
