@@ -92,6 +92,7 @@ public:
         }
         if (request.Input.empty())
             return Outcome::Failure("no input file");
+        ResolvePaletteIndexes(reading_);
         if (request.What == Action::List)
             return FinishList();
         if (request.Output.empty())

@@ -4,6 +4,7 @@
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/MapExport.h"
 #include "core/formats/FileFormats.h"
+#include "core/machine/Palette.h"
 #include "core/machine/TColor.h"
 #include "core/reduction/Dither.h"
 #include "core/screen/Screen.h"
@@ -44,8 +45,12 @@ struct Request {
     int Scale = 2;
     // Only pictures read as sets use a scale they were not given: one pixel each.
     bool ScaleGiven = false;
+    // A palette index given for either is its colour in the palette.
     TColor Ink = clBlack;
     TColor Paper = clWhite;
+    // The palette every colour read or written is in: pictures are matched in it and
+    // drawn in it.
+    palette::PaletteKind Palette = palette::PaletteKind::Listed;
     std::string Charset;
     std::string CharsetOut;
     // Once needed for a picture with more colours than its cells show; every picture is

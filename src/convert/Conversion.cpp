@@ -125,6 +125,7 @@ reduction::Settings ReductionOf(const Request& request)
     settings.Characters = request.Characters.value_or(reduction::CharacterLimit(settings.Mode));
     settings.Dithering = request.Dithering;
     settings.Fixed = {request.Background, request.Multicolour1, request.Multicolour2, request.Background3};
+    settings.Palette = request.Palette;
     return settings;
 }
 
@@ -224,6 +225,7 @@ std::vector<std::uint8_t> SetBytes(const charset::Bytes& set) { return {set.begi
 std::vector<OutputFile> WriteOutput(const Request& request, const Document& document)
 {
     const std::string& path = request.Output;
+    const palette::PaletteTable& colors = palette::TableOf(request.Palette);
     if (document.Screen) {
         switch (request.To) {
         case Format::Scr:
@@ -236,8 +238,9 @@ std::vector<OutputFile> WriteOutput(const Request& request, const Document& docu
             return {{path,
                      png::EncodePng(
                          request.WithBorder
-                             ? screenpicture::RenderScreenWithBorder(*document.Screen, document.Set, request.Scale)
-                             : screenpicture::RenderScreen(*document.Screen, document.Set, request.Scale))}};
+                             ? screenpicture::RenderScreenWithBorder(*document.Screen, document.Set, request.Scale,
+                                                                     render::FlashPhase::On, colors)
+                             : screenpicture::RenderScreen(*document.Screen, document.Set, request.Scale, colors))}};
         case Format::C: return {{path, Bytes(charsetexport::BuildScreenCSource(*document.Screen))}};
         case Format::Asm: return {{path, Bytes(asmsource::BuildScreenSource(request.Assembler, *document.Screen))}};
         case Format::Runnable: return {{path, runnable::BuildRunnablePrg(document.Set, *document.Screen)}};

@@ -1,9 +1,11 @@
 #include "convert/Help.h"
 
 #include "convert/Options.h"
+#include "core/machine/Palette.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace convert {
 
@@ -141,6 +143,33 @@ std::string ManualOptionList()
     return list;
 }
 
+std::string HexColor(const palette::PaletteEntry& entry)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", entry[0], entry[1], entry[2]);
+    return text;
+}
+
+// Each palette under its --palette name, a line a luminance: the colours of its 16 codes
+// from hue 0, so a code's colour is found by its two hexadecimal digits.
+std::string PaletteListing()
+{
+    std::string listing;
+    for (const palette::NamedPalette& named : palette::Palettes) {
+        const bool nameSaysMore = Lowered(named.Name) != named.Key;
+        listing += ".TP\n\\fB" + std::string(named.Key) + "\\fR" +
+            (nameSaysMore ? " (" + std::string(named.Name) + ")" : std::string()) + "\n.nf\n";
+        for (int luminance = 0; luminance < palette::PaletteSize / palette::HueCount; ++luminance) {
+            listing += "$" + std::to_string(luminance) + "x:";
+            for (int hue = 0; hue < palette::HueCount; ++hue)
+                listing += " " + HexColor((*named.Table)[std::size_t(luminance * palette::HueCount + hue)]);
+            listing += '\n';
+        }
+        listing += ".fi\n";
+    }
+    return listing;
+}
+
 void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view replacement)
 {
     for (std::size_t at = text.find(placeholder); at != std::string::npos;
@@ -163,6 +192,7 @@ Result<std::string> ManualPage(std::string_view source, std::string_view version
     if (list == std::string::npos || (list > 0 && page[list - 1] != '\n'))
         return Result<std::string>::Failure("the manual page has no line @OPTIONS@ for the list of options");
     page.replace(list, ListLine.size(), ManualOptionList());
+    ReplaceAll(page, "@PALETTES@\n", PaletteListing());
     ReplaceAll(page, "@PROJECT_VERSION@", version);
     return page;
 }

@@ -12,7 +12,8 @@ namespace convert {
 std::string HelpText();
 
 // The manual page from its roff source: the line "@OPTIONS@" becomes the list of the
-// options and "@PROJECT_VERSION@" the version. Fails when the source has no such line.
+// options, "@PALETTES@" the colours of every palette --palette names and
+// "@PROJECT_VERSION@" the version. Fails when the source has no line "@OPTIONS@".
 Result<std::string> ManualPage(std::string_view source, std::string_view version);
 
 }  // namespace convert

@@ -97,14 +97,34 @@ Problem ReadScale(Reading& reading, std::string_view, const std::string& value)
     return std::nullopt;
 }
 
-template <TColor Request::*Field>
+template <TColor Request::*Field, std::optional<int> Reading::*Index>
 Problem ReadColor(Reading& reading, std::string_view name, const std::string& value)
 {
     const std::optional<TColor> color = ParseColor(value);
     if (!color)
         return std::string(name) + " needs a palette index 0 to 127 or #rrggbb, not '" + value + "'";
     reading.Asked.*Field = *color;
+    reading.*Index = NumberBetween(value, 0, palette::PaletteSize - 1);
     return std::nullopt;
+}
+
+std::string PaletteKeys()
+{
+    std::string keys;
+    for (std::size_t i = 0; i < palette::Palettes.size(); ++i)
+        keys += std::string(i == 0 ? "" : i + 1 == palette::Palettes.size() ? " or " : ", ") + palette::Palettes[i].Key;
+    return keys;
+}
+
+Problem ReadPalette(Reading& reading, std::string_view, const std::string& value)
+{
+    const std::string lowered = Lowered(value);
+    for (const palette::NamedPalette& named : palette::Palettes)
+        if (lowered == named.Key) {
+            reading.Asked.Palette = named.Kind;
+            return std::nullopt;
+        }
+    return "--palette needs one of " + PaletteKeys() + ", not '" + value + "'";
 }
 
 // The value a table of names gives a name in any case; nothing for a name it lacks.
@@ -206,7 +226,7 @@ Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& v
     return std::nullopt;
 }
 
-constexpr std::array<Option, 29> Table = {{
+constexpr std::array<Option, 30> Table = {{
     {"-o", "FILE", ReadFileName<&Request::Output>, "the output file (required)", ""},
     {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>,
      "read INPUT as chr, prg, scr, png, mosaikon, petmate, ctm (CharPad)\n"
@@ -232,9 +252,17 @@ constexpr std::array<Option, 29> Table = {{
      "picture pixels per character pixel, 1 to 8 (default 2 for pictures\n"
      "written, 1 for pictures read as sets)",
      ""},
-    {"--ink", "COLOR", ReadColor<&Request::Ink>,
+    {"--ink", "COLOR", ReadColor<&Request::Ink, &Reading::InkIndex>,
      "ink of a set's picture: palette index 0-127 or #rrggbb (default #000000)", ""},
-    {"--paper", "COLOR", ReadColor<&Request::Paper>, "background of a set's picture, likewise (default #ffffff)", ""},
+    {"--paper", "COLOR", ReadColor<&Request::Paper, &Reading::PaperIndex>,
+     "background of a set's picture, likewise (default #ffffff)", ""},
+    {"--palette", "PALETTE", ReadPalette,
+     "the colours of the palette indexes in pictures read and written:\n"
+     "listed (the table), pal or ntsc (as a PAL or an NTSC Plus/4 shows\n"
+     "them) (default listed)",
+     "A picture is matched to the nearest colours of that palette, and a screen's or a set's picture is drawn in "
+     "them; the PALETTES section lists each palette's colours.\n"
+     "A picture of a screen in the chosen palette's colours that fits it exactly is read to exactly its cells."},
     {"--charset", "FILE", ReadFileName<&Request::Charset>,
      "the .chr set a screen is drawn with, for its picture or its\n"
      "runnable program",
@@ -383,6 +411,15 @@ std::optional<TColor> ParseColor(std::string_view text)
     if (const std::optional<int> index = NumberBetween(text, 0, palette::PaletteSize - 1))
         return palette::PaletteColor(*index);
     return std::nullopt;
+}
+
+void ResolvePaletteIndexes(Reading& reading)
+{
+    const palette::PaletteTable& table = palette::TableOf(reading.Asked.Palette);
+    if (reading.InkIndex)
+        reading.Asked.Ink = palette::PaletteColor(table, *reading.InkIndex);
+    if (reading.PaperIndex)
+        reading.Asked.Paper = palette::PaletteColor(table, *reading.PaperIndex);
 }
 
 std::string Lowered(std::string_view text)

@@ -21,6 +21,9 @@ struct Reading {
     Request Asked;
     std::optional<std::string> FromFormat;
     std::optional<std::string> ToFormat;
+    // --ink and --paper given as palette indexes, made colours once --palette is known.
+    std::optional<int> InkIndex;
+    std::optional<int> PaperIndex;
 };
 
 // Why an option's value is refused, or nothing once it is taken.
@@ -54,6 +57,9 @@ std::string_view NameOfMode(screen::DisplayMode mode);
 
 // A palette index 0..127 or #rrggbb.
 std::optional<TColor> ParseColor(std::string_view text);
+
+// --ink and --paper given as palette indexes, in the palette --palette named.
+void ResolvePaletteIndexes(Reading& reading);
 
 // Names the command line takes in any case, as they are compared.
 std::string Lowered(std::string_view text);

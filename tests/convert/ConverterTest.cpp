@@ -4,6 +4,7 @@
 #include "../core/Assemblers.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/formats/ProjectFile.h"
+#include "core/machine/Palette.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(asmsource::Assembler)
+Q_DECLARE_METATYPE(palette::PaletteKind)
 
 namespace {
 
@@ -430,6 +432,102 @@ private slots:
         QCOMPARE(Read(At("after.png")), Read(At("before.png")));
     }
 
+    // --palette names the colours pictures are written and read in: a screen's picture
+    // shows each code in them, a set's picture its palette indexes, and a picture in them
+    // reads back to the codes that show its colours; without it, the listed table's.
+    void paletteColoursEveryPicture_data()
+    {
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<palette::PaletteKind>("kind");
+        QTest::newRow("default") << QStringList{} << palette::PaletteKind::Listed;
+        QTest::newRow("listed") << QStringList{"--palette", "listed"} << palette::PaletteKind::Listed;
+        QTest::newRow("pal") << QStringList{"--palette", "PAL"} << palette::PaletteKind::PalPlus4;
+        QTest::newRow("ntsc") << QStringList{"--palette=ntsc"} << palette::PaletteKind::NtscPlus4;
+    }
+
+    void paletteColoursEveryPicture()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(palette::PaletteKind, kind);
+        const palette::PaletteTable& table = palette::TableOf(kind);
+        const auto rgbOf = [&](int code) {
+            const TColor color = palette::PaletteColor(table, code);
+            return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+        };
+        Write(At("font.chr"), SetWith({{1, QByteArray(8, '\xFF')}}));
+        // Dark grey, the three dark blues the listed table shows alike, and a pastel.
+        const std::array<int, 5> codes = {0x01, 0x06, 0x0D, 0x0E, 0x7B};
+        QByteArray screen = ScreenOfSpaces();
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            screen[1 + int(i)] = char(codes[i]);
+            screen[1001 + int(i)] = 1;
+        }
+        screen[2000] = 1;
+        Write(At("title.scr"), screen);
+
+        QCOMPARE(Convert(QStringList{"title.scr", "-o", "title.png", "--charset", "font.chr", "--scale", "1"} + chosen)
+                     .status,
+                 0);
+        const QImage shown(At("title.png"));
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            QCOMPARE(shown.pixel(int(i) * 8 + 4, 4), rgbOf(codes[i]));
+        QCOMPARE(shown.pixel(100, 100), rgbOf(113));
+        if (chosen.isEmpty()) {
+            QCOMPARE(Convert({"title.scr", "-o", "listed.png", "--charset", "font.chr", "--scale", "1", "--palette",
+                              "listed"})
+                         .status,
+                     0);
+            QCOMPARE(Read(At("title.png")), Read(At("listed.png")));
+        }
+
+        // Read in the same palette, each colour goes back to the lowest code that shows it.
+        const Run back = Convert(QStringList{"title.png", "-o", "back.scr", "--charset-out", "back.chr"} + chosen);
+        QCOMPARE(back.status, 0);
+        QVERIFY2(back.err.contains(" 0.0 perceptual, 0.0 RGB"), qPrintable(back.err));
+        const QByteArray read = Read(At("back.scr"));
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            int lowest = 0;
+            while (palette::PaletteColor(table, lowest) != palette::PaletteColor(table, codes[i]))
+                ++lowest;
+            QCOMPARE(int(std::uint8_t(read[1 + int(i)])), lowest);
+        }
+
+        // A palette index given before --palette is still taken in it.
+        QCOMPARE(
+            Convert(QStringList{"font.chr", "-o", "font.png", "--scale", "1", "--ink", "123", "--paper", "1"} + chosen)
+                .status,
+            0);
+        const QImage sheet(At("font.png"));
+        QCOMPARE(sheet.pixel(8 + 4, 4), rgbOf(123));
+        QCOMPARE(sheet.pixel(4, 4), rgbOf(1));
+    }
+
+    // A picture drawn in the machine's colours is matched in them only when asked: in the
+    // listed table its dark grey and blues are off.
+    void pictureOfTheMachineIsMatchedInItsPalette()
+    {
+        QImage picture(320, 200, QImage::Format_RGB32);
+        const auto rgbOf = [](int code) {
+            const TColor color = palette::PaletteColor(palette::PalPlus4, code);
+            return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+        };
+        picture.fill(rgbOf(0x01));
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y) {
+                picture.setPixel(x, y, rgbOf(0x0D));
+                picture.setPixel(8 + x, y, rgbOf(0x0E));
+            }
+        QVERIFY(picture.save(At("machine.png")));
+        const Run pal = Convert({"machine.png", "-o", "pal.scr", "--charset-out", "pal.chr", "--palette", "pal"});
+        QCOMPARE(pal.status, 0);
+        QVERIFY2(pal.err.contains(" 0.0 perceptual"), qPrintable(pal.err));
+        const QByteArray read = Read(At("pal.scr"));
+        QCOMPARE(QByteArray(read.constData(), 3), QByteArray("\x01\x0D\x0E", 3));
+        const Run listed = Convert({"machine.png", "-o", "listed.scr", "--charset-out", "listed.chr"});
+        QCOMPARE(listed.status, 0);
+        QVERIFY2(!listed.err.contains(" 0.0 perceptual"), qPrintable(listed.err));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -478,6 +576,10 @@ private slots:
             << QStringList{"title.scr", "-o", "out.scr", "--border", "128"} << 2
             << "mosaikon-convert: --border needs a palette index 0 to 127, not '128'\n"
             << "out.scr";
+        QTest::newRow("unknown palette")
+            << QStringList{"title.scr", "-o", "out.png", "--charset", "font.chr", "--palette", "secam"} << 2
+            << "mosaikon-convert: --palette needs one of listed, pal or ntsc, not 'secam'\n"
+            << "out.png";
         QTest::newRow("unknown mode") << QStringList{"title.scr", "-o", "out.scr", "--mode=hires"} << 2
                                       << "mosaikon-convert: --mode needs one of standard, reverse, multicolour or "
                                          "extended, not 'hires'\n"

@@ -41,7 +41,7 @@ const QStringList ProjectPicture{"game.mosaikon", "-o", "t.png"};
 const QStringList PictureScreen{"t.png", "-o", "t.scr", "--charset-out", "f.chr"};
 const QStringList OptimisedScreen{"t.scr", "-o", "u.scr", "--charset", "f.chr", "--charset-out", "g.chr"};
 
-const std::array<OptionCase, 29> OptionCases{{
+const std::array<OptionCase, 30> OptionCases{{
     {"-o", "u.png", ScreenPicture, [](convert::Request& r) { r.Output = "u.png"; }},
     {"--from", "scr", {"t.prg", "-o", "t.scr"}, [](convert::Request& r) { r.From = convert::Format::Scr; }},
     {"--to", "runnable", ScreenPicture, [](convert::Request& r) { r.To = convert::Format::Runnable; }},
@@ -54,6 +54,7 @@ const std::array<OptionCase, 29> OptionCases{{
      }},
     {"--ink", "#102030", ScreenPicture, [](convert::Request& r) { r.Ink = RGB(0x10, 0x20, 0x30); }},
     {"--paper", "0", ScreenPicture, [](convert::Request& r) { r.Paper = palette::PaletteColor(0); }},
+    {"--palette", "pal", ScreenPicture, [](convert::Request& r) { r.Palette = palette::PaletteKind::PalPlus4; }},
     {"--charset", "g.chr", ScreenPicture, [](convert::Request& r) { r.Charset = "g.chr"; }},
     {"--charset-out", "g.chr", ScreenPicture, [](convert::Request& r) { r.CharsetOut = "g.chr"; }},
     {"--chars", "100", PictureScreen, [](convert::Request& r) { r.Characters = 100; }},
@@ -129,6 +130,12 @@ private slots:
         QVERIFY(picture->Lossy);
         QCOMPARE(picture->Ink, RGB(0xFF, 0x80, 0x00));
         QCOMPARE(picture->Paper, palette::PaletteColor(113));
+        // Palette indexes are the chosen palette's colours, wherever --palette stands.
+        const Result<convert::Request> machine =
+            Parse({"font.chr", "-o", "font.png", "--ink", "1", "--paper", "#123456", "--palette", "pal"});
+        QVERIFY(bool(machine));
+        QCOMPARE(machine->Ink, palette::PaletteColor(palette::PalPlus4, 1));
+        QCOMPARE(machine->Paper, RGB(0x12, 0x34, 0x56));
         QVERIFY(!picture->ScaleGiven);
 
         const Result<convert::Request> source = Parse({"font.chr", "-o", "font.A", "--asm", "DASM", "--address=3000"});

@@ -11,8 +11,6 @@ namespace reduction {
 
 namespace {
 
-using perceptual::Space;
-
 // The colour each of a cell's pixels shows: the ground's register (0-3) or the ink (4).
 constexpr int Ink = RegisterCount;
 using Shown = std::array<int, PixelsPerCell>;
@@ -40,10 +38,12 @@ class CellCost {
 public:
     CellCost(const CellGrid& grid, int cell) : grid_(grid), first_(std::size_t(cell) * PixelsPerCell) {}
 
+    const perceptual::PaletteSpace& Space() const { return *grid_.Space; }
+
     // What the pixels showing `which` cost in `color`.
     std::int64_t Of(const Shown& shown, int which, std::uint8_t color) const
     {
-        const perceptual::Perceived seen = Space().Colors[color];
+        const perceptual::Perceived seen = grid_.Space->Colors[color];
         std::int64_t cost = 0;
         for (std::size_t p = 0; p < PixelsPerCell; ++p)
             if (shown[p] == which && grid_.Inside[first_ + p])
@@ -87,7 +87,7 @@ void RecolorExtended(const CellCost& cost, const Registers& registers, const cha
     for (int r = 0; r < RegisterCount; ++r) {
         look.Background = render::BackgroundRegister(r);
         const Shown shown = ShownOf(set, look);
-        const std::uint8_t ink = BestInk(cost, shown, Space().Distinct, color);
+        const std::uint8_t ink = BestInk(cost, shown, cost.Space().Distinct, color);
         const std::int64_t total = cost.Of(shown, r, registers[std::size_t(r)]) + cost.Of(shown, Ink, ink);
         const bool current = r == code / render::ExtendedGlyphs;
         // Of equal costs the cell stays where it is.
@@ -116,10 +116,10 @@ void RecolorCells(const CellGrid& grid, const charset::Bytes& set, screen::Scree
         const render::CodeLook look = render::LookOfCode(code, color, mode);
         const Shown shown = ShownOf(set, look);
         if (mode != screen::DisplayMode::Multicolour) {
-            color = BestInk(cost, shown, Space().Distinct, color);
+            color = BestInk(cost, shown, grid.Space->Distinct, color);
             continue;
         }
-        const std::uint8_t ink = BestInk(cost, shown, Space().CellInks, colorcode::PairInk(color));
+        const std::uint8_t ink = BestInk(cost, shown, grid.Space->CellInks, colorcode::PairInk(color));
         color = colorcode::MulticolourCell(ink, look.Pairs);
     }
 }

@@ -27,9 +27,8 @@ struct NearestTwo {
     int Second = 0;
 };
 
-NearestTwo NearestOf(Perceived color, const CellColors& cell)
+NearestTwo NearestOf(Perceived color, const CellColors& cell, const perceptual::PaletteSpace& space)
 {
-    const perceptual::PaletteSpace& space = perceptual::Space();
     NearestTwo nearest;
     int first = -1;
     int second = -1;
@@ -52,12 +51,11 @@ NearestTwo NearestOf(Perceived color, const CellColors& cell)
 
 // The ordered choice: where the colour lies between its two nearest colours, measured
 // as the distance weighs it, against the matrix's threshold at this place.
-int OrderedChoice(Perceived color, const CellColors& cell, int threshold)
+int OrderedChoice(Perceived color, const CellColors& cell, int threshold, const perceptual::PaletteSpace& space)
 {
-    const NearestTwo nearest = NearestOf(color, cell);
+    const NearestTwo nearest = NearestOf(color, cell, space);
     if (nearest.First == nearest.Second)
         return nearest.First;
-    const perceptual::PaletteSpace& space = perceptual::Space();
     const Perceived a = space.Colors[cell.Colors[std::size_t(nearest.First)]];
     const Perceived b = space.Colors[cell.Colors[std::size_t(nearest.Second)]];
     const Perceived toColor{color.Luma - a.Luma, color.Blue - a.Blue, color.Red - a.Red};
@@ -73,9 +71,12 @@ Perceived Mean(Perceived a, Perceived b) { return {(a.Luma + b.Luma) / 2, (a.Blu
 
 class Picture {
 public:
-    Picture(const pixels::Image& image, int columns, std::span<const CellColors> cells)
-        : image_(image), columns_(columns), cells_(cells)
+    Picture(const pixels::Image& image, int columns, std::span<const CellColors> cells,
+            const perceptual::PaletteSpace& space)
+        : image_(image), columns_(columns), cells_(cells), space_(space)
     {}
+
+    const perceptual::PaletteSpace& Space() const { return space_; }
 
     const CellColors& CellAt(int x, int y) const { return cells_[std::size_t(y / CellSide * columns_ + x / CellSide)]; }
     Perceived At(int x, int y) const { return perceptual::PerceivedOf(image_.At(x, y)); }
@@ -88,6 +89,7 @@ private:
     const pixels::Image& image_;
     int columns_;
     std::span<const CellColors> cells_;
+    const perceptual::PaletteSpace& space_;
 };
 
 std::vector<std::uint8_t> Plain(const Picture& picture, bool ordered)
@@ -99,7 +101,8 @@ std::vector<std::uint8_t> Plain(const Picture& picture, bool ordered)
             const bool pair = picture.Span(x, y) == 2;
             const Perceived color = pair ? Mean(picture.At(x, y), picture.At(x + 1, y)) : picture.At(x, y);
             const int threshold = Bayer[std::size_t(y % BayerSide)][std::size_t((pair ? x / 2 : x) % BayerSide)];
-            const int choice = ordered ? OrderedChoice(color, cell, threshold) : NearestOf(color, cell).First;
+            const int choice = ordered ? OrderedChoice(color, cell, threshold, picture.Space())
+                                       : NearestOf(color, cell, picture.Space()).First;
             const std::size_t at = std::size_t(y) * std::size_t(picture.Width()) + std::size_t(x);
             std::fill_n(choices.begin() + std::ptrdiff_t(at), picture.Span(x, y), std::uint8_t(choice));
         }
@@ -129,7 +132,7 @@ Perceived Adjusted(Perceived color, Perceived error)
 
 std::vector<std::uint8_t> FloydSteinberg(const Picture& picture)
 {
-    const perceptual::PaletteSpace& space = perceptual::Space();
+    const perceptual::PaletteSpace& space = picture.Space();
     std::vector<std::uint8_t> choices(std::size_t(picture.Width()) * std::size_t(picture.Height()));
     const auto margins = std::size_t(picture.Width() + 2);
     Errors errors{std::vector<Perceived>(margins), std::vector<Perceived>(margins)};
@@ -141,7 +144,7 @@ std::vector<std::uint8_t> FloydSteinberg(const Picture& picture)
             for (int i = 0; i < span; ++i)
                 wanted[std::size_t(i)] = Adjusted(picture.At(x + i, y), errors.This[std::size_t(x + i + 1)]);
             const Perceived color = span == 2 ? Mean(wanted[0], wanted[1]) : wanted[0];
-            const int choice = NearestOf(color, cell).First;
+            const int choice = NearestOf(color, cell, space).First;
             const Perceived shown = space.Colors[cell.Colors[std::size_t(choice)]];
             for (int i = 0; i < span; ++i) {
                 const Perceived error{wanted[std::size_t(i)].Luma - shown.Luma,
@@ -162,9 +165,9 @@ std::vector<std::uint8_t> FloydSteinberg(const Picture& picture)
 }  // namespace
 
 std::vector<std::uint8_t> ChooseColors(const pixels::Image& image, int columns, std::span<const CellColors> cells,
-                                       Dithering dithering)
+                                       Dithering dithering, const perceptual::PaletteSpace& space)
 {
-    const Picture picture(image, columns, cells);
+    const Picture picture(image, columns, cells, space);
     if (dithering == Dithering::FloydSteinberg)
         return FloydSteinberg(picture);
     return Plain(picture, dithering == Dithering::Ordered);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reduction/PerceptualColor.h"
 #include "core/render/Pixels.h"
 
 #include <array>
@@ -23,8 +24,8 @@ struct CellColors {
 
 // Each pixel's colour as an index into its cell's Colors, row after row; the cells lie
 // `columns` to a row of the picture, eight pixels square. Without dithering each pixel
-// (or pair) takes the perceptually nearest of its cell's colours.
+// (or pair) takes the perceptually nearest of its cell's colours, as `space` shows them.
 std::vector<std::uint8_t> ChooseColors(const pixels::Image& image, int columns, std::span<const CellColors> cells,
-                                       Dithering dithering);
+                                       Dithering dithering, const perceptual::PaletteSpace& space);
 
 }  // namespace dither

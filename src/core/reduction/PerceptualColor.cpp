@@ -9,18 +9,18 @@ namespace perceptual {
 
 namespace {
 
-PaletteSpace MakeSpace()
+PaletteSpace MakeSpace(const palette::PaletteTable& table)
 {
     PaletteSpace space{};
     for (int i = 0; i < palette::PaletteSize; ++i)
-        space.Colors[std::size_t(i)] = PerceivedOf(palette::PaletteColor(i));
+        space.Colors[std::size_t(i)] = PerceivedOf(palette::PaletteColor(table, i));
     for (int a = 0; a < palette::PaletteSize; ++a)
         for (int b = 0; b < palette::PaletteSize; ++b)
             space.Between[std::size_t(a * palette::PaletteSize + b)] =
                 Distance(space.Colors[std::size_t(a)], space.Colors[std::size_t(b)]);
     for (int i = 0; i < palette::PaletteSize; ++i) {
         const bool seen = std::any_of(space.Distinct.begin(), space.Distinct.end(), [&](std::uint8_t earlier) {
-            return palette::PaletteColor(earlier) == palette::PaletteColor(i);
+            return palette::PaletteColor(table, earlier) == palette::PaletteColor(table, i);
         });
         if (seen)
             continue;
@@ -50,15 +50,19 @@ int RgbDistance(TColor a, TColor b)
     return red * red + green * green + blue * blue;
 }
 
-const PaletteSpace& Space()
+const PaletteSpace& Space(palette::PaletteKind kind)
 {
-    static const PaletteSpace space = MakeSpace();
-    return space;
+    // Made at first use, as every reduction asks for one; all three at once, as each is
+    // small and quickly made.
+    static const std::array<PaletteSpace, palette::Palettes.size()> spaces = {
+        MakeSpace(palette::TableOf(palette::PaletteKind::Listed)),
+        MakeSpace(palette::TableOf(palette::PaletteKind::PalPlus4)),
+        MakeSpace(palette::TableOf(palette::PaletteKind::NtscPlus4))};
+    return spaces[std::size_t(kind)];
 }
 
-std::uint8_t Nearest(Perceived color, std::span<const std::uint8_t> candidates)
+std::uint8_t Nearest(Perceived color, std::span<const std::uint8_t> candidates, const PaletteSpace& space)
 {
-    const PaletteSpace& space = Space();
     std::uint8_t best = candidates.front();
     int bestDistance = Distance(color, space.Colors[best]);
     for (const std::uint8_t candidate : candidates.subspan(1)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/machine/Palette.h"
 #include "core/machine/TColor.h"
 
 #include <array>
@@ -33,20 +34,22 @@ constexpr int Distance(Perceived a, Perceived b)
 // Plain squared RGB distance, the figure beside the perceptual one.
 int RgbDistance(TColor a, TColor b);
 
-// The palette as perceived, with the distances between its colours, made once.
+// A palette as perceived, with the distances between its colours, made once.
 struct PaletteSpace {
     std::array<Perceived, 128> Colors;
     // Distance between palette indexes a and b at a * 128 + b.
     std::array<int, 128 * 128> Between;
-    // One index for each colour the palette shows, the lowest of equal ones: 121 of them.
+    // One index for each colour the palette shows, the lowest of equal ones: 121 of them
+    // in the machine's own palettes.
     std::vector<std::uint8_t> Distinct;
     // Those a Multicolour screen's cells can be drawn in: colour codes without bit 3.
     std::vector<std::uint8_t> CellInks;
 };
 
-const PaletteSpace& Space();
+// The space of a palette, the listed table unless another is asked for.
+const PaletteSpace& Space(palette::PaletteKind kind = palette::PaletteKind::Listed);
 
-// The candidate nearest to a colour; of equally near ones, the first.
-std::uint8_t Nearest(Perceived color, std::span<const std::uint8_t> candidates);
+// The candidate nearest to a colour in `space`; of equally near ones, the first.
+std::uint8_t Nearest(Perceived color, std::span<const std::uint8_t> candidates, const PaletteSpace& space = Space());
 
 }  // namespace perceptual

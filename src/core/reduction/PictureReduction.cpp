@@ -78,7 +78,7 @@ public:
     {
         if (!grid_.Inside[pixel])
             return 0;
-        const perceptual::PaletteSpace& space = perceptual::Space();
+        const perceptual::PaletteSpace& space = *grid_.Space;
         if (!chosen_.empty())
             return space.Between[std::size_t(chosen_[pixel]) * 128 + color];
         return perceptual::Distance(grid_.Pixels[pixel], space.Colors[color]);
@@ -120,7 +120,7 @@ std::vector<std::uint8_t> DitheredColors(const pixels::Image& image, const CellG
     std::vector<dither::CellColors> cells;
     for (const CellColors& cell : plan.Cells)
         cells.push_back(cell.Colors);
-    const std::vector<std::uint8_t> choices = dither::ChooseColors(image, grid.Columns, cells, dithering);
+    const std::vector<std::uint8_t> choices = dither::ChooseColors(image, grid.Columns, cells, dithering, *grid.Space);
     std::vector<std::uint8_t> chosen(grid.Pixels.size(), 0);
     for (int y = 0; y < image.Height; ++y)
         for (int x = 0; x < image.Width; ++x) {
@@ -160,21 +160,22 @@ int CountCharacters(const screen::ScreenData& data)
     return int(glyphs.size());
 }
 
-Reduced Finished(const pixels::Image& picture, screen::ScreenData screen, const charset::Bytes& set)
+Reduced Finished(const pixels::Image& picture, screen::ScreenData screen, const charset::Bytes& set,
+                 const palette::PaletteTable& colors)
 {
     Reduced reduced{.Screen = std::move(screen), .Set = set, .Measured = {}, .CharactersUsed = 0};
-    reduced.Measured = MeasureError(picture, screenpicture::RenderScreen(reduced.Screen, reduced.Set, 1));
+    reduced.Measured = MeasureError(picture, screenpicture::RenderScreen(reduced.Screen, reduced.Set, 1, colors));
     reduced.CharactersUsed = CountCharacters(reduced.Screen);
     return reduced;
 }
 
 // Whether every pixel is one of the palette's colours, as in a picture that fits exactly;
 // a photograph fails at its first pixels.
-bool InPaletteColors(const pixels::Image& picture)
+bool InPaletteColors(const pixels::Image& picture, const palette::PaletteTable& table)
 {
     std::unordered_set<TColor> colors;
     for (int i = 0; i < palette::PaletteSize; ++i)
-        colors.insert(palette::PaletteColor(i));
+        colors.insert(palette::PaletteColor(table, i));
     return std::all_of(picture.Colors.begin(), picture.Colors.end(),
                        [&](TColor color) { return colors.contains(color); });
 }
@@ -182,13 +183,14 @@ bool InPaletteColors(const pixels::Image& picture)
 // Today's exact import, when the picture fits it exactly with these settings.
 std::optional<Reduced> ExactImport(const pixels::Image& picture, const Settings& settings)
 {
+    const palette::PaletteTable& colors = palette::TableOf(settings.Palette);
     if (settings.Mode != screen::DisplayMode::Standard || picture.Width != screenpicture::MachineWidth ||
-        picture.Height != screenpicture::MachineHeight || !InPaletteColors(picture))
+        picture.Height != screenpicture::MachineHeight || !InPaletteColors(picture, colors))
         return std::nullopt;
-    const Result<screenpicture::ImportedScreen> imported = screenpicture::ImageToScreen(picture, false);
+    const Result<screenpicture::ImportedScreen> imported = screenpicture::ImageToScreen(picture, false, colors);
     if (!imported || (settings.Fixed[0] && *settings.Fixed[0] != imported->Screen.BackColor))
         return std::nullopt;
-    Reduced reduced = Finished(picture, imported->Screen, imported->Set);
+    Reduced reduced = Finished(picture, imported->Screen, imported->Set, colors);
     if (reduced.Measured.Perceptual != 0 || reduced.CharactersUsed > settings.Characters)
         return std::nullopt;
     return reduced;
@@ -270,7 +272,7 @@ Result<Reduced> ReducePicture(const pixels::Image& image, const Settings& settin
     const pixels::Image picture = AtItsOwnSize(image);
     if (std::optional<Reduced> exact = ExactImport(picture, settings))
         return *exact;
-    const CellGrid grid = GridOf(picture);
+    const CellGrid grid = GridOf(picture, perceptual::Space(settings.Palette));
     const ColorPlan plan = PlanColors(grid, settings.Mode, settings.Fixed, Search::MostUsed);
     const std::vector<CellCosts> costs =
         CostsOfCells(grid, plan, DitheredColors(picture, grid, plan, settings.Dithering));
@@ -281,7 +283,7 @@ Result<Reduced> ReducePicture(const pixels::Image& image, const Settings& settin
     // A dithered screen keeps the colours its dithering was made in.
     if (settings.Dithering == dither::Dithering::None)
         RecolorCells(grid, set, data);
-    return Finished(picture, std::move(data), set);
+    return Finished(picture, std::move(data), set, palette::TableOf(settings.Palette));
 }
 
 Result<Error> MachineLimit(const pixels::Image& image, const Settings& settings)
@@ -289,20 +291,21 @@ Result<Error> MachineLimit(const pixels::Image& image, const Settings& settings)
     if (std::optional<std::string> refusal = Refusal(image, settings))
         return Result<Error>::Failure(*refusal);
     const pixels::Image picture = AtItsOwnSize(image);
-    const CellGrid grid = GridOf(picture);
+    const CellGrid grid = GridOf(picture, perceptual::Space(settings.Palette));
     const ColorPlan plan = PlanColors(grid, settings.Mode, settings.Fixed, Search::Exhaustive);
     const std::vector<CellCosts> costs = CostsOfCells(grid, plan, {});
     const screen::ScreenData data = ScreenOf(grid, settings.Mode, plan.Shared);
     pixels::Image shown(grid.Columns * CellSide, grid.Rows * CellSide);
     const render::Target target = render::TargetOf(shown);
     charset::Bytes set{};
+    const palette::PaletteTable& colors = palette::TableOf(settings.Palette);
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
         const charset::Rows shape = shapemerge::BestShape(costs[std::size_t(cell)]);
         std::copy(shape.begin(), shape.end(), set.begin());
         const int code = render::ExtendedGlyphs * plan.Cells[std::size_t(cell)].Register;
         render::DrawCode(target, cell % grid.Columns * CellSide, cell / grid.Columns * CellSide, set,
                          std::uint8_t(code), plan.Cells[std::size_t(cell)].ColorCode, data.Display,
-                         palette::PaletteColor(data.BackColor), 1, render::FlashPhase::On);
+                         palette::PaletteColor(colors, data.BackColor), 1, render::FlashPhase::On, colors);
     }
     return MeasureError(picture, shown);
 }

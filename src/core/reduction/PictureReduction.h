@@ -2,6 +2,7 @@
 
 #include "core/base/Result.h"
 #include "core/charset/CharSet.h"
+#include "core/machine/Palette.h"
 #include "core/reduction/Dither.h"
 #include "core/reduction/ReductionColors.h"
 #include "core/render/Pixels.h"
@@ -22,6 +23,8 @@ struct Settings {
     // (palette indexes 0..127); the others are chosen for the least error. Multicolour
     // uses the first three, Extended background all four, the others the background.
     FixedRegisters Fixed{};
+    // The palette the picture is matched in: the one the screen is to be seen in.
+    palette::PaletteKind Palette = palette::PaletteKind::Listed;
 
     bool operator==(const Settings&) const = default;
 };
@@ -35,7 +38,8 @@ struct Error {
 struct Reduced {
     screen::ScreenData Screen;
     charset::Bytes Set{};
-    // Measured on the screen as the renderer draws it, over the picture's pixels.
+    // Measured on the screen as the renderer draws it in the settings' palette, over the
+    // picture's pixels.
     Error Measured;
     // The different characters the screen shows.
     int CharactersUsed = 0;

@@ -11,7 +11,6 @@ namespace reduction {
 
 namespace {
 
-using perceptual::Space;
 using Distances = std::vector<std::int32_t>;
 constexpr int PairsPerCell = PixelsPerCell / 2;
 
@@ -38,7 +37,7 @@ Rows<PixelsPerCell> PixelDistances(const CellGrid& grid, int cell, std::span<con
     Rows<PixelsPerCell> rows{Distances(colors.size() * PixelsPerCell)};
     const auto first = std::size_t(cell) * PixelsPerCell;
     for (std::size_t c = 0; c < colors.size(); ++c) {
-        const perceptual::Perceived color = Space().Colors[colors[c]];
+        const perceptual::Perceived color = grid.Space->Colors[colors[c]];
         for (std::size_t p = 0; p < PixelsPerCell; ++p)
             rows.Values[c * PixelsPerCell + p] =
                 grid.Inside[first + p] ? perceptual::Distance(grid.Pixels[first + p], color) : 0;
@@ -80,11 +79,11 @@ Best BestInk(const std::int32_t* ground, const Rows<Side>& rows, std::size_t fir
 // equally used, the lower index), then the palette's others, `count` in all.
 std::vector<std::uint8_t> MostUsedColors(const CellGrid& grid, int count)
 {
-    const std::vector<std::uint8_t>& distinct = Space().Distinct;
+    const std::vector<std::uint8_t>& distinct = grid.Space->Distinct;
     std::array<int, 128> uses{};
     for (std::size_t p = 0; p < grid.Pixels.size(); ++p)
         if (grid.Inside[p])
-            ++uses[perceptual::Nearest(grid.Pixels[p], distinct)];
+            ++uses[perceptual::Nearest(grid.Pixels[p], distinct, *grid.Space)];
     std::vector<std::uint8_t> order = distinct;
     std::stable_sort(order.begin(), order.end(), [&](std::uint8_t a, std::uint8_t b) { return uses[a] > uses[b]; });
     order.resize(std::min(order.size(), std::size_t(count)));
@@ -114,7 +113,7 @@ CellColors HiresCell(std::uint8_t ground, std::uint8_t ink, int shownOn)
 // background colours each cell also takes the cheapest of the four registers.
 ColorPlan PlanBackgrounds(const CellGrid& grid, const FixedRegisters& fixed, int registers, Search search)
 {
-    const std::vector<std::uint8_t>& inks = Space().Distinct;
+    const std::vector<std::uint8_t>& inks = grid.Space->Distinct;
     const int poolSize = registers == 1 ? BackgroundCandidates
         : search == Search::Exhaustive  ? ExtendedExhaustiveCandidates
                                         : ExtendedCandidates;
@@ -237,7 +236,7 @@ struct Pairing {
 
 Pairing BestPairing(const CellGrid& grid, const FixedRegisters& fixed, std::uint8_t ground)
 {
-    const std::vector<std::uint8_t>& inks = Space().CellInks;
+    const std::vector<std::uint8_t>& inks = grid.Space->CellInks;
     std::vector<std::uint8_t> pool = MostUsedColors(grid, MulticolourCandidates + 1);
     std::erase(pool, ground);
     const std::vector<std::uint8_t> ones = CandidatesFor(fixed[Multicolour1], pool);
@@ -274,10 +273,10 @@ Pairing BestPairing(const CellGrid& grid, const FixedRegisters& fixed, std::uint
 // best are each tried with their best multicolour 1 and 2.
 ColorPlan PlanMulticolour(const CellGrid& grid, const FixedRegisters& fixed, Search search)
 {
-    const std::vector<std::uint8_t>& inks = Space().CellInks;
+    const std::vector<std::uint8_t>& inks = grid.Space->CellInks;
     const std::vector<std::uint8_t> grounds =
         CandidatesFor(fixed[Background],
-                      search == Search::Exhaustive ? Space().Distinct : MostUsedColors(grid, BackgroundCandidates));
+                      search == Search::Exhaustive ? grid.Space->Distinct : MostUsedColors(grid, BackgroundCandidates));
     std::vector<std::int64_t> totals(grounds.size(), 0);
     const std::vector<std::uint8_t> groundColors = Joined(grounds, inks);
     for (int cell = 0; cell < grid.CellCount(); ++cell) {
@@ -319,9 +318,10 @@ ColorPlan PlanMulticolour(const CellGrid& grid, const FixedRegisters& fixed, Sea
 
 }  // namespace
 
-CellGrid GridOf(const pixels::Image& image)
+CellGrid GridOf(const pixels::Image& image, const perceptual::PaletteSpace& space)
 {
     CellGrid grid;
+    grid.Space = &space;
     grid.Columns = (image.Width + CellSide - 1) / CellSide;
     grid.Rows = (image.Height + CellSide - 1) / CellSide;
     grid.Pixels.resize(std::size_t(grid.CellCount()) * PixelsPerCell);

@@ -18,8 +18,10 @@ namespace reduction {
 inline constexpr int CellSide = 8;
 inline constexpr int PixelsPerCell = CellSide * CellSide;
 
-// A picture cut into cells as the eye sees it, edge cells filled out to eight pixels.
+// A picture cut into cells as the eye sees it, edge cells filled out to eight pixels,
+// with the palette it is matched against.
 struct CellGrid {
+    const perceptual::PaletteSpace* Space = nullptr;
     int Columns = 0;
     int Rows = 0;
     // PixelsPerCell a cell, cell after cell, pixel y * 8 + x within it.
@@ -30,7 +32,7 @@ struct CellGrid {
     int CellCount() const { return Columns * Rows; }
 };
 
-CellGrid GridOf(const pixels::Image& image);
+CellGrid GridOf(const pixels::Image& image, const perceptual::PaletteSpace& space);
 
 // The background registers in the order of render::BackgroundRegister: the background,
 // multicolour 1, multicolour 2 and background 3.

@@ -47,29 +47,31 @@ CharacterRows RowsOf(const charset::Bytes& set, int code)
     return CharacterRows(set.data() + std::size_t(code) * CharacterSide, CharacterSide);
 }
 
-TColor ColorOf(BackgroundRegister shownIn, const screen::DisplaySettings& display, TColor background)
+TColor ColorOf(BackgroundRegister shownIn, const screen::DisplaySettings& display, TColor background,
+               const palette::PaletteTable& colors)
 {
     switch (shownIn) {
     case BackgroundRegister::Background: break;
-    case BackgroundRegister::Multicolour1: return palette::PaletteColor(display.Multicolour1);
-    case BackgroundRegister::Multicolour2: return palette::PaletteColor(display.Multicolour2);
-    case BackgroundRegister::Background3: return palette::PaletteColor(display.Background3);
+    case BackgroundRegister::Multicolour1: return palette::PaletteColor(colors, display.Multicolour1);
+    case BackgroundRegister::Multicolour2: return palette::PaletteColor(colors, display.Multicolour2);
+    case BackgroundRegister::Background3: return palette::PaletteColor(colors, display.Background3);
     }
     return background;
 }
 
 CellLook ColouredLook(const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
-                      const screen::DisplaySettings& display, TColor background, FlashPhase flash)
+                      const screen::DisplaySettings& display, TColor background, FlashPhase flash,
+                      const palette::PaletteTable& colors)
 {
     const CodeLook look = LookOfCode(code, color, display.Mode);
     const CharacterRows rows = RowsOf(set, look.Glyph);
-    const TColor ink = palette::PaletteColor(color);
+    const TColor ink = palette::PaletteColor(colors, color);
     if (look.Pairs)
         return {rows, ink, background,
-                PairColors{background, palette::PaletteColor(display.Multicolour1),
-                           palette::PaletteColor(display.Multicolour2),
-                           palette::PaletteColor(colorcode::PairInk(color))}};
-    const TColor shownBackground = ColorOf(look.Background, display, background);
+                PairColors{background, palette::PaletteColor(colors, display.Multicolour1),
+                           palette::PaletteColor(colors, display.Multicolour2),
+                           palette::PaletteColor(colors, colorcode::PairInk(color))}};
+    const TColor shownBackground = ColorOf(look.Background, display, background, colors);
     // Reversed, the clear pixels show the ink; a hidden glyph then turns into a block of ink.
     const TColor ground = look.Reversed ? ink : shownBackground;
     const TColor figure = look.Reversed ? shownBackground : ink;
@@ -213,12 +215,13 @@ void DrawLook(const Target& target, Wide x, Wide y, const CellLook& look, int sc
 // Most screens are Standard and still: their cells take the hi-res path straight.
 inline void DrawCodeAt(const Target& target, Wide x, Wide y, const charset::Bytes& set, std::uint8_t code,
                        std::uint8_t color, const screen::DisplaySettings& display, TColor background, int scale,
-                       FlashPhase flash)
+                       FlashPhase flash, const palette::PaletteTable& colors)
 {
     if (display.Mode == screen::DisplayMode::Standard && (flash == FlashPhase::On || !colorcode::Flashes(color)))
-        DrawRows(target, x, y, RowsOf(set, code), PensFor(target, palette::PaletteColor(color), background), scale);
+        DrawRows(target, x, y, RowsOf(set, code), PensFor(target, palette::PaletteColor(colors, color), background),
+                 scale);
     else
-        DrawLook(target, x, y, ColouredLook(set, code, color, display, background, flash), scale);
+        DrawLook(target, x, y, ColouredLook(set, code, color, display, background, flash, colors), scale);
 }
 
 }  // namespace
@@ -275,32 +278,33 @@ void DrawMulticolourSheet(const Target& target, const charset::Bytes& set, const
 }
 
 void DrawCode(const Target& target, int x, int y, const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
-              const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash)
+              const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash,
+              const palette::PaletteTable& colors)
 {
-    DrawCodeAt(target, x, y, set, code, color, display, background, scale, flash);
+    DrawCodeAt(target, x, y, set, code, color, display, background, scale, flash, colors);
 }
 
 void DrawScreenCell(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int column,
-                    int row, int scale, FlashPhase flash)
+                    int row, int scale, FlashPhase flash, const palette::PaletteTable& colors)
 {
     const auto cell = std::size_t(screen.Index(column, row));
     const std::uint8_t code = screen.ScreenCodes[cell];
     const std::uint8_t color = screen.ColorCodes[cell];
-    const TColor background = palette::PaletteColor(screen.BackColor);
+    const TColor background = palette::PaletteColor(colors, screen.BackColor);
     const Wide side = CharacterSide * Wide{scale};
-    DrawCodeAt(target, column * side, row * side, set, code, color, screen.Display, background, scale, flash);
+    DrawCodeAt(target, column * side, row * side, set, code, color, screen.Display, background, scale, flash, colors);
 }
 
 void DrawScreen(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int scale,
-                FlashPhase flash)
+                FlashPhase flash, const palette::PaletteTable& colors)
 {
-    const TColor background = palette::PaletteColor(screen.BackColor);
+    const TColor background = palette::PaletteColor(colors, screen.BackColor);
     const Wide side = CharacterSide * Wide{scale};
     for (int row = 0; row < screen.Height; ++row)
         for (int column = 0; column < screen.Width; ++column) {
             const auto cell = std::size_t(screen.Index(column, row));
             DrawCodeAt(target, column * side, row * side, set, screen.ScreenCodes[cell], screen.ColorCodes[cell],
-                       screen.Display, background, scale, flash);
+                       screen.Display, background, scale, flash, colors);
         }
 }
 

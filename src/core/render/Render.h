@@ -2,6 +2,7 @@
 
 #include "core/charset/CharSet.h"
 #include "core/machine/CodeLook.h"
+#include "core/machine/Palette.h"
 #include "core/machine/TColor.h"
 #include "core/render/Pixels.h"
 #include "core/screen/Screen.h"
@@ -75,17 +76,20 @@ void DrawMulticolourSheet(const Target& target, const charset::Bytes& set, const
 
 // Screen code `code` in colour code `color` with its top-left corner at (x, y), as a
 // cell of a screen shown as `display` says shows it on `background`, the colour its
-// background register is shown in: the look LookOfCode gives it.
+// background register is shown in: the look LookOfCode gives it, its codes in the
+// colours of `colors`.
 void DrawCode(const Target& target, int x, int y, const charset::Bytes& set, std::uint8_t code, std::uint8_t color,
-              const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash);
+              const screen::DisplaySettings& display, TColor background, int scale, FlashPhase flash,
+              const palette::PaletteTable& colors = palette::Palette);
 
 // The cell at `column` (0..39), `row` (0..24) of the screen at its place, as the machine
-// shows it in the screen's mode, on the palette colour of its background.
+// shows it in the screen's mode, on the colour of its background in `colors`.
 void DrawScreenCell(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int column,
-                    int row, int scale, FlashPhase flash = FlashPhase::On);
+                    int row, int scale, FlashPhase flash = FlashPhase::On,
+                    const palette::PaletteTable& colors = palette::Palette);
 
 // The whole screen, 320 * scale by 200 * scale pixels from the top left.
 void DrawScreen(const Target& target, const screen::ScreenData& screen, const charset::Bytes& set, int scale,
-                FlashPhase flash = FlashPhase::On);
+                FlashPhase flash = FlashPhase::On, const palette::PaletteTable& colors = palette::Palette);
 
 }  // namespace render

@@ -40,7 +40,7 @@ int DistanceSquared(TColor a, const palette::PaletteEntry& b)
 }
 
 // The picture at machine size as palette indexes, row after row.
-std::vector<std::uint8_t> PaletteIndexes(const pixels::Image& image)
+std::vector<std::uint8_t> PaletteIndexes(const pixels::Image& image, const palette::PaletteTable& colors)
 {
     // Pictures use few colours, so each is matched once.
     std::unordered_map<TColor, std::uint8_t> matched;
@@ -49,7 +49,7 @@ std::vector<std::uint8_t> PaletteIndexes(const pixels::Image& image)
     for (TColor color : image.Colors) {
         auto [entry, isNew] = matched.try_emplace(color, std::uint8_t{0});
         if (isNew)
-            entry->second = std::uint8_t(NearestPaletteIndex(color));
+            entry->second = std::uint8_t(NearestPaletteIndex(color, colors));
         indexes.push_back(entry->second);
     }
     return indexes;
@@ -95,14 +95,16 @@ bool IsEmpty(const charset::Rows& shape)
 
 }  // namespace
 
-pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale)
+pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale,
+                           const palette::PaletteTable& colors)
 {
     pixels::Image image(data.Width * CellSide * scale, data.Height * CellSide * scale);
-    render::DrawScreen(render::TargetOf(image), data, set, scale);
+    render::DrawScreen(render::TargetOf(image), data, set, scale, render::FlashPhase::On, colors);
     return image;
 }
 
-pixels::Image RenderScreenCorner(const screen::ScreenData& data, const charset::Bytes& set, int columns, int rows)
+pixels::Image RenderScreenCorner(const screen::ScreenData& data, const charset::Bytes& set, int columns, int rows,
+                                 const palette::PaletteTable& colors)
 {
     columns = std::min(columns, data.Width);
     rows = std::min(rows, data.Height);
@@ -110,24 +112,24 @@ pixels::Image RenderScreenCorner(const screen::ScreenData& data, const charset::
     const render::Target target = render::TargetOf(image);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column)
-            render::DrawScreenCell(target, data, set, column, row, 1);
+            render::DrawScreenCell(target, data, set, column, row, 1, render::FlashPhase::On, colors);
     return image;
 }
 
 pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale,
-                                     render::FlashPhase flash)
+                                     render::FlashPhase flash, const palette::PaletteTable& colors)
 {
     const int width = data.Width * CellSide;
     const int height = data.Height * CellSide;
     pixels::Image image((width + FrameWidth - MachineWidth) * scale, (height + FrameHeight - MachineHeight) * scale,
-                        palette::PaletteColor(data.Display.Border));
+                        palette::PaletteColor(colors, data.Display.Border));
     const render::Target frame = render::TargetOf(image);
     const render::Target inside{.Pixels = frame.Pixels + FrameTop * scale * frame.Stride + FrameLeft * scale,
                                 .Width = width * scale,
                                 .Height = height * scale,
                                 .Stride = frame.Stride,
                                 .Layout = frame.Layout};
-    render::DrawScreen(inside, data, set, scale, flash);
+    render::DrawScreen(inside, data, set, scale, flash, colors);
     return image;
 }
 
@@ -148,17 +150,16 @@ std::map<charset::Rows, int> NumberShapes(const std::vector<charset::Rows>& shap
     return codes;
 }
 
-int NearestPaletteIndex(TColor color)
+int NearestPaletteIndex(TColor color, const palette::PaletteTable& colors)
 {
     int best = 0;
     for (int i = 1; i < palette::PaletteSize; ++i)
-        if (DistanceSquared(color, palette::Palette[std::size_t(i)]) <
-            DistanceSquared(color, palette::Palette[std::size_t(best)]))
+        if (DistanceSquared(color, colors[std::size_t(i)]) < DistanceSquared(color, colors[std::size_t(best)]))
             best = i;
     return best;
 }
 
-Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy)
+Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy, const palette::PaletteTable& colors)
 {
     using Outcome = Result<ImportedScreen>;
     const int scale = image.Width / MachineWidth;
@@ -170,7 +171,7 @@ Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy)
         return Outcome::Failure("The picture is " + SizeText(image) + " pixels but not made of " +
                                 std::to_string(scale) + " × " + std::to_string(scale) +
                                 " blocks of one colour, so it cannot be taken as a 320 × 200 screen.");
-    const std::vector<std::uint8_t> indexes = PaletteIndexes(*machineSized);
+    const std::vector<std::uint8_t> indexes = PaletteIndexes(*machineSized, colors);
 
     Counts overall{};
     for (std::uint8_t index : indexes)

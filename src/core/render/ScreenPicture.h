@@ -2,6 +2,7 @@
 
 #include "core/base/Result.h"
 #include "core/charset/CharSet.h"
+#include "core/machine/Palette.h"
 #include "core/render/Pixels.h"
 #include "core/render/Render.h"
 #include "core/screen/Screen.h"
@@ -17,13 +18,15 @@ namespace screenpicture {
 inline constexpr int MachineWidth = screen::ColumnCount * charset::RowsPerChar;
 inline constexpr int MachineHeight = screen::RowCount * charset::RowsPerChar;
 
-// The screen in palette colours, background included, with every machine pixel a
+// The screen in the colours of `colors`, background included, with every machine pixel a
 // `scale` x `scale` block.
-pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale);
+pixels::Image RenderScreen(const screen::ScreenData& data, const charset::Bytes& set, int scale,
+                           const palette::PaletteTable& colors = palette::Palette);
 
 // The top-left `columns` x `rows` cells of the screen (fewer where it is smaller), one
 // picture pixel a machine pixel: what a small picture of a large screen shows.
-pixels::Image RenderScreenCorner(const screen::ScreenData& data, const charset::Bytes& set, int columns, int rows);
+pixels::Image RenderScreenCorner(const screen::ScreenData& data, const charset::Bytes& set, int columns, int rows,
+                                 const palette::PaletteTable& colors = palette::Palette);
 
 // The whole PAL frame the machine sends to the television: the screen with the border
 // around it, 32 pixels left and right, 40 above and 48 below; a screen of another size
@@ -36,7 +39,8 @@ inline constexpr int FrameTop = 40;
 // The screen in its frame, in the border's colour, every machine pixel `scale` x `scale`;
 // flashing cells in the given half of their cycle.
 pixels::Image RenderScreenWithBorder(const screen::ScreenData& data, const charset::Bytes& set, int scale,
-                                     render::FlashPhase flash = render::FlashPhase::On);
+                                     render::FlashPhase flash = render::FlashPhase::On,
+                                     const palette::PaletteTable& colors = palette::Palette);
 
 struct ImportedScreen {
     screen::ScreenData Screen;
@@ -46,18 +50,20 @@ struct ImportedScreen {
 };
 
 // Turns a 320 x 200 picture, or a whole multiple of it made of one-coloured blocks,
-// into a screen: each pixel takes the nearest palette colour, the most common one is
+// into a screen: each pixel takes the nearest colour of `colors`, the most common one is
 // the background, each cell's other colour its ink, and equal cell shapes share one
 // character (the empty one is character 32). A cell with more than one colour besides
 // the background is refused, naming it, unless `lossy`, which keeps the most common
 // of them; a picture needing more than 256 shapes is refused, naming the count.
-Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy);
+Result<ImportedScreen> ImageToScreen(const pixels::Image& image, bool lossy,
+                                     const palette::PaletteTable& colors = palette::Palette);
 
 // Codes for distinct shapes, numbered in the order they first appear; the empty shape
 // keeps the space character, as screens are cleared with it.
 std::map<charset::Rows, int> NumberShapes(const std::vector<charset::Rows>& shapesInOrder);
 
-// The palette index nearest to a colour; of equally near ones, the lowest.
-int NearestPaletteIndex(TColor color);
+// The palette index whose colour in `colors` is nearest to a colour; of equally near
+// ones, the lowest.
+int NearestPaletteIndex(TColor color, const palette::PaletteTable& colors = palette::Palette);
 
 }  // namespace screenpicture

@@ -9,7 +9,8 @@
 namespace tiles {
 
 void DrawTile(const render::Target& target, int x, int y, int side, const TileSet& tiles, int tile,
-              const charset::Bytes& set, const screen::DisplaySettings& display, TColor background, TColor padding)
+              const charset::Bytes& set, const screen::DisplaySettings& display, TColor background, TColor padding,
+              const palette::PaletteTable& colors)
 {
     screen::ScreenData cells = screen::BlankScreen(tiles.TileWidth, tiles.TileHeight, BlankCode, 0, 0);
     WriteTileCells(cells, tiles, tile, 0, 0);
@@ -22,7 +23,8 @@ void DrawTile(const render::Target& target, int x, int y, int side, const TileSe
         for (int column = 0; column < cells.Width; ++column) {
             const auto i = std::size_t(cells.Index(column, row));
             render::DrawCode(whole, column * charset::RowsPerChar, row * charset::RowsPerChar, set,
-                             cells.ScreenCodes[i], cells.ColorCodes[i], display, background, 1, render::FlashPhase::On);
+                             cells.ScreenCodes[i], cells.ColorCodes[i], display, background, 1, render::FlashPhase::On,
+                             colors);
         }
     const int longer = std::max(width, height);
     const int shownWidth = side * width / longer;
