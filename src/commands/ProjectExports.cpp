@@ -6,7 +6,9 @@
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/ExportNames.h"
 #include "core/exports/RunnablePrg.h"
+#include "core/formats/PetmateWriter.h"
 #include "core/render/ScreenPicture.h"
+#include "document/EditorProject.h"
 #include "document/ProjectDocument.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
@@ -28,6 +30,7 @@ namespace {
 const FileDialogSpec ExportSlideshowDialog = FormatDialog(formats::Format::Prg, "Export runnable slideshow");
 const FileDialogSpec ExportMapSourceDialog = FormatDialog(formats::Format::Asm, "Export map as assembler source");
 const FileDialogSpec ExportMapCDialog = FormatDialog(formats::Format::C, "Export map as C source and header");
+const FileDialogSpec ExportPetmateDialog = FormatDialog(formats::Format::Petmate, "Export as Petmate workspace");
 
 std::vector<std::string> ScreenNames(const ProjectDocument& editor)
 {
@@ -143,6 +146,21 @@ void ExportMap(const CommandContext& context)
                                      choice->Output == MapOutput::CSource ? ExportMapCDialog : ExportMapSourceDialog));
     if (path)
         RunFileCommand(context.Window, [&] { WriteMapExport(*choice, source, *path); });
+}
+
+void ExportPetmateWorkspace(const CommandContext& context)
+{
+    const ProjectDocument& editor = context.Documents;
+    context.EndGestures();
+    const Result<petmate::WrittenWorkspace> workspace = petmate::WriteWorkspace(editorproject::ProjectOf(editor));
+    if (!workspace) {
+        CurrentDialogs().Error(context.Window, QString::fromStdString(workspace.error()));
+        return;
+    }
+    const FileDialogSpec dialog = StartingAt(ExportPetmateDialog, exportplaces::ProjectFolder(editor),
+                                             exportplaces::ProjectStem(editor, "screens"));
+    if (exportplaces::SaveBytes(context, dialog, workspace->Bytes) && !workspace->LeftOut.empty())
+        CurrentDialogs().Inform(context.Window, QString::fromStdString(workspace->LeftOut));
 }
 
 }  // namespace projectexports

@@ -14,13 +14,14 @@ namespace {
 using Outcome = Result<Request>;
 
 // Each input format with the outputs it turns into.
-constexpr std::array<std::pair<Format, Format>, 16> Conversions = {{
+constexpr std::array<std::pair<Format, Format>, 17> Conversions = {{
     {Format::Chr, Format::Prg},
     {Format::Chr, Format::C},
     {Format::Chr, Format::Asm},
     {Format::Chr, Format::Png},
     {Format::Chr, Format::Runnable},
     {Format::Chr, Format::Project},
+    {Format::Chr, Format::Petmate},
     {Format::Prg, Format::Chr},
     {Format::Prg, Format::Scr},
     {Format::Png, Format::Chr},
@@ -34,12 +35,15 @@ constexpr std::array<std::pair<Format, Format>, 16> Conversions = {{
 }};
 
 // What a project or a workspace turns into: its set, one of its screens, one of its
-// maps' raw files, or a project.
-constexpr std::array<Format, 9> ProjectOutputs = {Format::Chr, Format::Prg,      Format::C,
-                                                  Format::Asm, Format::Scr,      Format::Png,
-                                                  Format::Raw, Format::Runnable, Format::Project};
+// maps' raw files, or a project or a workspace of them all.
+constexpr std::array<Format, 10> ProjectOutputs = {Format::Chr,     Format::Prg,    Format::C,   Format::Asm,
+                                                   Format::Scr,     Format::Png,    Format::Raw, Format::Runnable,
+                                                   Format::Project, Format::Petmate};
 
 bool HoldsScreens(Format format) { return formats::FormatOf(format).HoldsScreens; }
+
+// A project or a Petmate workspace: an output of every screen, which --add-screen adds to.
+bool WritesEveryScreen(Format format) { return format == Format::Project || format == Format::Petmate; }
 
 bool Converts(Format from, Format to)
 {
@@ -152,12 +156,12 @@ private:
     {
         if (!request.Screen.empty() && !HoldsScreens(from))
             return "--screen picks a screen of a .mosaikon or .petmate input, not of " + NameOf(from);
-        if (!request.Screen.empty() && (to == Format::Project || to == Format::Chr))
+        if (!request.Screen.empty() && (WritesEveryScreen(to) || to == Format::Chr))
             return "--screen picks the screen of a screen's output; " +
-                std::string(to == Format::Project ? "a project keeps every screen" : "a set has none");
-        if (!request.AddedScreens.empty() && to != Format::Project)
+                std::string(WritesEveryScreen(to) ? "a project keeps every screen" : "a set has none");
+        if (!request.AddedScreens.empty() && !WritesEveryScreen(to))
             return std::string("--add-screen is for a project written with -o NAME.mosaikon");
-        if (from == Format::Chr && to == Format::Project && request.AddedScreens.empty())
+        if (from == Format::Chr && WritesEveryScreen(to) && request.AddedScreens.empty())
             return std::string("a set becomes a project with its screens: add --add-screen FILE.scr");
         return std::nullopt;
     }

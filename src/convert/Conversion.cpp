@@ -7,6 +7,7 @@
 #include "core/exports/MapExport.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/formats/CharSetFile.h"
+#include "core/formats/PetmateWriter.h"
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ScreenFile.h"
 #include "core/machine/ExportAddress.h"
@@ -324,6 +325,28 @@ project::Project ProjectOfSet(const Request& request, const charset::Bytes& set)
     return made;
 }
 
+// The project as the output asks: a project file, or a Petmate workspace of the screens
+// it can hold, with a note naming the others.
+Outcome WriteScreensFile(const Request& request, const project::Project& made, Converted converted)
+{
+    if (request.To == Format::Project) {
+        converted.Outputs = {{request.Output, project::WriteProject(made)}};
+        return converted;
+    }
+    Result<petmate::WrittenWorkspace> workspace = petmate::WriteWorkspace(made);
+    if (!workspace)
+        return Outcome::Failure(request.Input + ": " + workspace.error());
+    if (!workspace->LeftOut.empty())
+        converted.Notes.push_back(request.Output + ": " + workspace->LeftOut);
+    converted.Outputs = {{request.Output, std::move(workspace->Bytes)}};
+    return converted;
+}
+
+bool WritesEveryScreen(const Request& request)
+{
+    return request.To == Format::Project || request.To == Format::Petmate;
+}
+
 // The project with the added screens after its own, each named after its file.
 Outcome WriteProjectOutput(const Request& request, project::Project made,
                            std::span<const std::vector<std::uint8_t>> addedScreens, Converted converted)
@@ -337,8 +360,7 @@ Outcome WriteProjectOutput(const Request& request, project::Project made,
         TakeDisplay(request, name, added, converted.Notes);
         made.Screens.push_back({NameOfFile(name), *added.Screen});
     }
-    converted.Outputs = {{request.Output, project::WriteProject(made)}};
-    return converted;
+    return WriteScreensFile(request, made, std::move(converted));
 }
 
 // The C source's header: its name with the extension .h, beside it.
@@ -413,7 +435,7 @@ Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> inp
         converted.Outputs = {{std::string(StandardStream), Bytes(ScreenList(*read))}};
         return converted;
     }
-    if (request.To == Format::Project)
+    if (WritesEveryScreen(request))
         return WriteProjectOutput(request, *read, addedScreens, std::move(converted));
     if (request.To == Format::Chr)
         return WriteDocument(request, Document{.Set = read->Set, .Screen = std::nullopt}, std::move(converted));
@@ -453,7 +475,7 @@ Outcome Convert(const Request& request, std::span<const std::uint8_t> input, std
     const Read read = ReadInput(request, input, *drawnWith, converted.Notes);
     if (!read)
         return Outcome::Failure(request.Input + ": " + read.error());
-    if (request.To == Format::Project)
+    if (WritesEveryScreen(request))
         return WriteProjectOutput(request, ProjectOfSet(request, read->Set), addedScreens, std::move(converted));
     return WriteDocument(request, *read, std::move(converted));
 }

@@ -23,8 +23,11 @@ A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empt
 is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
 A project (.mosaikon, or a Petmate workspace read as one) holds a set and screens of
 any size: --list prints them, --screen picks the one a screen's output is made of, and
--o NAME.mosaikon writes a project. A .scr, a screen program and the runnable program
-hold a screen of 40 x 25 only; pictures and sources take any size.
+-o NAME.mosaikon writes a project. -o NAME.petmate writes its Standard screens of
+any size as a Petmate workspace, each with its name, codes, colours (bit 7 flashing),
+background and border, in the set as a custom font; a note names the screens of
+other modes and the maps, which it cannot hold. A .scr, a screen program and the
+runnable program hold a screen of 40 x 25 only; pictures and sources take any size.
 A CharPad (.ctm) or VChar64 (.vchar64proj) file is read as a project of its one map.
 A map's export (--map, --tiles, --to raw, or a source of a .ctm or .vchar64proj) is
 its set, colours, materials, tiles and map as a source, a C source with its FILE.h,
@@ -58,6 +61,7 @@ Conversions:
   list a project         mosaikon-convert game.mosaikon --list
   a project's screen     mosaikon-convert game.mosaikon --screen level -o level.png
   workspace to project   mosaikon-convert game.petmate -o game.mosaikon
+  project to workspace   mosaikon-convert game.mosaikon -o game.petmate
   set and screens to     mosaikon-convert font.chr --add-screen title.scr \
     project                  --add-screen menu.scr -o game.mosaikon
   map to project         mosaikon-convert level.ctm -o level.mosaikon

@@ -3,6 +3,7 @@
 #include "main/MainForm.h"
 
 #include "commands/MachineCommands.h"
+#include "commands/ProjectExports.h"
 #include "commands/ProjectFiles.h"
 #include "commands/SetExports.h"
 #include "commands/SetFiles.h"
@@ -35,6 +36,7 @@ void TMainForm::ConnectFiles()
     command(projectUi_.OpenProjectAction, commands_, projectfiles::Open);
     connect(projectUi_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });
     connect(projectUi_.SaveProjectAsAction, &QAction::triggered, this, [this] { projectfiles::SaveAs(commands_); });
+    command(projectUi_.ExportPetmateAction, commands_, projectexports::ExportPetmateWorkspace);
     command(projectUi_.CloseProjectAction, commands_, projectfiles::Close);
     const auto showEnabled = [this] { projectUi_.CloseProjectAction->setEnabled(editor_.HasProject()); };
     connect(&editor_, &ProjectDocument::projectChanged, this, showEnabled);

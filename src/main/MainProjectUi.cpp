@@ -19,6 +19,7 @@ void MainProjectUi::SetUpUi(QMainWindow* window, QAction* before)
     SaveProjectAction =
         MenuItem(ProjectMenu, "SaveProjectAction", "&Save project", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     SaveProjectAsAction = MenuItem(ProjectMenu, "SaveProjectAsAction", "Save project &as...");
+    ExportPetmateAction = MenuItem(ProjectMenu, "ExportPetmateAction", "Export as &Petmate workspace...");
     ProjectMenu->addSeparator();
     CloseProjectAction = MenuItem(ProjectMenu, "CloseProjectAction", "&Close project");
 }

@@ -760,6 +760,33 @@ private slots:
         QCOMPARE(Read(At("other-back.chr")), QByteArray(2048, '\x55'));
     }
 
+    // A set and its screens become a Petmate workspace of the Standard ones, which reads
+    // back to the same screens and set; the others are named in a note, and a project of
+    // none is refused.
+    void projectBecomesAWorkspace()
+    {
+        Write(At("menu.scr"), PatternScreen() + QByteArray::fromHex("4d534b44 01 01 5b 75 77 02"));
+        const Run made =
+            Convert({"font.chr", "--add-screen", "title.scr", "--add-screen", "menu.scr", "-o", "game.petmate"});
+        QCOMPARE(made.status, 0);
+        QCOMPARE(made.err,
+                 "mosaikon-convert: game.petmate: A Petmate workspace holds only screens of characters in "
+                 "Standard mode, so the Reverse screen \"menu\" was not written.\n");
+        QCOMPARE(Convert({"game.petmate", "--list"}).out, QByteArray("1\ttitle\t40x25\tstandard\n"));
+        QCOMPARE(Convert({"game.petmate", "-o", "title-back.scr"}).status, 0);
+        QCOMPARE(Read(At("title-back.scr")), Read(At("title.scr")));
+        QCOMPARE(Convert({"game.petmate", "-o", "back.chr"}).status, 0);
+        QCOMPARE(Read(At("back.chr")), PatternSet());
+
+        const Run refused = Convert({"font.chr", "--add-screen", "menu.scr", "-o", "menu.petmate"});
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.err,
+                 "mosaikon-convert: font.chr: A Petmate workspace holds only screens of characters in "
+                 "Standard mode, and the project has none (the Reverse screen \"menu\"); nothing was "
+                 "written.\n");
+        QVERIFY(!QFile::exists(At("menu.petmate")));
+    }
+
     // What a project's screen cannot be written as, and a --screen it does not have.
     void projectRefusals_data()
     {

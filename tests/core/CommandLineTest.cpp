@@ -352,8 +352,8 @@ private slots:
             << "a set becomes a project with its screens: add --add-screen FILE.scr";
         QTest::newRow("project of a screen")
             << QStringList{"t.scr", "-o", "g.mosaikon"} << "cannot convert scr to mosaikon";
-        QTest::newRow("workspace written")
-            << QStringList{"g.mosaikon", "-o", "g.petmate"} << "cannot convert mosaikon to petmate";
+        QTest::newRow("workspace of a screen")
+            << QStringList{"t.scr", "-o", "g.petmate"} << "cannot convert scr to petmate";
         QTest::newRow("border of a set from a project")
             << QStringList{"g.mosaikon", "-o", "f.png", "--with-border", "--to", "chr"}
             << "--with-border is for the picture of a screen";
@@ -426,8 +426,9 @@ private slots:
              {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture, or made "
               "smaller by \\-\\-optimise, is written.\n",
               "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png, runnable, "
-              "mosaikon or raw, whatever its name; runnable is the .prg file that shows the set or the screen when "
-              "RUN, raw a folder of a map's binary files.\nWith \\-\\-to raw, OUTPUT is a folder, made when missing,",
+              "mosaikon, petmate or raw, whatever its name; runnable is the .prg file that shows the set or the "
+              "screen when RUN, raw a folder of a map's binary files.\nWith \\-\\-to raw, OUTPUT is a folder, made "
+              "when missing,",
               "\n.TP\n\\fB\\-\\-tiles\\fR \\fILAYOUT\\fR\nHow a map's tiles lie in its export: major (each tile's "
               "cells together) or split (one array per tile cell) (default major).\n",
               "\n.TP\n\\fB\\-\\-screen\\fR \\fINAME|NUMBER\\fR\nThe screen of a .mosaikon or .petmate INPUT",

@@ -2,6 +2,7 @@
 // with every screen as it was, and a damaged file refused with nothing opened.
 #include "Forms.h"
 #include "core/formats/CharPadFile.h"
+#include "core/formats/PetmateFile.h"
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ProjectImport.h"
 
@@ -173,6 +174,36 @@ private slots:
         QCOMPARE(forms.dialogs.informations.size(), 1);
         QVERIFY2(forms.dialogs.informations[0].contains("\"Screen 2\" used Petmate's built-in font c16Upper"),
                  qPrintable(forms.dialogs.informations[0]));
+    }
+
+    // The Project menu writes the Standard screens as a Petmate workspace that reads back to
+    // them, and says which screens it left out.
+    void theStandardScreensAreExportedAsAPetmateWorkspace()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("game.petmate");
+        const std::vector<screen::ScreenData> made = MakeThreeScreens(forms.dialogs);
+        Designer("MulticolourModeAction")->trigger();
+
+        forms.dialogs.fileAnswers.push_back(path);
+        Main("ExportPetmateAction")->trigger();
+        QVERIFY2(forms.dialogs.errors.isEmpty(), qPrintable(forms.dialogs.errors.join('|')));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const petmate::Workspace read = petmate::ReadWorkspace(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        QCOMPARE(read.Screens.size(), std::size_t(2));
+        QCOMPARE(read.Screens[1].Name, std::string("Level"));
+        for (std::size_t i = 0; i < 2; ++i) {
+            QCOMPARE(read.Screens[i].Data.ScreenCodes, made[i].ScreenCodes);
+            QCOMPARE(read.Screens[i].Data.ColorCodes, made[i].ColorCodes);
+        }
+        QVERIFY(read.Font && read.Font->Bytes == TheEditor().Set().Bytes());
+        QCOMPARE(forms.dialogs.informations,
+                 QStringList("A Petmate workspace holds only screens of characters in Standard mode, so the "
+                             "Multicolour screen \"Tiny\" was not written."));
+        QVERIFY(TheEditor().ProjectModified());
     }
 
     // Named on the command line or dropped, a project opens as Open project would, and the

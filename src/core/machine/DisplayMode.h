@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // How the machine's video chip shows a screen's cells: the display mode and the colour
 // registers beside the background, as every screen, map and export carries them.
@@ -25,6 +26,18 @@ enum class DisplayMode : std::uint8_t {
 };
 
 inline constexpr int DisplayModeCount = 4;
+
+// What a message calls the mode ("Extended background").
+constexpr std::string_view ModeName(DisplayMode mode)
+{
+    switch (mode) {
+    case DisplayMode::Reverse: return "Reverse";
+    case DisplayMode::Multicolour: return "Multicolour";
+    case DisplayMode::ExtendedBackground: return "Extended background";
+    case DisplayMode::Standard: break;
+    }
+    return "Standard";
+}
 
 // The mode and the colour registers beside the background, each colour a palette
 // index 0..127.

@@ -22,17 +22,6 @@ std::string SizeText(const pixels::Image& image)
     return std::to_string(image.Width) + " × " + std::to_string(image.Height);
 }
 
-std::string ModeName(screen::DisplayMode mode)
-{
-    switch (mode) {
-    case screen::DisplayMode::Reverse: return "Reverse";
-    case screen::DisplayMode::Multicolour: return "Multicolour";
-    case screen::DisplayMode::ExtendedBackground: return "Extended background";
-    case screen::DisplayMode::Standard: break;
-    }
-    return "Standard";
-}
-
 // Why a picture cannot be reduced with these settings; nothing when it can.
 std::optional<std::string> Refusal(const pixels::Image& image, const Settings& settings)
 {
@@ -44,8 +33,8 @@ std::optional<std::string> Refusal(const pixels::Image& image, const Settings& s
             " × " + std::to_string(LargestSide) + " pixels.";
     const int limit = CharacterLimit(settings.Mode);
     if (settings.Characters < 1 || settings.Characters > limit)
-        return "A set in " + ModeName(settings.Mode) + " mode holds 1 to " + std::to_string(limit) +
-            " characters, not " + std::to_string(settings.Characters) + ".";
+        return "A set in " + std::string(screen::ModeName(settings.Mode)) + " mode holds 1 to " +
+            std::to_string(limit) + " characters, not " + std::to_string(settings.Characters) + ".";
     for (const std::optional<std::uint8_t>& color : settings.Fixed)
         if (color && *color > 127)
             return "A colour is a palette index 0 to 127, not " + std::to_string(*color) + ".";
