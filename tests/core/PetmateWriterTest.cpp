@@ -68,7 +68,7 @@ class PetmateWriterTest : public QObject {
 
 private slots:
     void readsBackTheSameScreens();
-    void theSetIsEachScreensCustomFontOnce();
+    void eachSetIsOneCustomFont();
     void namesWhatIsLeftOut_data();
     void namesWhatIsLeftOut();
 };
@@ -106,20 +106,31 @@ void PetmateWriterTest::readsBackTheSameScreens()
     QCOMPARE(read.Font->Screens, (std::vector<std::size_t>{0, 1, 2, 3}));
 }
 
-void PetmateWriterTest::theSetIsEachScreensCustomFontOnce()
+void PetmateWriterTest::eachSetIsOneCustomFont()
 {
-    const Result<petmate::WrittenWorkspace> workspace =
-        petmate::WriteWorkspace(ProjectOf({{"a", Patterned(2, 1, 0, 0)}, {"b", Patterned(1, 2, 0, 0)}}));
+    project::Project made =
+        ProjectOf({{"a", Patterned(2, 1, 0, 0)}, {"b", Patterned(1, 2, 0, 0)}, {"c", Patterned(1, 1, 0, 0)}});
+    charset::Bytes other{};
+    other.fill(0x55);
+    made.OtherSets = {{other, "stripes", "3000"}};
+    made.Screens[1].SetNumber = 1;
+    const Result<petmate::WrittenWorkspace> workspace = petmate::WriteWorkspace(made);
     QVERIFY(workspace);
     const auto json = nlohmann::json::parse(workspace->Bytes);
 
-    QCOMPARE(json["customFonts"].size(), std::size_t(1));
-    const std::string font = json["customFonts"].begin().key();
+    const auto& framebufs = json["framebufs"];
+    const std::string first = framebufs[0]["charset"];
+    const std::string second = framebufs[1]["charset"];
+    QCOMPARE(framebufs[2]["charset"].get<std::string>(), first);
+    QVERIFY(first != second);
     // Petmate shows a screen in the TED's colours only when its set's name says C16.
-    QVERIFY(font.starts_with("c16"));
-    for (const auto& framebuf : json["framebufs"])
-        QCOMPARE(framebuf["charset"].get<std::string>(), font);
-    const auto& order = json["customFonts"][font]["font"]["charOrder"];
+    QVERIFY(first.starts_with("c16") && second.starts_with("c16"));
+    const auto& fonts = json["customFonts"];
+    QCOMPARE(fonts.size(), std::size_t(2));
+    QCOMPARE(fonts[first]["name"].get<std::string>(), std::string("letters"));
+    QCOMPARE(fonts[second]["name"].get<std::string>(), std::string("stripes"));
+    QVERIFY(fonts[second]["font"]["bits"].get<std::vector<int>>() == std::vector<int>(2048, 0x55));
+    const auto& order = fonts[first]["font"]["charOrder"];
     QCOMPARE(order.size(), std::size_t(256));
     QCOMPARE(order[255].get<int>(), 255);
 }

@@ -19,9 +19,9 @@ struct ScreenSet {
     const std::string& Name;
 };
 
-ScreenSet SetOfScreen(const project::Project& project, const project::ProjectScreen&)
+ScreenSet SetOfScreen(const project::Project& project, const project::ProjectScreen& screen)
 {
-    return {project.Set, project.SetName};
+    return {project::SetOf(project, screen), project::SetNameOf(project, screen.SetNumber)};
 }
 
 // Petmate tells a C16 screen by its set's name beginning with "c16", its custom fonts
@@ -97,19 +97,17 @@ Result<WrittenWorkspace> WriteWorkspace(const project::Project& project)
     Json framebufs = Json::array();
     Json fonts = Json::object();
     // One custom font for each set the screens are drawn in, in the order first used.
-    std::vector<const charset::Bytes*> fontSets;
+    std::vector<std::size_t> fontSets;
     for (const project::ProjectScreen& screen : project.Screens) {
         if (const std::optional<std::string> left = Unwritable(screen)) {
             leftOut.push_back(*left);
             continue;
         }
-        const ScreenSet set = SetOfScreen(project, screen);
-        const auto known =
-            std::ranges::find_if(fontSets, [&](const charset::Bytes* bytes) { return *bytes == set.Bytes; });
+        const auto known = std::ranges::find(fontSets, screen.SetNumber);
         const std::size_t number = std::size_t(known - fontSets.begin());
         if (known == fontSets.end()) {
-            fontSets.push_back(&set.Bytes);
-            fonts[FontId(number)] = FontEntry(set);
+            fontSets.push_back(screen.SetNumber);
+            fonts[FontId(number)] = FontEntry(SetOfScreen(project, screen));
         }
         framebufs.push_back(Framebuf(screen, FontId(number)));
     }

@@ -10,7 +10,8 @@
 // Writing a project as a Petmate workspace (.petmate), so that a Petmate user takes the
 // screens on in the PETSCII editor: every Standard screen as a C16 screen of its size,
 // with its name, its codes and colour bytes whole (bit 7 flashing, as Petmate 9 reads a
-// C16 screen's colours), its background and border, drawn in its set as a custom font.
+// C16 screen's colours), its background and border, drawn in its set as a custom font
+// (one for each set the screens are drawn in).
 namespace petmate {
 
 // The workspace, how many screens it holds, and the one sentence, with its full stop,
