@@ -49,13 +49,17 @@ TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWid
     });
     connect(&editor_, &ProjectDocument::projectChanged, this, &TDesignerForm::ShowTitle);
     connect(&editor_, &ProjectDocument::screenStateChanged, this, &TDesignerForm::ShowTitle);
-    connect(&editor_.Set(), &SetDocument::stateChanged, this, &TDesignerForm::ShowTitle);
     connect(&editor_, &ProjectDocument::currentScreenChanged, this, [this] {
         tools_->Interrupt();
         ShowTitle();
         ShowTools();
     });
-    connect(&editor_.Set(), &SetDocument::charactersChanged, this, [this] {
+    editor_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+        connect(&set, &SetDocument::stateChanged, context, [this] { ShowTitle(); });
+        connect(&set, &SetDocument::charactersChanged, context, [this] {
+            if (isVisible())
+                ShowTools();
+        });
         if (isVisible())
             ShowTools();
     });

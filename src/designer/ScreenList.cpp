@@ -64,7 +64,9 @@ ScreenList::ScreenList(ProjectDocument& editor, QMainWindow* window) : QObject(w
     connect(&editor_, &ProjectDocument::screensChanged, this, &ScreenList::Rebuild);
     connect(&editor_, &ProjectDocument::currentScreenChanged, this, &ScreenList::ShowCurrent);
     connect(&editor_, &ProjectDocument::projectChanged, this, &ScreenList::ShowProject);
-    connect(&editor_.Set(), &SetDocument::charactersChanged, this, [this] {
+    // A set's characters or which set a screen shows in changed: only the screens of that
+    // set look otherwise, but finding them costs more than drawing the few there are.
+    connect(&editor_, &ProjectDocument::setsChanged, this, [this] {
         for (int i = 0; i < editor_.ScreenCount(); ++i)
             stale_.insert(&editor_.ScreenAt(i));
         redraw_.start();
@@ -85,7 +87,7 @@ void ScreenList::Rebuild()
     list_->clear();
     for (int i = 0; i < editor_.ScreenCount(); ++i) {
         ScreenDocument& screen = editor_.ScreenAt(i);
-        list_->addItem(new QListWidgetItem(PictureOf(screen, editor_.Set().Bytes()), CaptionOf(screen)));
+        list_->addItem(new QListWidgetItem(PictureOf(screen, screen.ShownIn().Bytes()), CaptionOf(screen)));
         // Connected again at each rebuild, so a screen is followed once.
         disconnect(&screen, &ScreenDocument::stateChanged, this, nullptr);
         connect(&screen, &ScreenDocument::stateChanged, this, [this, &screen] {
@@ -110,7 +112,7 @@ void ScreenList::RedrawStale()
     for (int i = 0; i < editor_.ScreenCount(); ++i) {
         const ScreenDocument& screen = editor_.ScreenAt(i);
         if (stale_.contains(&screen)) {
-            list_->item(i)->setIcon(PictureOf(screen, editor_.Set().Bytes()));
+            list_->item(i)->setIcon(PictureOf(screen, screen.ShownIn().Bytes()));
             list_->item(i)->setText(CaptionOf(screen));
         }
     }

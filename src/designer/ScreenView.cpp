@@ -85,7 +85,11 @@ ScreenView::ScreenView(ProjectDocument& editor, const ViewState& viewState, tool
         RedrawBackground();
         FollowFlashing();
     });
-    connect(&editor_.Set(), &SetDocument::charactersChanged, this, &ScreenView::RedrawCharacters);
+    editor_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+        connect(&set, &SetDocument::charactersChanged, context,
+                [this](const std::vector<int>& characters) { RedrawCharacters(characters); });
+    });
+    connect(&editor_, &ProjectDocument::currentSetChanged, this, &ScreenView::RedrawScreen);
     connect(&viewState_, &ViewState::materialsShownChanged, this, [this] {
         RedrawScreen();
         DrawHoverOutline();

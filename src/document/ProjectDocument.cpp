@@ -4,11 +4,86 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 ProjectDocument::ProjectDocument()
 {
+    sets_.push_back(std::make_unique<SetDocument>());
+    AdoptSet(*sets_.back());
     screens_.push_back(std::make_unique<ScreenDocument>());
+    screens_.back()->ShowIn(*sets_.front());
     Adopt(*screens_.back());
+    followedSet_ = &Set();
     connect(&tileSheet_, &GridDocument::stateChanged, this, &ProjectDocument::screenStateChanged);
+}
+
+void ProjectDocument::AdoptSet(SetDocument& set)
+{
+    connect(&set, &SetDocument::stateChanged, this, &ProjectDocument::setsChanged);
+    connect(&set, &SetDocument::charactersChanged, this, &ProjectDocument::setsChanged);
+}
+
+void ProjectDocument::FollowCurrentSet()
+{
+    if (followedSet_ == &Set())
+        return;
+    followedSet_ = &Set();
+    emit currentSetChanged();
+}
+
+int ProjectDocument::SetNumberOf(const SetDocument& set) const
+{
+    const auto found = std::find_if(sets_.begin(), sets_.end(),
+                                    [&](const std::unique_ptr<SetDocument>& own) { return own.get() == &set; });
+    return int(found - sets_.begin());
+}
+
+bool ProjectDocument::SetIsShared(const ScreenDocument& screen) const
+{
+    return std::any_of(screens_.begin(), screens_.end(), [&](const std::unique_ptr<ScreenDocument>& other) {
+        return other.get() != &screen && &other->ShownIn() == &screen.ShownIn();
+    });
+}
+
+SetDocument& ProjectDocument::AddSet(std::unique_ptr<SetDocument> set)
+{
+    SetDocument& added = *set;
+    sets_.push_back(std::move(set));
+    AdoptSet(added);
+    emit setsChanged();
+    return added;
+}
+
+std::unique_ptr<SetDocument> ProjectDocument::TakeSet(SetDocument& set)
+{
+    const auto found = sets_.begin() + SetNumberOf(set);
+    std::unique_ptr<SetDocument> taken = std::move(*found);
+    sets_.erase(found);
+    disconnect(taken.get(), nullptr, this, nullptr);
+    emit setsChanged();
+    return taken;
+}
+
+void ProjectDocument::ShowInSet(ScreenDocument& screen, SetDocument& set)
+{
+    screen.ShowIn(set);
+    listModified_ = true;
+    emit projectChanged();
+    emit setsChanged();
+    FollowCurrentSet();
+}
+
+void ProjectDocument::ReplaceOtherSets(std::vector<std::unique_ptr<SetDocument>> sets)
+{
+    for (const std::unique_ptr<ScreenDocument>& screen : screens_)
+        screen->ShowIn(*sets_.front());
+    FollowCurrentSet();
+    sets_.resize(1);
+    for (std::unique_ptr<SetDocument>& set : sets) {
+        AdoptSet(*set);
+        sets_.push_back(std::move(set));
+    }
+    emit setsChanged();
 }
 
 // The tiles start afresh with a history of their own at a saved state.
@@ -69,7 +144,8 @@ void ProjectDocument::MarkProjectSaved(const QString& path)
     hasProject_ = true;
     listModified_ = false;
     projectPath_ = path;
-    set_.MarkSaved(set_.Name(), set_.Path());
+    for (const std::unique_ptr<SetDocument>& set : sets_)
+        set->MarkSaved(set->Name(), set->Path());
     for (const std::unique_ptr<ScreenDocument>& screen : screens_)
         screen->MarkSaved();
     tileSheet_.MarkSaved();
@@ -84,7 +160,12 @@ void ProjectDocument::RestoreProject(bool hasProject, const QString& path, bool 
     emit projectChanged();
 }
 
-bool ProjectDocument::ProjectModified() const { return set_.IsModified() || ScreensModified(); }
+bool ProjectDocument::ProjectModified() const
+{
+    return ScreensModified() || std::any_of(sets_.begin(), sets_.end(), [](const std::unique_ptr<SetDocument>& set) {
+               return set->IsModified();
+           });
+}
 
 bool ProjectDocument::ScreensModified() const
 {
@@ -114,6 +195,7 @@ void ProjectDocument::SetCurrentScreen(int index)
     current_ = index;
     editingTiles_ = false;
     emit currentScreenChanged();
+    FollowCurrentSet();
 }
 
 namespace {
@@ -134,6 +216,7 @@ std::unique_ptr<ScreenDocument> ProjectDocument::MadeScreen(const NamedScreen& n
     std::unique_ptr<ScreenDocument> screen =
         named.Map ? std::make_unique<MapDocument>(tileSet_) : std::make_unique<ScreenDocument>();
     screen->SetName(named.Name);
+    screen->ShowIn(*sets_[std::size_t(named.SetNumber)]);
     screen->Restore(named.Map ? GridOf(*named.Map, screen::LookOf(named.Data)) : named.Data, saved);
     Adopt(*screen);
     return screen;
@@ -141,7 +224,7 @@ std::unique_ptr<ScreenDocument> ProjectDocument::MadeScreen(const NamedScreen& n
 
 ScreenDocument& ProjectDocument::InsertScreen(int index, const QString& name, const screen::ScreenData& data)
 {
-    return Insert(index, MadeScreen({name, data}, false));
+    return Insert(index, MadeScreen({.Name = name, .Data = data, .SetNumber = SetNumberOf(Set())}, false));
 }
 
 ScreenDocument& ProjectDocument::InsertMap(int index, const QString& name, const tiles::TileMap& map,
@@ -149,7 +232,8 @@ ScreenDocument& ProjectDocument::InsertMap(int index, const QString& name, const
 {
     screen::ScreenData settings;
     screen::TakeLook(settings, look);
-    return Insert(index, MadeScreen({name, settings, map}, false));
+    return Insert(index,
+                  MadeScreen({.Name = name, .Data = settings, .Map = map, .SetNumber = SetNumberOf(Set())}, false));
 }
 
 ScreenDocument& ProjectDocument::Insert(int index, std::unique_ptr<ScreenDocument> screen)
@@ -160,6 +244,7 @@ ScreenDocument& ProjectDocument::Insert(int index, std::unique_ptr<ScreenDocumen
     editingTiles_ = false;
     ListChanged();
     emit currentScreenChanged();
+    FollowCurrentSet();
     emit screenStateChanged();
     return added;
 }
@@ -177,6 +262,7 @@ void ProjectDocument::RemoveScreen(int index)
     ListChanged();
     if (wasCurrent)
         emit currentScreenChanged();
+    FollowCurrentSet();
     emit screenStateChanged();
 }
 
@@ -201,7 +287,13 @@ void ProjectDocument::KeepOnlyCurrentScreen()
     screens_.clear();
     screens_.push_back(std::move(kept));
     current_ = 0;
+    // The views follow the kept set before the others go.
+    const auto shown = sets_.begin() + SetNumberOf(Set());
+    std::rotate(sets_.begin(), shown, shown + 1);
+    dropped.clear();
+    sets_.resize(1);
     emit screensChanged();
+    emit setsChanged();
     emit screenStateChanged();
 }
 
@@ -218,7 +310,19 @@ void ProjectDocument::ReplaceScreens(const std::vector<NamedScreen>& screens, co
     current_ = 0;
     emit screensChanged();
     emit currentScreenChanged();
+    FollowCurrentSet();
     emit screenStateChanged();
+}
+
+void ProjectDocument::FollowSet(QObject* owner, const std::function<void(SetDocument& set, QObject* context)>& link)
+{
+    auto* context = new QObject(owner);
+    link(Set(), context);
+    connect(this, &ProjectDocument::currentSetChanged, context, [this, owner, link, context] {
+        const auto follow = link;
+        delete context;
+        FollowSet(owner, follow);
+    });
 }
 
 void ProjectDocument::FollowScreen(QObject* owner,

@@ -13,17 +13,34 @@
 #include <memory>
 #include <vector>
 
-// The project: the set, the tiles and their sheet, the screens and maps in their order
-// with one of them current, the file it is kept in, which chunks of a newer version it
-// keeps, and whether it is saved. Made in main() and handed to every window, so that no
-// window keeps a document another one needs.
+// The project: its sets, the tiles and their sheet, the screens and maps in their order
+// with one of them current, each shown in one of the sets, the file it is kept in, which
+// chunks of a newer version it keeps, and whether it is saved. Made in main() and handed
+// to every window, so that no window keeps a document another one needs.
 class ProjectDocument : public QObject {
     Q_OBJECT
 public:
     ProjectDocument();
 
-    SetDocument& Set() { return set_; }
-    const SetDocument& Set() const { return set_; }
+    // The set the current screen is shown in, which the main window edits; the tile sheet
+    // shows in the set of the map it is opened from.
+    SetDocument& Set() { return ScreenAt(current_).ShownIn(); }
+    const SetDocument& Set() const { return ScreenAt(current_).ShownIn(); }
+    // The sets in their order; there is always at least one, and a screen made without
+    // one is shown in the first.
+    int SetCount() const { return int(sets_.size()); }
+    SetDocument& SetAt(int number) { return *sets_[std::size_t(number)]; }
+    const SetDocument& SetAt(int number) const { return *sets_[std::size_t(number)]; }
+    int SetNumberOf(const SetDocument& set) const;
+    const SetDocument& SetOfScreen(int index) const { return ScreenAt(index).ShownIn(); }
+    // Whether another screen than `screen` is shown in its set.
+    bool SetIsShared(const ScreenDocument& screen) const;
+    // A set added after the others, for a step that may take it back with TakeSet.
+    SetDocument& AddSet(std::unique_ptr<SetDocument> set);
+    // The set out of the project, for a step that may add it again; no screen shows it.
+    std::unique_ptr<SetDocument> TakeSet(SetDocument& set);
+    // One side of a step that shows `screen` in another of the project's sets.
+    void ShowInSet(ScreenDocument& screen, SetDocument& set);
     // The screen the designer shows and edits: the current one, or the tile sheet while
     // the tiles are edited.
     GridDocument& Screen()
@@ -49,18 +66,24 @@ public:
     // Drops the screen at `index`; the last one stays.
     void RemoveScreen(int index);
     void MoveScreen(int from, int to);
-    // Drops every screen but the current one, which keeps its history.
+    // Drops every screen but the current one, which keeps its history, and every set but
+    // its set, which becomes the first.
     void KeepOnlyCurrentScreen();
     struct NamedScreen {
         QString Name;
         screen::ScreenData Data;
         std::optional<tiles::TileMap> Map = std::nullopt;
+        // Of the sets as they are when the screens are replaced.
+        int SetNumber = 0;
     };
     // Every screen replaced by `screens`, at least one, each with a history of its own at a
     // saved state, the first one current; `kept` are what a newer version wrote into the
     // project that this one keeps for its next save.
     void ReplaceScreens(const std::vector<NamedScreen>& screens, const std::vector<project::Chunk>& kept,
                         const tiles::TileSet& tiles = {});
+    // Every set after the first dropped and `sets` added after it, each from a file, as a
+    // project read or recovered holds them; done before the screens shown in them come.
+    void ReplaceOtherSets(std::vector<std::unique_ptr<SetDocument>> sets);
     const std::vector<project::Chunk>& KeptChunks() const { return keptChunks_; }
     // The tiles the project's maps are built from.
     const tiles::TileSet& Tiles() const { return tileSet_.Tiles(); }
@@ -96,6 +119,8 @@ public:
     // Calls `link` with the current screen now and whenever another becomes current; what
     // `link` connects with `context` as receiver ends when its screen stops being current.
     void FollowScreen(QObject* owner, const std::function<void(GridDocument& screen, QObject* context)>& link);
+    // The same for the current screen's set, whenever another set becomes the one shown.
+    void FollowSet(QObject* owner, const std::function<void(SetDocument& set, QObject* context)>& link);
 
 signals:
     // Another screen became current.
@@ -104,11 +129,18 @@ signals:
     void screensChanged();
     // Any screen changed or became saved or unsaved.
     void screenStateChanged();
+    // The current screen is now shown in another set.
+    void currentSetChanged();
+    // A set came or went, or any set changed its characters, name or saved state.
+    void setsChanged();
     // A project began or ended, or was saved or changed its file.
     void projectChanged();
 
 private:
     void Adopt(ScreenDocument& screen);
+    void AdoptSet(SetDocument& set);
+    // Says so when the current screen's set is another than last said.
+    void FollowCurrentSet();
     // A screen or map of `named`, followed by the editor, with a history of its own at a
     // saved state or none.
     std::unique_ptr<ScreenDocument> MadeScreen(const NamedScreen& named, bool saved);
@@ -117,8 +149,9 @@ private:
     void ListChanged();
     void ResetTiles(const tiles::TileSet& tiles);
 
-    SetDocument set_;
+    std::vector<std::unique_ptr<SetDocument>> sets_;
     std::vector<std::unique_ptr<ScreenDocument>> screens_;
+    const SetDocument* followedSet_ = nullptr;
     int current_ = 0;
     bool hasProject_ = false;
     bool listModified_ = false;

@@ -64,6 +64,10 @@ public:
     // its own.
     void Restore(const screen::ScreenData& data, bool saved);
 
+    // The set of the project the screen is shown in; the project keeps it one of its own.
+    SetDocument& ShownIn() const { return *shownIn_; }
+    void ShowIn(SetDocument& set) { shownIn_ = &set; }
+
     // Writes one side of a step of this history.
     void Apply(const screen::ScreenChanges& changes, screen::Side side, TColor shownBackground);
     // Writes one side of a step of another history under the mark it was given
@@ -96,6 +100,7 @@ private:
 
     screen::ScreenData data_ = screen::FreshScreen();
     screentools::ScreenGrid edited_{data_};
+    SetDocument* shownIn_ = nullptr;
 };
 
 // What one step changed on a screen other than the one whose history holds it, under the

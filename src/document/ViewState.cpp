@@ -2,17 +2,19 @@
 
 #include "core/machine/DisplayMode.h"
 #include "core/machine/Palette.h"
-#include "document/SetDocument.h"
+#include "document/ProjectDocument.h"
 
 // The multicolour view starts in the machine's start-up multicolours.
-ViewState::ViewState(const SetDocument& set)
-    : set_(set), multicolour1_(palette::PaletteColor(screen::StartMulticolour1)),
+ViewState::ViewState(ProjectDocument& project)
+    : project_(project), multicolour1_(palette::PaletteColor(screen::StartMulticolour1)),
       multicolour2_(palette::PaletteColor(screen::StartMulticolour2))
 {
-    connect(&set, &SetDocument::selectionWanted, this, &ViewState::Select);
+    project.FollowSet(this, [this](SetDocument& set, QObject* context) {
+        connect(&set, &SetDocument::selectionWanted, context, [this](int character) { Select(character); });
+    });
 }
 
-charset::Rows ViewState::SelectedRows() const { return set_.Character(selected_); }
+charset::Rows ViewState::SelectedRows() const { return project_.Set().Character(selected_); }
 
 void ViewState::SetMulticolourView(bool on)
 {

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class SetDocument;
+class ProjectDocument;
 
 // What the windows show of the set and screens that no file keeps: the selected
 // character, the colours the set is drawn in, the main window's draw mode, grid and
@@ -13,8 +13,8 @@ class SetDocument;
 class ViewState : public QObject {
     Q_OBJECT
 public:
-    // Selects the character an undo or a redo of `set` asks for.
-    explicit ViewState(const SetDocument& set);
+    // Selects the character an undo or a redo of the current screen's set asks for.
+    explicit ViewState(ProjectDocument& project);
 
     int Selected() const { return selected_; }
     void Select(int character);
@@ -52,7 +52,7 @@ signals:
     void materialsShownChanged();
 
 private:
-    const SetDocument& set_;
+    const ProjectDocument& project_;
     int selected_ = 0;
     TColor ink_ = clBlack;
     TColor background_ = clWhite;

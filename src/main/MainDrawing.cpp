@@ -8,9 +8,14 @@
 
 void TMainForm::ConnectDrawing()
 {
-    SetDocument& set = editor_.Set();
-    connect(&set, &SetDocument::charactersChanged, this, &TMainForm::DrawCharacters);
-    connect(&set, &SetDocument::stateChanged, this, &TMainForm::UpdateCaption);
+    editor_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+        connect(&set, &SetDocument::charactersChanged, context,
+                [this](const std::vector<int>& characters) { DrawCharacters(characters); });
+        connect(&set, &SetDocument::stateChanged, context, [this] { UpdateCaption(); });
+        // Also the first drawing of the sheet and the title.
+        UpdateCaption();
+        DrawCharSet();
+    });
     connect(&editor_, &ProjectDocument::projectChanged, this, &TMainForm::UpdateCaption);
     connect(&editor_, &ProjectDocument::screenStateChanged, this, &TMainForm::UpdateCaption);
     connect(&viewState_, &ViewState::selectionChanged, this, &TMainForm::ShowSelection);
@@ -21,8 +26,6 @@ void TMainForm::ConnectDrawing()
     });
     connect(ui_.InkColorPanel, &ColorPanel::clicked, this, [this] { PickPanelColor(ui_.InkColorPanel); });
     connect(ui_.BackColorPanel, &ColorPanel::clicked, this, [this] { PickPanelColor(ui_.BackColorPanel); });
-    UpdateCaption();
-    DrawCharSet();
 }
 
 void TMainForm::DrawCharSet()

@@ -48,8 +48,10 @@ void TMainForm::ConnectEditing()
     connect(ui_.ChrsetImage, &Picture::mouseDown, this, &TMainForm::ChrsetImageMouseDown);
     connect(ui_.CopyAction, &QAction::triggered, this, &TMainForm::CopyCharacter);
     connect(ui_.PasteAction, &QAction::triggered, this, &TMainForm::PasteCharacter);
-    ConnectHistory(
-        editor_.Set().History(), ui_.UndoAction, ui_.RedoAction, [this] { zoomed_->FinishStroke(); }, this);
+    editor_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+        ConnectHistory(
+            set.History(), ui_.UndoAction, ui_.RedoAction, [this] { zoomed_->FinishStroke(); }, context);
+    });
     for (const CharacterCommand& command : CharacterCommands)
         connect(ui_.*command.Action, &QAction::triggered, this, [this, command] {
             TransformSelected(command.Name, viewState_.MulticolourView() ? command.PairRule : command.Rule);

@@ -16,8 +16,7 @@
 #include <QTimer>
 
 TMainForm::TMainForm(ProjectDocument& editor)
-    : editor_(editor),
-      viewState_(editor.Set()), setCommands_{editor, viewState_, this, [this] { zoomed_->FinishStroke(); }},
+    : editor_(editor), viewState_(editor), setCommands_{editor, viewState_, this, [this] { zoomed_->FinishStroke(); }},
       commands_{editor, viewState_, this,
                 [this] {
                     zoomed_->FinishStroke();
@@ -27,7 +26,7 @@ TMainForm::TMainForm(ProjectDocument& editor)
       recovery_(editor, viewState_, this)
 {
     ui_.SetUpUi(this);
-    zoomed_ = new ZoomedCharacter(editor_.Set(), viewState_, ui_.ZoomedImage);
+    zoomed_ = new ZoomedCharacter(editor_, viewState_, ui_.ZoomedImage);
     setAcceptDrops(true);
     connect(ui_.ExitAction, &QAction::triggered, this, &TMainForm::close);
     connect(ui_.AboutAction, &QAction::triggered, this, &TMainForm::ShowAbout);

@@ -22,7 +22,7 @@ WorkRecovery::WorkRecovery(ProjectDocument& editor, ViewState& viewState, QWidge
     timer_.setSingleShot(true);
     timer_.setInterval(RecoveryDelayMs);
     connect(&timer_, &QTimer::timeout, this, &WorkRecovery::Write);
-    connect(&editor.Set(), &SetDocument::stateChanged, this, &WorkRecovery::Keep);
+    connect(&editor, &ProjectDocument::setsChanged, this, &WorkRecovery::Keep);
     connect(&editor, &ProjectDocument::screenStateChanged, this, &WorkRecovery::Keep);
 }
 
@@ -37,16 +37,25 @@ void WorkRecovery::Keep()
 recovery::Snapshot WorkRecovery::CurrentWork() const
 {
     recovery::Snapshot work;
-    const SetDocument& set = editor_.Set();
-    work.CharSet = set.Bytes();
-    work.DocName = set.Name().toStdString();
-    work.DocPath = set.Path().toStdString();
-    work.ExportAddress = set.ExportAddress().toStdString();
-    work.SetSaved = !set.IsModified();
+    const SetDocument& first = editor_.SetAt(0);
+    work.CharSet = first.Bytes();
+    work.DocName = first.Name().toStdString();
+    work.DocPath = first.Path().toStdString();
+    work.ExportAddress = first.ExportAddress().toStdString();
+    work.SetSaved = !first.IsModified();
+    for (int number = 1; number < editor_.SetCount(); ++number) {
+        const SetDocument& set = editor_.SetAt(number);
+        work.OtherSets.push_back({.Set = {.Set = set.Bytes(),
+                                          .Name = set.Name().toStdString(),
+                                          .ExportAddress = set.ExportAddress().toStdString()},
+                                  .Path = set.Path().toStdString(),
+                                  .Saved = !set.IsModified()});
+    }
     work.Screens.clear();
     for (int i = 0; i < editor_.ScreenCount(); ++i) {
         const ScreenDocument& screen = editor_.ScreenAt(i);
-        work.Screens.push_back({screen.Name().toStdString(), screen.Data(), !screen.IsModified(), screen.Map()});
+        work.Screens.push_back({screen.Name().toStdString(), screen.Data(), !screen.IsModified(), screen.Map(),
+                                std::size_t(editor_.SetNumberOf(screen.ShownIn()))});
     }
     work.Current = std::size_t(editor_.CurrentScreen());
     work.HasProject = editor_.HasProject();
@@ -68,7 +77,7 @@ RecoveryStore& WorkRecovery::Store()
 void WorkRecovery::Write()
 {
     const recovery::Snapshot work = CurrentWork();
-    if (work.SetSaved && !editor_.ScreensModified()) {
+    if (!editor_.ProjectModified()) {
         Store().Remove();
         return;
     }
@@ -129,13 +138,22 @@ void WorkRecovery::Offer()
 
 void WorkRecovery::Restore(const recovery::Snapshot& work)
 {
-    editor_.Set().Restore(work.CharSet, QString::fromStdString(work.DocName), QString::fromStdString(work.DocPath),
-                          work.SetSaved);
-    editor_.Set().SetExportAddress(QString::fromStdString(work.ExportAddress));
+    SetDocument& first = editor_.SetAt(0);
+    first.Restore(work.CharSet, QString::fromStdString(work.DocName), QString::fromStdString(work.DocPath),
+                  work.SetSaved);
+    first.SetExportAddress(QString::fromStdString(work.ExportAddress));
+    std::vector<std::unique_ptr<SetDocument>> others;
+    for (const recovery::SetWork& set : work.OtherSets) {
+        others.push_back(std::make_unique<SetDocument>());
+        others.back()->Restore(set.Set.Set, QString::fromStdString(set.Set.Name), QString::fromStdString(set.Path),
+                               set.Saved);
+        others.back()->SetExportAddress(QString::fromStdString(set.Set.ExportAddress));
+    }
+    editor_.ReplaceOtherSets(std::move(others));
     viewState_.Select(0);
     std::vector<ProjectDocument::NamedScreen> screens;
     for (const recovery::ScreenWork& screen : work.Screens)
-        screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map});
+        screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map, int(screen.SetNumber)});
     editor_.ReplaceScreens(screens, work.Kept, work.Tiles);
     for (std::size_t i = 0; i < work.Screens.size(); ++i)
         if (!work.Screens[i].Saved)

@@ -3,7 +3,7 @@
 #include "core/charset/MulticolourPairs.h"
 #include "core/screen/CellPixels.h"
 #include "core/screen/GridLine.h"
-#include "document/SetDocument.h"
+#include "document/ProjectDocument.h"
 #include "document/ViewState.h"
 #include "main/MainFormUi.h"
 #include "platform/Picture.h"
@@ -35,16 +35,19 @@ render::PairColors PairColorsOf(const ViewState& view)
     return {view.Background(), view.Multicolour1(), view.Multicolour2(), view.Ink()};
 }
 
-ZoomedCharacter::ZoomedCharacter(SetDocument& set, const ViewState& view, Picture* picture)
-    : QObject(picture), set_(set), view_(view), picture_(picture)
+ZoomedCharacter::ZoomedCharacter(ProjectDocument& project, const ViewState& view, Picture* picture)
+    : QObject(picture), project_(project), view_(view), picture_(picture)
 {
     connect(picture_, &Picture::mouseDown, this,
             [this](Qt::MouseButton button, int x, int y) { Pressed(button, x, y); });
     connect(picture_, &Picture::mouseMove, this, [this](int x, int y) { Moved(x, y); });
     connect(picture_, &Picture::mouseUp, this, [this](Qt::MouseButton button) { Released(button); });
-    connect(&set_, &SetDocument::charactersChanged, this, [this](const std::vector<int>& characters) {
-        if (std::ranges::find(characters, view_.Selected()) != characters.end())
-            Draw();
+    project_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+        connect(&set, &SetDocument::charactersChanged, context, [this](const std::vector<int>& characters) {
+            if (std::ranges::find(characters, view_.Selected()) != characters.end())
+                Draw();
+        });
+        Draw();
     });
     connect(&view_, &ViewState::selectionChanged, this, &ZoomedCharacter::Draw);
     connect(&view_, &ViewState::gridChanged, this, &ZoomedCharacter::Draw);
@@ -133,8 +136,8 @@ void ZoomedCharacter::PaintStroke(int column, int row)
     charset::Rows rows = view_.SelectedRows();
     rows[std::size_t(row)] =
         DrawnRow(view_.Mode(), rows[std::size_t(row)], charset::ColumnMask(column), stroke_->Button);
-    set_.ChangeInStroke(stroke_->Number, charset::WithCharacter(set_.Bytes(), view_.Selected(), rows),
-                        view_.Selected());
+    project_.Set().ChangeInStroke(
+        stroke_->Number, charset::WithCharacter(project_.Set().Bytes(), view_.Selected(), rows), view_.Selected());
 }
 
 // The left button paints the pen and the right one 00; draw mode 1 turns a pair into
@@ -156,8 +159,8 @@ void ZoomedCharacter::PaintPair(int pair, int row)
         value = view_.Pen();
     }
     rows[std::size_t(row)] = multicolour::WithPair(old, pair, value);
-    set_.ChangeInStroke(stroke_->Number, charset::WithCharacter(set_.Bytes(), view_.Selected(), rows),
-                        view_.Selected());
+    project_.Set().ChangeInStroke(
+        stroke_->Number, charset::WithCharacter(project_.Set().Bytes(), view_.Selected(), rows), view_.Selected());
 }
 
 // Ends the stroke held, so that the next change is a step of its own.

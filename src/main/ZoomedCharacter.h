@@ -9,7 +9,7 @@
 #include <optional>
 
 class Picture;
-class SetDocument;
+class ProjectDocument;
 class ViewState;
 
 // The colours the multicolour view draws a character's pairs in: the background, the two
@@ -23,7 +23,7 @@ render::PairColors PairColorsOf(const ViewState& view);
 class ZoomedCharacter : public QObject {
     Q_OBJECT
 public:
-    ZoomedCharacter(SetDocument& set, const ViewState& view, Picture* picture);
+    ZoomedCharacter(ProjectDocument& project, const ViewState& view, Picture* picture);
 
     void Draw();
     // Ends the stroke held, so that the next change is a step of its own.
@@ -36,7 +36,7 @@ private:
     void PaintStroke(int column, int row);
     void PaintPair(int pair, int row);
 
-    SetDocument& set_;
+    ProjectDocument& project_;
     const ViewState& view_;
     Picture* picture_;
 
