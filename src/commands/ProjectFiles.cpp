@@ -3,6 +3,7 @@
 #include "commands/CommandContext.h"
 #include "core/base/FileFormatError.h"
 #include "core/formats/CharPadFile.h"
+#include "core/formats/FileFormats.h"
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ProjectImport.h"
 #include "core/formats/VChar64File.h"
@@ -97,8 +98,8 @@ bool OpenFile(const CommandContext& context, const QString& path)
     const bool foreign = kind != Format::Project;
     projectimport::ImportedProject read;
     if (!RunFileCommand(context.Window, [&] {
-            const std::vector<std::uint8_t> file = ReadFilePrefix(path, filebytes::LargestInputFile + 1);
-            if (file.size() > filebytes::LargestInputFile)
+            const std::vector<std::uint8_t> file = ReadFilePrefix(path, formats::LargestFile + 1);
+            if (file.size() > formats::LargestFile)
                 throw FileFormatError("The file is larger than 64 MiB, too large for a project");
             read = ReadProjectOf(kind, path, file, editorproject::ProjectOf(context.Documents));
         }))

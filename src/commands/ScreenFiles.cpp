@@ -3,6 +3,7 @@
 #include "commands/CommandContext.h"
 #include "commands/ExportPlaces.h"
 #include "commands/ScreenChecks.h"
+#include "core/formats/FileFormats.h"
 #include "core/formats/ScreenFile.h"
 #include "document/ProjectDocument.h"
 #include "files/FileBytes.h"
@@ -69,9 +70,9 @@ bool OpenFile(const CommandContext& context, const QString& path)
     std::vector<std::uint8_t> file;
     // The screen changes only once the whole read succeeded. The whole file is read so
     // that what follows the screen is told by its true size.
-    if (!RunFileCommand(context.Window, [&] { file = ReadFilePrefix(path, filebytes::LargestInputFile + 1); }))
+    if (!RunFileCommand(context.Window, [&] { file = ReadFilePrefix(path, formats::LargestFile + 1); }))
         return false;
-    if (file.size() > filebytes::LargestInputFile) {
+    if (file.size() > formats::LargestFile) {
         CurrentDialogs().Error(context.Window, "The file is larger than 64 MiB, too large for a screen.");
         return false;
     }

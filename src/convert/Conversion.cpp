@@ -330,7 +330,11 @@ project::Project ProjectOfSet(const Request& request, const charset::Bytes& set)
 Outcome WriteScreensFile(const Request& request, const project::Project& made, Converted converted)
 {
     if (request.To == Format::Project) {
-        converted.Outputs = {{request.Output, project::WriteProject(made)}};
+        try {
+            converted.Outputs = {{request.Output, project::WriteProject(made)}};
+        } catch (const FileFormatError& error) {
+            return Outcome::Failure(request.Output + ": " + error.what() + "; nothing is written.");
+        }
         return converted;
     }
     Result<petmate::WrittenWorkspace> workspace = petmate::WriteWorkspace(made);

@@ -2,6 +2,7 @@
 // the very table the program reads its command line with.
 // Usage: mosaikon_convert_manual SOURCE PAGE VERSION
 #include "convert/Help.h"
+#include "core/formats/FileFormats.h"
 #include "files/FileBytes.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     try {
-        const std::vector<std::uint8_t> source = filebytes::ReadFilePrefix(argv[1], filebytes::LargestInputFile);
+        const std::vector<std::uint8_t> source = filebytes::ReadFilePrefix(argv[1], formats::LargestFile);
         const Result<std::string> page = convert::ManualPage(std::string(source.begin(), source.end()), argv[3]);
         if (!page) {
             std::fprintf(stderr, "%s: %s\n", argv[1], page.error().c_str());

@@ -3,6 +3,7 @@
 #include "convert/CommandLine.h"
 #include "convert/Conversion.h"
 #include "convert/Help.h"
+#include "core/formats/FileFormats.h"
 #include "core/formats/ProjectFile.h"
 #include "files/FileBytes.h"
 
@@ -29,9 +30,9 @@ std::vector<std::uint8_t> ReadInputFile(const std::string& path)
 {
     try {
         std::vector<std::uint8_t> bytes = path == convert::StandardStream
-            ? filebytes::ReadFrom(STDIN_FILENO, filebytes::LargestInputFile + 1)
-            : filebytes::ReadFilePrefix(path, filebytes::LargestInputFile + 1);
-        if (bytes.size() > filebytes::LargestInputFile)
+            ? filebytes::ReadFrom(STDIN_FILENO, formats::LargestFile + 1)
+            : filebytes::ReadFilePrefix(path, formats::LargestFile + 1);
+        if (bytes.size() > formats::LargestFile)
             throw FileFailure{path, "The file is larger than 64 MiB, too large for a set, a screen or a picture."};
         return bytes;
     } catch (const IoError& error) {

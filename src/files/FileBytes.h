@@ -36,10 +36,6 @@ inline constexpr int DiskFull = 101;
 
 namespace filebytes {
 
-// No set, screen or picture the program reads comes near this; a larger file is a
-// mistake, and is refused rather than read into memory.
-inline constexpr std::size_t LargestInputFile = std::size_t{64} << 20;
-
 // Reads at most `maxBytes` from the start of the file at the native path, opened for
 // reading only. Anything but a regular file (a FIFO, socket, device or folder) is
 // refused at once as access denied. Throws IoError; a shorter file is no error.

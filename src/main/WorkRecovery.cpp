@@ -84,13 +84,21 @@ void WorkRecovery::Write()
     try {
         Store().Write(recovery::BuildRecoveryFile(work));
     } catch (const IoError& error) {
-        // Reported once: a box after every change would make the editor unusable, and
-        // the work itself is still there to be saved.
-        if (!failureShown_)
-            CurrentDialogs().Error(
-                window_, "Unsaved work cannot be kept for recovery: " + QString::fromStdString(error.text()) + ".");
-        failureShown_ = true;
+        ReportFailure(error.text());
+    } catch (const FileFormatError& error) {
+        // Work past what a project may hold is kept in memory, where it can still be cut down.
+        ReportFailure(error.what());
     }
+}
+
+// Reported once: a box after every change would make the editor unusable, and the work
+// itself is still there to be saved.
+void WorkRecovery::ReportFailure(const std::string& reason)
+{
+    if (!failureShown_)
+        CurrentDialogs().Error(window_,
+                               "Unsaved work cannot be kept for recovery: " + QString::fromStdString(reason) + ".");
+    failureShown_ = true;
 }
 
 void WorkRecovery::End()

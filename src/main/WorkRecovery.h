@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <string>
 
 class ProjectDocument;
 class ViewState;
@@ -30,6 +31,7 @@ private:
     void Keep();
     RecoveryStore& Store();
     void Write();
+    void ReportFailure(const std::string& reason);
     void Restore(const recovery::Snapshot& work);
     recovery::Snapshot CurrentWork() const;
 

@@ -1,5 +1,6 @@
 #include "platform/PictureFile.h"
 
+#include "core/formats/FileFormats.h"
 #include "core/render/SetPicture.h"
 #include "files/FileBytes.h"
 #include "picture/Png.h"
@@ -42,7 +43,7 @@ Result<pixels::Image> FromQImage(const QImage& picture)
 
 Result<pixels::Image> DecodePicture(const std::vector<std::uint8_t>& bytes)
 {
-    if (bytes.size() > filebytes::LargestInputFile)
+    if (bytes.size() > formats::LargestFile)
         return Result<pixels::Image>::Failure("The file is larger than 64 MiB, too large for a picture.");
     if (png::LooksLikePng(bytes))
         return png::DecodePng(bytes);
@@ -57,7 +58,7 @@ std::optional<pixels::Image> AskForPicture(QWidget* parent)
     if (!path)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    if (!RunFileCommand(parent, [&] { bytes = ReadFilePrefix(*path, filebytes::LargestInputFile + 1); }))
+    if (!RunFileCommand(parent, [&] { bytes = ReadFilePrefix(*path, formats::LargestFile + 1); }))
         return std::nullopt;
     Result<pixels::Image> picture = DecodePicture(bytes);
     if (!picture) {

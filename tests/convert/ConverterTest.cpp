@@ -828,6 +828,23 @@ private slots:
         QVERIFY(!QFile::exists(At(args.at(args.indexOf("-o") + 1))));
     }
 
+    // A project grown past what a project may hold is not written, so that no file is
+    // made that would be refused on opening.
+    void projectPastTheBoundsIsNotWritten()
+    {
+        project::Project large;
+        large.Screens.assign(8, {.Name = "L", .Data = screen::BlankScreen(screen::MaxSide, screen::MaxSide, 32, 0, 0)});
+        const std::vector<std::uint8_t> file = project::WriteProject(large);
+        Write(At("large.mosaikon"), QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())));
+
+        const Run run = Convert({"large.mosaikon", "--add-screen", "title.scr", "-o", "more.mosaikon"});
+        QCOMPARE(run.err,
+                 QString("mosaikon-convert: more.mosaikon: The project's screens hold 8389608 cells in all, "
+                         "more than the 8388608 a project may hold; nothing is written.\n"));
+        QCOMPARE(run.status, 1);
+        QVERIFY(!QFile::exists(At("more.mosaikon")));
+    }
+
     // A CharPad file becomes a project of its one map, listed as the file is; what its
     // colours became is a warning.
     void mapBecomesAProject()

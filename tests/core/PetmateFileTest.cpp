@@ -86,6 +86,18 @@ const std::string C64Workspace = R"({"version":1,"screens":[0],"framebufs":[{"wi
   [{"code":8,"color":8},{"code":9,"color":9},{"code":10,"color":10},{"code":11,"color":11}],
   [{"code":12,"color":12},{"code":13,"color":13},{"code":14,"color":14},{"code":15,"color":15}]]}]})";
 
+// A workspace of `count` screens, each its own framebuf `framebuf`.
+std::string ManyScreens(int count, const std::string& framebuf)
+{
+    std::string screens;
+    std::string framebufs;
+    for (int i = 0; i < count; ++i) {
+        screens += (i > 0 ? "," : "") + std::to_string(i);
+        framebufs += (i > 0 ? "," : "") + framebuf;
+    }
+    return R"({"version":2,"screens":[)" + screens + R"(],"framebufs":[)" + framebufs + "]}";
+}
+
 }  // namespace
 
 // Checks that Petmate's workspaces open as its user drew them, cell by cell, and that
@@ -102,6 +114,8 @@ private slots:
     void customFontIsTheScreensSet_data();
     void customFontIsTheScreensSet();
     void screensComeInTheWorkspacesOrder();
+    void aFramebufNamedAgainOpensOnce();
+    void fieldsPassedOverAreNamedByTheirFramebuf();
     void notesNameWhatIsNotCarriedOver_data();
     void notesNameWhatIsNotCarriedOver();
     void refusesWhatIsNoWorkspace_data();
@@ -306,6 +320,42 @@ void PetmateFileTest::screensComeInTheWorkspacesOrder()
                           "lower-case set), which the file does not hold: their codes show in the set that is open"}));
 }
 
+// A list naming one framebuf a hundred thousand times is one screen, not as many copies.
+void PetmateFileTest::aFramebufNamedAgainOpensOnce()
+{
+    std::string screens = "1,0";
+    for (int i = 0; i < 100000; ++i)
+        screens += i % 2 == 0 ? ",0" : ",1";
+    const auto named = [](const std::string& name) {
+        return R"({"width":1,"height":1,"backgroundColor":0,"borderColor":0,"charset":"c16Upper","name":")" + name +
+            R"(","framebuf":[[{"code":1,"color":1}]]})";
+    };
+    const petmate::Workspace read =
+        Read(R"({"version":4,"screens":[)" + screens + R"(],"framebufs":[)" + named("a") + "," + named("b") + "]}");
+
+    QCOMPARE(read.Screens.size(), std::size_t{2});
+    QCOMPARE(QString::fromStdString(read.Screens[0].Name), QString("b"));
+    QCOMPARE(QString::fromStdString(read.Screens[1].Name), QString("a"));
+    QVERIFY(read.BuiltInFonts == std::vector<petmate::BuiltInFontUse>({{0, "c16Upper"}, {1, "c16Upper"}}));
+    QCOMPARE(AsList(read.Notes).last(),
+             QString("100000 entries of the screen list name a framebuf an earlier entry names, which opens once"));
+}
+
+// A field passed over is named by the framebuf that held it, so a framebuf no screen
+// shows names none, even where a framebuf is no object or the list is given twice.
+void PetmateFileTest::fieldsPassedOverAreNamedByTheirFramebuf()
+{
+    const std::string shown = R"({"width":1,"height":1,"backgroundColor":0,"borderColor":0,"charset":"c16Upper",)"
+                              R"("framebuf":[[{"code":1,"color":1,"blend":{"a":[1,2]}}]],"layers":[{"x":1}]})";
+    const std::string unshown = R"({"zoom":2,"framebuf":[[{"glow":1}]]})";
+    const petmate::Workspace read =
+        Read(R"({"version":4,"framebufs":[)" + unshown + R"(],"screens":[2],"framebufs":[7,)" + unshown + "," + shown +
+             R"(],"extra":{"framebufs":[{"deep":1}]}})");
+
+    QCOMPARE(read.Screens.size(), std::size_t{1});
+    QCOMPARE(AsList(read.Notes).last(), QString("Petmate's extra, layers and the cells' blend are not kept"));
+}
+
 void PetmateFileTest::notesNameWhatIsNotCarriedOver_data()
 {
     QTest::addColumn<QString>("workspace");
@@ -384,9 +434,13 @@ void PetmateFileTest::refusesWhatIsNoWorkspace_data()
     };
 
     QTest::newRow("no JSON") << "PETSCII"
-                             << "This is no Petmate workspace: it is not JSON text";
+                             << "This is no Petmate workspace: it is not JSON text at line 1, column 1";
+    QTest::newRow("no JSON on a later line") << "{\n  \"version\": 2,\n  \"scä\" x"
+                                             << "This is no Petmate workspace: it is not JSON text at line 3, column 9";
     QTest::newRow("cut short") << R"({"version":2,"screens":[0],"framebufs":[{"width":)"
-                               << "This is no Petmate workspace: it is not JSON text";
+                               << "This is no Petmate workspace: its JSON text ends too soon, at line 1, column 50";
+    QTest::newRow("empty file") << ""
+                                << "This is no Petmate workspace: its JSON text ends too soon, at line 1, column 1";
     QTest::newRow("other JSON") << R"({"name":"a"})"
                                 << "This is no Petmate workspace: it holds no framebufs";
     QTest::newRow("a list") << "[1,2]"
@@ -404,6 +458,14 @@ void PetmateFileTest::refusesWhatIsNoWorkspace_data()
     QTest::newRow("screen past the framebufs")
         << QString::fromStdString(R"({"version":2,"screens":[1],"framebufs":[)" + Tiny("upper") + "]}")
         << "Screen 1's framebuf is 1, not 0 to 0";
+    QTest::newRow("more screens than a project holds")
+        << QString::fromStdString(ManyScreens(4097, Tiny("upper")))
+        << "The workspace holds 4097 screens, more than the 4096 a project may hold";
+    // The sizes alone are refused, before any of the cells the rows would hold is read.
+    QTest::newRow("more cells than a project holds")
+        << QString::fromStdString(
+               ManyScreens(9, R"({"width":1024,"height":1024,"backgroundColor":0,"borderColor":0,"framebuf":[]})"))
+        << "The workspace's screens hold 9437184 cells in all, more than the 8388608 a project may hold";
     QTest::newRow("framebuf not an object") << R"({"version":2,"screens":[0],"framebufs":[3]})"
                                             << "Screen 1 is no screen";
     QTest::newRow("no width") << screen(R"("height":1,"backgroundColor":0,"borderColor":0)", row)

@@ -253,6 +253,9 @@ private slots:
     void tileChunksAreTheDocumentedOnes();
     void refusals_data();
     void refusals();
+    void projectAtTheBoundsIsWrittenAndRead();
+    void projectPastTheBoundsIsNotWritten_data();
+    void projectPastTheBoundsIsNotWritten();
 };
 
 void ProjectFileTest::projectRoundTrips()
@@ -567,6 +570,28 @@ void ProjectFileTest::refusals_data()
         << withTiles(goodTiles, MapPayload(2, 1, {1, 0, 0})) << mapAt + " holds 8 bytes, but its 2 x 1 tiles take 7";
     QTest::newRow("map ends inside its size")
         << withTiles(goodTiles, {1, 2, 0, 1}) << mapAt + " ends inside its height";
+
+    // What the chunks say they hold is counted before any screen is built, so a small
+    // file declaring more is refused at once, whatever is wrong after.
+    Bytes manyScreens = Concatenated({Header(1), set});
+    for (int i = 0; i < 4097; ++i) {
+        const Bytes screen = Chunk("SCRN", ScreenPayload());
+        manyScreens.insert(manyScreens.end(), screen.begin(), screen.end());
+    }
+    QTest::newRow("more screens than a project holds")
+        << AsQBytes(Concatenated({manyScreens, end}))
+        << "The project holds 4097 screens, more than the 4096 a project may hold";
+    Bytes largeScreens = Concatenated({Header(1), set});
+    for (int i = 0; i < 8; ++i) {
+        const Bytes screen = Chunk("SCRN", ScreenPayload(1024, 1024, {0, 0, 0, 0, 0}, 0));
+        largeScreens.insert(largeScreens.end(), screen.begin(), screen.end());
+    }
+    QTest::newRow("more cells than a project holds")
+        << AsQBytes(Concatenated({largeScreens, Chunk("SCRN", ScreenPayload()), end}))
+        << "The project's screens hold 8388609 cells in all, more than the 8388608 a project may hold";
+    QTest::newRow("map tiles counted as cells")
+        << AsQBytes(Concatenated({largeScreens, Chunk("TMAP", MapPayload(1, 1, {0})), end}))
+        << "The project's screens hold 8388609 cells in all, more than the 8388608 a project may hold";
 }
 
 void ProjectFileTest::refusals()
@@ -577,6 +602,53 @@ void ProjectFileTest::refusals()
     try {
         project::ReadProject(FromQBytes(file));
         QFAIL("the file was read");
+    } catch (const FileFormatError& error) {
+        QCOMPARE(QString(error.what()), message);
+    }
+}
+
+// Eight screens of the largest size are all the cells a project may hold, and the file of
+// them is read back.
+void ProjectFileTest::projectAtTheBoundsIsWrittenAndRead()
+{
+    project::Project written;
+    const screen::ScreenData large = screen::BlankScreen(screen::MaxSide, screen::MaxSide, 32, 0, 0);
+    written.Screens.assign(8, {.Name = "L", .Data = large});
+
+    QCOMPARE(project::ReadProject(project::WriteProject(written)).Screens.size(), std::size_t{8});
+}
+
+// Nothing is written that would be refused on opening.
+void ProjectFileTest::projectPastTheBoundsIsNotWritten_data()
+{
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("unknownMiB");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("screens") << 4097 << 1 << 0
+                             << "The project holds 4097 screens, more than the 4096 a project may hold";
+    QTest::newRow("cells") << 9 << screen::MaxSide << 0
+                           << "The project's screens hold 9437184 cells in all, more than the 8388608 a project may "
+                              "hold";
+    QTest::newRow("file") << 1 << 1 << 64
+                          << "The project's file would take 65 MiB, more than the 64 MiB a project may take";
+}
+
+void ProjectFileTest::projectPastTheBoundsIsNotWritten()
+{
+    QFETCH(int, screens);
+    QFETCH(int, side);
+    QFETCH(int, unknownMiB);
+    QFETCH(QString, message);
+
+    project::Project project;
+    project.Screens.assign(std::size_t(screens), {.Name = "S", .Data = screen::BlankScreen(side, side, 32, 0, 0)});
+    if (unknownMiB > 0)
+        project.Unknown.push_back({.Tag = {'N', 'E', 'X', 'T'}, .Bytes = Bytes(std::size_t(unknownMiB) << 20)});
+    try {
+        project::WriteProject(project);
+        QFAIL("the project was written");
     } catch (const FileFormatError& error) {
         QCOMPARE(QString(error.what()), message);
     }

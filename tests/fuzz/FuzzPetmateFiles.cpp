@@ -1,5 +1,6 @@
 // Petmate workspaces, as the windows and the converter open them.
 #include "core/base/FileFormatError.h"
+#include "core/formats/FileFormats.h"
 #include "core/formats/PetmateFile.h"
 
 #include <cstddef>
@@ -14,9 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Every screen read is one the designer can hold, in our palette.
-    if (read.Screens.empty())
+    if (read.Screens.empty() || read.Screens.size() > formats::MostScreens)
         __builtin_trap();
+    std::size_t cells = 0;
     for (const petmate::Screen& screen : read.Screens) {
+        cells += std::size_t(screen.Data.CellCount());
         const screen::ScreenData& cells = screen.Data;
         if (cells.Width < 1 || cells.Width > screen::MaxSide || cells.Height < 1 || cells.Height > screen::MaxSide ||
             cells.ScreenCodes.size() != std::size_t(cells.CellCount()) ||
@@ -24,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             cells.Display.Border > 127 || cells.Display.Mode != screen::DisplayMode::Standard)
             __builtin_trap();
     }
+    if (cells > formats::MostCells)
+        __builtin_trap();
     // Each screen is drawn in one set: a built-in one, the custom font, or one a note names.
     std::size_t placed = read.BuiltInFonts.size() + (read.Font ? read.Font->Screens.size() : 0);
     if (placed > read.Screens.size())

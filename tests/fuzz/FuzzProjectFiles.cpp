@@ -1,6 +1,7 @@
 // Project files, as the editor opens them: any file is read whole or refused, its maps
 // fit the designer, and what is read is written and read back the same.
 #include "core/base/FileFormatError.h"
+#include "core/formats/FileFormats.h"
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ProjectTiles.h"
 
@@ -19,7 +20,16 @@ bool ScreensFit(const project::Project& read)
             data.ColorCodes.size() != std::size_t(data.CellCount()))
             return false;
     }
-    return !read.Screens.empty();
+    return !read.Screens.empty() && read.Screens.size() <= formats::MostScreens;
+}
+
+// No file builds more cells than a project may hold.
+bool WithinBounds(const project::Project& read)
+{
+    std::size_t cells = 0;
+    for (const project::ProjectScreen& screen : read.Screens)
+        cells += std::size_t(screen.Data.CellCount()) + (screen.Map ? screen.Map->Tiles.size() : 0);
+    return cells <= formats::MostCells;
 }
 
 // Every map fits the designer; it may name tiles its set does not hold yet.
@@ -64,10 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FileFormatError&) {
         return 0;
     }
-    if (!ScreensFit(read) || !MapsFit(read))
+    if (!ScreensFit(read) || !MapsFit(read) || !WithinBounds(read))
         __builtin_trap();
-    // A project survives saving, and its file is saved again byte for byte.
-    const std::vector<std::uint8_t> written = project::WriteProject(read);
+    // A project survives saving, and its file is saved again byte for byte; only one
+    // whose maps are shown to older versions in more cells than the bounds allow is
+    // refused, with its reason.
+    std::vector<std::uint8_t> written;
+    try {
+        written = project::WriteProject(read);
+    } catch (const FileFormatError&) {
+        return 0;
+    }
     if (!(project::ReadProject(written) == AsWritten(read)) ||
         project::WriteProject(project::ReadProject(written)) != written)
         __builtin_trap();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,6 +15,15 @@
 // converter's command line all read it, so a format's extensions and its sizes are
 // written here alone.
 namespace formats {
+
+// What one file may ask of the program, so that a file of a few megabytes can never
+// cost it gigabytes or minutes: no file read is larger, and a project, whether read,
+// imported from another editor or written, holds no more screens and no more cells in
+// all its screens. Projects are written within the same bounds, so that nothing is saved
+// that could not be opened again.
+inline constexpr std::size_t LargestFile = std::size_t{64} << 20;
+inline constexpr std::size_t MostScreens = 4096;
+inline constexpr std::size_t MostCells = std::size_t{8} << 20;
 
 enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw };
 

@@ -1,10 +1,10 @@
 #include "core/formats/PetmateFile.h"
 
 #include "core/base/FileFormatError.h"
+#include "core/formats/PetmateJson.h"
 #include "core/formats/PetmateNotes.h"
+#include "core/formats/ProjectSize.h"
 #include "core/machine/ForeignPalettes.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -18,12 +18,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The fields of a workspace, a screen and a cell this reader takes; any other is named in
-// a note as not carried over.
-constexpr std::array<std::string_view, 4> WorkspaceFields = {"version", "screens", "framebufs", "customFonts"};
-constexpr std::array<std::string_view, 7> ScreenFields = {"width",   "height", "backgroundColor", "borderColor",
-                                                          "charset", "name",   "framebuf"};
-constexpr std::array<std::string_view, 3> CellFields = {"code", "color", "transparent"};
+constexpr std::string_view CellAttributes = "attr";
 
 // Petmate's codes past the 256 characters: the transparent cell, and on the VDC its
 // alternate set, 256 on, with its transparent cell after it.
@@ -105,12 +100,6 @@ const BuiltInFont* FindBuiltInFont(const std::string& name)
     const auto found = std::find_if(BuiltInFonts.begin(), BuiltInFonts.end(),
                                     [&](const BuiltInFont& font) { return font.Name == name; });
     return found == BuiltInFonts.end() ? nullptr : &*found;
-}
-
-template <std::size_t Size>
-bool IsOneOf(const std::array<std::string_view, Size>& names, const std::string& name)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 const Json* Find(const Json& object, const char* key)
@@ -236,19 +225,14 @@ std::uint8_t ReadCode(const Json& cell, Machine machine, CellCounts& counts)
     return std::uint8_t(code);
 }
 
-void ReadCell(const Json& cell, Machine machine, std::uint8_t& code, std::uint8_t& color, CellCounts& counts,
-              std::set<std::string>& otherFields)
+void ReadCell(const Json& cell, Machine machine, std::uint8_t& code, std::uint8_t& color, CellCounts& counts)
 {
     if (!cell.is_object())
         throw FileFormatError(" is no cell");
     code = ReadCode(cell, machine, counts);
     color = ReadColor(Required(cell, "color", ""), machine, "'s colour");
-    for (const auto& [key, value] : cell.items()) {
-        if (key == "attr")
-            ++counts.Attributes;
-        else if (!IsOneOf(CellFields, key))
-            otherFields.insert("the cells' " + key);
-    }
+    if (cell.contains(CellAttributes))
+        ++counts.Attributes;
 }
 
 // "no rows", "1 row", "24 rows": how many a list holds, as its size is told.
@@ -259,8 +243,7 @@ std::string Counted(const Json& list, const std::string& thing)
     return std::to_string(list.size()) + " " + thing + (list.size() == 1 ? "" : "s");
 }
 
-void ReadCells(const Json& framebuf, std::size_t index, Machine machine, screen::ScreenData& data, CellCounts& counts,
-               std::set<std::string>& otherFields)
+void ReadCells(const Json& framebuf, std::size_t index, Machine machine, screen::ScreenData& data, CellCounts& counts)
 {
     const std::string owner = ScreenWhere(index);
     const Json& rows = Required(framebuf, "framebuf", owner);
@@ -275,7 +258,7 @@ void ReadCells(const Json& framebuf, std::size_t index, Machine machine, screen:
         for (std::size_t column = 0; column < cells.size(); ++column) {
             const std::size_t at = std::size_t(data.Index(int(column), int(row)));
             try {
-                ReadCell(cells[column], machine, data.ScreenCodes[at], data.ColorCodes[at], counts, otherFields);
+                ReadCell(cells[column], machine, data.ScreenCodes[at], data.ColorCodes[at], counts);
             } catch (const FileFormatError& error) {
                 // The place is spelled out only for the cell that fails, not for each of a
                 // million that do not.
@@ -291,13 +274,24 @@ struct ScreenRead {
     std::string Charset;
 };
 
-ScreenRead ReadScreen(const Json& framebuf, std::size_t index, Notes& notes, std::set<std::string>& otherFields)
+struct ScreenSize {
+    int Width;
+    int Height;
+};
+
+ScreenSize SizeOf(const Json& framebuf, std::size_t index)
 {
     const std::string owner = ScreenWhere(index);
     if (!framebuf.is_object())
         throw FileFormatError(owner + " is no screen");
-    const int width = int(NumberIn(Required(framebuf, "width", owner), 1, screen::MaxSide, owner + "'s width"));
-    const int height = int(NumberIn(Required(framebuf, "height", owner), 1, screen::MaxSide, owner + "'s height"));
+    return {int(NumberIn(Required(framebuf, "width", owner), 1, screen::MaxSide, owner + "'s width")),
+            int(NumberIn(Required(framebuf, "height", owner), 1, screen::MaxSide, owner + "'s height"))};
+}
+
+ScreenRead ReadScreen(const Json& framebuf, std::size_t index, Notes& notes)
+{
+    const std::string owner = ScreenWhere(index);
+    const auto [width, height] = SizeOf(framebuf, index);
     const Json* charsetField = Find(framebuf, "charset");
     // Petmate's first workspaces had no sets but its upper case.
     std::string charset = charsetField ? Text(*charsetField, owner + "'s charset") : "upper";
@@ -309,10 +303,7 @@ ScreenRead ReadScreen(const Json& framebuf, std::size_t index, Notes& notes, std
                                               ReadScreenColor(framebuf, "backgroundColor", machine, owner))};
     screen.Data.Display.Border = ReadScreenColor(framebuf, "borderColor", machine, owner);
     CellCounts counts;
-    ReadCells(framebuf, index, machine, screen.Data, counts, otherFields);
-    for (const auto& [key, value] : framebuf.items())
-        if (!IsOneOf(ScreenFields, key))
-            otherFields.insert(key);
+    ReadCells(framebuf, index, machine, screen.Data, counts);
     notes.Cells(index, counts.Transparent, counts.AlternateSet, counts.Attributes);
     if (machine != Machine::Plus4)
         notes.MatchedColors(MachineName(machine), index);
@@ -362,8 +353,6 @@ private:
 // Checks the workspace's top level: its version, screens and framebufs.
 void CheckWorkspace(const Json& workspace, Notes& notes)
 {
-    if (workspace.is_discarded())
-        throw FileFormatError("This is no Petmate workspace: it is not JSON text");
     if (!workspace.is_object() || !workspace.contains("framebufs"))
         throw FileFormatError("This is no Petmate workspace: it holds no framebufs");
     const std::int64_t version = NumberIn(Required(workspace, "version", "The workspace"), 1,
@@ -378,33 +367,62 @@ void CheckWorkspace(const Json& workspace, Notes& notes)
         notes.NewerVersion(int(version));
 }
 
+// The framebufs the screen list shows, each once, in the order the list first names them.
+std::vector<std::size_t> FramebufsShown(const Json& screens, const Json& framebufs, Notes& notes)
+{
+    std::vector<std::size_t> shown;
+    std::vector<bool> seen(framebufs.size(), false);
+    std::size_t repeated = 0;
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+        const auto framebuf = std::size_t(
+            NumberIn(screens[index], 0, std::int64_t(framebufs.size()) - 1, ScreenWhere(index) + "'s framebuf"));
+        if (seen[framebuf]) {
+            ++repeated;
+            continue;
+        }
+        seen[framebuf] = true;
+        shown.push_back(framebuf);
+    }
+    notes.RepeatedFramebufs(repeated);
+    return shown;
+}
+
+// Refuses a workspace that would make a project larger than any may be, before any
+// screen of it is built.
+void CheckSize(const std::vector<std::size_t>& shown, const Json& framebufs)
+{
+    project::ProjectSize size;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const ScreenSize side = SizeOf(framebufs[shown[index]], index);
+        size.AddScreen(std::size_t(side.Width) * std::size_t(side.Height));
+    }
+    size.Check("The workspace");
+}
+
 }  // namespace
 
 Workspace ReadWorkspace(std::span<const std::uint8_t> file)
 {
     Notes notes;
-    const Json workspace = Json::parse(file.begin(), file.end(), nullptr, false);
+    const ParsedWorkspace parsed = ParseWorkspace(file);
+    const Json& workspace = parsed.Json;
     CheckWorkspace(workspace, notes);
-    const Json& screens = workspace["screens"];
     const Json& framebufs = workspace["framebufs"];
-    std::set<std::string> otherFields;
-    for (const auto& [key, value] : workspace.items())
-        if (!IsOneOf(WorkspaceFields, key))
-            otherFields.insert(key);
+    const std::vector<std::size_t> shown = FramebufsShown(workspace["screens"], framebufs, notes);
+    CheckSize(shown, framebufs);
+    std::set<std::string> otherFields = parsed.WorkspaceFields;
 
     FontSorter fonts(ReadFonts(workspace));
     Workspace read;
-    std::set<std::size_t> opened;
-    for (std::size_t index = 0; index < screens.size(); ++index) {
-        const auto framebufIndex = std::size_t(
-            NumberIn(screens[index], 0, std::int64_t(framebufs.size()) - 1, ScreenWhere(index) + "'s framebuf"));
-        opened.insert(framebufIndex);
-        ScreenRead screen = ReadScreen(framebufs[framebufIndex], index, notes, otherFields);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        ScreenRead screen = ReadScreen(framebufs[shown[index]], index, notes);
+        const std::set<std::string>& passedOver = parsed.FramebufFields[shown[index]];
+        otherFields.insert(passedOver.begin(), passedOver.end());
         fonts.Add(screen.Charset, index, read, notes);
         read.Screens.push_back(std::move(screen.Read));
     }
     fonts.NoteUnused(notes);
-    notes.UnopenedFramebufs(framebufs.size() - opened.size());
+    notes.UnopenedFramebufs(framebufs.size() - shown.size());
     notes.OtherFields(otherFields);
     read.Notes = notes.Texts();
     return read;

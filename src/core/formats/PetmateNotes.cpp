@@ -90,6 +90,8 @@ void Notes::Cells(std::size_t screen, std::size_t transparent, std::size_t alter
 
 void Notes::UnopenedFramebufs(std::size_t count) { unopenedFramebufs_ = count; }
 
+void Notes::RepeatedFramebufs(std::size_t count) { repeatedFramebufs_ = count; }
+
 void Notes::OtherFields(const std::set<std::string>& fields) { otherFields_.insert(fields.begin(), fields.end()); }
 
 std::vector<std::string> Notes::Texts() const
@@ -129,6 +131,11 @@ std::vector<std::string> Notes::Texts() const
         texts.push_back(
             std::to_string(unopenedFramebufs_) + (unopenedFramebufs_ == 1 ? " framebuf belongs" : " framebufs belong") +
             " to no screen of the workspace and " + (unopenedFramebufs_ == 1 ? "is" : "are") + " not opened");
+    if (repeatedFramebufs_ > 0)
+        texts.push_back(
+            std::to_string(repeatedFramebufs_) +
+            (repeatedFramebufs_ == 1 ? " entry of the screen list names" : " entries of the screen list name") +
+            " a framebuf an earlier entry names, which opens once");
     if (!otherFields_.empty())
         texts.push_back("Petmate's " + Joined({otherFields_.begin(), otherFields_.end()}) + " " +
                         (otherFields_.size() == 1 ? "is" : "are") + " not kept");

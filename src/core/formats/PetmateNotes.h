@@ -24,6 +24,8 @@ public:
     // What a screen's cells held beside codes and colours this screen shows.
     void Cells(std::size_t screen, std::size_t transparent, std::size_t alternateSet, std::size_t attributes);
     void UnopenedFramebufs(std::size_t count);
+    // Entries of the screen list naming a framebuf an earlier entry named.
+    void RepeatedFramebufs(std::size_t count);
     void OtherFields(const std::set<std::string>& fields);
 
     // Each note as a sentence for the user, without its full stop.
@@ -48,6 +50,7 @@ private:
     CellCount alternateSet_;
     CellCount attributes_;
     std::size_t unopenedFramebufs_ = 0;
+    std::size_t repeatedFramebufs_ = 0;
     std::set<std::string> otherFields_;
 };
 

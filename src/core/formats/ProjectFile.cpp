@@ -3,6 +3,7 @@
 #include "core/base/FileFormatError.h"
 #include "core/base/NumberText.h"
 #include "core/formats/ProjectChunks.h"
+#include "core/formats/ProjectSize.h"
 #include "core/formats/ProjectTiles.h"
 #include "core/formats/ScreenFile.h"
 #include "core/machine/Palette.h"
@@ -419,6 +420,50 @@ std::uint32_t CheckHeader(std::span<const std::uint8_t> file)
     return version;
 }
 
+// The cells a screen chunk or a map chunk says it holds, read from its sizes alone.
+std::size_t DeclaredCells(const FileChunk& chunk)
+{
+    const auto side = [&](std::size_t at) {
+        return at + 2 <= chunk.Bytes.size() ? std::size_t{NumberAt(chunk.Bytes.subspan(at, 2))} : 0;
+    };
+    const std::size_t sizesAt =
+        chunk.Tag == ScreenTag && chunk.Bytes.size() >= 4 ? 4 + std::size_t{NumberAt(chunk.Bytes.first(4))} : 1;
+    return side(sizesAt) * side(sizesAt + 2);
+}
+
+// Counts the screens and cells the chunks say they hold before any is read, so that a
+// small file declaring a great many is refused at once.
+void CheckDeclaredSize(std::span<const std::uint8_t> file)
+{
+    ProjectSize size;
+    ChunkWalk walk(file);
+    try {
+        while (!walk.AtEnd()) {
+            const FileChunk chunk = walk.Next();
+            if (chunk.Tag == ScreenTag)
+                size.AddScreen(DeclaredCells(chunk));
+            else if (chunk.Tag == tilechunks::MapTag)
+                size.AddCells(DeclaredCells(chunk));
+        }
+    } catch (const FileFormatError&) {
+        // A chunk that does not lie as it says ends the count; the reading names it.
+    }
+    size.Check("The project");
+}
+
+// Counts what the file written would hold as its reading counts it, so that nothing is
+// written that would be refused on opening.
+void CheckWrittenSize(const Project& project, const ScreensAsWritten& cells)
+{
+    ProjectSize size;
+    for (std::size_t index = 0; index < project.Screens.size(); ++index) {
+        size.AddScreen(std::size_t(cells[index].CellCount()));
+        if (const std::optional<tiles::TileMap>& map = project.Screens[index].Map)
+            size.AddCells(map->Tiles.size());
+    }
+    size.Check("The project");
+}
+
 void CheckEnd(const FileChunk& end, const ChunkWalk& walk)
 {
     if (!end.Bytes.empty())
@@ -439,7 +484,10 @@ bool BeginsAsProject(std::span<const std::uint8_t> start)
 std::vector<std::uint8_t> WriteProject(const Project& project)
 {
     const ScreensAsWritten cells(project);
-    Writer writer(ProjectFileSize(project, cells));
+    CheckWrittenSize(project, cells);
+    const std::size_t fileSize = ProjectFileSize(project, cells);
+    CheckFileSize(fileSize);
+    Writer writer(fileSize);
     writer.Number(VersionOf(project), 2);
     writer.Number(0, 2);
     WriteSet(writer, project.SetName, project.ExportAddress, project.Set);
@@ -474,6 +522,7 @@ std::vector<std::uint8_t> WriteProject(const Project& project)
 Project ReadProject(std::span<const std::uint8_t> file)
 {
     const std::uint32_t version = CheckHeader(file);
+    CheckDeclaredSize(file);
     Project project;
     ChunkWalk walk(file);
     std::size_t sets = 0;
