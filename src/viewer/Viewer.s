@@ -1,11 +1,12 @@
 ; The viewer of the runnable programs: a BASIC line that starts it, the code that
-; shows a character set and one or more screens in turn on a C16 or Plus/4, each in
-; its own display mode and colours until a key is pressed, and after the last one
-; gives the machine back its own font, mode and colours; then the fixed areas the
-; editor fills with the set, each screen's mode and colours, and the screens. One
-; screen ends below $3FF6, under the strings BASIC builds down there on a 16 KB C16;
-; more screens reach up towards $FD00, under the machine's ROMs, which the copy
-; switches out while it reads them.
+; shows one or more screens in turn on a C16 or Plus/4, each in its own character set,
+; display mode and colours until a key is pressed, and after the last one gives the
+; machine back its own font, mode and colours; then the fixed areas the editor fills
+; with the first set, each screen's set, mode and colours, and the screens. One screen
+; ends below $3FF6, under the strings BASIC builds down there on a 16 KB C16; more
+; screens, and the sets other than the first after them, reach up towards $FD00,
+; under the machine's ROMs, which the copy switches out while it reads them; the video
+; chip reads characters from the RAM there without it.
 
         .include "Machine.inc"
 
@@ -21,6 +22,7 @@ MAX_SLIDES       = 28
 MEMORY_TOP       = $FD00   ; where BASIC's memory ends on a Plus/4
 
         .export viewer_font, viewer_slides, viewer_settings, viewer_settings_end, viewer_slide_count
+        .export viewer_slide_fonts
 
         .segment "LOADADDR"
         .word   basic_line
@@ -45,6 +47,7 @@ start:
         sta     slide_pointer + 1
         lda     #0
         sta     settings_offset
+        sta     slide_number
         lda     viewer_slide_count
         sta     slides_left
 
@@ -58,6 +61,7 @@ wait_for_key:
         clc
         adc     #SETTINGS_SIZE
         sta     settings_offset
+        inc     slide_number
         dec     slides_left
         bne     next_slide
 
@@ -122,7 +126,7 @@ copy_slide:
         cli
         rts
 
-; Shows the copied slide in its font, mode and colours.
+; Shows the copied slide in its set, mode and colours.
 show_slide:
         lda     #VIDEO_AT_0800
         sta     TED_VIDEO
@@ -140,9 +144,10 @@ show_slide:
         iny
         cpy     #3
         bne     @colors
+        ldy     slide_number
         lda     TED_CHAR_ADDRESS
         and     #$03
-        ora     #>viewer_font
+        ora     viewer_slide_fonts, y
         sta     TED_CHAR_ADDRESS
         lda     TED_CHAR_SOURCE
         and     #<~ROM_CHARACTERS
@@ -184,21 +189,26 @@ slide_background:
         .byte   0
 settings_offset:
         .byte   0
+slide_number:
+        .byte   0
 slides_left:
         .byte   0
 
 ; The areas the editor fills with the number of slides and each slide's mode and
 ; colours: the bits the mode sets in $FF06 and $FF07, then the values of $FF16-$FF19
-; (multicolour 1 and 2, background 3, border). As assembled they are one Standard
-; slide's.
+; (multicolour 1 and 2, background 3, border); then the high byte of each slide's set,
+; a 2 KB boundary. As assembled they are one Standard slide's in the first set.
 viewer_slide_count:
         .byte   1
 viewer_settings:
         .byte   0, WIDE_CHARACTERS, 0, 0, 0, 0
         .res    (MAX_SLIDES - 1) * SETTINGS_SIZE
 viewer_settings_end:
+viewer_slide_fonts:
+        .byte   >viewer_font
+        .res    MAX_SLIDES - 1
 
-; The areas the editor fills. 256 characters need the font on a 2 KB boundary; the
+; The areas the editor fills. 256 characters need a set on a 2 KB boundary; the
 ; 128 characters of the reverse mode come from its first 1 KB.
         .segment "FONT"
 viewer_font:

@@ -77,6 +77,10 @@ private slots:
     void slideshowOfOneIsTheRunnableProgram();
     void slideshowTooBigForMemoryIsRefused();
     void slideshowOfNoScreenOrAnotherSizeIsRefused();
+    void slideshowHoldsEachSetOnceAndEachScreenNamesItsOwn();
+    void slideshowOfOneSetIsTheSameWhicheverCopiesHoldIt();
+    void slideshowInSeveralSetsFitsTheMemory_data();
+    void slideshowInSeveralSetsFitsTheMemory();
     void mapViewerCarriesTilesMapAndShape_data();
     void mapViewerCarriesTilesMapAndShape();
     void mapViewerRefusesAMapBeyondTheMemory_data();
@@ -252,6 +256,98 @@ void RunnablePrgTest::slideshowOfNoScreenOrAnotherSizeIsRefused()
     const Result<std::vector<std::uint8_t>> wide = runnable::BuildSlideshowPrg(SetOf(1), screens);
     QVERIFY(!wide);
     QCOMPARE(QString::fromStdString(wide.error()), "A slideshow shows screens of 40 x 25, and one is 41 x 25.");
+}
+
+// The sets after the first follow the screens on a 2 KB boundary; the viewer's table
+// after the screens' settings gives the high byte of each screen's set.
+void RunnablePrgTest::slideshowHoldsEachSetOnceAndEachScreenNamesItsOwn()
+{
+    const std::vector<screen::ScreenData> screens{ScreenOf(2), ScreenOf(40), ScreenOf(77)};
+    const charset::Bytes first = SetOf(1);
+    const charset::Bytes second = SetOf(5);
+    const charset::Bytes firstAgain = first;
+    const std::vector<runnable::Slide> slides{{.Set = &first, .Screen = &screens[0]},
+                                              {.Set = &second, .Screen = &screens[1]},
+                                              {.Set = &firstAgain, .Screen = &screens[2]}};
+    const Result<std::vector<std::uint8_t>> built = runnable::BuildSlideshowPrg(slides);
+    QVERIFY(built);
+    const QByteArray program = AsBytes(*built);
+
+    // Three screens end at $3773.
+    QCOMPARE(int(program.size()), Offset(0x4000));
+    QCOMPARE(program.mid(Offset(0x1800), 2048), AsBytes({first.begin(), first.end()}));
+    QCOMPARE(program.mid(Offset(0x3800), 2048), AsBytes({second.begin(), second.end()}));
+    for (int slide = 0; slide < 3; ++slide)
+        QCOMPARE(program.mid(Offset(0x2000 + slide * 2001), 1000), AsBytes(screens[std::size_t(slide)].ColorCodes));
+    const int table = AddressOf(*built, QByteArray::fromHex("00 80 5b 75 77 00 00 80 5b 75 77 00 00 80"));
+    QVERIFY(table > 4109);
+    const int fonts = table + runnable::MaxSlideCount() * 6;
+    QCOMPARE(program.mid(Offset(fonts), 3).toHex(' '), QByteArray("18 38 18"));
+}
+
+void RunnablePrgTest::slideshowOfOneSetIsTheSameWhicheverCopiesHoldIt()
+{
+    const std::vector<screen::ScreenData> screens{ScreenOf(2), ScreenOf(40)};
+    const charset::Bytes set = SetOf(1);
+    const charset::Bytes copy = set;
+    const std::vector<runnable::Slide> slides{{.Set = &set, .Screen = &screens[0]},
+                                              {.Set = &copy, .Screen = &screens[1]}};
+    const Result<std::vector<std::uint8_t>> apart = runnable::BuildSlideshowPrg(slides);
+    const Result<std::vector<std::uint8_t>> shared = runnable::BuildSlideshowPrg(set, screens);
+    QVERIFY(apart && shared);
+    QCOMPARE(AsBytes(*apart), AsBytes(*shared));
+}
+
+void RunnablePrgTest::slideshowInSeveralSetsFitsTheMemory_data()
+{
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<int>("sets");
+    // The message of a refusal, or empty where it fits.
+    QTest::addColumn<QString>("refusal");
+
+    // 26 screens end at $EB3A: the second set takes $F000-$F7FF.
+    QTest::newRow("26 screens in 2 sets") << 26 << 2 << QString();
+    // 27 screens end at $F30B, and the second set would end at $10000.
+    QTest::newRow("27 screens in 2 sets")
+        << 27 << 2
+        << QString("A slideshow of 27 screens in 2 sets would be a program of 61441 bytes, and the machine's memory "
+                   "holds one of at most 59393 bytes: 26 screens of 40 x 25 in 2 sets.");
+    QTest::newRow("14 screens in 14 sets") << 14 << 14 << QString();
+    // No slideshow of 15 sets fits, so the refusal names the most sets that do.
+    QTest::newRow("15 screens in 15 sets")
+        << 15 << 15
+        << QString("A slideshow of 15 screens in 15 sets would be a program of 63489 bytes, and the machine's memory "
+                   "holds one of at most 59393 bytes: 14 screens of 40 x 25 in 14 sets.");
+    QTest::newRow("29 screens in 2 sets")
+        << 29 << 2
+        << QString("A slideshow of 29 screens in 2 sets would be a program of 65537 bytes, and the machine's memory "
+                   "holds one of at most 59393 bytes: 26 screens of 40 x 25 in 2 sets.");
+}
+
+// Each set beyond the first takes its room from the screens; what does not fit below
+// BASIC's end is refused with its size and the biggest that fits in as many sets.
+void RunnablePrgTest::slideshowInSeveralSetsFitsTheMemory()
+{
+    QFETCH(int, screens);
+    QFETCH(int, sets);
+    QFETCH(QString, refusal);
+    std::vector<charset::Bytes> charSets;
+    for (int set = 0; set < sets; ++set)
+        charSets.push_back(SetOf(std::uint8_t(set)));
+    const std::vector<screen::ScreenData> shown(std::size_t(screens), ScreenOf(3));
+    std::vector<runnable::Slide> slides;
+    for (int slide = 0; slide < screens; ++slide)
+        slides.push_back({.Set = &charSets[std::size_t(slide % sets)], .Screen = &shown[std::size_t(slide)]});
+
+    const Result<std::vector<std::uint8_t>> program = runnable::BuildSlideshowPrg(slides);
+    QCOMPARE(bool(program), refusal.isEmpty());
+    if (!program) {
+        QCOMPARE(QString::fromStdString(program.error()), refusal);
+        return;
+    }
+    QVERIFY(0x1001 + int(program->size()) - 2 <= 0xFD00);
+    const charset::Bytes& last = charSets.back();
+    QCOMPARE(AsBytes(*program).right(2048), AsBytes({last.begin(), last.end()}));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // screen in turn; a map's program shows the window of the map the cursor keys moved it
 // to; and a key gives the machine back as it started.
 #include "Forms.h"
+#include "MachineRecord.h"
 #include "TestFiles.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/formats/ScreenFile.h"
@@ -15,12 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMap>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,24 +33,7 @@ namespace {
 // The 320 x 200 text screen's place in the emulator's 384 x 288 frame.
 using screenpicture::FrameLeft;
 using screenpicture::FrameTop;
-
-// Which of a cell's 8 x 8 pixels differ from the ground, row by row.
-using Bitmap = std::array<std::uint8_t, 8>;
-
-Bitmap CellBitmap(const QImage& picture, int left, int top, int step, QRgb ground)
-{
-    Bitmap bitmap{};
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            if (picture.pixel(left + x * step, top + y * step) != ground)
-                bitmap[std::size_t(y)] |= std::uint8_t(0x80u >> x);
-    return bitmap;
-}
-
-Bitmap MachineCell(const QImage& frame, int column, int row)
-{
-    return CellBitmap(frame, FrameLeft + 8 * column, FrameTop + 8 * row, 1, frame.pixel(4, 4));
-}
+using namespace machinerecord;
 
 // The colour of the first ink pixel of a cell, if it has one.
 std::optional<QRgb> InkOf(const QImage& picture, int left, int top, int step, QRgb ground)
@@ -73,8 +52,6 @@ Bitmap GlyphOf(const charset::Bytes& set, int code)
         glyph[row] = set[std::size_t(code) * 8 + row];
     return glyph;
 }
-
-QString Describe(const Bitmap& bitmap) { return QByteArray(reinterpret_cast<const char*>(bitmap.data()), 8).toHex(); }
 
 // A set of distinct glyphs in which every byte value turns up.
 void FillFixtureSet()
@@ -187,48 +164,13 @@ screen::ScreenData WindowOf(const screen::ScreenData& expanded, int left, int to
     return window;
 }
 
-QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
-{
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-}
-
-// Which machine colour each palette colour shows as, learnt from the frames: one each,
-// and no two palette colours the same on the machine.
-class ColourMatch {
-public:
-    bool Agrees(TColor colour, QRgb seen)
-    {
-        if (!machineOf_.contains(colour) && !paletteOf_.contains(seen)) {
-            machineOf_[colour] = seen;
-            paletteOf_[seen] = colour;
-        }
-        return machineOf_.value(colour, ~seen) == seen && paletteOf_.value(seen) == colour;
-    }
-    QRgb MachineOf(TColor colour, QRgb otherwise) const { return machineOf_.value(colour, otherwise); }
-
-    // The first pixel of `frame` that is not the renderer's in the colours learnt so far,
-    // among those the flash phase does not change.
-    std::optional<QString> FirstDifference(const QImage& frame, const pixels::Image& on, const pixels::Image& off)
-    {
-        for (int y = 0; y < screenpicture::FrameHeight; ++y)
-            for (int x = 0; x < screenpicture::FrameWidth; ++x)
-                if (on.At(x, y) == off.At(x, y) && !Agrees(on.At(x, y), frame.pixel(x, y)))
-                    return QString("pixel %1,%2 of the frame").arg(x).arg(y);
-        return std::nullopt;
-    }
-
-private:
-    QMap<TColor, QRgb> machineOf_;
-    QMap<QRgb, TColor> paletteOf_;
-};
-
 }  // namespace
 
 class RunnableOnMachineTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir work_;
-    QJsonObject state_;
+    MachineRecord machine_;
     const screen::ScreenData screen_ = FixtureScreen();
     static constexpr std::array<screen::DisplayMode, 4> Modes{
         screen::DisplayMode::Standard, screen::DisplayMode::Reverse, screen::DisplayMode::Multicolour,
@@ -258,46 +200,9 @@ class RunnableOnMachineTest : public QObject {
     charset::Bytes set_{};
     QRgb designerGround_ = 0;
 
-    QImage Frame(const QString& name) const { return QImage(work_.filePath("out/" + name)); }
-
-    // The machine's boot picture of READY. is the ROM font's; after a key the machine
-    // shows it again, in the start-up colours.
-    void CompareReadyWithBoot(const QImage& after, int readyRow)
-    {
-        const QImage boot = Frame("boot.png");
-        const int bootRow = state_["bootReadyRow"].toInt();
-        QVERIFY(readyRow >= 0 && bootRow >= 0);
-        for (int column = 0; column < 6; ++column)
-            QCOMPARE(Describe(MachineCell(after, column, readyRow)), Describe(MachineCell(boot, column, bootRow)));
-        QCOMPARE(after.pixel(4, 4), boot.pixel(4, 4));
-        QCOMPARE(after.pixel(FrameLeft + 300, FrameTop + 190), boot.pixel(FrameLeft + 300, FrameTop + 190));
-    }
-
-    // BASIC's reading of each TED register a viewer changes is, once it gave the machine
-    // back, what it was at start.
-    void CompareRegistersWithBoot(int run) const
-    {
-        const QStringList names{"FF06", "FF07", "FF12", "FF13", "FF14", "FF15", "FF16", "FF17", "FF18", "FF19"};
-        const QJsonObject boot = state_["bootRegisters"].toObject();
-        const QJsonObject after = state_["runs"].toArray()[run - 1].toObject()["registers"].toObject();
-        QCOMPARE(boot.keys(), names);
-        QCOMPARE(after.keys(), names);
-        for (const QString& name : names)
-            QVERIFY2(after[name] == boot[name],
-                     qPrintable(QString("$%1 is %2 after run %3, %4 at start")
-                                    .arg(name)
-                                    .arg(after[name].toInt())
-                                    .arg(run)
-                                    .arg(boot[name].toInt())));
-    }
-
 private slots:
     void initTestCase()
     {
-        const QString modules = qEnvironmentVariable("MOSAIKON_MACHINE_MODULES");
-        const QString runner = qEnvironmentVariable("MOSAIKON_MACHINE_RUNNER");
-        QVERIFY2(QFile::exists(modules + "/playwright-core"),
-                 "the machine test's set-up has not installed its packages");
         QVERIFY(work_.isValid());
 
         FormsFixture forms;
@@ -345,15 +250,7 @@ private slots:
             QVERIFY(WriteWholeFile(programs.last(), AsBytes(*program)));
         }
 
-        QProcess machine;
-        machine.setProcessChannelMode(QProcess::ForwardedChannels);
-        machine.start(QStandardPaths::findExecutable("node"),
-                      QStringList{runner, modules, work_.filePath("out"), "PLUS4 PAL"} + programs);
-        QVERIFY(machine.waitForFinished(300000));
-        QCOMPARE(machine.exitCode(), 0);
-        QFile stateFile(work_.filePath("out/state.json"));
-        QVERIFY(stateFile.open(QIODevice::ReadOnly));
-        state_ = QJsonDocument::fromJson(stateFile.readAll()).object();
+        machine_.Record(work_.filePath("out"), programs);
     }
 
     // Each cell shows the designer's glyph, and cells of one colour code show one colour
@@ -361,7 +258,7 @@ private slots:
     void screenShowsAsDesigned()
     {
         const QImage designer(work_.filePath("designer.png"));
-        const QImage shown = Frame("1-shown.png");
+        const QImage shown = machine_.Frame("1-shown.png");
         const QRgb designerGround = designerGround_;
         const QRgb machineGround = shown.pixel(4, 4);
         QMap<int, QRgb> machineColourOf;
@@ -386,11 +283,7 @@ private slots:
         QVERIFY(machineColourOf.size() > 50);
     }
 
-    void keyGivesTheMachineBack()
-    {
-        CompareReadyWithBoot(Frame("1-after.png"), state_["runs"].toArray()[0].toObject()["readyRow"].toInt());
-        CompareRegistersWithBoot(1);
-    }
+    void keyGivesTheMachineBack() { machine_.CompareGivenBack(1); }
 
     void modeShowsAsRendered_data()
     {
@@ -411,9 +304,9 @@ private slots:
         const screen::ScreenData data = ModeScreen(mode);
         const pixels::Image on = screenpicture::RenderScreenWithBorder(data, set_, 1, render::FlashPhase::On);
         const pixels::Image off = screenpicture::RenderScreenWithBorder(data, set_, 1, render::FlashPhase::Off);
-        std::vector<QImage> frames{Frame(QString("%1-shown.png").arg(run))};
+        std::vector<QImage> frames{machine_.Frame(QString("%1-shown.png").arg(run))};
         for (int n = 1; QFile::exists(work_.filePath(QString("out/%1-shown-%2.png").arg(run).arg(n))); ++n)
-            frames.push_back(Frame(QString("%1-shown-%2.png").arg(run).arg(n)));
+            frames.push_back(machine_.Frame(QString("%1-shown-%2.png").arg(run).arg(n)));
         QVERIFY(frames.size() > 1);
 
         // The colours first, from the pixels that do not flash.
@@ -452,9 +345,7 @@ private slots:
         }
         QCOMPARE(flashing > 0, mode == screen::DisplayMode::Standard || mode == screen::DisplayMode::Reverse);
 
-        const QJsonObject after = state_["runs"].toArray()[run - 1].toObject();
-        CompareReadyWithBoot(Frame(QString("%1-after.png").arg(run)), after["readyRow"].toInt());
-        CompareRegistersWithBoot(run);
+        machine_.CompareGivenBack(run);
     }
 
     // After RUN the first screen shows, each key shows the next, border and mode included,
@@ -469,12 +360,10 @@ private slots:
                 screenpicture::RenderScreenWithBorder(slides_[slide], set_, 1, render::FlashPhase::On);
             const pixels::Image off =
                 screenpicture::RenderScreenWithBorder(slides_[slide], set_, 1, render::FlashPhase::Off);
-            if (const std::optional<QString> difference = colours.FirstDifference(Frame(name), on, off))
+            if (const std::optional<QString> difference = colours.FirstDifference(machine_.Frame(name), on, off))
                 QFAIL(qPrintable(name + ": " + *difference));
         }
-        const QJsonObject after = state_["runs"].toArray()[SlideshowRun - 1].toObject();
-        CompareReadyWithBoot(Frame(QString("%1-after.png").arg(SlideshowRun)), after["readyRow"].toInt());
-        CompareRegistersWithBoot(SlideshowRun);
+        machine_.CompareGivenBack(SlideshowRun);
     }
 
     void mapScrollsWithTheCursorKeys_data()
@@ -517,19 +406,17 @@ private slots:
             const screen::ScreenData window = WindowOf(expanded, left, top);
             const pixels::Image on = screenpicture::RenderScreenWithBorder(window, set_, 1, render::FlashPhase::On);
             const pixels::Image off = screenpicture::RenderScreenWithBorder(window, set_, 1, render::FlashPhase::Off);
-            if (const std::optional<QString> difference = colours.FirstDifference(Frame(name), on, off))
+            if (const std::optional<QString> difference = colours.FirstDifference(machine_.Frame(name), on, off))
                 QFAIL(qPrintable(QString("%1 at %2,%3: %4").arg(name).arg(left).arg(top).arg(*difference)));
         }
         QVERIFY(edgePresses >= 2);
         QCOMPARE(farCornerSeen, maxLeft > 0 && maxTop > 0);
-        const QJsonObject after = state_["runs"].toArray()[run - 1].toObject();
-        CompareReadyWithBoot(Frame(QString("%1-after.png").arg(run)), after["readyRow"].toInt());
-        CompareRegistersWithBoot(run);
+        machine_.CompareGivenBack(run);
     }
 
     void setProgramShowsEveryGlyph()
     {
-        const QImage shown = Frame("2-shown.png");
+        const QImage shown = machine_.Frame("2-shown.png");
         for (int row = 0; row < screen::RowCount; ++row) {
             for (int column = 0; column < screen::ColumnCount; ++column) {
                 const bool inSheet = column >= 12 && column < 28 && row >= 4 && row < 20;
@@ -537,8 +424,7 @@ private slots:
                 QCOMPARE(Describe(MachineCell(shown, column, row)), Describe(expected));
             }
         }
-        CompareReadyWithBoot(Frame("2-after.png"), state_["runs"].toArray()[1].toObject()["readyRow"].toInt());
-        CompareRegistersWithBoot(2);
+        machine_.CompareGivenBack(2);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <tuple>
 
 namespace runnable {
 
@@ -38,8 +39,76 @@ void Place(std::vector<std::uint8_t>& file, std::uint16_t address, const Bytes& 
     std::copy(bytes.begin(), bytes.end(), file.begin() + std::ptrdiff_t(FileOffset(address)));
 }
 
-// The size of the program file of `count` slides.
-std::size_t FileSize(int count) { return FileOffset(viewer::SlidesAddress) + std::size_t(count) * SlideSize; }
+constexpr int SetSize = int(std::tuple_size_v<charset::Bytes>);
+// 256 characters need their set on a 2 KB boundary.
+constexpr int SetAlignment = 0x800;
+
+// The sets of a slideshow, each once in the order the slides first show it, and the
+// number of each slide's among them.
+struct SlideSets {
+    std::vector<const charset::Bytes*> Sets;
+    std::vector<std::size_t> SetOfSlide;
+};
+
+SlideSets DistinctSets(std::span<const Slide> slides)
+{
+    SlideSets sets;
+    for (const Slide& slide : slides) {
+        const auto known =
+            std::ranges::find_if(sets.Sets, [&](const charset::Bytes* set) { return *set == *slide.Set; });
+        sets.SetOfSlide.push_back(std::size_t(known - sets.Sets.begin()));
+        if (known == sets.Sets.end())
+            sets.Sets.push_back(slide.Set);
+    }
+    return sets;
+}
+
+// Where the sets after the first lie: from the first 2 KB boundary after `count` slides.
+int OtherSetsAddress(int count)
+{
+    return (viewer::SlidesAddress + count * SlideSize + SetAlignment - 1) / SetAlignment * SetAlignment;
+}
+
+int SetAddress(int count, std::size_t number)
+{
+    return number == 0 ? viewer::FontAddress : OtherSetsAddress(count) + int(number - 1) * SetSize;
+}
+
+// The address after a program of `count` slides in `sets` sets; it may lie past the
+// machine's memory.
+int EndAddress(int count, int sets)
+{
+    return sets == 1 ? viewer::SlidesAddress + count * SlideSize : SetAddress(count, std::size_t(sets));
+}
+
+// The size of the program file of `count` slides in `sets` sets.
+std::size_t FileSize(int count, int sets) { return 2 + std::size_t(EndAddress(count, sets) - BasicStart); }
+
+bool Fits(int count, int sets) { return count <= MaxSlideCount() && EndAddress(count, sets) <= MemoryTop; }
+
+int MostSlides(int sets)
+{
+    int count = MaxSlideCount();
+    while (count > 0 && !Fits(count, sets))
+        --count;
+    return count;
+}
+
+std::string InSets(int sets) { return sets == 1 ? "" : " in " + std::to_string(sets) + " sets"; }
+
+// The sizes of a slideshow too big and of the biggest there is room for in as many sets,
+// or, when no slideshow of that many sets fits, in the most sets that do.
+std::string TooBigMessage(int count, int sets)
+{
+    int roomSets = sets;
+    while (MostSlides(roomSets) < roomSets)
+        --roomSets;
+    const int most = MostSlides(roomSets);
+    return "A slideshow of " + std::to_string(count) + " screens" + InSets(sets) + " would be a program of " +
+        std::to_string(FileSize(count, sets)) + " bytes, and the machine's memory holds one of at most " +
+        std::to_string(FileSize(most, roomSets)) + " bytes: " + std::to_string(most) + " screens of 40 x 25" +
+        InSets(roomSets) + ".";
+}
 
 // The map viewer's bytes of tiles and map: the set's tiles and a blank one, codes then
 // colours, and a byte for each tile of the map.
@@ -81,29 +150,28 @@ std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const scre
     return *BuildSlideshowPrg(set, std::span(&screen, 1));
 }
 
-Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
-                                                    std::span<const screen::ScreenData> screens)
+Result<std::vector<std::uint8_t>> BuildSlideshowPrg(std::span<const Slide> slides)
 {
     using Program = Result<std::vector<std::uint8_t>>;
-    if (screens.empty())
+    if (slides.empty())
         return Program::Failure("A slideshow needs a screen of 40 x 25.");
-    for (const screen::ScreenData& screen : screens)
-        if (!screen.IsMachineSize())
-            return Program::Failure("A slideshow shows screens of 40 x 25, and one is " + std::to_string(screen.Width) +
-                                    " x " + std::to_string(screen.Height) + ".");
-    const int count = int(screens.size());
-    if (count > MaxSlideCount())
-        return Program::Failure("A slideshow of " + std::to_string(count) + " screens would be a program of " +
-                                std::to_string(FileSize(count)) +
-                                " bytes, and the machine's memory holds one of at most " +
-                                std::to_string(FileSize(MaxSlideCount())) +
-                                " bytes: " + std::to_string(MaxSlideCount()) + " screens of 40 x 25.");
+    for (const Slide& slide : slides)
+        if (!slide.Screen->IsMachineSize())
+            return Program::Failure("A slideshow shows screens of 40 x 25, and one is " +
+                                    std::to_string(slide.Screen->Width) + " x " + std::to_string(slide.Screen->Height) +
+                                    ".");
+    const SlideSets sets = DistinctSets(slides);
+    const int count = int(slides.size());
+    const int setCount = int(sets.Sets.size());
+    if (!Fits(count, setCount))
+        return Program::Failure(TooBigMessage(count, setCount));
     std::vector<std::uint8_t> file(viewer::Program.begin(), viewer::Program.end());
-    file.resize(FileSize(count));
-    Place(file, viewer::FontAddress, set);
+    file.resize(FileSize(count, setCount));
+    for (std::size_t set = 0; set < sets.Sets.size(); ++set)
+        Place(file, std::uint16_t(SetAddress(count, set)), *sets.Sets[set]);
     file[FileOffset(viewer::SlideCountAddress)] = std::uint8_t(count);
     for (int slide = 0; slide < count; ++slide) {
-        const screen::ScreenData& screen = screens[std::size_t(slide)];
+        const screen::ScreenData& screen = *slides[std::size_t(slide)].Screen;
         const auto at = std::uint16_t(viewer::SlidesAddress + slide * SlideSize);
         Place(file, at, screen.ColorCodes);
         Place(file, std::uint16_t(at + screen::CellCount), screen.ScreenCodes);
@@ -113,8 +181,19 @@ Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
         Place(file, std::uint16_t(viewer::SettingsAddress + slide * SettingsSize),
               std::array{bits.Ff06, bits.Ff07, display.Multicolour1, display.Multicolour2, display.Background3,
                          display.Border});
+        file[FileOffset(std::uint16_t(viewer::SlideFontsAddress + slide))] =
+            std::uint8_t(SetAddress(count, sets.SetOfSlide[std::size_t(slide)]) >> 8);
     }
     return file;
+}
+
+Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
+                                                    std::span<const screen::ScreenData> screens)
+{
+    std::vector<Slide> slides;
+    for (const screen::ScreenData& screen : screens)
+        slides.push_back({.Set = &set, .Screen = &screen});
+    return BuildSlideshowPrg(slides);
 }
 
 int MapViewerRoom() { return MemoryTop - mapviewer::DataAddress; }

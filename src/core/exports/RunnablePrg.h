@@ -34,13 +34,26 @@ std::string_view ModeName(screen::DisplayMode mode);
 std::vector<std::uint8_t> BuildRunnablePrg(const charset::Bytes& set, const screen::ScreenData& screen);
 
 // How many screens of 40 x 25 one slideshow holds: they lie from $2000 up to where
-// BASIC's memory ends on a Plus/4 (a 16 KB C16 runs one of at most four).
+// BASIC's memory ends on a Plus/4 (a 16 KB C16 runs one of at most four). Each set
+// beyond the first takes about one screen's room.
 int MaxSlideCount();
 
+// A screen of a slideshow and the set it is shown in.
+struct Slide {
+    const charset::Bytes* Set;
+    const screen::ScreenData* Screen;
+};
+
 // The runnable program of many screens of 40 x 25, shown in turn as BuildRunnablePrg
-// shows one, a key moving to the next; a key on the last gives the machine back. No
-// screen, a screen of another size, or more screens than MaxSlideCount are refused, the
-// last with the size they would need.
+// shows one, each in its own set, a key moving to the next; a key on the last gives the
+// machine back. Sets of the same bytes are held once: the first screen's where
+// BuildRunnablePrg has it, any others after the screens, each on a 2 KB boundary. No
+// screen, a screen of another size, or more screens than MaxSlideCount or more than
+// the memory holds with their sets are refused, the last two with the size they would
+// need.
+Result<std::vector<std::uint8_t>> BuildSlideshowPrg(std::span<const Slide> slides);
+
+// The slideshow of `screens`, all shown in `set`.
 Result<std::vector<std::uint8_t>> BuildSlideshowPrg(const charset::Bytes& set,
                                                     std::span<const screen::ScreenData> screens);
 
