@@ -4,6 +4,7 @@
 // 1024 x 1024 tiles. The files lie on a
 // memory file system, so that the disk's syncs, the same on both sides and a thousand
 // times longer than the rest, leave the work the program adds to be seen.
+#include "core/formats/FileFormats.h"
 #include "core/formats/ProjectFile.h"
 #include "files/FileBytes.h"
 
@@ -111,7 +112,7 @@ void OpenProject(benchmark::State& state, const project::Project& saved, const c
     filebytes::WriteFileAtomically(path, project::WriteProject(saved));
     for (auto _ : state) {
         const project::Project opened =
-            project::ReadProject(filebytes::ReadFilePrefix(path, filebytes::LargestInputFile));
+            project::ReadProject(filebytes::ReadFilePrefix(path, formats::LargestFile));
         benchmark::DoNotOptimize(opened.Screens.data());
     }
 }

@@ -2,6 +2,7 @@
 // machine's own limit for the same picture and mode and beside today's lossy import,
 // and their time beside mapping the same picture to the palette pixel by pixel.
 #include "FigureReporter.h"
+#include "core/formats/FileFormats.h"
 #include "core/reduction/PerceptualColor.h"
 #include "core/reduction/PictureReduction.h"
 #include "core/render/ScreenPicture.h"
@@ -20,7 +21,7 @@ namespace {
 pixels::Image BenchPicture(const std::string& name)
 {
     const Result<pixels::Image> image = png::DecodePng(
-        filebytes::ReadFilePrefix(MOSAIKON_BENCH_PICTURES "/" + name + ".png", filebytes::LargestInputFile));
+        filebytes::ReadFilePrefix(MOSAIKON_BENCH_PICTURES "/" + name + ".png", formats::LargestFile));
     if (!image)
         throw std::runtime_error(name + ": " + image.error());
     return *image;
