@@ -3,7 +3,9 @@
 #include "commands/CommandContext.h"
 #include "commands/ScreenChecks.h"
 #include "core/reduction/PictureReduction.h"
+#include "core/reduction/UnusedCharacters.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectSteps.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
 #include "platform/Settings.h"
@@ -50,6 +52,59 @@ void RememberImportSettings(const reduction::Settings& chosen)
     settings::WriteList(settings::PictureImport, remembered);
 }
 
+// Where a picture's characters go when other screens show the screen's set: a set of
+// the screen's own, or the characters no other screen shows.
+enum class CharactersGo { IntoTheSet, IntoOwnSet, IntoUnused };
+
+reduction::CharacterMarks ShownByOthers(const ProjectDocument& project, const ScreenDocument& screen)
+{
+    std::vector<const screen::ScreenData*> others;
+    for (int i = 0; i < project.ScreenCount(); ++i)
+        if (const ScreenDocument& other = project.ScreenAt(i);
+            &other != &screen && &other.ShownIn() == &screen.ShownIn())
+            others.push_back(&other.Data());
+    return reduction::CharactersShown(others);
+}
+
+std::optional<CharactersGo> AskWhereCharactersGo(const CommandContext& context, const ScreenDocument& screen)
+{
+    if (!context.Documents.SetIsShared(screen))
+        return CharactersGo::IntoTheSet;
+    const int unused = charset::CharCount - int(ShownByOthers(context.Documents, screen).count());
+    const std::optional<int> chosen = CurrentDialogs().ChooseItem(
+        context.Window, "Import picture",
+        "Other screens are shown in the set \"" + screen.ShownIn().Name() + "\". The picture's characters go",
+        {"into a set of this screen's own", QString("into the %1 characters no other screen shows").arg(unused)}, 0);
+    if (!chosen)
+        return std::nullopt;
+    return *chosen == 0 ? CharactersGo::IntoOwnSet : CharactersGo::IntoUnused;
+}
+
+// One step of the screen's history: the picture's characters in a set of the screen's
+// own, shown from now on, and its cells.
+void ImportIntoOwnSet(const CommandContext& context, ScreenDocument& screen, const reduction::Reduced& result)
+{
+    // Saved with the project as the screen's step is: the project holds it in no other file.
+    auto set = std::make_unique<SetDocument>();
+    set->Load(result.Set, screen.Name() + " set", {});
+    set->SetExportAddress(screen.ShownIn().ExportAddress());
+    screen.History().beginMacro("Import image");
+    screen.History().push(new ShowInSetStep("Import image", context.Documents, screen, std::move(set)));
+    screen.ChangeWithBackground("Import image", result.Screen);
+    screen.History().endMacro();
+}
+
+void ImportIntoUnused(const CommandContext& context, ScreenDocument& screen, const reduction::Reduced& result)
+{
+    const Result<reduction::PlacedPicture> placed = reduction::PlaceInUnused(
+        result.Screen, result.Set, screen.ShownIn().Bytes(), ShownByOthers(context.Documents, screen));
+    if (!placed) {
+        CurrentDialogs().Error(context.Window, QString::fromStdString(placed.error()));
+        return;
+    }
+    screen.ChangeWithSet("Import image", placed->Screen, screen.ShownIn(), placed->Set);
+}
+
 }  // namespace
 
 void ImportImage(const CommandContext& context)
@@ -70,8 +125,14 @@ void ImportImage(const CommandContext& context)
                                    .arg(screen::MaxSide));
         return;
     }
-    const std::optional<PictureImport> imported =
-        CurrentDialogs().AskPictureImport(context.Window, *picture, RememberedImportSettings());
+    const std::optional<CharactersGo> into = AskWhereCharactersGo(context, *screen);
+    if (!into)
+        return;
+    reduction::Settings start = RememberedImportSettings();
+    if (*into == CharactersGo::IntoUnused)
+        start.Characters = std::clamp(charset::CharCount - int(ShownByOthers(context.Documents, *screen).count()), 1,
+                                      start.Characters);
+    const std::optional<PictureImport> imported = CurrentDialogs().AskPictureImport(context.Window, *picture, start);
     if (!imported)
         return;
     RememberImportSettings(imported->Settings);
@@ -79,6 +140,14 @@ void ImportImage(const CommandContext& context)
     if (screen->IsModified() &&
         !CurrentDialogs().Confirm(context.Window, "The screen is not saved. Replace it with the picture?"))
         return;
+    if (*into != CharactersGo::IntoTheSet) {
+        context.EndGestures();
+        if (*into == CharactersGo::IntoOwnSet)
+            ImportIntoOwnSet(context, *screen, imported->Result);
+        else
+            ImportIntoUnused(context, *screen, imported->Result);
+        return;
+    }
     if (editor.Set().IsModified() &&
         !CurrentDialogs().Confirm(context.Window,
                                   "The character set is not saved. Replace it with the picture's characters?"))

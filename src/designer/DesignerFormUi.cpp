@@ -228,6 +228,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     DuplicateScreenAction = MenuItem(ScreenMenu, "DuplicateScreenAction", "&Duplicate screen");
     RenameScreenAction = MenuItem(ScreenMenu, "RenameScreenAction", "Rena&me screen...");
     DeleteScreenAction = MenuItem(ScreenMenu, "DeleteScreenAction", "De&lete screen...");
+    ScreenSetAction = MenuItem(ScreenMenu, "ScreenSetAction", "Character &set...");
     ScreenMenu->addSeparator();
     NextScreenAction =
         MenuItem(ScreenMenu, "NextScreenAction", "Ne&xt screen", QKeySequence(Qt::CTRL | Qt::Key_PageDown));

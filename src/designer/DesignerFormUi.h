@@ -99,6 +99,7 @@ struct DesignerFormUi {
     QAction* NewScreenAction = nullptr;
     QAction* DuplicateScreenAction = nullptr;
     QAction* RenameScreenAction = nullptr;
+    QAction* ScreenSetAction = nullptr;
     QAction* DeleteScreenAction = nullptr;
     QAction* NextScreenAction = nullptr;
     QAction* PreviousScreenAction = nullptr;

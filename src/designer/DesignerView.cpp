@@ -47,8 +47,8 @@ void TDesignerForm::ResizeScreen()
     edits->Resize(asked->Width, asked->Height, asked->Anchor, placing_.PlacedColor());
 }
 
-// Every screen of the project shares the set, so all of them are rewritten in one step of
-// the current screen's history.
+// Every screen shown in the current screen's set is rewritten with it, in one step of the
+// current screen's history; screens of other sets keep their codes.
 void TDesignerForm::OptimiseCharacters()
 {
     // The tiles hold characters too, and maps hold tile numbers where screens hold cells.
@@ -63,9 +63,13 @@ void TDesignerForm::OptimiseCharacters()
     const std::optional<optimise::Request> asked = CurrentDialogs().AskOptimise(this);
     if (!asked)
         return;
+    std::vector<int> sharing;
     std::vector<screen::ScreenData> screens;
     for (int i = 0; i < editor_.ScreenCount(); ++i)
-        screens.push_back(editor_.ScreenAt(i).Data());
+        if (&editor_.SetOfScreen(i) == &editor_.Set()) {
+            sharing.push_back(i);
+            screens.push_back(editor_.ScreenAt(i).Data());
+        }
     const optimise::Optimised optimised = optimise::OptimiseCharacters(editor_.Set().Bytes(), screens, *asked);
     const QString summary = QString::fromStdString(optimise::Summary(optimised)) + ".";
     // A set already as small as it gets is no step and leaves everything as saved as it was.
@@ -74,12 +78,15 @@ void TDesignerForm::OptimiseCharacters()
         return;
     }
     std::vector<ScreenDocument::OtherScreen> others;
-    for (int i = 0; i < editor_.ScreenCount(); ++i)
-        if (i != editor_.CurrentScreen())
-            others.push_back({&editor_.ScreenAt(i), optimised.Screens[std::size_t(i)]});
+    std::size_t current = 0;
+    for (std::size_t i = 0; i < sharing.size(); ++i)
+        if (sharing[i] == editor_.CurrentScreen())
+            current = i;
+        else
+            others.push_back({&editor_.ScreenAt(sharing[i]), optimised.Screens[i]});
     tools_->Interrupt();
     editor_.ScreenAt(editor_.CurrentScreen())
-        .ChangeWithSetAndScreens("Optimise characters", optimised.Screens[std::size_t(editor_.CurrentScreen())],
-                                 editor_.Set(), optimised.Set, others);
+        .ChangeWithSetAndScreens("Optimise characters", optimised.Screens[current], editor_.Set(), optimised.Set,
+                                 others);
     CurrentDialogs().Inform(this, summary);
 }

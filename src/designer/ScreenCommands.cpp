@@ -4,6 +4,7 @@
 #include "designer/DesignerFormUi.h"
 #include "document/PlacingState.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectSteps.h"
 #include "platform/Dialogs.h"
 
 QString UnusedScreenName(const ProjectDocument& editor, const QString& stem, bool numberTheFirst)
@@ -26,6 +27,7 @@ ScreenCommands::ScreenCommands(ProjectDocument& editor, const PlacingState& plac
     connect(ui_.DuplicateScreenAction, &QAction::triggered, this, &ScreenCommands::DuplicateScreen);
     connect(ui_.RenameScreenAction, &QAction::triggered, this, &ScreenCommands::RenameScreen);
     connect(ui_.DeleteScreenAction, &QAction::triggered, this, &ScreenCommands::DeleteScreen);
+    connect(ui_.ScreenSetAction, &QAction::triggered, this, &ScreenCommands::ChooseScreenSet);
     connect(ui_.NextScreenAction, &QAction::triggered, this, [this] { StepScreen(1); });
     connect(ui_.PreviousScreenAction, &QAction::triggered, this, [this] { StepScreen(-1); });
     connect(&editor_, &ProjectDocument::screensChanged, this, &ScreenCommands::ShowEnabled);
@@ -81,6 +83,28 @@ void ScreenCommands::DeleteScreen()
     const QString name = editor_.ScreenAt(editor_.CurrentScreen()).Name();
     if (CurrentDialogs().Confirm(window_, "Delete the screen \"" + name + "\"? It cannot be brought back."))
         editor_.RemoveScreen(editor_.CurrentScreen());
+}
+
+void ScreenCommands::ChooseScreenSet()
+{
+    ScreenDocument& current = editor_.ScreenAt(editor_.CurrentScreen());
+    QStringList sets;
+    for (int number = 0; number < editor_.SetCount(); ++number)
+        sets << editor_.SetAt(number).Name();
+    sets << "A copy of \"" + current.ShownIn().Name() + "\" for this screen alone";
+    const std::optional<int> chosen =
+        CurrentDialogs().ChooseItem(window_, "Character set", "The set \"" + current.Name() + "\" is shown in:", sets,
+                                    editor_.SetNumberOf(current.ShownIn()));
+    if (!chosen || *chosen == editor_.SetNumberOf(current.ShownIn()))
+        return;
+    if (*chosen < editor_.SetCount()) {
+        current.History().push(new ShowInSetStep("Character set", editor_, current, editor_.SetAt(*chosen)));
+        return;
+    }
+    auto copy = std::make_unique<SetDocument>();
+    copy->Load(current.ShownIn().Bytes(), current.Name() + " set", {});
+    copy->SetExportAddress(current.ShownIn().ExportAddress());
+    current.History().push(new ShowInSetStep("Character set", editor_, current, std::move(copy)));
 }
 
 void ScreenCommands::StepScreen(int by)

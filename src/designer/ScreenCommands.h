@@ -23,6 +23,9 @@ public:
     void DuplicateScreen();
     void RenameScreen();
     void DeleteScreen();
+    // Shows the current screen in another of the project's sets, or in a new copy of its
+    // own, as one step of its history.
+    void ChooseScreenSet();
     // Steps `by` screens on, round from the last to the first and back.
     void StepScreen(int by);
 

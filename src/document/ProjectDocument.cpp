@@ -45,11 +45,22 @@ bool ProjectDocument::SetIsShared(const ScreenDocument& screen) const
     });
 }
 
+bool ProjectDocument::SetIsShown(const SetDocument& set) const
+{
+    return std::any_of(screens_.begin(), screens_.end(),
+                       [&](const std::unique_ptr<ScreenDocument>& screen) { return &screen->ShownIn() == &set; });
+}
+
 SetDocument& ProjectDocument::AddSet(std::unique_ptr<SetDocument> set)
 {
     SetDocument& added = *set;
     sets_.push_back(std::move(set));
     AdoptSet(added);
+    // As a second screen does, a second set makes a project of the loose set and screen.
+    if (!hasProject_) {
+        hasProject_ = true;
+        emit projectChanged();
+    }
     emit setsChanged();
     return added;
 }
@@ -67,8 +78,6 @@ std::unique_ptr<SetDocument> ProjectDocument::TakeSet(SetDocument& set)
 void ProjectDocument::ShowInSet(ScreenDocument& screen, SetDocument& set)
 {
     screen.ShowIn(set);
-    listModified_ = true;
-    emit projectChanged();
     emit setsChanged();
     FollowCurrentSet();
 }

@@ -35,6 +35,8 @@ public:
     const SetDocument& SetOfScreen(int index) const { return ScreenAt(index).ShownIn(); }
     // Whether another screen than `screen` is shown in its set.
     bool SetIsShared(const ScreenDocument& screen) const;
+    // Whether any screen is shown in `set`.
+    bool SetIsShown(const SetDocument& set) const;
     // A set added after the others, for a step that may take it back with TakeSet.
     SetDocument& AddSet(std::unique_ptr<SetDocument> set);
     // The set out of the project, for a step that may add it again; no screen shows it.

@@ -18,6 +18,7 @@ void TMainForm::ConnectDrawing()
     });
     connect(&editor_, &ProjectDocument::projectChanged, this, &TMainForm::UpdateCaption);
     connect(&editor_, &ProjectDocument::screenStateChanged, this, &TMainForm::UpdateCaption);
+    connect(&editor_, &ProjectDocument::setsChanged, this, &TMainForm::UpdateCaption);
     connect(&viewState_, &ViewState::selectionChanged, this, &TMainForm::ShowSelection);
     connect(&viewState_, &ViewState::colorsChanged, this, [this] {
         ui_.InkColorPanel->SetColor(viewState_.Ink());
@@ -55,7 +56,11 @@ void TMainForm::UpdateCaption()
 {
     const SetDocument& set = editor_.Set();
     if (editor_.HasProject()) {
-        setWindowTitle(QString(MainFormUi::ProgramTitle) + " - " + editor_.ProjectName() +
+        // Of several sets, the one the current screen shows in is the one edited here.
+        const QString which = editor_.SetCount() == 1
+            ? QString()
+            : QString(" - %1 (set %2 of %3)").arg(set.Name()).arg(editor_.SetNumberOf(set) + 1).arg(editor_.SetCount());
+        setWindowTitle(QString(MainFormUi::ProgramTitle) + " - " + editor_.ProjectName() + which +
                        (editor_.ProjectModified() ? " *" : ""));
         return;
     }

@@ -81,14 +81,21 @@ void TwoLettersOnThreeScreens(FormsFixture&, const QString&)
     editor.InsertScreen(2, "Third", screen::BlankScreen(2, 1, 2, 1, 113));
 }
 
-void ImportPicture(FormsFixture& forms, const QString& folder)
+// The other screens show the set too, so the picture's characters go where `choice` says:
+// 0 a set of the screen's own, 1 the characters the others leave unused.
+void ImportPictureAs(FormsFixture& forms, const QString& folder, int choice)
 {
     const QString picture = folder + "/screen.png";
     QVERIFY(ScreenPicture().save(picture));
     forms.dialogs.fileAnswers = {picture};
+    forms.dialogs.choiceAnswers = {choice};
     forms.dialogs.pictureImportAnswers = {reduction::Settings{}};
     DesignerItem("ImportImageAction")->trigger();
 }
+
+void ImportPicture(FormsFixture& forms, const QString& folder) { ImportPictureAs(forms, folder, 1); }
+
+void ImportPictureIntoOwnSet(FormsFixture& forms, const QString& folder) { ImportPictureAs(forms, folder, 0); }
 
 void OptimiseCharacters(FormsFixture& forms, const QString&)
 {
@@ -125,6 +132,9 @@ struct CrossEdit {
 
 const CrossEdit CrossEdits[] = {
     {"Import image", TwoLettersOnThreeScreens, ImportPicture, "Import image", {"set", "2"}},
+    // The set shown is then the screen's new one, saved or not as the screen's step is,
+    // and gone again when undone.
+    {"Import image into a set of its own", TwoLettersOnThreeScreens, ImportPictureIntoOwnSet, "Import image", {"2"}},
     {"Optimise characters",
      TwoLettersOnThreeScreens,
      OptimiseCharacters,
