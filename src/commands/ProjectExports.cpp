@@ -7,6 +7,7 @@
 #include "core/exports/ExportNames.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/formats/PetmateWriter.h"
+#include "core/formats/TiledFiles.h"
 #include "core/render/ScreenPicture.h"
 #include "document/EditorProject.h"
 #include "document/ProjectDocument.h"
@@ -30,6 +31,7 @@ namespace {
 const FileDialogSpec ExportSlideshowDialog = FormatDialog(formats::Format::Prg, "Export runnable slideshow");
 const FileDialogSpec ExportMapSourceDialog = FormatDialog(formats::Format::Asm, "Export map as assembler source");
 const FileDialogSpec ExportMapCDialog = FormatDialog(formats::Format::C, "Export map as C source and header");
+const FileDialogSpec ExportTiledDialog = FormatDialog(formats::Format::Tiled, "Export as Tiled map");
 const FileDialogSpec ExportPetmateDialog = FormatDialog(formats::Format::Petmate, "Export as Petmate workspace");
 
 std::vector<std::string> ScreenNames(const ProjectDocument& editor)
@@ -146,6 +148,30 @@ void ExportMap(const CommandContext& context)
                                      choice->Output == MapOutput::CSource ? ExportMapCDialog : ExportMapSourceDialog));
     if (path)
         RunFileCommand(context.Window, [&] { WriteMapExport(*choice, source, *path); });
+}
+
+void ExportTiledMap(const CommandContext& context)
+{
+    const ProjectDocument& editor = context.Documents;
+    context.EndGestures();
+    const std::optional<QString> path =
+        CurrentDialogs().SaveFile(context.Window, exportplaces::AtScreen(editor, ExportTiledDialog));
+    if (!path)
+        return;
+    // The tile set and its picture go beside the map, named after it.
+    const QFileInfo map(*path);
+    const bool json = map.suffix().compare("tmj", Qt::CaseInsensitive) == 0;
+    const QString tileset = map.completeBaseName() + (json ? ".tsj" : ".tsx");
+    const QString picture = map.completeBaseName() + ".png";
+    const tiled::Files files =
+        tiled::WriteTiled(editorproject::ProjectOf(editor), std::size_t(editor.CurrentScreen()),
+                          {editor.Screen().Name().toStdString(), tileset.toStdString(), picture.toStdString()},
+                          json ? tiled::Encoding::Json : tiled::Encoding::Xml);
+    RunFileCommand(context.Window, [&] {
+        WriteFileAtomically(*path, BytesOf(files.Map));
+        WriteFileAtomically(map.dir().filePath(tileset), BytesOf(files.Tileset));
+        WriteFileAtomically(map.dir().filePath(picture), png::EncodePng(files.Picture));
+    });
 }
 
 void ExportPetmateWorkspace(const CommandContext& context)

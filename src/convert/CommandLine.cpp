@@ -14,7 +14,7 @@ namespace {
 using Outcome = Result<Request>;
 
 // Each input format with the outputs it turns into.
-constexpr std::array<std::pair<Format, Format>, 17> Conversions = {{
+constexpr std::array<std::pair<Format, Format>, 18> Conversions = {{
     {Format::Chr, Format::Prg},
     {Format::Chr, Format::C},
     {Format::Chr, Format::Asm},
@@ -32,15 +32,26 @@ constexpr std::array<std::pair<Format, Format>, 17> Conversions = {{
     {Format::Scr, Format::Asm},
     {Format::Scr, Format::Png},
     {Format::Scr, Format::Runnable},
+    {Format::Scr, Format::Tiled},
 }};
 
 // What a project or a workspace turns into: its set, one of its screens, one of its
-// maps' raw files, or a project or a workspace of them all.
-constexpr std::array<Format, 10> ProjectOutputs = {Format::Chr,     Format::Prg,    Format::C,   Format::Asm,
-                                                   Format::Scr,     Format::Png,    Format::Raw, Format::Runnable,
-                                                   Format::Project, Format::Petmate};
+// maps' raw files, a project or a workspace of them all, or a Tiled map of one.
+constexpr std::array<Format, 11> ProjectOutputs = {Format::Chr,     Format::Prg,     Format::C,    Format::Asm,
+                                                   Format::Scr,     Format::Png,     Format::Raw,  Format::Runnable,
+                                                   Format::Project, Format::Petmate, Format::Tiled};
 
 bool HoldsScreens(Format format) { return formats::FormatOf(format).HoldsScreens; }
+
+// What a message calls a screen's output that needs its set.
+std::string ScreenOutputName(Format to)
+{
+    switch (to) {
+    case Format::Png: return "picture";
+    case Format::Tiled: return "Tiled map";
+    default: return "runnable program";
+    }
+}
 
 // A project or a Petmate workspace: an output of every screen, which --add-screen adds to.
 bool WritesEveryScreen(Format format) { return format == Format::Project || format == Format::Petmate; }
@@ -178,7 +189,8 @@ private:
         if (request.Tiles && to != Format::Asm && to != Format::C && to != Format::Raw)
             return "--tiles is for a map's source (-o FILE.s, .asm or .c) or its raw files (--to raw), not " +
                 NameOf(to);
-        if (asked && to != Format::Asm && to != Format::C && to != Format::Raw && to != Format::Runnable)
+        if (asked && to != Format::Asm && to != Format::C && to != Format::Raw && to != Format::Runnable &&
+            to != Format::Tiled)
             return "--map is for a map's source (-o FILE.s, .asm or .c), its raw files (--to raw) or its runnable "
                    "program (--to runnable), not " +
                 NameOf(to);
@@ -198,10 +210,12 @@ private:
         request.To = *to;
         if (!Converts(*from, *to))
             return Outcome::Failure("cannot convert " + NameOf(*from) + " to " + NameOf(*to));
-        if (*from == Format::Scr && (*to == Format::Png || *to == Format::Runnable) && request.Charset.empty())
-            return Outcome::Failure(std::string("a screen becomes a ") +
-                                    (*to == Format::Png ? "picture" : "runnable program") +
+        if (*from == Format::Scr && (*to == Format::Png || *to == Format::Runnable || *to == Format::Tiled) &&
+            request.Charset.empty())
+            return Outcome::Failure(std::string("a screen becomes a ") + ScreenOutputName(*to) +
                                     " only with its set: add --charset FILE");
+        if (*to == Format::Tiled && request.Output == StandardStream)
+            return Outcome::Failure("a Tiled map has its tile set and picture beside it: name it with -o");
         if (request.WithBorder && !((*from == Format::Scr || HoldsScreens(*from)) && *to == Format::Png))
             return Outcome::Failure("--with-border is for the picture of a screen");
         if (Problem problem = ScreenProblem(request, *from, *to))

@@ -10,6 +10,7 @@
 #include "core/formats/PetmateWriter.h"
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ScreenFile.h"
+#include "core/formats/TiledFiles.h"
 #include "core/machine/ExportAddress.h"
 #include "core/reduction/CharacterOptimise.h"
 #include "core/reduction/PictureReduction.h"
@@ -18,6 +19,7 @@
 #include "core/tiles/TileMapping.h"
 #include "picture/Png.h"
 
+#include <cctype>
 #include <cstdint>
 #include <iomanip>
 #include <optional>
@@ -204,7 +206,8 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
     case Format::Petmate:
     case Format::CharPad:
     case Format::VChar64:
-    case Format::Raw: break;
+    case Format::Raw:
+    case Format::Tiled: break;
     }
     return Read::Failure("this format cannot be read");
 }
@@ -293,6 +296,37 @@ std::pair<std::uint64_t, std::uint64_t> PictureSize(const Request& request, cons
                 std::uint64_t(request.Scale)};
 }
 
+// The path beside `path` with its extension replaced by `extension`.
+std::string BesidePath(const std::string& path, std::string_view extension)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? path.substr(0, dot) : path) + std::string(extension);
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The project's screen `index` as a Tiled map with its tile set and the tile set's
+// picture beside it, in Tiled's JSON when the map's name ends in .tmj.
+Outcome WriteTiledOutput(const Request& request, const project::Project& made, std::size_t index, Converted converted)
+{
+    const std::string extension = request.Output.substr(BesidePath(request.Output, "").size());
+    const bool json = extension.size() == 4 && std::tolower(static_cast<unsigned char>(extension[3])) == 'j';
+    const std::string tileset = BesidePath(request.Output, json ? ".tsj" : ".tsx");
+    const std::string picture = BesidePath(request.Output, ".png");
+    const tiled::Files files =
+        tiled::WriteTiled(made, index, {made.Screens[index].Name, FileNameOf(tileset), FileNameOf(picture)},
+                          json ? tiled::Encoding::Json : tiled::Encoding::Xml);
+    converted.Outputs = {
+        {request.Output, Bytes(files.Map)}, {tileset, Bytes(files.Tileset)}, {picture, png::EncodePng(files.Picture)}};
+    return converted;
+}
+
 Outcome WriteDocument(const Request& request, Document document, Converted converted)
 {
     TakeDisplay(request, request.Input, document, converted.Notes);
@@ -310,6 +344,12 @@ Outcome WriteDocument(const Request& request, Document document, Converted conve
             return Outcome::Failure(request.Input + ": the picture of " + document.Label + " would be " +
                                     std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
                                     std::to_string(LargestPicture) + " a picture may have; take a smaller --scale");
+    }
+    if (request.To == Format::Tiled) {
+        project::Project made;
+        made.Set = document.Set;
+        made.Screens.push_back({NameOfFile(request.Input), *document.Screen});
+        return WriteTiledOutput(request, made, 0, std::move(converted));
     }
     converted.Outputs = WriteOutput(request, document);
     return converted;
@@ -368,13 +408,7 @@ Outcome WriteProjectOutput(const Request& request, project::Project made,
 }
 
 // The C source's header: its name with the extension .h, beside it.
-std::string HeaderPathOf(const std::string& sourcePath)
-{
-    const std::size_t slash = sourcePath.rfind('/');
-    const std::size_t dot = sourcePath.rfind('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    return (hasExtension ? sourcePath.substr(0, dot) : sourcePath) + ".h";
-}
+std::string HeaderPathOf(const std::string& sourcePath) { return BesidePath(sourcePath, ".h"); }
 
 std::string FolderEntry(const std::string& folder, const std::string& name)
 {
@@ -450,6 +484,8 @@ Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> inp
                                                            : ChosenMap(*read, request.Map, request.Input);
     if (!chosen)
         return Outcome::Failure(Refusal(chosen.error(), true));
+    if (request.To == Format::Tiled)
+        return WriteTiledOutput(request, *read, *chosen, std::move(converted));
     if (request.To == Format::Runnable && read->Screens[*chosen].Map)
         return WriteMapViewer(request, read->Screens[*chosen], *read, std::move(converted));
     const Result<screen::ScreenData> cells = CellsOf(*read, *chosen);

@@ -18,7 +18,7 @@ constexpr std::string_view Usage = R"(Usage: mosaikon-convert INPUT -o OUTPUT [o
 Converts Mosaikon's character sets, screens, maps and projects between their files,
 without a display, to the very bytes the editor writes. Formats follow the file names'
 extensions (.chr, .prg, .c, .s, .asm or .a, .scr, .png, .mosaikon, .petmate, .ctm,
-.vchar64proj); "-" is standard input or output.
+.vchar64proj, .tmx, .tmj); "-" is standard input or output.
 A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empty and
 is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
 A project (.mosaikon, or a Petmate workspace read as one) holds a set and screens of
@@ -28,6 +28,9 @@ any size as a Petmate workspace, each with its name, codes, colours (bit 7 flash
 background and border, in the set as a custom font; a note names the screens of
 other modes and the maps, which it cannot hold. A .scr, a screen program and the
 runnable program hold a screen of 40 x 25 only; pictures and sources take any size.
+-o NAME.tmx (or Tiled's JSON, NAME.tmj) writes a screen or a map (--screen, --map)
+as a Tiled map with its tile set NAME.tsx (.tsj) and the tile set's picture NAME.png
+beside it.
 A CharPad (.ctm) or VChar64 (.vchar64proj) file is read as a project of its one map.
 A map's export (--map, --tiles, --to raw, or a source of a .ctm or .vchar64proj) is
 its set, colours, materials, tiles and map as a source, a C source with its FILE.h,
@@ -69,6 +72,7 @@ Conversions:
   a project's map to C   mosaikon-convert game.mosaikon --map level -o level.c
                              (writes level.c and level.h)
   map to raw files       mosaikon-convert level.vchar64proj -o level/ --to raw
+  map to Tiled           mosaikon-convert game.mosaikon --map level -o level.tmx
   map to runnable        mosaikon-convert game.mosaikon --map level -o level.prg --to runnable
   through a pipe         cat font.chr | mosaikon-convert - --from chr -o - --to prg > font.prg
 

@@ -234,8 +234,8 @@ constexpr std::array<Option, 30> Table = {{
      "An input whose name tells no format is read as a project when it begins as one, with MOSAIKON."},
     {"--to", "FORMAT", ReadFormatName<&Reading::ToFormat>,
      "write OUTPUT as chr, prg, c, asm, scr, png, runnable, mosaikon,\n"
-     "petmate or raw, whatever its name; runnable is the .prg file that\n"
-     "shows the set or the screen when RUN, raw a folder of a map's\n"
+     "petmate, tiled or raw, whatever its name; runnable is the .prg file\n"
+     "that shows the set or the screen when RUN, raw a folder of a map's\n"
      "binary files",
      "With --to raw, OUTPUT is a folder, made when missing, that gets charset.bin, attributes.bin (a colour per "
      "character), materials.bin, tiles.bin, tile-colours.bin (only when colouring is per tile cell) and map.bin "

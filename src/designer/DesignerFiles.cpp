@@ -38,6 +38,7 @@ void TDesignerForm::ConnectFiles()
     command(ui_.ExportAllScreensAction, projectexports::ExportAllScreens);
     command(ui_.ExportSlideshowAction, projectexports::ExportSlideshow);
     command(ui_.ExportMapAction, projectexports::ExportMap);
+    command(ui_.ExportTiledAction, projectexports::ExportTiledMap);
     command(ui_.RunInEmulatorAction, screenexports::RunInEmulator);
     connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
 }

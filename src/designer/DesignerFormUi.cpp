@@ -198,6 +198,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ExportAllScreensAction = MenuItem(FileMenu, "ExportAllScreensAction", "Export all screens to &folder...");
     ExportSlideshowAction = MenuItem(FileMenu, "ExportSlideshowAction", "Export as runnable slides&how...");
     ExportMapAction = MenuItem(FileMenu, "ExportMapAction", "Export &map...");
+    ExportTiledAction = MenuItem(FileMenu, "ExportTiledAction", "Export as Ti&led map...");
     FileMenu->addSeparator();
     RunInEmulatorAction = MenuItem(FileMenu, "RunInEmulatorAction", "R&un in emulator", QKeySequence(Qt::Key_F9));
     EmulatorCommandAction = MenuItem(FileMenu, "EmulatorCommandAction", "Emulator comman&d...");

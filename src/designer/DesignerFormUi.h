@@ -77,6 +77,7 @@ struct DesignerFormUi {
     QAction* ExportAllScreensAction = nullptr;
     QAction* ExportSlideshowAction = nullptr;
     QAction* ExportMapAction = nullptr;
+    QAction* ExportTiledAction = nullptr;
     QAction* CloseAction = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoAction = nullptr;

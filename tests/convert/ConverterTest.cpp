@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 Q_DECLARE_METATYPE(asmsource::Assembler)
 Q_DECLARE_METATYPE(palette::PaletteKind)
 
@@ -785,6 +787,29 @@ private slots:
                  "Standard mode, and the project has none (the Reverse screen \"menu\"); nothing was "
                  "written.\n");
         QVERIFY(!QFile::exists(At("menu.petmate")));
+    }
+
+    // A screen, a project's screen and a map become Tiled maps with their tile sets and
+    // pictures beside them; a map's Tiled tiles are its tiles.
+    void screensAndMapsBecomeTiledMaps()
+    {
+        QCOMPARE(Convert({"title.scr", "-o", "title.tmx", "--charset", "font.chr"}).status, 0);
+        QVERIFY(Read(At("title.tmx")).contains("<tileset firstgid=\"1\" source=\"title.tsx\"/>"));
+        QVERIFY(Read(At("title.tsx")).contains("<image source=\"title.png\""));
+        QVERIFY(!QImage(At("title.png")).isNull());
+
+        Write(At("level.ctm"), CharPadLevel);
+        QCOMPARE(Convert({"level.ctm", "-o", "level.mosaikon"}).status, 0);
+        const Run run = Convert({"level.mosaikon", "--map", "level", "-o", "level.tmj"});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        const auto map = nlohmann::json::parse(Read(At("level.tmj")).toStdString());
+        QCOMPARE(map["tilesets"][0]["source"].get<std::string>(), std::string("level.tsj"));
+        QCOMPARE(map["width"].get<int>(), 3);
+        QCOMPARE(map["tilewidth"].get<int>(), 16);
+        const auto tileset = nlohmann::json::parse(Read(At("level.tsj")).toStdString());
+        QCOMPARE(tileset["image"].get<std::string>(), std::string("level.png"));
+        QVERIFY(QFile::exists(At("level.png")));
     }
 
     // What a project's screen cannot be written as, and a --screen it does not have.

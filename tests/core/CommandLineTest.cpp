@@ -253,6 +253,11 @@ private slots:
                                            << "--asm needs one of ca65, acme, 64tass, dasm, xa65, not 'tasm'";
         QTest::newRow("runnable screen without set")
             << QStringList{"a.scr", "-o", "b.prg", "--to", "runnable"} << "runnable program only with its set";
+        QTest::newRow("Tiled map of a screen without set")
+            << QStringList{"a.scr", "-o", "b.tmx"} << "a screen becomes a Tiled map only with its set";
+        QTest::newRow("Tiled map to standard output")
+            << QStringList{"g.mosaikon", "-o", "-", "--to", "tiled"} << "tile set and picture beside it";
+        QTest::newRow("Tiled map of a set") << QStringList{"a.chr", "-o", "b.tmj"} << "cannot convert chr to tiled";
         QTest::newRow("runnable is no extension")
             << QStringList{"a.chr", "-o", "b.runnable"} << "cannot tell the format of 'b.runnable'";
         QTest::newRow("runnable is not read")
@@ -426,8 +431,8 @@ private slots:
              {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture, or made "
               "smaller by \\-\\-optimise, is written.\n",
               "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png, runnable, "
-              "mosaikon, petmate or raw, whatever its name; runnable is the .prg file that shows the set or the "
-              "screen when RUN, raw a folder of a map's binary files.\nWith \\-\\-to raw, OUTPUT is a folder, made "
+              "mosaikon, petmate, tiled or raw, whatever its name; runnable is the .prg file that shows the set or "
+              "the screen when RUN, raw a folder of a map's binary files.\nWith \\-\\-to raw, OUTPUT is a folder, made "
               "when missing,",
               "\n.TP\n\\fB\\-\\-tiles\\fR \\fILAYOUT\\fR\nHow a map's tiles lie in its export: major (each tile's "
               "cells together) or split (one array per tile cell) (default major).\n",

@@ -41,6 +41,7 @@ std::optional<DialogPlace> DialogOf(Format format)
     case Format::Petmate:
     case Format::CharPad:
     case Format::VChar64: return DialogPlace{false, "OpenProjectAction"};
+    case Format::Tiled: return DialogPlace{true, "ExportTiledAction"};
     case Format::Runnable:
     case Format::Raw: break;
     }
@@ -51,7 +52,7 @@ std::optional<DialogPlace> DialogOf(Format format)
 bool WritesScreen(Format format)
 {
     return format == Format::Prg || format == Format::C || format == Format::Asm || format == Format::Scr ||
-        format == Format::Png || format == Format::Runnable;
+        format == Format::Png || format == Format::Runnable || format == Format::Tiled;
 }
 
 Result<convert::Request> Parsed(const std::vector<std::string>& args) { return convert::ParseCommandLine(args); }

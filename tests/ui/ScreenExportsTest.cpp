@@ -5,7 +5,9 @@
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/CharSetExport.h"
 #include "core/exports/RunnablePrg.h"
+#include "core/formats/TiledFiles.h"
 #include "core/render/ScreenPicture.h"
+#include "document/EditorProject.h"
 #include "picture/Png.h"
 
 #include <QAction>
@@ -89,7 +91,8 @@ private slots:
 
         const QList<QPair<QString, QString>> screenExports{
             {"ExportPrgAction", "prg"},   {"ExportRunnableAction", "prg"}, {"ExportAssemblerAction", "asm"},
-            {"ExportCSourceAction", "c"}, {"ExportPngAction", "png"},      {"ExportPngWithBorderAction", "png"}};
+            {"ExportCSourceAction", "c"}, {"ExportPngAction", "png"},      {"ExportPngWithBorderAction", "png"},
+            {"ExportTiledAction", "tmx"}};
         for (const auto& [item, extension] : screenExports) {
             QTest::newRow(qPrintable("designer project " + item))
                 << true << item << true << "project/Title." + extension;
@@ -131,6 +134,41 @@ private slots:
 
         QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
         QCOMPARE(forms.dialogs.saveDialogs.last().startPath, folder.filePath(file));
+    }
+
+    void theScreenBecomesATiledMap_data()
+    {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("tileset");
+        QTest::newRow("Tiled's XML") << "level.tmx"
+                                     << "level.tsx";
+        QTest::newRow("Tiled's JSON") << "level.tmj"
+                                      << "level.tsj";
+    }
+
+    // The map, its tile set and the tile set's picture go side by side, named after the
+    // map, as the core writes them for the current screen.
+    void theScreenBecomesATiledMap()
+    {
+        QFETCH(QString, map);
+        QFETCH(QString, tileset);
+        FormsFixture forms;
+        QTemporaryDir folder;
+        OpenDesigner();
+        MakeProject({{"Intro", SeededScreen(3, 2, 1)}, {"Wide level", SeededScreen(9, 4, 2)}},
+                    folder.filePath("game.mosaikon"));
+        TheEditor().SetCurrentScreen(1);
+
+        forms.dialogs.fileAnswers.push_back(folder.filePath(map));
+        Action("ExportTiledAction")->trigger();
+
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        const tiled::Files files = tiled::WriteTiled(
+            editorproject::ProjectOf(TheEditor()), 1, {"Wide level", tileset.toStdString(), "level.png"},
+            map.endsWith("tmx") ? tiled::Encoding::Xml : tiled::Encoding::Json);
+        QCOMPARE(FileBytes(folder.filePath(map)), QByteArray::fromStdString(files.Map));
+        QCOMPARE(FileBytes(folder.filePath(tileset)), QByteArray::fromStdString(files.Tileset));
+        QCOMPARE(FileBytes(folder.filePath("level.png")), AsBytes(png::EncodePng(files.Picture)));
     }
 
     // Each screen becomes a picture named from it and a part of one assembler source under

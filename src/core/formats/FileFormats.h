@@ -25,7 +25,7 @@ inline constexpr std::size_t LargestFile = std::size_t{64} << 20;
 inline constexpr std::size_t MostScreens = 4096;
 inline constexpr std::size_t MostCells = std::size_t{8} << 20;
 
-enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw };
+enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw, Tiled };
 
 struct FileFormat {
     Format Kind;
@@ -50,7 +50,7 @@ struct FileFormat {
     bool HoldsScreens = false;
 };
 
-inline constexpr std::array<FileFormat, 12> Formats = {{
+inline constexpr std::array<FileFormat, 13> Formats = {{
     {.Kind = Format::Chr, .Name = "chr", .Extensions = {"chr"}, .Files = "Character set", .MachineScreenHolder = {}},
     {.Kind = Format::Prg,
      .Name = "prg",
@@ -102,6 +102,12 @@ inline constexpr std::array<FileFormat, 12> Formats = {{
      .MachineScreenHolder = {},
      .HoldsScreens = true},
     {.Kind = Format::Raw, .Name = "raw", .Extensions = {}, .Files = {}, .MachineScreenHolder = {}},
+    // Written only, with its tile set and picture beside it; .tmj is Tiled's JSON.
+    {.Kind = Format::Tiled,
+     .Name = "tiled",
+     .Extensions = {"tmx", "tmj"},
+     .Files = "Tiled maps",
+     .MachineScreenHolder = {}},
 }};
 
 std::span<const FileFormat> Table();
