@@ -92,9 +92,9 @@ void ScreenCommands::ChooseScreenSet()
     for (int number = 0; number < editor_.SetCount(); ++number)
         sets << editor_.SetAt(number).Name();
     sets << "A copy of \"" + current.ShownIn().Name() + "\" for this screen alone";
-    const std::optional<int> chosen =
-        CurrentDialogs().ChooseItem(window_, "Character set", "The set \"" + current.Name() + "\" is shown in:", sets,
-                                    editor_.SetNumberOf(current.ShownIn()));
+    const std::optional<int> chosen = CurrentDialogs().ChooseItem(
+        window_, "Character set", "The screen \"" + current.Name() + "\" is shown in:", sets,
+        editor_.SetNumberOf(current.ShownIn()));
     if (!chosen || *chosen == editor_.SetNumberOf(current.ShownIn()))
         return;
     if (*chosen < editor_.SetCount()) {
