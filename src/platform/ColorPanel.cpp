@@ -1,6 +1,7 @@
 #include "platform/ColorPanel.h"
 
 #include "platform/Canvas.h"
+#include "platform/SunkenFrame.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -44,6 +45,10 @@ void ColorPanel::paintEvent(QPaintEvent* event)
         if (marked_) {
             const QPoint middle((width() - MarkSide) / 2, (height() - MarkSide) / 2);
             painter.fillRect(QRect(middle, QSize(MarkSide, MarkSide)), MarkColor(color_));
+        }
+        if (frameShadow() == QFrame::Sunken) {
+            SunkenFrame::DrawBevel(painter, frameRect(), *this);
+            return;
         }
     }
     QFrame::paintEvent(event);

@@ -1,6 +1,7 @@
 #include "platform/FormStyle.h"
 
 #include "platform/Picture.h"
+#include "platform/SunkenFrame.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -126,11 +127,18 @@ void Anchor(QWidget* control, Qt::Edges edges)
 
 void Place(QWidget* widget, int x, int y, int width, int height) { widget->setGeometry(x, y, width, height); }
 
+namespace {
+
+// The size a one-line label's text takes, which is what the label would size itself to;
+// measured once, where asking the label measures the text three times over.
+QSize TextSize(const QLabel* label) { return label->fontMetrics().size(0, label->text()); }
+
+}  // namespace
+
 QLabel* Label(QWidget* parent, const QString& text, int x, int y)
 {
     auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    label->adjustSize();
+    label->setGeometry(QRect(QPoint(x, y), TextSize(label)));
     return label;
 }
 
@@ -138,18 +146,17 @@ QLabel* RightAlignedLabel(QWidget* parent, const QString& text, int right, int y
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->adjustSize();
-    Place(label, right - width, y, width, label->height());
+    Place(label, right - width, y, width, TextSize(label).height());
     return label;
 }
 
 QFrame* FramePanel(QWidget* parent, Border border, int x, int y, int width, int height)
 {
-    auto* frame = new QFrame(parent);
+    QFrame* frame = nullptr;
     if (border == Border::Sunken) {
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setLineWidth(2);
+        frame = new SunkenFrame(parent);
     } else {
+        frame = new QFrame(parent);
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setLineWidth(1);
     }

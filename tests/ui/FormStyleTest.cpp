@@ -1,0 +1,104 @@
+// The windows' controls measure and draw some things themselves, for a quicker start:
+// labels take the size Qt would give them, and the sunken panels draw pixel for pixel
+// what a QFrame of that shape draws, at every size they are made in and in any palette.
+#include "platform/ColorPanel.h"
+#include "platform/FormStyle.h"
+#include "platform/SunkenFrame.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QTest>
+
+namespace {
+
+QImage QtPanel(QSize size, const QPalette& palette)
+{
+    QFrame frame;
+    frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame.setLineWidth(2);
+    frame.setPalette(palette);
+    frame.resize(size);
+    return frame.grab().toImage();
+}
+
+QPalette Shades(bool ownColours)
+{
+    QPalette palette;
+    if (ownColours) {
+        palette.setColor(QPalette::Dark, QColor(200, 10, 10));
+        palette.setColor(QPalette::Light, QColor(10, 200, 10));
+    }
+    return palette;
+}
+
+}  // namespace
+
+class FormStyleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelTakesItsTextsSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a word") << "Selected:";
+        QTest::newRow("words") << "Current character";
+        QTest::newRow("spaces alone") << "  ";
+        QTest::newRow("signs and digits") << "$2000 -> POKE 65299,33";
+        QTest::newRow("two lines") << "Hint for\nC16/Plus users:";
+    }
+
+    void labelTakesItsTextsSize()
+    {
+        QFETCH(QString, text);
+        QWidget parent;
+        const QLabel* label = formstyle::Label(&parent, text, 3, 4);
+        const QLabel measured(text);
+        QCOMPARE(label->geometry(), QRect(QPoint(3, 4), measured.sizeHint()));
+        const QLabel* rightAligned = formstyle::RightAlignedLabel(&parent, text, 300, 4, 120);
+        QCOMPARE(rightAligned->geometry(), QRect(180, 4, 120, measured.sizeHint().height()));
+    }
+
+    void bevelIsQtsPanel_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("ownColours");
+        QTest::newRow("the smallest with a middle") << QSize(5, 5) << false;
+        QTest::newRow("wider than high") << QSize(9, 5) << false;
+        QTest::newRow("higher than wide") << QSize(5, 9) << false;
+        QTest::newRow("the zoomed character") << QSize(132, 132) << false;
+        QTest::newRow("the screen designer's") << QSize(644, 404) << false;
+        QTest::newRow("another palette") << QSize(41, 33) << true;
+    }
+
+    void bevelIsQtsPanel()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, ownColours);
+        SunkenFrame frame;
+        frame.setPalette(Shades(ownColours));
+        frame.resize(size);
+        QCOMPARE(frame.grab().toImage(), QtPanel(size, Shades(ownColours)));
+    }
+
+    // The colour panel fills its middle and keeps the same bevel around it.
+    void colourPanelKeepsQtsBevel()
+    {
+        ColorPanel panel(ColorPanel::Border::Sunken);
+        panel.setPalette(Shades(true));
+        panel.resize(41, 33);
+        QImage drawn = panel.grab().toImage();
+        QImage expected = QtPanel(panel.size(), Shades(true));
+        // Only the bevel is compared: the middle is the panel's colour.
+        const QRect middle = panel.contentsRect();
+        for (QImage* image : {&drawn, &expected})
+            for (int y = middle.top(); y <= middle.bottom(); ++y)
+                for (int x = middle.left(); x <= middle.right(); ++x)
+                    image->setPixel(x, y, 0);
+        QCOMPARE(drawn, expected);
+    }
+};
+
+QTEST_MAIN(FormStyleTest)
+#include "FormStyleTest.moc"
