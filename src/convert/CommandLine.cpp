@@ -167,9 +167,9 @@ private:
     {
         if (!request.Screen.empty() && !HoldsScreens(from))
             return "--screen picks a screen of a .mosaikon or .petmate input, not of " + NameOf(from);
-        if (!request.Screen.empty() && (WritesEveryScreen(to) || to == Format::Chr))
-            return "--screen picks the screen of a screen's output; " +
-                std::string(WritesEveryScreen(to) ? "a project keeps every screen" : "a set has none");
+        // A set's output is the set of the screen it names.
+        if (!request.Screen.empty() && WritesEveryScreen(to))
+            return std::string("--screen picks the screen of a screen's output; a project keeps every screen");
         if (!request.AddedScreens.empty() && !WritesEveryScreen(to))
             return std::string("--add-screen is for a project written with -o NAME.mosaikon");
         if (from == Format::Chr && WritesEveryScreen(to) && request.AddedScreens.empty())

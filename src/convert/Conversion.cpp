@@ -415,15 +415,25 @@ std::string FolderEntry(const std::string& folder, const std::string& name)
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
+// The set a project's screen is drawn with: the one --charset names, or else its own.
+const charset::Bytes& DrawnWith(const project::Project& project, std::size_t index,
+                                const std::optional<charset::Bytes>& namedSet)
+{
+    return namedSet ? *namedSet : project::SetOf(project, project.Screens[index]);
+}
+
 // The chosen map's export: its source for the assembler or C, or its raw files.
-Outcome WriteMap(const Request& request, const project::Project& read, Converted converted)
+Outcome WriteMap(const Request& request, const project::Project& read, const std::optional<charset::Bytes>& namedSet,
+                 Converted converted)
 {
     const Result<std::size_t> chosen = ChosenMap(read, request.Map, request.Input);
     if (!chosen)
         return Outcome::Failure(Refusal(chosen.error(), true));
     const project::ProjectScreen& screen = read.Screens[*chosen];
-    const mapexport::MapSource source{
-        .Set = read.Set, .Tiles = read.Tiles, .Map = *screen.Map, .Mode = screen.Data.Display.Mode};
+    const mapexport::MapSource source{.Set = DrawnWith(read, *chosen, namedSet),
+                                      .Tiles = read.Tiles,
+                                      .Map = *screen.Map,
+                                      .Mode = screen.Data.Display.Mode};
     const mapexport::TileLayout layout = request.Tiles.value_or(mapexport::TileLayout::TileAfterTile);
     if (request.To == Format::Raw) {
         for (mapexport::RawFile& file : mapexport::BuildMapRawFiles(source, layout))
@@ -440,13 +450,13 @@ Outcome WriteMap(const Request& request, const project::Project& read, Converted
 
 // The runnable program that scrolls over the chosen map, in its own display mode and
 // colours; a map too large for the machine's memory is refused with the size it needs.
-Outcome WriteMapViewer(const Request& request, const project::ProjectScreen& screen, const project::Project& read,
-                       Converted converted)
+Outcome WriteMapViewer(const Request& request, const project::ProjectScreen& screen, const charset::Bytes& set,
+                       const tiles::TileSet& tiles, Converted converted)
 {
     if (GivesDisplay(request))
         NoteOwnDisplay(request.Input, converted.Notes);
     Result<std::vector<std::uint8_t>> program =
-        runnable::BuildMapViewerPrg(read.Set, read.Tiles, *screen.Map, screen.Data.BackColor, screen.Data.Display);
+        runnable::BuildMapViewerPrg(set, tiles, *screen.Map, screen.Data.BackColor, screen.Data.Display);
     if (!program)
         return Outcome::Failure(request.Input + ": " + program.error());
     converted.Outputs = {{request.Output, std::move(*program)}};
@@ -475,10 +485,16 @@ Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> inp
     }
     if (WritesEveryScreen(request))
         return WriteProjectOutput(request, *read, addedScreens, std::move(converted));
-    if (request.To == Format::Chr)
-        return WriteDocument(request, Document{.Set = read->Set, .Screen = std::nullopt}, std::move(converted));
+    if (request.To == Format::Chr) {
+        // The set of the screen --screen names, or else the project's first.
+        const Result<std::size_t> chosen = ChosenScreen(*read, request.Screen, request.Input);
+        if (!request.Screen.empty() && !chosen)
+            return Outcome::Failure(Refusal(chosen.error(), true));
+        const charset::Bytes& set = request.Screen.empty() ? read->Set : DrawnWith(*read, *chosen, namedSet);
+        return WriteDocument(request, Document{.Set = set, .Screen = std::nullopt}, std::move(converted));
+    }
     if (WritesMap(request))
-        return WriteMap(request, *read, std::move(converted));
+        return WriteMap(request, *read, namedSet, std::move(converted));
     // Only the runnable program is left of what --map asks for.
     const Result<std::size_t> chosen = request.Map.empty() ? ChosenScreen(*read, request.Screen, request.Input)
                                                            : ChosenMap(*read, request.Map, request.Input);
@@ -486,13 +502,14 @@ Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> inp
         return Outcome::Failure(Refusal(chosen.error(), true));
     if (request.To == Format::Tiled)
         return WriteTiledOutput(request, *read, *chosen, std::move(converted));
+    const charset::Bytes& set = DrawnWith(*read, *chosen, namedSet);
     if (request.To == Format::Runnable && read->Screens[*chosen].Map)
-        return WriteMapViewer(request, read->Screens[*chosen], *read, std::move(converted));
+        return WriteMapViewer(request, read->Screens[*chosen], set, read->Tiles, std::move(converted));
     const Result<screen::ScreenData> cells = CellsOf(*read, *chosen);
     if (!cells)
         return Outcome::Failure(request.Input + ": " + ScreenLabel(*read, *chosen) + ": " + cells.error());
     return WriteDocument(
-        request, Document{.Set = read->Set, .Screen = *cells, .OwnDisplay = true, .Label = ScreenLabel(*read, *chosen)},
+        request, Document{.Set = set, .Screen = *cells, .OwnDisplay = true, .Label = ScreenLabel(*read, *chosen)},
         std::move(converted));
 }
 

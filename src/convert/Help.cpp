@@ -21,13 +21,14 @@ extensions (.chr, .prg, .c, .s, .asm or .a, .scr, .png, .mosaikon, .petmate, .ct
 .vchar64proj, .tmx, .tmj); "-" is standard input or output.
 A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empty and
 is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
-A project (.mosaikon, or a Petmate workspace read as one) holds a set and screens of
-any size: --list prints them, --screen picks the one a screen's output is made of, and
--o NAME.mosaikon writes a project. -o NAME.petmate writes its Standard screens of
-any size as a Petmate workspace, each with its name, codes, colours (bit 7 flashing),
-background and border, in the set as a custom font; a note names the screens of
-other modes and the maps, which it cannot hold. A .scr, a screen program and the
-runnable program hold a screen of 40 x 25 only; pictures and sources take any size.
+A project (.mosaikon, or a Petmate workspace read as one) holds sets and screens of
+any size, each screen shown in one of the sets: --list prints them, --screen picks the
+one a screen's output is made of, drawn in its own set, and -o NAME.mosaikon writes a
+project. -o NAME.petmate writes its Standard screens of any size as a Petmate
+workspace, each with its name, codes, colours (bit 7 flashing), background and
+border, in its set as a custom font; a note names the screens of other modes and the
+maps, which it cannot hold. A .scr, a screen program and the runnable program hold a
+screen of 40 x 25 only; pictures and sources take any size.
 -o NAME.tmx (or Tiled's JSON, NAME.tmj) writes a screen or a map (--screen, --map)
 as a Tiled map with its tile set NAME.tsx (.tsj) and the tile set's picture NAME.png
 beside it.

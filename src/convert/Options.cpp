@@ -328,12 +328,15 @@ constexpr std::array<Option, 30> Table = {{
      "print the screens of a .mosaikon, .petmate, .ctm or .vchar64proj\n"
      "INPUT, one a line in the project's order: its number from 1, name,\n"
      "WIDTHxHEIGHT and mode, a tab between; a map's line adds a fifth\n"
-     "field, map of WIDTHxHEIGHT tiles, and its WIDTHxHEIGHT counts cells",
+     "field, map of WIDTHxHEIGHT tiles, and its WIDTHxHEIGHT counts cells;\n"
+     "in a project of several sets each line ends with set NAME, the set\n"
+     "the screen is shown in",
      "The LISTING section gives its lines, which stay one line a screen whatever the screen's name."},
     {"--screen", "NAME|NUMBER", ReadScreenChoice,
      "the screen of a .mosaikon or .petmate INPUT the output is made of:\n"
-     "its number as --list counts, or its name (default the first); the\n"
-     "set is the project's unless --charset names another",
+     "its number as --list counts, or its name (default the first), drawn\n"
+     "in its own set unless --charset names another; -o FILE.chr writes\n"
+     "the screen's set (without --screen the project's first)",
      "A whole number picks the screen at that place, and any other text the first screen of that name, as does a "
      "number past the last screen.\n"
      "A name or number the input has no screen for ends with exit status 2, as a wrong command line does."},

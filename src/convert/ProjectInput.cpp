@@ -113,6 +113,9 @@ std::string ScreenList(const project::Project& project)
             .append(NameOfMode(screen.Data.Display.Mode));
         if (map)
             list.append("\tmap of ").append(SizeText(map->Width, map->Height)).append(" tiles");
+        // A project of one set lists as it did before projects held more.
+        if (!project.OtherSets.empty())
+            list.append("\tset ").append(Escaped(project::SetNameOf(project, screen.SetNumber)));
         list.append(1, '\n');
     }
     return list;

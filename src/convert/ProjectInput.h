@@ -29,7 +29,8 @@ Result<project::Project> ReadProjectInput(const Request& request, std::span<cons
 // --list's lines: "NUMBER\tNAME\tWIDTHxHEIGHT\tMODE\n" for each screen in the project's
 // order, numbered from 1, a backslash, tab, line feed or carriage return in a name written
 // as \\, \t, \n or \r; a map's line has its size in cells and a fifth field,
-// "\tmap of WIDTHxHEIGHT tiles", before the line feed.
+// "\tmap of WIDTHxHEIGHT tiles", before the line feed. In a project of several sets each
+// line ends with "\tset NAME", the set the screen is shown in, its name written likewise.
 std::string ScreenList(const project::Project& project);
 
 // The place of the screen `choice` names, a number from 1 or a name; the first screen

@@ -171,6 +171,39 @@ project::Project LargeLevel(const QByteArray& levelProject)
     return made;
 }
 
+charset::Bytes SetOf(const QByteArray& bytes)
+{
+    charset::Bytes set{};
+    std::copy(bytes.begin(), bytes.end(), set.begin());
+    return set;
+}
+
+// The CharPad level's project of two sets, the second's name holding a tab: the title in
+// font.chr's set, and the level's map and the end screen in the second.
+project::Project TwoSetGame(const QByteArray& levelProject)
+{
+    project::Project game = TitleAndLevel(levelProject);
+    game.Set = SetOf(PatternSet());
+    game.SetName = "font";
+    QByteArray second(2048, '\0');
+    for (int i = 0; i < second.size(); ++i)
+        second[i] = char(i * 13 + 5);
+    game.OtherSets = {{.Set = SetOf(second), .Name = "level\tset", .ExportAddress = "3000"}};
+    game.Screens[1].SetNumber = 1;
+    game.Screens.push_back({.Name = "end", .Data = screen::BlankScreen(40, 25, 65, 7, 113), .SetNumber = 1});
+    return game;
+}
+
+// The game with every screen in its set `number` and no other set.
+project::Project InOneSet(project::Project game, std::size_t number)
+{
+    game.Set = number == 0 ? game.Set : game.OtherSets[number - 1].Set;
+    game.OtherSets.clear();
+    for (project::ProjectScreen& screen : game.Screens)
+        screen.SetNumber = 0;
+    return game;
+}
+
 QByteArray RawAndRows(const QString& folder, int mapWidth, int mapHeight)
 {
     QByteArray bytes;
@@ -924,6 +957,87 @@ private slots:
 
         const Run list = Convert({"game.mosaikon", "--list"});
         QCOMPARE(list.out, QByteArray("1\ttitle\t40x25\tstandard\n2\tlevel\t6x1\tstandard\tmap of 3x1 tiles\n"));
+    }
+
+    // Each screen's line names its set after the rest, the name written as a screen's is.
+    void projectOfTwoSetsIsListed()
+    {
+        Write(At("level.ctm"), CharPadLevel);
+        QCOMPARE(Convert({"level.ctm", "-o", "level.mosaikon"}).status, 0);
+        Write(At("game.mosaikon"), Bytes(project::WriteProject(TwoSetGame(Read(At("level.mosaikon"))))));
+        const Run list = Convert({"game.mosaikon", "--list"});
+        QCOMPARE(list.err, QString());
+        QCOMPARE(list.out,
+                 QByteArray("1\ttitle\t40x25\tstandard\tset font\n"
+                            "2\tlevel\t6x1\tstandard\tmap of 3x1 tiles\tset level\\tset\n"
+                            "3\tend\t40x25\tstandard\tset level\\tset\n"));
+    }
+
+    void outputsOfAProjectOfTwoSets_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        // The file written, within the output for raw files.
+        QTest::addColumn<QString>("written");
+        // The set the output is made with.
+        QTest::addColumn<int>("set");
+        const QString picture = "out.png";
+        const QString program = "out.prg";
+        QTest::newRow("first screen's picture")
+            << QStringList{"--screen", "title", "-o", picture, "--scale", "1"} << picture << 0;
+        QTest::newRow("third screen's picture")
+            << QStringList{"--screen", "3", "-o", picture, "--scale", "1", "--with-border"} << picture << 1;
+        QTest::newRow("first screen's runnable") << QStringList{"-o", program, "--to", "runnable"} << program << 0;
+        QTest::newRow("third screen's runnable")
+            << QStringList{"--screen", "end", "-o", program, "--to", "runnable"} << program << 1;
+        QTest::newRow("map's runnable") << QStringList{"--map", "level", "-o", program, "--to", "runnable"} << program
+                                        << 1;
+        QTest::newRow("map's source") << QStringList{"--map", "2", "-o", "out.s"} << "out.s" << 1;
+        QTest::newRow("map's C") << QStringList{"--map", "level", "-o", "out.c"} << "out.c" << 1;
+        QTest::newRow("map's raw files") << QStringList{"-o", "out/", "--to", "raw"} << "out/charset.bin" << 1;
+        QTest::newRow("the first set") << QStringList{"-o", "out.chr"} << "out.chr" << 0;
+        QTest::newRow("the first screen's set") << QStringList{"--screen", "1", "-o", "out.chr"} << "out.chr" << 0;
+        QTest::newRow("the third screen's set") << QStringList{"--screen", "end", "-o", "out.chr"} << "out.chr" << 1;
+    }
+
+    // Each output is the one a project of the screen's set alone makes, and not the one
+    // of the other set.
+    void outputsOfAProjectOfTwoSets()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, written);
+        QFETCH(int, set);
+        Write(At("level.ctm"), CharPadLevel);
+        QCOMPARE(Convert({"level.ctm", "-o", "level.mosaikon"}).status, 0);
+        const project::Project game = TwoSetGame(Read(At("level.mosaikon")));
+        Write(At("game.mosaikon"), Bytes(project::WriteProject(game)));
+        Write(At("own.mosaikon"), Bytes(project::WriteProject(InOneSet(game, std::size_t(set)))));
+        Write(At("other.mosaikon"), Bytes(project::WriteProject(InOneSet(game, std::size_t(1 - set)))));
+        QByteArray outputs[3];
+        const char* inputs[] = {"game.mosaikon", "own.mosaikon", "other.mosaikon"};
+        for (int input = 0; input < 3; ++input) {
+            const Run run = Convert(QStringList{inputs[input]} + args);
+            QVERIFY2(run.status == 0, qPrintable(run.err));
+            outputs[input] = Read(At(written));
+            QVERIFY(QFile::remove(At(written)));
+        }
+        QDir(At("out")).removeRecursively();
+        QCOMPARE(outputs[0], outputs[1]);
+        QVERIFY(outputs[0] != outputs[2]);
+    }
+
+    // --charset draws a screen of the second set too in the set it names.
+    void charsetDrawsAScreenOfAnySet()
+    {
+        Write(At("level.ctm"), CharPadLevel);
+        QCOMPARE(Convert({"level.ctm", "-o", "level.mosaikon"}).status, 0);
+        const project::Project game = TwoSetGame(Read(At("level.mosaikon")));
+        Write(At("game.mosaikon"), Bytes(project::WriteProject(game)));
+        Write(At("first.mosaikon"), Bytes(project::WriteProject(InOneSet(game, 0))));
+        QCOMPARE(Convert({"game.mosaikon", "--screen", "end", "-o", "named.png", "--charset", "font.chr"}).status, 0);
+        QCOMPARE(Convert({"first.mosaikon", "--screen", "end", "-o", "first.png"}).status, 0);
+        QCOMPARE(Convert({"game.mosaikon", "--screen", "end", "-o", "own.png"}).status, 0);
+        QCOMPARE(Read(At("named.png")), Read(At("first.png")));
+        QVERIFY(Read(At("named.png")) != Read(At("own.png")));
     }
 
     // A map the machine's memory cannot hold is refused with the core's reason, and no

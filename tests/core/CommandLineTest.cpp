@@ -166,6 +166,10 @@ private slots:
         const Result<convert::Request> piped = Parse({"-", "--from", "mosaikon", "--list"});
         QVERIFY2(bool(piped), ReasonOf(piped));
         QVERIFY(piped->What == convert::Action::List && piped->From == convert::Format::Project);
+        // A set's output from a project is the set of the screen --screen names.
+        const Result<convert::Request> set = Parse({"g.mosaikon", "-o", "f.chr", "--screen", "1"});
+        QVERIFY2(bool(set), ReasonOf(set));
+        QVERIFY(set->To == convert::Format::Chr && set->Screen == "1");
         QVERIFY(Parse({"level", "-o", "level.png", "--screen", "2", "--with-border"}, [](const std::string& path) {
                     return path == "level";
                 })->From == convert::Format::Project);
@@ -341,8 +345,6 @@ private slots:
         QTest::newRow("screen of a project written")
             << QStringList{"g.petmate", "-o", "g.mosaikon", "--screen", "title"}
             << "--screen picks the screen of a screen's output; a project keeps every screen";
-        QTest::newRow("screen of a set written")
-            << QStringList{"g.mosaikon", "-o", "f.chr", "--screen", "1"} << "a set has none";
         QTest::newRow("screen of no name") << QStringList{"g.mosaikon", "-o", "b.png", "--screen="}
                                            << "--screen needs a screen's name or its number from 1";
         QTest::newRow("added screen of a picture") << QStringList{"f.chr", "--add-screen", "t.png", "-o", "g.mosaikon"}
