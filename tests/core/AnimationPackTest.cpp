@@ -146,6 +146,31 @@ private slots:
         QCOMPARE(packed.Records[2].Offset + packed.Records[2].Size + 3, packed.Stream.size());
     }
 
+    // Scattered cells of their own codes and colours are fewer bytes as data, which the
+    // player reads too slowly for a frame of one TV frame: that one gets code.
+    void dataTooSlowForItsTimeBecomesCode_data()
+    {
+        QTest::addColumn<int>("time");
+        QTest::addColumn<animationpack::RecordKind>("kind");
+        QTest::newRow("one TV frame") << 1 << animationpack::RecordKind::Code;
+        QTest::newRow("a second") << 50 << animationpack::RecordKind::Changes;
+    }
+    void dataTooSlowForItsTimeBecomesCode()
+    {
+        QFETCH(int, time);
+        QFETCH(animationpack::RecordKind, kind);
+        screen::ScreenData second = Busy();
+        for (std::size_t cell = 0; cell < 1000; cell += 5) {
+            second.ScreenCodes[cell] = std::uint8_t(cell * 3 + 1);
+            second.ColorCodes[cell] = std::uint8_t(cell * 5 + 1);
+        }
+        animation::Animation played = TwoFrames(Busy(), second, animation::Looping::Once);
+        played.Frames[1].Time = time;
+        const animationpack::Packed packed = animationpack::Pack(played);
+        QCOMPARE(packed.Records[1].Kind, kind);
+        QCOMPARE(animationpack::Unpack(packed.Stream), ShownOf(played, {0, 1}));
+    }
+
     void loopingSetsWhatFollowsTheLast_data()
     {
         QTest::addColumn<animation::Looping>("loop");

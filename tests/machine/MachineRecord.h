@@ -85,9 +85,9 @@ private:
 // The frames and state.json the runner wrote into a folder.
 class MachineRecord {
 public:
-    // Runs the runner's arguments (programs and their options) on a PAL Plus/4 into
-    // `out`, then reads what it recorded.
-    void Record(const QString& out, const QStringList& programs)
+    // Runs the runner's arguments (programs and their options) on a Plus/4, PAL unless
+    // `model` says otherwise, into `out`, then reads what it recorded.
+    void Record(const QString& out, const QStringList& programs, const QString& model = "PLUS4 PAL")
     {
         out_ = out;
         const QString modules = qEnvironmentVariable("MOSAIKON_MACHINE_MODULES");
@@ -96,8 +96,7 @@ public:
         QProcess machine;
         machine.setProcessChannelMode(QProcess::ForwardedChannels);
         machine.start(QStandardPaths::findExecutable("node"),
-                      QStringList{qEnvironmentVariable("MOSAIKON_MACHINE_RUNNER"), modules, out, "PLUS4 PAL"} +
-                          programs);
+                      QStringList{qEnvironmentVariable("MOSAIKON_MACHINE_RUNNER"), modules, out, model} + programs);
         QVERIFY(machine.waitForFinished(300000));
         QCOMPARE(machine.exitCode(), 0);
         QFile stateFile(out + "/state.json");

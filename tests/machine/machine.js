@@ -132,5 +132,41 @@ window.Machine = (function () {
     return toBase64(await window.EJS_emulator.gameManager.screenshot());
   }
 
-  return { boot, load, type, peek, readyRow, lastReadyRow, rowText, until, shot, sleep };
+  // Runs the machine `slowness` times slower than real time, or at its speed again for 1.
+  function slow(slowness) {
+    const functions = window.EJS_emulator.gameManager.functions;
+    functions.setSlowMotionRatio(slowness);
+    functions.toggleSlowMotion(slowness > 1 ? 1 : 0);
+  }
+
+  // Follows a player's counters after RUN until the word at `shown` counts `records`: at
+  // each change of it, the words at `shown`, `shownAt` and `clock` and the emulator's own
+  // count of frames, and a picture two frames later, kept only if the record was still
+  // on the screen. Slowed down, the machine lets no TV frame pass unseen.
+  async function watch([shown, shownAt, clock], records, timeoutMs) {
+    const word = (address) => { const [low, high] = peek(address, 2); return low | (high << 8); };
+    const manager = window.EJS_emulator.gameManager;
+    const frames = () => manager.functions.getFrameNum();
+    const samples = [];
+    const shots = [];
+    const start = performance.now();
+    for (let last = -1; last < records && performance.now() - start < timeoutMs; await sleep(1)) {
+      const now = word(shown);
+      if (now === last) continue;
+      last = now;
+      const sample = { shown: now, shownAt: word(shownAt), clock: word(clock), frame: frames() };
+      samples.push(sample);
+      shots.push((async () => {
+        while (frames() < sample.frame + 2) await sleep(1);
+        const picture = toBase64(await manager.screenshot());
+        return { shown: now, picture, still: word(shown) === now };
+      })());
+    }
+    const pictures = await Promise.all(shots);
+    if (samples.length === 0 || samples[samples.length - 1].shown < records)
+      throw new Error(`the player did not show ${records} records`);
+    return { samples, pictures };
+  }
+
+  return { boot, load, type, peek, readyRow, lastReadyRow, rowText, until, shot, sleep, slow, watch };
 })();

@@ -12,7 +12,13 @@
 // screens in turn: a key after each of the first N - 1 moves on (OUT/n-slide-2.png ...),
 // the last key is the one that gives READY. A program after --keys=K,... gets those
 // keys (up, down, left, right: the cursor keys) one by one after RUN, a picture after
-// each (OUT/n-key-1.png ...), before the key that gives READY. After boot and after each program
+// each (OUT/n-key-1.png ...), before the key that gives READY. A program after
+// --watch=SHOWN,SHOWN_AT,CLOCK,RECORDS is an animation player whose words at those
+// addresses count the records shown, the TV frame the last one showed at and the TV
+// frames since it started: the machine runs slowed down from RUN until RECORDS records showed,
+// and each change is noted in OUT/state.json (the run's "watch") with the emulator's
+// count of frames, and pictured as OUT/n-record-K.png (K the count of records shown)
+// where the record was still shown when the picture was taken. After boot and after each program
 // BASIC prints the TED registers a viewer changes ($FF06, $FF07, $FF12-$FF19).
 // OUT/state.json tells the rows where READY. stood, those registers (named "FF06" ...,
 // with their values) and the banner's free-bytes line.
@@ -30,12 +36,15 @@ const programs = [];
 const CURSOR_KEYS = { up: 145, down: 17, left: 157, right: 29 };
 let slides = 1;
 let keys = [];
+let watch = null;
 for (const word of words) {
   const asked = /^--slides=(\d+)$/.exec(word);
   const pressed = /^--keys=([a-z,]+)$/.exec(word);
+  const watched = /^--watch=(\d+),(\d+),(\d+),(\d+)$/.exec(word);
   if (asked) slides = Number(asked[1]);
   else if (pressed) keys = pressed[1].split(",").map((name) => CURSOR_KEYS[name]);
-  else { programs.push({ file: word, slides, keys }); slides = 1; keys = []; }
+  else if (watched) watch = watched.slice(1).map(Number);
+  else { programs.push({ file: word, slides, keys, watch }); slides = 1; keys = []; watch = null; }
 }
 if (programs.some((program) => program.keys.includes(undefined))) {
   console.error("run-on-machine: --keys takes up, down, left and right");
@@ -49,6 +58,8 @@ const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
 const TIMEOUT_MS = 60000;
 const RETURN = 13, SPACE = 32, R = 82, U = 85, N = 78;
 const FLASH_FRAMES = 6, FLASH_GAP_MS = 170;
+// How many times slower the machine runs while a player is watched.
+const SLOWNESS = 4;
 // The core keeps the machine of a command file and takes no model for it, so any other
 // model than its default starts from a program of one zero byte at $7000 instead.
 const CONTENT = model === "PLUS4 PAL" ? "boot.cmd" : "boot.prg";
@@ -139,7 +150,18 @@ try {
   for (const [index, program] of programs.entries()) {
     const n = index + 1;
     await page.evaluate((bytes) => Machine.load(bytes), Array.from(fs.readFileSync(program.file)));
+    if (program.watch) await page.evaluate((slowness) => Machine.slow(slowness), SLOWNESS);
     await page.evaluate(([keys, ms]) => Machine.type(keys, ms), [[R, U, N, RETURN], TIMEOUT_MS]);
+    let watched;
+    if (program.watch) {
+      const [shown, shownAt, clock, records] = program.watch;
+      const seen = await page.evaluate(([addresses, count, ms]) => Machine.watch(addresses, count, ms),
+                                       [[shown, shownAt, clock], records, 4 * TIMEOUT_MS]);
+      await page.evaluate(() => Machine.slow(1));
+      for (const { shown: k, picture, still } of seen.pictures)
+        if (still) fs.writeFileSync(path.join(out, `${n}-record-${k}.png`), Buffer.from(picture, "base64"));
+      watched = seen.samples;
+    }
     // The viewer copies and switches at once; a second covers the typing's echo too.
     await page.waitForTimeout(1000);
     await savePicture(page, `${n}-shown.png`);
@@ -162,7 +184,7 @@ try {
     await page.waitForTimeout(500);
     await savePicture(page, `${n}-after.png`);
     const readyRow = await page.evaluate(() => Machine.readyRow());
-    state.runs.push({ readyRow, registers: await registers(page) });
+    state.runs.push({ readyRow, registers: await registers(page), watch: watched });
   }
   fs.writeFileSync(path.join(out, "state.json"), JSON.stringify(state));
 } catch (error) {

@@ -26,6 +26,15 @@ constexpr std::uint8_t LoadImmediate = 0xA9;
 constexpr std::uint8_t StoreAbsolute = 0x8D;
 constexpr std::uint8_t Return = 0x60;
 constexpr std::size_t HeaderSize = 10;
+// What the player's reading of pieces costs, in the processor's cycles, and how many of
+// them a TV frame leaves it, as measured on the machine with a margin: data that would
+// take longer than its frame's time is written as code, which stores a cell in a few
+// cycles and so changes a whole screen within a TV frame.
+constexpr long PieceCycles = 80;
+constexpr long UnchangedCycles = 60;
+constexpr long LiteralByteCycles = 18;
+constexpr long RunByteCycles = 13;
+constexpr long CyclesPerTvFrame = 12000;
 
 struct Span {
     int Begin;
@@ -106,6 +115,29 @@ Bytes ChangesPayload(const screen::ScreenData& now, const screen::ScreenData* be
     return out;
 }
 
+// The cycles the player takes to read the two lists of pieces of `payload`.
+long ReadingCycles(const Bytes& payload)
+{
+    long cycles = 0;
+    for (std::size_t at = 0, ends = 0; at < payload.size() && ends < 2;) {
+        const std::uint8_t control = payload[at];
+        cycles += control == Unchanged ? UnchangedCycles : PieceCycles;
+        if (control == EndOfPieces) {
+            ++ends;
+            at += 1;
+        } else if (control == Unchanged) {
+            at += 2;
+        } else if (control > MaxLiteral) {
+            cycles += RunByteCycles * (control - RunBase);
+            at += 2;
+        } else {
+            cycles += LiteralByteCycles * control;
+            at += 1 + std::size_t(control);
+        }
+    }
+    return cycles;
+}
+
 // Stores of each changed cell, one load for each value they store.
 Bytes CodePayload(const screen::ScreenData& now, const screen::ScreenData& before)
 {
@@ -160,7 +192,8 @@ Packed Pack(const animation::Animation& animation)
         RecordKind kind = RecordKind::Changes;
         if (before) {
             Bytes code = CodePayload(frame.Screen, *before);
-            if (code.size() < payload.size()) {
+            const bool slow = ReadingCycles(payload) > CyclesPerTvFrame * frame.Time;
+            if (slow || code.size() < payload.size()) {
                 payload = std::move(code);
                 kind = RecordKind::Code;
             }

@@ -10,7 +10,8 @@
 
 // An animation's frames as the player on the machine reads them: the first frame whole
 // and run-length coded, each later one as only the cells it changes, written as data or
-// as 6502 code that stores them, whichever is smaller.
+// as 6502 code that stores them, whichever is smaller, unless the data would take the
+// player longer than the frame's time to read: then as code, which is quicker.
 //
 // The stream is a list of records, one for each frame in the order they play. A record
 // is the frame's time (a word, in TV frames), the bits its mode sets in $FF06 and $FF07,
