@@ -166,8 +166,20 @@ void TileCommands::NewMap()
     if (!request)
         return;
     tools_.Interrupt();
-    editor_.InsertMap(editor_.CurrentScreen() + 1, request->Name, tiles::BlankMap(request->Width, request->Height, 0),
-                      editor_.Screen().Look());
+    // A map of a frame's corner over and over is no start; one of spaces is.
+    const std::optional<tiles::BlankTile> blank = tiles::FindOrMakeBlankTile(set, placing_.PlacedColor());
+    if (blank && blank->Made)
+        ChangeTiles("New map", blank->Set);
+    const int tile = blank ? blank->Tile : 0;
+    editor_.InsertMap(editor_.CurrentScreen() + 1, request->Name,
+                      tiles::BlankMap(request->Width, request->Height, std::uint8_t(tile)), editor_.Screen().Look());
+    if (blank && blank->Made)
+        Tell(QString("The map is filled with tile %1, a tile of spaces made for it.").arg(tile));
+    else
+        CurrentDialogs().Inform(window_,
+                                blank ? QString("The map is filled with tile %1, a tile of spaces.").arg(tile)
+                                      : QString("The map is filled with tile 0: all 256 tiles show "
+                                                "something, so none could be made blank."));
 }
 
 void TileCommands::AskTileSize()
@@ -220,7 +232,21 @@ void TileCommands::MapFromScreen()
         CurrentDialogs().EditText(window_, "Map from screen", "Name of the map:", screen->Name() + " map");
     if (!name || name->trimmed().isEmpty())
         return;
-    const Result<tiles::ScreenCut> cut = tiles::MapFromScreen(editor_.Tiles(), screen->Data());
+    tiles::TileSet cutInto = editor_.Tiles();
+    // Tiles already made fix the size; the first cut is where it is chosen.
+    if (cutInto.TileCount() == 0) {
+        const std::optional<int> width = CurrentDialogs().AskNumber(
+            window_, "Map from screen", "Tile width in cells:", cutInto.TileWidth, 1, tiles::MaxTileSide);
+        if (!width)
+            return;
+        const std::optional<int> height = CurrentDialogs().AskNumber(
+            window_, "Map from screen", "Tile height in cells:", cutInto.TileHeight, 1, tiles::MaxTileSide);
+        if (!height)
+            return;
+        cutInto.TileWidth = *width;
+        cutInto.TileHeight = *height;
+    }
+    const Result<tiles::ScreenCut> cut = tiles::MapFromScreen(cutInto, screen->Data());
     if (!cut) {
         CurrentDialogs().Error(window_, QString::fromStdString(cut.error()) + ".");
         return;

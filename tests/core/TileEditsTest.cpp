@@ -40,6 +40,8 @@ private slots:
     void tilesFromRegion();
     void relayTiles_data();
     void relayTiles();
+    void blankTile_data();
+    void blankTile();
 };
 
 void TileEditsTest::removeUnusedTiles()
@@ -185,6 +187,37 @@ void TileEditsTest::relayTiles()
     QCOMPARE(relaid.Set.ColorCodes, colors);
     QCOMPARE(relaid.Cut.Tiles, tilesCut);
     QCOMPARE(relaid.Cut.Cells, cellsCut);
+}
+
+void TileEditsTest::blankTile_data()
+{
+    QTest::addColumn<tiles::TileSet>("set");
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("no tiles") << Tall({}, {}) << 0 << true;
+    QTest::newRow("the first of spaces, whatever its colour")
+        << Tall({1, 32, 32, 32, 32, 32}, {0, 0, 9, 9, 3, 3}) << 1 << false;
+    QTest::newRow("none of spaces alone") << Tall({32, 1}, {0, 0}) << 1 << true;
+    QTest::newRow("full") << Tall(Bytes(512, 1), Bytes(512, 0)) << -1 << false;
+}
+
+void TileEditsTest::blankTile()
+{
+    QFETCH(tiles::TileSet, set);
+    QFETCH(int, tile);
+    QFETCH(bool, made);
+    const std::optional<tiles::BlankTile> blank = tiles::FindOrMakeBlankTile(set, 7);
+    QCOMPARE(blank.has_value(), tile >= 0);
+    if (!blank)
+        return;
+    QCOMPARE(blank->Tile, tile);
+    QCOMPARE(blank->Made, made);
+    QCOMPARE(blank->Set.TileCount(), set.TileCount() + (made ? 1 : 0));
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(blank->Set.Codes[blank->Set.CellIndex(tile, 0, row)], tiles::BlankCode);
+        if (made)
+            QCOMPARE(blank->Set.ColorCodes[blank->Set.CellIndex(tile, 0, row)], std::uint8_t(7));
+    }
 }
 
 QTEST_APPLESS_MAIN(TileEditsTest)

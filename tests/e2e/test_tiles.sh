@@ -29,6 +29,10 @@ xdotool key Tab ctrl+a
 xdotool type --delay 5 20
 xdotool key Return
 wait_gone '^New map$'
+# It says the map starts as a tile of spaces, made for it.
+box=$(wait_window '^Information$')
+key_to "$box" Return
+wait_gone '^Information$'
 wait_title "$DESIGNER" "Screen designer - Untitled: Level *"
 
 # type_at <column> <row> <text>: the Text tool types at the cell.

@@ -90,10 +90,14 @@ private slots:
         SetUpTiledScreen();
         const screen::ScreenData original = CurrentScreen().Data();
         forms.dialogs.textAnswers.push_back(QString("="));
+        forms.dialogs.numberAnswers = {2, 2};
         Action("MapFromScreenAction")->trigger();
 
         ProjectDocument& editor = TheEditor();
         QCOMPARE(forms.dialogs.textDialogs, (QList<QPair<QString, QString>>{{"Name of the map:", "Screen 1 map"}}));
+        QCOMPARE(forms.dialogs.numberQuestions,
+                 QStringList({"Map from screen|Tile width in cells:|2 (1-8)",
+                              "Map from screen|Tile height in cells:|2 (1-8)"}));
         QCOMPARE(forms.dialogs.informations, AwayFromSheet({"The map needed 3 new tiles."}));
         QCOMPARE(editor.ScreenCount(), 2);
         QCOMPARE(editor.CurrentScreen(), 1);
@@ -120,9 +124,28 @@ private slots:
         QCOMPARE(editor.Tiles().TileCount(), 3);
         QCOMPARE(editor.TileSheet().History().count(), 1);
         QCOMPARE(MapTiles(3), MapTiles(1));
+        QCOMPARE(forms.dialogs.numberQuestions.size(), 2);
     }
 
-    void aNewMapIsTileZeroInTheCurrentScreensLook()
+    // The first cut takes the tile size asked for.
+    void aFirstMapFromAScreenIsCutAtTheSizeAsked()
+    {
+        FormsFixture forms;
+        OpenDesigner();
+        SetUpTiledScreen();
+        const screen::ScreenData original = CurrentScreen().Data();
+        forms.dialogs.textAnswers.push_back(QString("Fine"));
+        forms.dialogs.numberAnswers = {1, 2};
+        Action("MapFromScreenAction")->trigger();
+        QCOMPARE(TheEditor().Tiles().TileWidth, 1);
+        QCOMPARE(TheEditor().Tiles().TileHeight, 2);
+        Action("ScreenFromMapAction")->trigger();
+        QCOMPARE(CurrentScreen().Data(), original);
+    }
+
+    // A set without tiles gets a tile of spaces to fill the map with; the next map finds
+    // it again, and a set full of tiles that show something leaves tile 0.
+    void aNewMapIsABlankTileInTheCurrentScreensLook()
     {
         FormsFixture forms;
         OpenDesigner();
@@ -146,6 +169,25 @@ private slots:
         QCOMPARE(*map.Map(), tiles::BlankMap(300, 2, 0));
         QCOMPARE(map.Edited().BackColor, std::uint8_t{50});
         QCOMPARE(map.Edited().Display.Mode, screen::DisplayMode::ExtendedBackground);
+        QCOMPARE(TheEditor().Tiles().Codes, std::vector<std::uint8_t>(4, tiles::BlankCode));
+        QCOMPARE(TheEditor().Tiles().ColorCodes, std::vector<std::uint8_t>(4, ThePlacing().PlacedColor()));
+        QCOMPARE(forms.dialogs.informations.back(),
+                 QString("The map is filled with tile 0, a tile of spaces made for it. Undo takes it back in Tiles > "
+                         "Edit tiles."));
+
+        tiles::TileSet full = OneCellTiles(std::vector<std::uint8_t>(256, 1), std::vector<std::uint8_t>(256, 2));
+        full.Codes[7] = tiles::BlankCode;
+        SetUpTiles(full);
+        forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Second", 2, 2, true});
+        Action("NewMapAction")->trigger();
+        QCOMPARE(*CurrentScreen().Map(), tiles::BlankMap(2, 2, 7));
+        QCOMPARE(forms.dialogs.informations.back(), QString("The map is filled with tile 7, a tile of spaces."));
+        full.Codes[7] = 1;
+        SetUpTiles(full);
+        forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Third", 2, 2, true});
+        Action("NewMapAction")->trigger();
+        QCOMPARE(*CurrentScreen().Map(), tiles::BlankMap(2, 2, 0));
+        QCOMPARE(TheEditor().Tiles(), full);
     }
 
     // Dropped tiles and the maps' numbers of the ones kept come back with one undo in

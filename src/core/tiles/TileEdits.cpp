@@ -159,4 +159,20 @@ Relaid RelayTiles(const TileSet& set, int width, int height)
     return relaid;
 }
 
+std::optional<BlankTile> FindOrMakeBlankTile(TileSet set, std::uint8_t color)
+{
+    const std::size_t cells = set.CellsPerTile();
+    for (int tile = 0; tile < set.TileCount(); ++tile) {
+        const auto first = set.Codes.begin() + long(std::size_t(tile) * cells);
+        if (std::all_of(first, first + long(cells), [](std::uint8_t code) { return code == BlankCode; }))
+            return BlankTile{std::move(set), tile, false};
+    }
+    if (set.TileCount() == MaxTileCount)
+        return std::nullopt;
+    const int made = set.TileCount();
+    set.Codes.insert(set.Codes.end(), cells, BlankCode);
+    set.ColorCodes.insert(set.ColorCodes.end(), cells, color);
+    return BlankTile{std::move(set), made, true};
+}
+
 }  // namespace tiles

@@ -6,6 +6,7 @@
 #include "core/tiles/TileMap.h"
 #include "core/tiles/TileSet.h"
 
+#include <optional>
 #include <vector>
 
 // The edits of a whole tile set: each takes the set and every map built from it and
@@ -58,5 +59,15 @@ struct Relaid {
     TilesCut Cut;
 };
 Relaid RelayTiles(const TileSet& set, int width, int height);
+
+// The tile a new map starts filled with: the first one of spaces alone, or one of spaces
+// in `color` appended when the set has none and room for it; nothing when it is full of
+// tiles that all show something.
+struct BlankTile {
+    TileSet Set;
+    int Tile = 0;
+    bool Made = false;
+};
+std::optional<BlankTile> FindOrMakeBlankTile(TileSet set, std::uint8_t color);
 
 }  // namespace tiles
