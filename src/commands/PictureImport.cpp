@@ -6,6 +6,7 @@
 #include "core/reduction/UnusedCharacters.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectSteps.h"
+#include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
 #include "platform/Settings.h"
@@ -132,6 +133,7 @@ void ImportImage(const CommandContext& context)
     if (*into == CharactersGo::IntoUnused)
         start.Characters = std::clamp(charset::CharCount - int(ShownByOthers(context.Documents, *screen).count()), 1,
                                       start.Characters);
+    start.Palette = context.View.Palette();
     const std::optional<PictureImport> imported = CurrentDialogs().AskPictureImport(context.Window, *picture, start);
     if (!imported)
         return;

@@ -11,6 +11,7 @@
 #include "core/render/ScreenPicture.h"
 #include "document/EditorProject.h"
 #include "document/ProjectDocument.h"
+#include "document/ViewState.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
@@ -75,9 +76,10 @@ void ExportAllScreens(const CommandContext& context)
         QString::fromUtf8(extension.data(), qsizetype(extension.size()));
     const bool written = RunFileCommand(context.Window, [&] {
         for (int index = 0; index < editor.ScreenCount(); ++index)
-            WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
-                                png::EncodePng(screenpicture::RenderScreen(editor.ScreenAt(index).Data(),
-                                                                           editor.Set().Bytes(), *scale)));
+            WriteFileAtomically(
+                into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
+                png::EncodePng(screenpicture::RenderScreen(editor.ScreenAt(index).Data(), editor.Set().Bytes(), *scale,
+                                                           context.View.Colors())));
         WriteFileAtomically(into.filePath(sourceName), BytesOf(asmsource::BuildScreensSource(*assembler, labelled)));
     });
     if (written)

@@ -8,6 +8,7 @@
 #include "core/exports/RunnablePrg.h"
 #include "core/render/ScreenPicture.h"
 #include "document/ProjectDocument.h"
+#include "document/ViewState.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureFile.h"
@@ -87,7 +88,9 @@ void ExportPng(const CommandContext& context)
 {
     const ProjectDocument& editor = context.Documents;
     if (const std::optional<int> scale = AskPictureScale(context.Window, "PNG image"))
-        SavePicture(context, screenpicture::RenderScreen(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale));
+        SavePicture(context,
+                    screenpicture::RenderScreen(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale,
+                                                context.View.Colors()));
 }
 
 void ExportPngWithBorder(const CommandContext& context)
@@ -95,7 +98,8 @@ void ExportPngWithBorder(const CommandContext& context)
     const ProjectDocument& editor = context.Documents;
     if (const std::optional<int> scale = AskPictureScale(context.Window, "PNG image with border"))
         SavePicture(context,
-                    screenpicture::RenderScreenWithBorder(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale));
+                    screenpicture::RenderScreenWithBorder(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale,
+                                                          render::FlashPhase::On, context.View.Colors()));
 }
 
 }  // namespace screenexports

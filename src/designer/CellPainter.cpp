@@ -43,10 +43,11 @@ void CellPainter::Draw(screen::Cell cell, screentools::Content content, render::
     const int zoom = viewport_.Zoom();
     const bool zoomed = zoom != cellpixels::DefaultZoom;
     if (drawnCell_ != wanted) {
-        const TColor background = grid.ShownBackground();
+        const palette::PaletteTable& colors = viewState_.Colors();
+        const TColor background = grid.ShownBackground(colors);
         const auto drawInto = [&](Canvas& canvas, int zoom) {
             render::DrawCode(canvas.RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code, content.Color, display,
-                             background, zoom, phase);
+                             background, zoom, phase, colors);
         };
         drawInto(cellImage_->canvas(), cellpixels::DefaultZoom);
         if (zoomed)
@@ -123,8 +124,9 @@ CellPainter::DrawnCell CellPainter::LookOfCell(const screen::DisplaySettings& di
                                                render::FlashPhase phase) const
 {
     if (display.Mode == screen::DisplayMode::Multicolour && colorcode::IsMulticolourCell(content.Color))
-        return {content.Code, palette::PaletteColor(colorcode::PairInk(content.Color)), DrawnCell::Look::Pairs};
+        return {content.Code, palette::PaletteColor(viewState_.Colors(), colorcode::PairInk(content.Color)),
+                DrawnCell::Look::Pairs};
     const bool hidden = phase == render::FlashPhase::Off && render::Flashes(display, content.Color);
-    return {content.Code, palette::PaletteColor(content.Color),
+    return {content.Code, palette::PaletteColor(viewState_.Colors(), content.Color),
             hidden ? DrawnCell::Look::InkHidden : DrawnCell::Look::Ink};
 }

@@ -1,5 +1,6 @@
 #include "designer/DesignerForm.h"
 
+#include "commands/PaletteMenu.h"
 #include "commands/ProjectFiles.h"
 #include "core/machine/Palette.h"
 #include "designer/DesignerStatus.h"
@@ -18,6 +19,8 @@
 #include "tools/ToolBox.h"
 
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -31,7 +34,7 @@ TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWid
     viewport_ = new Viewport(ui_.ScreenImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar);
     view_ = new ScreenView(editor_, viewState_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
     new ScreenCommands(editor_, placing_, ui_, this);
-    new ScreenList(editor_, this);
+    new ScreenList(editor_, viewState_, this);
     new TileCommands(editor_, viewState_, placing_, ui_, *tools_, this);
     new RegionCommands(editor_, placing_, ui_, *tools_, this);
     setAcceptDrops(true);
@@ -64,6 +67,10 @@ TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWid
             ShowTools();
     });
     connect(&placing_, &PlacingState::changed, this, &TDesignerForm::ShowTools);
+    connect(&viewState_, &ViewState::paletteChanged, this, [this] {
+        ShowTools();
+        ShowModes();
+    });
     // Beside a map the pictures show tiles, drawn again when one they show was changed.
     connect(&editor_.TileSet(), &TilesDocument::tilesChanged, this, [this](const std::vector<int>& changed) {
         const auto shown = [this](int tile) {
@@ -84,6 +91,10 @@ TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWid
             [this](int row) { ui_.ToolActions[std::size_t(row)]->setChecked(true); });
     ConnectInput();
     ConnectFiles();
+    // Before the Mode menu, which keeps its place right before Help.
+    QMenu* view = formstyle::Named(new QMenu("&View", this), "ViewMenu");
+    menuBar()->insertMenu(ui_.HelpMenu->menuAction(), view);
+    palettemenu::AddColoursMenu(view, viewState_);
     ConnectModes();
     ConnectView();
     new DesignerStatus(editor_, *tools_, *view_, ui_, modeUi_.CellKindPanel, this);
@@ -141,22 +152,24 @@ void TDesignerForm::ShowTools()
 {
     const charset::Bytes& set = editor_.Set().Bytes();
     const screen::DisplaySettings display = editor_.Screen().Look().Display;
+    const palette::PaletteTable& colors = viewState_.Colors();
+    const TColor background = editor_.Screen().ShownBackground(colors);
     const auto drawRun = [&](Picture* picture, int first, int count) {
         if (placing_.PlacesTiles())
             characterpictures::DrawTileRun(picture->canvas(), editor_.Tiles(), set, first, count,
-                                           {display, editor_.Screen().ShownBackground()});
+                                           {display, background, colors});
         else if (display.Mode == screen::DisplayMode::Standard)
             characterpictures::DrawRun(picture->canvas(), set, first, count, viewState_.Ink(), viewState_.Background());
         else
             characterpictures::DrawRunAsPlaced(picture->canvas(), set, first, count,
-                                               {display, placing_.PlacedColor(), editor_.Screen().ShownBackground()});
+                                               {display, placing_.PlacedColor(), background, colors});
     };
     drawRun(ui_.LeftCharImage, placing_.LeftChar(), 1);
     drawRun(ui_.RightCharImage, placing_.RightChar(), 1);
     drawRun(ui_.KeySetImage, placing_.KeySetStart(), PlacingState::CharsPerKeySet);
     ui_.KeyGroupBox->setTitle(QString("Keyboard [%1]").arg(placing_.KeySet()));
     ShowCharColor();
-    ui_.BackColorPanel->SetColor(editor_.Screen().ShownBackground());
+    ui_.BackColorPanel->SetColor(background);
     if (chooser_ && chooser_->isVisible())
         chooser_->FormShow();
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/ChooserForm.h"
 #include "document/ProjectDocument.h"
+#include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/HistoryActions.h"
 #include "tools/ToolBox.h"
@@ -57,14 +58,15 @@ void TDesignerForm::ChooseCharacters()
 
 void TDesignerForm::ChrColorPanelClick()
 {
-    if (const std::optional<int> picked =
-            CurrentDialogs().PickPaletteColor(this, placing_.CharColor(), placing_.CharColorsShownInexactly()))
+    if (const std::optional<int> picked = CurrentDialogs().PickPaletteColor(
+            this, placing_.CharColor(), viewState_.Colors(), placing_.CharColorsShownInexactly()))
         placing_.SetCharColor(*picked);
 }
 
 void TDesignerForm::BackColorPanelClick()
 {
-    const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, editor_.Screen().Look().BackColor);
+    const std::optional<int> picked =
+        CurrentDialogs().PickPaletteColor(this, editor_.Screen().Look().BackColor, viewState_.Colors());
     if (!picked)
         return;
     tools_->Interrupt();

@@ -4,6 +4,7 @@
 
 #include "core/machine/Palette.h"
 #include "document/ProjectDocument.h"
+#include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "tools/ToolBox.h"
 
@@ -15,9 +16,9 @@ using screen::DisplayMode;
 
 constexpr int IconSide = 16;
 
-QIcon ColorIcon(std::uint8_t index)
+QIcon ColorIcon(std::uint8_t index, const palette::PaletteTable& colors)
 {
-    const TColor color = palette::PaletteColor(index);
+    const TColor color = palette::PaletteColor(colors, index);
     QPixmap square(IconSide, IconSide);
     square.fill(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
     return QIcon(square);
@@ -64,7 +65,7 @@ void TDesignerForm::ChooseMode(DisplayMode mode)
 void TDesignerForm::PickDisplayColor(QAction* item, std::uint8_t screen::DisplaySettings::*color)
 {
     const screen::DisplaySettings display = editor_.Screen().Look().Display;
-    const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, display.*color);
+    const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, display.*color, viewState_.Colors());
     if (!picked)
         return;
     tools_->Interrupt();
@@ -84,11 +85,15 @@ void TDesignerForm::ShowModes()
     modeUi_.Background3Action->setEnabled(extended);
     modeUi_.FlashingAction->setEnabled(display.Mode == DisplayMode::Standard || display.Mode == DisplayMode::Reverse);
     modeUi_.MulticolourCellsAction->setEnabled(multicolour);
-    modeUi_.Multicolour1Action->setIcon(ColorIcon(display.Multicolour1));
-    modeUi_.Multicolour2Action->setIcon(ColorIcon(display.Multicolour2));
-    modeUi_.Background3Action->setIcon(ColorIcon(display.Background3));
-    modeUi_.BorderAction->setIcon(ColorIcon(display.Border));
+    const palette::PaletteTable& colors = viewState_.Colors();
+    modeUi_.Multicolour1Action->setIcon(ColorIcon(display.Multicolour1, colors));
+    modeUi_.Multicolour2Action->setIcon(ColorIcon(display.Multicolour2, colors));
+    modeUi_.Background3Action->setIcon(ColorIcon(display.Background3, colors));
+    modeUi_.BorderAction->setIcon(ColorIcon(display.Border, colors));
 }
 
 // The panel shows the colour placed cells will really show, not the one picked.
-void TDesignerForm::ShowCharColor() { ui_.ChrColorPanel->SetColor(palette::PaletteColor(placing_.ShownCharColor())); }
+void TDesignerForm::ShowCharColor()
+{
+    ui_.ChrColorPanel->SetColor(palette::PaletteColor(viewState_.Colors(), placing_.ShownCharColor()));
+}

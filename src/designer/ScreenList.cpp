@@ -2,6 +2,7 @@
 
 #include "core/render/ScreenPicture.h"
 #include "document/ProjectDocument.h"
+#include "document/ViewState.h"
 #include "platform/FormStyle.h"
 #include "platform/PictureFile.h"
 
@@ -21,9 +22,10 @@ constexpr int PictureRows = 50;
 constexpr int ListWidth = 220;
 constexpr int PictureDelayMs = 300;
 
-QIcon PictureOf(const ScreenDocument& screen, const charset::Bytes& set)
+QIcon PictureOf(const ScreenDocument& screen, const charset::Bytes& set, const palette::PaletteTable& colors)
 {
-    const pixels::Image part = screenpicture::RenderScreenCorner(screen.Data(), set, PictureColumns, PictureRows);
+    const pixels::Image part =
+        screenpicture::RenderScreenCorner(screen.Data(), set, PictureColumns, PictureRows, colors);
     return QIcon(QPixmap::fromImage(ToQImage(part).scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
@@ -34,7 +36,8 @@ QString CaptionOf(const ScreenDocument& screen)
 
 }  // namespace
 
-ScreenList::ScreenList(ProjectDocument& editor, QMainWindow* window) : QObject(window), editor_(editor)
+ScreenList::ScreenList(ProjectDocument& editor, const ViewState& viewState, QMainWindow* window)
+    : QObject(window), editor_(editor), viewState_(viewState)
 {
     dock_ = formstyle::Named(new QDockWidget("Screens", window), "ScreenListDock");
     dock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -62,6 +65,7 @@ ScreenList::ScreenList(ProjectDocument& editor, QMainWindow* window) : QObject(w
                 QTimer::singleShot(0, this, [this, from, to] { Moved(from, to > from ? to - 1 : to); });
             });
     connect(&editor_, &ProjectDocument::screensChanged, this, &ScreenList::Rebuild);
+    connect(&viewState_, &ViewState::paletteChanged, this, &ScreenList::Rebuild);
     connect(&editor_, &ProjectDocument::currentScreenChanged, this, &ScreenList::ShowCurrent);
     connect(&editor_, &ProjectDocument::projectChanged, this, &ScreenList::ShowProject);
     // A set's characters or which set a screen shows in changed: only the screens of that
@@ -87,7 +91,8 @@ void ScreenList::Rebuild()
     list_->clear();
     for (int i = 0; i < editor_.ScreenCount(); ++i) {
         ScreenDocument& screen = editor_.ScreenAt(i);
-        list_->addItem(new QListWidgetItem(PictureOf(screen, screen.ShownIn().Bytes()), CaptionOf(screen)));
+        list_->addItem(
+            new QListWidgetItem(PictureOf(screen, screen.ShownIn().Bytes(), viewState_.Colors()), CaptionOf(screen)));
         // Connected again at each rebuild, so a screen is followed once.
         disconnect(&screen, &ScreenDocument::stateChanged, this, nullptr);
         connect(&screen, &ScreenDocument::stateChanged, this, [this, &screen] {
@@ -112,7 +117,7 @@ void ScreenList::RedrawStale()
     for (int i = 0; i < editor_.ScreenCount(); ++i) {
         const ScreenDocument& screen = editor_.ScreenAt(i);
         if (stale_.contains(&screen)) {
-            list_->item(i)->setIcon(PictureOf(screen, screen.ShownIn().Bytes()));
+            list_->item(i)->setIcon(PictureOf(screen, screen.ShownIn().Bytes(), viewState_.Colors()));
             list_->item(i)->setText(CaptionOf(screen));
         }
     }

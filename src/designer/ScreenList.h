@@ -9,14 +9,16 @@ class QDockWidget;
 class QListWidget;
 class QMainWindow;
 class ScreenDocument;
+class ViewState;
 
 // The designer's list of the project's screens beside the screen: each with its name,
 // size and a small picture, in project order. A click makes a screen current and a
-// drag moves it; it shows while a project is open.
+// drag moves it; it shows while a project is open. The pictures are in the palette the
+// view state shows.
 class ScreenList : public QObject {
     Q_OBJECT
 public:
-    ScreenList(ProjectDocument& editor, QMainWindow* window);
+    ScreenList(ProjectDocument& editor, const ViewState& viewState, QMainWindow* window);
 
 private:
     void Rebuild();
@@ -26,6 +28,7 @@ private:
     void Moved(int from, int to);
 
     ProjectDocument& editor_;
+    const ViewState& viewState_;
     QDockWidget* dock_;
     QListWidget* list_;
     // Pictures wait until the drawing pauses, so a long stroke redraws them once.

@@ -94,6 +94,7 @@ ScreenView::ScreenView(ProjectDocument& editor, const ViewState& viewState, tool
         RedrawScreen();
         DrawHoverOutline();
     });
+    connect(&viewState_, &ViewState::paletteChanged, this, &ScreenView::RedrawBackground);
     connect(&editor_.TileSet(), &TilesDocument::changed, this, &ScreenView::FollowMaterials);
     connect(&tools_, &tools::ToolBox::stateChanged, this, &ScreenView::FollowTools);
     connect(input_, &ScreenInput::hoverMoved, this, &ScreenView::FollowHover);

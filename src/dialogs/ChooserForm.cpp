@@ -24,16 +24,18 @@ TChooserForm::TChooserForm(const ProjectDocument& editor, const ViewState& viewS
 void TChooserForm::FormShow()
 {
     const GridDocument& screen = editor_.Screen();
+    const palette::PaletteTable& colors = viewState_.Colors();
     setWindowTitle(placing_.PlacesTiles() ? "Choose tiles" : "Choose characters");
     if (placing_.PlacesTiles())
         characterpictures::DrawTileSheet(ui_.SheetImage->canvas(), editor_.Tiles(), editor_.Set().Bytes(),
-                                         {screen.Look().Display, screen.ShownBackground()});
+                                         {screen.Look().Display, screen.ShownBackground(colors), colors});
     else if (screen.Look().Display.Mode == screen::DisplayMode::Standard)
         characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), viewState_.Ink(),
                                      viewState_.Background());
     else
-        characterpictures::DrawSheetAsPlaced(ui_.SheetImage->canvas(), editor_.Set().Bytes(),
-                                             {screen.Look().Display, placing_.PlacedColor(), screen.ShownBackground()});
+        characterpictures::DrawSheetAsPlaced(
+            ui_.SheetImage->canvas(), editor_.Set().Bytes(),
+            {screen.Look().Display, placing_.PlacedColor(), screen.ShownBackground(colors), colors});
 }
 
 void TChooserForm::SheetImageMouseDown(Qt::MouseButton button, int x, int y)

@@ -10,8 +10,8 @@ TColorForm::TColorForm(QWidget* parent) : QDialog(parent)
 {
     ui_.SetUpUi(this);
     move(206, 163);
+    ShowIn(palette::Palette);
     for (ColorPanel* swatch : ui_.Swatches) {
-        swatch->SetColor(palette::PaletteColor(swatch->Tag()));
         connect(swatch, &ColorPanel::clicked, this, [this, swatch] { ColorClick(swatch); });
     }
     connect(ui_.OkButton, &QPushButton::clicked, this, &TColorForm::close);
@@ -24,9 +24,16 @@ std::optional<int> TColorForm::Pick(int index, const PaletteMarks& inexact)
     for (ColorPanel* swatch : ui_.Swatches)
         swatch->SetMarked(inexact[std::size_t(swatch->Tag())]);
     picked_ = index;
-    ui_.SelectedColorPanel->SetColor(palette::PaletteColor(index));
+    ui_.SelectedColorPanel->SetColor(palette::PaletteColor(*colors_, index));
     exec();
     return picked_;
+}
+
+void TColorForm::ShowIn(const palette::PaletteTable& colors)
+{
+    colors_ = &colors;
+    for (ColorPanel* swatch : ui_.Swatches)
+        swatch->SetColor(palette::PaletteColor(colors, swatch->Tag()));
 }
 
 void TColorForm::ColorClick(const ColorPanel* sender)

@@ -36,6 +36,16 @@ QPixmap Shown(const pixels::Image& picture, QSize room)
                                                          Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
+QString MatchedText(palette::PaletteKind kind)
+{
+    switch (kind) {
+    case palette::PaletteKind::PalPlus4: return "Matched as a PAL Plus/4 shows its colours.";
+    case palette::PaletteKind::NtscPlus4: return "Matched as an NTSC Plus/4 shows its colours.";
+    case palette::PaletteKind::Listed: break;
+    }
+    return {};
+}
+
 QString ErrorText(const reduction::Reduced& reduced)
 {
     return QString("Mean error per pixel %1 (perceptual), %2 (RGB); %3 characters used.")
@@ -47,10 +57,12 @@ QString ErrorText(const reduction::Reduced& reduced)
 }  // namespace
 
 ImportPictureForm::ImportPictureForm(QWidget* parent, const pixels::Image& picture, const reduction::Settings& start)
-    : QDialog(parent), picture_(std::make_shared<const pixels::Image>(picture))
+    : QDialog(parent), picture_(std::make_shared<const pixels::Image>(picture)), palette_(start.Palette)
 {
     setObjectName("ImportPictureForm");
     ui_.SetUpUi(this);
+    ui_.PaletteLabel->setText(MatchedText(palette_));
+    ui_.PaletteLabel->setVisible(palette_ != palette::PaletteKind::Listed);
     workers_.setMaxThreadCount(1);
     ui_.PictureView->setPixmap(Shown(picture, ui_.PictureView->minimumSize()));
     ShowSettings(start);
@@ -107,7 +119,7 @@ void ImportPictureForm::ShowRegisters()
     const int used = RegistersOf(screen::DisplayMode(ui_.ModeBox->currentIndex()));
     for (int i = 0; i < reduction::RegisterCount; ++i) {
         ColorPanel* panel = ui_.RegisterPanels[std::size_t(i)];
-        panel->SetColor(palette::PaletteColor(colors_[std::size_t(i)]));
+        panel->SetColor(palette::PaletteColor(palette::TableOf(palette_), colors_[std::size_t(i)]));
         panel->setVisible(i < used);
         panel->setEnabled(!ui_.AutomaticColoursBox->isChecked());
         ui_.RegisterLabels[std::size_t(i)]->setVisible(i < used);
@@ -118,7 +130,8 @@ void ImportPictureForm::PickRegister(int index)
 {
     if (ui_.AutomaticColoursBox->isChecked())
         return;
-    const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, colors_[std::size_t(index)]);
+    const std::optional<int> picked =
+        CurrentDialogs().PickPaletteColor(this, colors_[std::size_t(index)], palette::TableOf(palette_));
     if (!picked)
         return;
     colors_[std::size_t(index)] = std::uint8_t(*picked);
@@ -132,6 +145,7 @@ reduction::Settings ImportPictureForm::Chosen() const
     settings.Mode = screen::DisplayMode(ui_.ModeBox->currentIndex());
     settings.Characters = ui_.CharactersBox->value();
     settings.Dithering = dither::Dithering(ui_.DitheringBox->currentIndex());
+    settings.Palette = palette_;
     if (!ui_.AutomaticColoursBox->isChecked())
         for (int i = 0; i < RegistersOf(settings.Mode); ++i)
             settings.Fixed[std::size_t(i)] = colors_[std::size_t(i)];
@@ -173,7 +187,8 @@ void ImportPictureForm::ShowPreview(int generation, const Result<reduction::Redu
         ui_.ErrorLabel->setText(QString::fromStdString(result.error()));
     } else {
         ui_.PreviewView->setPixmap(
-            Shown(screenpicture::RenderScreen(result->Screen, result->Set, 1), ui_.PreviewView->minimumSize()));
+            Shown(screenpicture::RenderScreen(result->Screen, result->Set, 1, palette::TableOf(palette_)),
+                  ui_.PreviewView->minimumSize()));
         ui_.ErrorLabel->setText(ErrorText(*result));
         // The colours chosen for the picture are shown, and are where fixing them starts.
         if (ui_.AutomaticColoursBox->isChecked()) {

@@ -43,6 +43,8 @@ private:
     ImportPictureFormUi ui_;
     std::shared_ptr<const pixels::Image> picture_;
     reduction::Registers colors_{};
+    // The palette the picture is matched in and shown in: the one the windows show.
+    palette::PaletteKind palette_ = palette::PaletteKind::Listed;
     int generation_ = 0;
     int shownGeneration_ = -1;
     std::optional<Result<reduction::Reduced>> shown_;

@@ -63,6 +63,8 @@ void ImportPictureFormUi::SetUpUi(QWidget* window)
     views->addWidget(PictureView, 1, 0);
     views->addWidget(PreviewView, 1, 1);
     views->addWidget(ErrorLabel, 2, 0, 1, 2);
+    PaletteLabel = formstyle::Named(new QLabel(window), "PaletteLabel");
+    views->addWidget(PaletteLabel, 3, 0, 1, 2);
 
     Buttons = formstyle::Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, window),
                                "ImportButtons");

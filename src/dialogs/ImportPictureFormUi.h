@@ -12,7 +12,8 @@
 #include <array>
 
 // The Import picture dialog's controls: the settings on the left, the picture and the
-// screen made of it side by side, and the error below them.
+// screen made of it side by side, and the error below them with the palette the picture
+// is matched in, unless that is the listed one.
 struct ImportPictureFormUi {
     QComboBox* ModeBox = nullptr;
     QSpinBox* CharactersBox = nullptr;
@@ -24,6 +25,7 @@ struct ImportPictureFormUi {
     QLabel* PictureView = nullptr;
     QLabel* PreviewView = nullptr;
     QLabel* ErrorLabel = nullptr;
+    QLabel* PaletteLabel = nullptr;
     QDialogButtonBox* Buttons = nullptr;
 
     void SetUpUi(QWidget* window);

@@ -26,11 +26,13 @@ TColor FromQColor(const QColor& color)
 
 class QtDialogs final : public Dialogs {
 public:
-    std::optional<int> PickPaletteColor(QWidget* parent, int index, const PaletteMarks& inexact) override
+    std::optional<int> PickPaletteColor(QWidget* parent, int index, const palette::PaletteTable& colors,
+                                        const PaletteMarks& inexact) override
     {
         // One picker serves every pick, so it opens with the focus where it was left.
         if (!colorForm_)
             colorForm_ = new TColorForm(parent->window());
+        colorForm_->ShowIn(colors);
         return colorForm_->Pick(index, inexact);
     }
 

@@ -2,6 +2,14 @@
 
 GridDocument::GridDocument() { connect(&history_, &QUndoStack::cleanChanged, this, &GridDocument::stateChanged); }
 
+// The shown colour is kept as the listed table's, which the history's steps hold.
+TColor GridDocument::ShownBackground(const palette::PaletteTable& colors) const
+{
+    const std::uint8_t background = Look().BackColor;
+    return shownBackground_ == palette::PaletteColor(background) ? palette::PaletteColor(colors, background)
+                                                                 : shownBackground_;
+}
+
 screen::ScreenData GridDocument::ShownCells(const screentools::Region& region) const
 {
     const screen::Look look = Look();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/machine/Palette.h"
 #include "core/machine/TColor.h"
 #include "core/screen/Screen.h"
 #include "core/screen/ScreenResize.h"
@@ -49,6 +50,9 @@ public:
     // The colour the designer shows the background in: white on a fresh screen, the
     // palette's colour of the background once one was chosen, opened or restored.
     TColor ShownBackground() const { return shownBackground_; }
+    // The same in the palette `colors`: the palette's colour of the background once one
+    // was chosen, opened or restored.
+    TColor ShownBackground(const palette::PaletteTable& colors) const;
     // The shown cells `region` of them covers, in the grid's look.
     screen::ScreenData ShownCells(const screentools::Region& region) const;
     screen::ScreenData ShownCells() const;

@@ -1,13 +1,9 @@
 #include "document/ViewState.h"
 
 #include "core/machine/DisplayMode.h"
-#include "core/machine/Palette.h"
 #include "document/ProjectDocument.h"
 
-// The multicolour view starts in the machine's start-up multicolours.
-ViewState::ViewState(ProjectDocument& project)
-    : project_(project), multicolour1_(palette::PaletteColor(screen::StartMulticolour1)),
-      multicolour2_(palette::PaletteColor(screen::StartMulticolour2))
+ViewState::ViewState(ProjectDocument& project) : project_(project)
 {
     project.FollowSet(this, [this](SetDocument& set, QObject* context) {
         connect(&set, &SetDocument::selectionWanted, context, [this](int character) { Select(character); });
@@ -27,6 +23,16 @@ void ViewState::SetMulticolours(TColor first, TColor second)
     multicolour1_ = first;
     multicolour2_ = second;
     emit colorsChanged();
+}
+
+TColor ViewState::Multicolour1() const
+{
+    return multicolour1_.value_or(palette::PaletteColor(Colors(), screen::StartMulticolour1));
+}
+
+TColor ViewState::Multicolour2() const
+{
+    return multicolour2_.value_or(palette::PaletteColor(Colors(), screen::StartMulticolour2));
 }
 
 void ViewState::SetPen(int pen)
@@ -52,6 +58,16 @@ void ViewState::SetShowGrid(bool show)
 {
     showGrid_ = show;
     emit gridChanged();
+}
+
+void ViewState::SetPalette(palette::PaletteKind kind)
+{
+    if (kind == palette_)
+        return;
+    palette_ = kind;
+    emit paletteChanged();
+    // The multicolours not yet chosen are the palette's.
+    emit colorsChanged();
 }
 
 void ViewState::SetShowMaterials(bool show)

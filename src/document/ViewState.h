@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/charset/CharSet.h"
+#include "core/machine/Palette.h"
 #include "core/machine/TColor.h"
 
 #include <QObject>
 
+#include <optional>
+
 class ProjectDocument;
 
 // What the windows show of the set and screens that no file keeps: the selected
-// character, the colours the set is drawn in, the main window's draw mode, grid and
-// multicolour view, and whether the designer writes each cell's material over it.
+// character, the colours the set is drawn in, the palette every colour code is shown in,
+// the main window's draw mode, grid and multicolour view, and whether the designer
+// writes each cell's material over it.
 class ViewState : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +34,9 @@ public:
     // the pair the left button paints.
     bool MulticolourView() const { return multicolourView_; }
     void SetMulticolourView(bool on);
-    TColor Multicolour1() const { return multicolour1_; }
-    TColor Multicolour2() const { return multicolour2_; }
+    // The machine's start-up multicolours in the shown palette until others are chosen.
+    TColor Multicolour1() const;
+    TColor Multicolour2() const;
     void SetMulticolours(TColor first, TColor second);
     int Pen() const { return pen_; }
     void SetPen(int pen);
@@ -45,11 +50,18 @@ public:
     bool ShowsMaterials() const { return showMaterials_; }
     void SetShowMaterials(bool show);
 
+    // The palette colour codes are shown in, in every window and export, and pictures
+    // are matched in.
+    palette::PaletteKind Palette() const { return palette_; }
+    const palette::PaletteTable& Colors() const { return palette::TableOf(palette_); }
+    void SetPalette(palette::PaletteKind kind);
+
 signals:
     void selectionChanged(int character);
     void colorsChanged();
     void gridChanged();
     void materialsShownChanged();
+    void paletteChanged();
 
 private:
     const ProjectDocument& project_;
@@ -57,10 +69,11 @@ private:
     TColor ink_ = clBlack;
     TColor background_ = clWhite;
     bool multicolourView_ = false;
-    TColor multicolour1_;
-    TColor multicolour2_;
+    std::optional<TColor> multicolour1_;
+    std::optional<TColor> multicolour2_;
     int pen_ = 3;
     DrawMode mode_ = DrawMode::Draw;
     bool showGrid_ = false;
     bool showMaterials_ = false;
+    palette::PaletteKind palette_ = palette::PaletteKind::Listed;
 };

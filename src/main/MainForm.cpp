@@ -1,6 +1,7 @@
 #include "main/MainForm.h"
 
 #include "commands/ArrivingFiles.h"
+#include "commands/PaletteMenu.h"
 #include "designer/DesignerForm.h"
 #include "dialogs/OptionsForm.h"
 #include "dialogs/TiledForm.h"
@@ -26,6 +27,7 @@ TMainForm::TMainForm(ProjectDocument& editor)
       recovery_(editor, viewState_, this)
 {
     ui_.SetUpUi(this);
+    viewState_.SetPalette(palettemenu::RememberedPalette());
     zoomed_ = new ZoomedCharacter(editor_, viewState_, ui_.ZoomedImage);
     setAcceptDrops(true);
     connect(ui_.ExitAction, &QAction::triggered, this, &TMainForm::close);

@@ -2,6 +2,7 @@
 // pens; the pixel edits and the Image menu on pairs are MainEditing's.
 #include "main/MainForm.h"
 
+#include "commands/PaletteMenu.h"
 #include "document/ProjectDocument.h"
 #include "main/ZoomedCharacter.h"
 
@@ -24,6 +25,7 @@ QIcon ColorIcon(TColor color)
 void TMainForm::ConnectMulticolour()
 {
     viewUi_.SetUpUi(this, ui_.HelpMenu->menuAction());
+    palettemenu::AddColoursMenu(viewUi_.ViewMenu, viewState_);
     connect(viewUi_.MulticolourAction, &QAction::toggled, this, [this](bool on) {
         zoomed_->FinishStroke();
         viewState_.SetMulticolourView(on);

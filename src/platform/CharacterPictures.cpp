@@ -18,7 +18,7 @@ constexpr int Scale = CellSize / charset::RowsPerChar;
 void DrawAsPlaced(Canvas& canvas, int x, int y, const charset::Bytes& set, int code, const ScreenLook& look)
 {
     render::DrawCode(canvas.RenderTarget(), x, y, set, static_cast<std::uint8_t>(code), look.Color, look.Display,
-                     look.Background, Scale, render::FlashPhase::On);
+                     look.Background, Scale, render::FlashPhase::On, look.Colors);
 }
 
 // Around a tile that is not square: the grey of the tile sheet's edges.
@@ -28,7 +28,7 @@ void DrawTileAt(Canvas& canvas, int x, int y, const tiles::TileSet& tiles, const
                 const MapLook& look)
 {
     tiles::DrawTile(canvas.RenderTarget(), x, y, CellSize, tiles, tile & 0xFF, set, look.Display, look.Background,
-                    TilePadding);
+                    TilePadding, look.Colors);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/charset/CharSet.h"
+#include "core/machine/Palette.h"
 #include "core/machine/TColor.h"
 #include "core/screen/Screen.h"
 #include "core/tiles/TileSet.h"
@@ -29,11 +30,12 @@ void DrawMulticolourSheetCell(Canvas& canvas, const charset::Bytes& set, int cha
 void DrawMulticolourSheet(Canvas& canvas, const charset::Bytes& set, const std::array<TColor, 4>& colors);
 
 // How a screen shows the characters placed on it: its display, the colour code they are
-// placed in and the colour its background is shown in.
+// placed in, the colour its background is shown in and the palette of the codes.
 struct ScreenLook {
     screen::DisplaySettings Display;
     std::uint8_t Color;
     TColor Background;
+    const palette::PaletteTable& Colors;
 };
 
 // DrawRun and DrawSheet as the screen shows each code; in Extended background codes
@@ -42,10 +44,12 @@ struct ScreenLook {
 void DrawRunAsPlaced(Canvas& canvas, const charset::Bytes& set, int first, int count, const ScreenLook& look);
 void DrawSheetAsPlaced(Canvas& canvas, const charset::Bytes& set, const ScreenLook& look);
 
-// How a map shows its tiles: its display and the colour its background is shown in.
+// How a map shows its tiles: its display, the colour its background is shown in and the
+// palette of the codes.
 struct MapLook {
     screen::DisplaySettings Display;
     TColor Background;
+    const palette::PaletteTable& Colors;
 };
 
 // DrawRun and DrawSheet for the tile numbers of a map: each tile as the map shows it,

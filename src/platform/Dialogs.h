@@ -90,9 +90,11 @@ public:
                                          int lowest, int highest) = 0;
     // Chosen colour, or nothing when cancelled; opens at `initial`.
     virtual std::optional<TColor> PickColor(QWidget* parent, TColor initial) = 0;
-    // A palette index, or nothing when cancelled; opens at `index`. The colours in
-    // `inexact` are marked as ones the cells being coloured cannot show exactly.
-    virtual std::optional<int> PickPaletteColor(QWidget* parent, int index, const PaletteMarks& inexact = {}) = 0;
+    // A palette index, or nothing when cancelled; opens at `index`, its swatches in
+    // `colors`. The colours in `inexact` are marked as ones the cells being coloured
+    // cannot show exactly.
+    virtual std::optional<int> PickPaletteColor(QWidget* parent, int index, const palette::PaletteTable& colors,
+                                                const PaletteMarks& inexact = {}) = 0;
     // One of `items`, starting at `current`; its index, or nothing when cancelled.
     virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
                                           const QStringList& items, int current) = 0;

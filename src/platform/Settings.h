@@ -12,6 +12,8 @@ inline const QString Assembler = QStringLiteral("machine/assembler");
 inline const QString RecentSets = QStringLiteral("files/recentSets");
 inline const QString RecentScreens = QStringLiteral("files/recentScreens");
 inline const QString RecentProjects = QStringLiteral("files/recentProjects");
+// The palette the windows show colour codes in, by the converter's word for it.
+inline const QString Palette = QStringLiteral("view/palette");
 // The Import picture dialog's settings as last accepted.
 inline const QString PictureImport = QStringLiteral("pictures/import");
 // The Export map dialog's output and tile layout as last accepted.

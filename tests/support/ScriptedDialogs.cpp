@@ -66,10 +66,12 @@ std::optional<TColor> ScriptedDialogs::PickColor(QWidget*, TColor initial)
     return answer;
 }
 
-std::optional<int> ScriptedDialogs::PickPaletteColor(QWidget*, int index, const PaletteMarks& inexact)
+std::optional<int> ScriptedDialogs::PickPaletteColor(QWidget*, int index, const palette::PaletteTable& colors,
+                                                     const PaletteMarks& inexact)
 {
     paletteDialogStarts << index;
     paletteDialogMarks << inexact;
+    paletteDialogColors << &colors;
     if (paletteAnswers.empty()) {
         QTest::qFail("unexpected palette dialog", __FILE__, __LINE__);
         return std::nullopt;

@@ -44,6 +44,8 @@ public:
     QList<int> paletteDialogStarts;
     // The colours each palette dialog marked as not shown exactly.
     QList<PaletteMarks> paletteDialogMarks;
+    // The palette each palette dialog showed its swatches in.
+    QList<const palette::PaletteTable*> paletteDialogColors;
     // What each choice offered: its items, and the one it started at.
     QList<QPair<QStringList, int>> choices;
     // The label and starting text of each text dialog.
@@ -71,7 +73,8 @@ public:
     std::optional<int> AskNumber(QWidget* parent, const QString& title, const QString& label, int value, int lowest,
                                  int highest) override;
     std::optional<TColor> PickColor(QWidget* parent, TColor initial) override;
-    std::optional<int> PickPaletteColor(QWidget* parent, int index, const PaletteMarks& inexact) override;
+    std::optional<int> PickPaletteColor(QWidget* parent, int index, const palette::PaletteTable& colors,
+                                        const PaletteMarks& inexact) override;
     std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label, const QStringList& items,
                                   int current) override;
     std::optional<QString> EditText(QWidget* parent, const QString& title, const QString& label,

@@ -44,7 +44,8 @@ private slots:
         QStringList items;
         for (const QAction* item : Find<QMenu>(MainForm(), "ViewMenu")->actions())
             items << item->text();
-        QCOMPARE(items, (QStringList{"&Multicolour", "Multicolour &1 colour...", "Multicolour &2 colour..."}));
+        QCOMPARE(items,
+                 (QStringList{"&Multicolour", "Multicolour &1 colour...", "Multicolour &2 colour...", "&Colours"}));
         QCOMPARE(Action("MulticolourAction")->shortcut(), QKeySequence("Ctrl+M"));
     }
 
