@@ -168,7 +168,7 @@ void ExportTiledMap(const CommandContext& context)
     const tiled::Files files =
         tiled::WriteTiled(editorproject::ProjectOf(editor), std::size_t(editor.CurrentScreen()),
                           {editor.Screen().Name().toStdString(), tileset.toStdString(), picture.toStdString()},
-                          json ? tiled::Encoding::Json : tiled::Encoding::Xml);
+                          json ? tiled::Encoding::Json : tiled::Encoding::Xml, context.View.Colors());
     RunFileCommand(context.Window, [&] {
         WriteFileAtomically(*path, BytesOf(files.Map));
         WriteFileAtomically(map.dir().filePath(tileset), BytesOf(files.Tileset));

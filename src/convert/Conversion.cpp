@@ -321,7 +321,7 @@ Outcome WriteTiledOutput(const Request& request, const project::Project& made, s
     const std::string picture = BesidePath(request.Output, ".png");
     const tiled::Files files =
         tiled::WriteTiled(made, index, {made.Screens[index].Name, FileNameOf(tileset), FileNameOf(picture)},
-                          json ? tiled::Encoding::Json : tiled::Encoding::Xml);
+                          json ? tiled::Encoding::Json : tiled::Encoding::Xml, palette::TableOf(request.Palette));
     converted.Outputs = {
         {request.Output, Bytes(files.Map)}, {tileset, Bytes(files.Tileset)}, {picture, png::EncodePng(files.Picture)}};
     return converted;

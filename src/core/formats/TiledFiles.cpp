@@ -76,7 +76,8 @@ Grid GridOfScreen(const screen::ScreenData& data)
 
 // The blocks laid out TilesPerRow to a row as one screen in the grid's look, drawn as the
 // machine shows it.
-pixels::Image SheetPicture(const Grid& grid, const charset::Bytes& set, const screen::Look& look)
+pixels::Image SheetPicture(const Grid& grid, const charset::Bytes& set, const screen::Look& look,
+                           const palette::PaletteTable& colors)
 {
     const int rows = std::max(1, int((grid.BlockCount() + TilesPerRow - 1) / TilesPerRow));
     screen::ScreenData sheet =
@@ -91,7 +92,7 @@ pixels::Image SheetPicture(const Grid& grid, const charset::Bytes& set, const sc
                 sheet.ScreenCodes[at] = grid.Codes[from];
                 sheet.ColorCodes[at] = grid.Colors[from];
             }
-    return screenpicture::RenderScreen(sheet, set, 1);
+    return screenpicture::RenderScreen(sheet, set, 1, colors);
 }
 
 // A property as both of Tiled's formats write it.
@@ -137,9 +138,9 @@ std::vector<Property> MapProperties(const screen::Look& look)
             Number("background3", look.Display.Background3)};
 }
 
-std::string HexColor(std::uint8_t index)
+std::string HexColor(std::uint8_t index, const palette::PaletteTable& colors)
 {
-    const TColor color = palette::PaletteColor(index & 0x7F);
+    const TColor color = palette::PaletteColor(colors, index & 0x7F);
     return "#" + numbertext::FormatHex(RedOf(color), 2) + numbertext::FormatHex(GreenOf(color), 2) +
         numbertext::FormatHex(BlueOf(color), 2);
 }
@@ -295,17 +296,18 @@ std::string JsonMap(const Contents& contents)
 
 }  // namespace
 
-Files WriteTiled(const project::Project& project, std::size_t index, const FileNames& names, Encoding encoding)
+Files WriteTiled(const project::Project& project, std::size_t index, const FileNames& names, Encoding encoding,
+                 const palette::PaletteTable& colors)
 {
     const project::ProjectScreen& screen = project.Screens[index];
     const screen::Look look = screen::LookOf(screen.Data);
     const Grid grid = screen.Map ? GridOfMap(project.Tiles, *screen.Map) : GridOfScreen(screen.Data);
-    Files files{.Map = {}, .Tileset = {}, .Picture = SheetPicture(grid, project::SetOf(project, screen), look)};
+    Files files{.Map = {}, .Tileset = {}, .Picture = SheetPicture(grid, project::SetOf(project, screen), look, colors)};
     Contents contents{.Cells = grid,
                       .Names = names,
                       .Tiles = {},
                       .MapProperties = MapProperties(look),
-                      .Background = HexColor(look.BackColor),
+                      .Background = HexColor(look.BackColor, colors),
                       .PictureWidth = files.Picture.Width,
                       .PictureHeight = files.Picture.Height};
     for (std::size_t block = 0; block < grid.BlockCount(); ++block)

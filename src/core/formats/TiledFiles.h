@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/formats/Project.h"
+#include "core/machine/Palette.h"
 #include "core/render/Pixels.h"
 
 #include <cstddef>
@@ -33,7 +34,9 @@ struct Files {
 
 inline constexpr int TilesPerRow = 16;
 
-// The project's screen `index` in Tiled's files, drawn in the screen's set.
-Files WriteTiled(const project::Project& project, std::size_t index, const FileNames& names, Encoding encoding);
+// The project's screen `index` in Tiled's files, drawn in the screen's set, its picture
+// and background in the colours of `colors`.
+Files WriteTiled(const project::Project& project, std::size_t index, const FileNames& names, Encoding encoding,
+                 const palette::PaletteTable& colors = palette::Palette);
 
 }  // namespace tiled
