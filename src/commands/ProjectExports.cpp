@@ -76,10 +76,10 @@ void ExportAllScreens(const CommandContext& context)
         QString::fromUtf8(extension.data(), qsizetype(extension.size()));
     const bool written = RunFileCommand(context.Window, [&] {
         for (int index = 0; index < editor.ScreenCount(); ++index)
-            WriteFileAtomically(
-                into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
-                png::EncodePng(screenpicture::RenderScreen(editor.ScreenAt(index).Data(), editor.Set().Bytes(), *scale,
-                                                           context.View.Colors())));
+            WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
+                                png::EncodePng(screenpicture::RenderScreen(editor.ScreenAt(index).Data(),
+                                                                           editor.SetOfScreen(index).Bytes(), *scale,
+                                                                           context.View.Colors())));
         WriteFileAtomically(into.filePath(sourceName), BytesOf(asmsource::BuildScreensSource(*assembler, labelled)));
     });
     if (written)
@@ -94,12 +94,12 @@ void ExportSlideshow(const CommandContext& context)
 {
     const ProjectDocument& editor = context.Documents;
     context.EndGestures();
-    std::vector<screen::ScreenData> shown;
+    std::vector<runnable::Slide> shown;
     QStringList skipped;
     for (int index = 0; index < editor.ScreenCount(); ++index) {
         const ScreenDocument& screen = editor.ScreenAt(index);
         if (screen.Data().IsMachineSize())
-            shown.push_back(screen.Data());
+            shown.push_back({.Set = &editor.SetOfScreen(index).Bytes(), .Screen = &screen.Data()});
         else
             skipped << QString("%1 (%2 × %3)").arg(screen.Name()).arg(screen.Data().Width).arg(screen.Data().Height);
     }
@@ -109,7 +109,7 @@ void ExportSlideshow(const CommandContext& context)
                                "nothing was written.");
         return;
     }
-    const Result<std::vector<std::uint8_t>> program = runnable::BuildSlideshowPrg(editor.Set().Bytes(), shown);
+    const Result<std::vector<std::uint8_t>> program = runnable::BuildSlideshowPrg(shown);
     if (!program) {
         CurrentDialogs().Error(context.Window, QString::fromStdString(program.error()) + " Nothing was written.");
         return;

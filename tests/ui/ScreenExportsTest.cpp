@@ -5,6 +5,7 @@
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/CharSetExport.h"
 #include "core/exports/RunnablePrg.h"
+#include "core/formats/ProjectFile.h"
 #include "core/formats/TiledFiles.h"
 #include "core/render/ScreenPicture.h"
 #include "document/EditorProject.h"
@@ -40,6 +41,39 @@ void MakeProject(const std::vector<ProjectDocument::NamedScreen>& screens, const
     editor.StartProject();
     editor.ReplaceScreens(screens, {});
     editor.MarkProjectSaved(path);
+}
+
+charset::Bytes SeededSet(std::uint8_t seed)
+{
+    charset::Bytes set{};
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i] = std::uint8_t(i * 11 + seed);
+    return set;
+}
+
+QAction* MainItem(const char* name) { return ActionOf(MainForm(), name); }
+
+// A project of three screens of 40 x 25, saved as `path` and opened with the second
+// current: the first and the last in the first set, the second in a set of its own.
+project::Project OpenTwoSetProject(FormsFixture& forms, const QString& path)
+{
+    project::Project made;
+    made.Set = SeededSet(1);
+    made.SetName = "Title set";
+    made.OtherSets = {{.Set = SeededSet(2), .Name = "Level set", .ExportAddress = "3000"}};
+    made.Screens = {{.Name = "Title", .Data = SeededScreen(40, 25, 1)},
+                    {.Name = "Level", .Data = SeededScreen(40, 25, 2), .SetNumber = 1},
+                    {.Name = "End", .Data = SeededScreen(40, 25, 3)}};
+    const std::vector<std::uint8_t> bytes = project::WriteProject(made);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())) != qsizetype(bytes.size()))
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    forms.dialogs.fileAnswers.push_back(path);
+    MainItem("OpenProjectAction")->trigger();
+    TheEditor().SetCurrentScreen(1);
+    return made;
 }
 
 QByteArray FileBytes(const QString& path)
@@ -210,6 +244,27 @@ private slots:
             QStringList{"3 screens written to " + into + ": a PNG picture of each and the assembler source game.asm."});
     }
 
+    // Each screen's picture is drawn in the screen's own set, not the current screen's.
+    void allScreensGoIntoAFolderEachInItsSet()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        OpenDesigner();
+        const project::Project made = OpenTwoSetProject(forms, folder.filePath("game.mosaikon"));
+        QCOMPARE(TheEditor().SetCount(), 2);
+
+        forms.dialogs.folderAnswers.push_back(folder.path());
+        forms.dialogs.choiceAnswers.push_back(int(asmsource::Assembler::Acme));
+        forms.dialogs.numberAnswers.push_back(1);
+        Action("ExportAllScreensAction")->trigger();
+
+        QCOMPARE(forms.dialogs.errors, QStringList());
+        for (const project::ProjectScreen& screen : made.Screens)
+            QCOMPARE(
+                FileBytes(folder.filePath(QString::fromStdString(screen.Name) + ".png")),
+                AsBytes(png::EncodePng(screenpicture::RenderScreen(screen.Data, project::SetOf(made, screen), 1))));
+    }
+
     void cancellingTheFolderWritesNothing()
     {
         FormsFixture forms;
@@ -243,6 +298,25 @@ private slots:
         QCOMPARE(forms.dialogs.informations,
                  QStringList{"The slideshow shows 2 screens of 40 × 25. It skips the screens of other sizes: Level "
                              "(120 × 50)."});
+    }
+
+    // The slideshow shows each screen in its own set, whichever screen is current.
+    void slideshowShowsEachScreenInItsSet()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        OpenDesigner();
+        const project::Project made = OpenTwoSetProject(forms, folder.filePath("game.mosaikon"));
+
+        forms.dialogs.fileAnswers.push_back(folder.filePath("show.prg"));
+        Action("ExportSlideshowAction")->trigger();
+
+        QCOMPARE(forms.dialogs.errors, QStringList());
+        QVERIFY(forms.dialogs.informations.isEmpty());
+        std::vector<runnable::Slide> slides;
+        for (const project::ProjectScreen& screen : made.Screens)
+            slides.push_back({.Set = &project::SetOf(made, screen), .Screen = &screen.Data});
+        QCOMPARE(FileBytes(folder.filePath("show.prg")), AsBytes(*runnable::BuildSlideshowPrg(slides)));
     }
 
     void slideshowRefusals_data()
