@@ -20,7 +20,7 @@
 
 namespace {
 
-ProjectDocument* benchEditor = nullptr;
+ProjectDocument* benchProject = nullptr;
 TMainForm* benchWindow = nullptr;
 
 constexpr TColor FillColor = RGB(12, 34, 56);
@@ -39,11 +39,11 @@ void LoadRandomSet()
 {
     charset::Bytes set{};
     Randomize(set);
-    BenchEditor().Set().Restore(set, "Untitled", {}, true);
+    BenchProject().Set().Restore(set, "Untitled", {}, true);
 }
 
 // Puts a screen in place the way a restored one is, without a step of the history.
-void LoadScreen(const screen::ScreenData& data) { BenchEditor().ScreenAt(0).Restore(data, true); }
+void LoadScreen(const screen::ScreenData& data) { BenchProject().ScreenAt(0).Restore(data, true); }
 
 void FillPicture(benchmark::State& state, int width, int height)
 {
@@ -92,7 +92,7 @@ void RedrawDesignerScreen(benchmark::State& state)
 void ScreenRedrawRandom(benchmark::State& state)
 {
     LoadRandomSet();
-    screen::ScreenData data = BenchEditor().ScreenAt(0).Data();
+    screen::ScreenData data = BenchProject().ScreenAt(0).Data();
     Randomize(data.ScreenCodes);
     Randomize(data.ColorCodes);
     LoadScreen(data);
@@ -103,7 +103,7 @@ void ScreenRedrawRandom(benchmark::State& state)
 void ScreenRedrawCleared(benchmark::State& state)
 {
     LoadRandomSet();
-    screen::ScreenData data = BenchEditor().ScreenAt(0).Data();
+    screen::ScreenData data = BenchProject().ScreenAt(0).Data();
     std::ranges::fill(data.ScreenCodes, 32);
     std::ranges::fill(data.ColorCodes, 0);
     LoadScreen(data);
@@ -128,7 +128,7 @@ void LargeScreenChangeRedraw(benchmark::State& state)
     const screen::Cell middle{screen::MaxSide / 2, screen::MaxSide / 2};
     std::uint8_t code = 0;
     for (auto _ : state) {
-        BenchEditor().Screen().ChangeCells("Place", {{middle, {++code, 1}}}, 1);
+        BenchProject().Screen().ChangeCells("Place", {{middle, {++code, 1}}}, 1);
         view.RedrawScreen();
         benchmark::ClobberMemory();
     }
@@ -150,9 +150,9 @@ void TileEditRedraw(benchmark::State& state)
     Randomize(map.Tiles);
     for (std::uint8_t& tile : map.Tiles)
         tile %= 64;
-    ProjectDocument& editor = BenchEditor();
-    editor.TileSet().Apply(set);
-    editor.InsertMap(1, "Level", map, screen::LookOf(screen::FreshScreen()));
+    ProjectDocument& project = BenchProject();
+    project.TileSet().Apply(set);
+    project.InsertMap(1, "Level", map, screen::LookOf(screen::FreshScreen()));
     TDesignerForm& designer = BenchMainWindow().Designer();
     for (const char* name : {"ScreenAcrossBar", "ScreenDownBar"}) {
         auto* bar = designer.findChild<QScrollBar*>(name);
@@ -163,11 +163,11 @@ void TileEditRedraw(benchmark::State& state)
                                (middle / tiles::SheetTilesAcross) * set.TileHeight};
     std::uint8_t code = 0;
     for (auto _ : state) {
-        editor.TileSheet().ChangeCells("Draw", {{onSheet, {++code, 1}}}, 1);
+        project.TileSheet().ChangeCells("Draw", {{onSheet, {++code, 1}}}, 1);
         benchmark::ClobberMemory();
     }
-    editor.RemoveScreen(1);
-    editor.TileSet().Apply({});
+    project.RemoveScreen(1);
+    project.TileSet().Apply({});
 }
 
 void ScreenFill(benchmark::State& state)
@@ -178,13 +178,13 @@ void ScreenFill(benchmark::State& state)
 
 }  // namespace
 
-ProjectDocument& BenchEditor() { return *benchEditor; }
+ProjectDocument& BenchProject() { return *benchProject; }
 
 TMainForm& BenchMainWindow() { return *benchWindow; }
 
-void UseForDrawing(ProjectDocument& editor, TMainForm& window)
+void UseForDrawing(ProjectDocument& project, TMainForm& window)
 {
-    benchEditor = &editor;
+    benchProject = &project;
     benchWindow = &window;
 }
 

@@ -5,6 +5,6 @@ class TMainForm;
 
 // The editor and main window the drawing benchmarks draw with, made by main() before
 // any benchmark runs.
-ProjectDocument& BenchEditor();
+ProjectDocument& BenchProject();
 TMainForm& BenchMainWindow();
-void UseForDrawing(ProjectDocument& editor, TMainForm& window);
+void UseForDrawing(ProjectDocument& project, TMainForm& window);

@@ -52,7 +52,7 @@ Session::ProgramSetUp::ProgramSetUp()
     InstallDialogs(MakeQtDialogs());
 }
 
-Session::Session() : window_(editor_) {}
+Session::Session() : window_(project_) {}
 
 void Session::Start(const QStringList& files)
 {

@@ -11,7 +11,7 @@ class Session {
 public:
     Session();
 
-    ::ProjectDocument& ProjectDocument() { return editor_; }
+    ::ProjectDocument& ProjectDocument() { return project_; }
     TMainForm& Window() { return window_; }
 
     // Shows the main window; once it is painted, offers the work of an editor that did
@@ -26,6 +26,6 @@ private:
     };
 
     ProgramSetUp setUp_;
-    ::ProjectDocument editor_;
+    ::ProjectDocument project_;
     TMainForm window_;
 };

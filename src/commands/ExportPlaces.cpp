@@ -9,29 +9,30 @@
 
 namespace exportplaces {
 
-QString ProjectFolder(const ProjectDocument& editor)
+QString ProjectFolder(const ProjectDocument& project)
 {
-    return WorkFolder(editor.HasProject() ? editor.ProjectPath() : QString(), editor.Screen().FilePath());
+    return WorkFolder(project.HasProject() ? project.ProjectPath() : QString(), project.Screen().FilePath());
 }
 
-QString ProjectStem(const ProjectDocument& editor, const QString& otherwise)
+QString ProjectStem(const ProjectDocument& project, const QString& otherwise)
 {
-    return editor.HasProject() && !editor.ProjectPath().isEmpty() ? QFileInfo(editor.ProjectPath()).completeBaseName()
-                                                                  : otherwise;
+    return project.HasProject() && !project.ProjectPath().isEmpty()
+        ? QFileInfo(project.ProjectPath()).completeBaseName()
+        : otherwise;
 }
 
-FileDialogSpec AtScreen(const ProjectDocument& editor, const FileDialogSpec& setup)
+FileDialogSpec AtScreen(const ProjectDocument& project, const FileDialogSpec& setup)
 {
-    const GridDocument& screen = editor.Screen();
-    const bool named = editor.HasProject() || screen.FilePath().isEmpty();
-    return StartingAt(setup, ProjectFolder(editor),
+    const GridDocument& screen = project.Screen();
+    const bool named = project.HasProject() || screen.FilePath().isEmpty();
+    return StartingAt(setup, ProjectFolder(project),
                       named ? screen.Name() : QFileInfo(screen.FilePath()).completeBaseName());
 }
 
-FileDialogSpec AtSet(const ProjectDocument& editor, const FileDialogSpec& setup)
+FileDialogSpec AtSet(const ProjectDocument& project, const FileDialogSpec& setup)
 {
-    const SetDocument& set = editor.Set();
-    return StartingAt(setup, WorkFolder(editor.HasProject() ? editor.ProjectPath() : QString(), set.Path()),
+    const SetDocument& set = project.Set();
+    return StartingAt(setup, WorkFolder(project.HasProject() ? project.ProjectPath() : QString(), set.Path()),
                       QFileInfo(set.Name()).completeBaseName());
 }
 

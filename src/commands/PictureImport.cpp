@@ -138,7 +138,7 @@ void ImportImage(const CommandContext& context)
     if (!imported)
         return;
     RememberImportSettings(imported->Settings);
-    ProjectDocument& editor = context.Documents;
+    ProjectDocument& project = context.Documents;
     if (screen->IsModified() &&
         !CurrentDialogs().Confirm(context.Window, "The screen is not saved. Replace it with the picture?"))
         return;
@@ -150,14 +150,14 @@ void ImportImage(const CommandContext& context)
             ImportIntoUnused(context, *screen, imported->Result);
         return;
     }
-    if (editor.Set().IsModified() &&
+    if (project.Set().IsModified() &&
         !CurrentDialogs().Confirm(context.Window,
                                   "The character set is not saved. Replace it with the picture's characters?"))
         return;
     context.EndGestures();
     // One step of the screen's history takes back the picture's characters and the
     // screen's size too.
-    screen->ChangeWithSet("Import image", imported->Result.Screen, editor.Set(), imported->Result.Set);
+    screen->ChangeWithSet("Import image", imported->Result.Screen, project.Set(), imported->Result.Set);
 }
 
 }  // namespace pictureimport

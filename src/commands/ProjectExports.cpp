@@ -9,8 +9,8 @@
 #include "core/formats/PetmateWriter.h"
 #include "core/formats/TiledFiles.h"
 #include "core/render/ScreenPicture.h"
-#include "document/EditorProject.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectFiling.h"
 #include "document/ViewState.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
@@ -35,11 +35,11 @@ const FileDialogSpec ExportMapCDialog = FormatDialog(formats::Format::C, "Export
 const FileDialogSpec ExportTiledDialog = FormatDialog(formats::Format::Tiled, "Export as Tiled map");
 const FileDialogSpec ExportPetmateDialog = FormatDialog(formats::Format::Petmate, "Export as Petmate workspace");
 
-std::vector<std::string> ScreenNames(const ProjectDocument& editor)
+std::vector<std::string> ScreenNames(const ProjectDocument& project)
 {
     std::vector<std::string> names;
-    for (int index = 0; index < editor.ScreenCount(); ++index)
-        names.push_back(editor.ScreenAt(index).Name().toStdString());
+    for (int index = 0; index < project.ScreenCount(); ++index)
+        names.push_back(project.ScreenAt(index).Name().toStdString());
     return names;
 }
 
@@ -52,10 +52,10 @@ std::span<const std::uint8_t> BytesOf(const std::string& text)
 
 void ExportAllScreens(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     context.EndGestures();
     const std::optional<QString> folder = CurrentDialogs().ChooseFolder(context.Window, "Export all screens to folder",
-                                                                        exportplaces::ProjectFolder(editor));
+                                                                        exportplaces::ProjectFolder(project));
     if (!folder)
         return;
     const std::optional<asmsource::Assembler> assembler = ChooseAssembler(context.Window);
@@ -64,42 +64,42 @@ void ExportAllScreens(const CommandContext& context)
     const std::optional<int> scale = AskPictureScale(context.Window, "PNG images of all screens");
     if (!scale)
         return;
-    const std::vector<std::string> names = ScreenNames(editor);
+    const std::vector<std::string> names = ScreenNames(project);
     const std::vector<std::string> stems = exportnames::FileStems(names);
     const std::vector<std::string> labels = exportnames::Labels(names);
     std::vector<asmsource::LabelledScreen> labelled;
-    for (int index = 0; index < editor.ScreenCount(); ++index)
-        labelled.push_back({labels[std::size_t(index)], &editor.ScreenAt(index).Data()});
+    for (int index = 0; index < project.ScreenCount(); ++index)
+        labelled.push_back({labels[std::size_t(index)], &project.ScreenAt(index).Data()});
     const QDir into(*folder);
     const std::string_view extension = formats::FormatOf(formats::Format::Asm).Extensions.front();
-    const QString sourceName = exportplaces::ProjectStem(editor, "screens") + "." +
+    const QString sourceName = exportplaces::ProjectStem(project, "screens") + "." +
         QString::fromUtf8(extension.data(), qsizetype(extension.size()));
     const bool written = RunFileCommand(context.Window, [&] {
-        for (int index = 0; index < editor.ScreenCount(); ++index)
+        for (int index = 0; index < project.ScreenCount(); ++index)
             WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
-                                png::EncodePng(screenpicture::RenderScreen(editor.ScreenAt(index).Data(),
-                                                                           editor.SetOfScreen(index).Bytes(), *scale,
+                                png::EncodePng(screenpicture::RenderScreen(project.ScreenAt(index).Data(),
+                                                                           project.SetOfScreen(index).Bytes(), *scale,
                                                                            context.View.Colors())));
         WriteFileAtomically(into.filePath(sourceName), BytesOf(asmsource::BuildScreensSource(*assembler, labelled)));
     });
     if (written)
-        CurrentDialogs().Inform(
-            context.Window,
-            QString("%1 written to %2: a PNG picture of each and the assembler source %3.")
-                .arg(editor.ScreenCount() == 1 ? QString("1 screen") : QString("%1 screens").arg(editor.ScreenCount()),
-                     QDir::toNativeSeparators(*folder), sourceName));
+        CurrentDialogs().Inform(context.Window,
+                                QString("%1 written to %2: a PNG picture of each and the assembler source %3.")
+                                    .arg(project.ScreenCount() == 1 ? QString("1 screen")
+                                                                    : QString("%1 screens").arg(project.ScreenCount()),
+                                         QDir::toNativeSeparators(*folder), sourceName));
 }
 
 void ExportSlideshow(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     context.EndGestures();
     std::vector<runnable::Slide> shown;
     QStringList skipped;
-    for (int index = 0; index < editor.ScreenCount(); ++index) {
-        const ScreenDocument& screen = editor.ScreenAt(index);
+    for (int index = 0; index < project.ScreenCount(); ++index) {
+        const ScreenDocument& screen = project.ScreenAt(index);
         if (screen.Data().IsMachineSize())
-            shown.push_back({.Set = &editor.SetOfScreen(index).Bytes(), .Screen = &screen.Data()});
+            shown.push_back({.Set = &project.SetOfScreen(index).Bytes(), .Screen = &screen.Data()});
         else
             skipped << QString("%1 (%2 × %3)").arg(screen.Name()).arg(screen.Data().Width).arg(screen.Data().Height);
     }
@@ -114,8 +114,8 @@ void ExportSlideshow(const CommandContext& context)
         CurrentDialogs().Error(context.Window, QString::fromStdString(program.error()) + " Nothing was written.");
         return;
     }
-    const FileDialogSpec dialog = StartingAt(ExportSlideshowDialog, exportplaces::ProjectFolder(editor),
-                                             exportplaces::ProjectStem(editor, "slideshow"));
+    const FileDialogSpec dialog = StartingAt(ExportSlideshowDialog, exportplaces::ProjectFolder(project),
+                                             exportplaces::ProjectStem(project, "slideshow"));
     if (exportplaces::SaveBytes(context, dialog, *program) && !skipped.isEmpty())
         CurrentDialogs().Inform(context.Window,
                                 QString("The slideshow shows %1 screens of 40 × 25. It skips the screens of other "
@@ -126,9 +126,9 @@ void ExportSlideshow(const CommandContext& context)
 
 void ExportMap(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     context.EndGestures();
-    const GridDocument& screen = editor.Screen();
+    const GridDocument& screen = project.Screen();
     const std::optional<tiles::TileMap> map = screen.Map();
     if (!map) {
         CurrentDialogs().Error(context.Window,
@@ -136,17 +136,17 @@ void ExportMap(const CommandContext& context)
                                "Tiles > New map... first.");
         return;
     }
-    const mapexport::MapSource source{editor.Set().Bytes(), editor.Tiles(), *map, screen.Look().Display.Mode};
+    const mapexport::MapSource source{project.Set().Bytes(), project.Tiles(), *map, screen.Look().Display.Mode};
     const std::optional<MapExportChoice> choice =
         CurrentDialogs().AskMapExport(context.Window, source, RememberedMapExport());
     if (!choice)
         return;
     RememberMapExport(*choice);
     const std::optional<QString> path = choice->Output == MapOutput::RawFiles
-        ? CurrentDialogs().ChooseFolder(context.Window, "Export map to folder", exportplaces::ProjectFolder(editor))
+        ? CurrentDialogs().ChooseFolder(context.Window, "Export map to folder", exportplaces::ProjectFolder(project))
         : CurrentDialogs().SaveFile(
               context.Window,
-              exportplaces::AtScreen(editor,
+              exportplaces::AtScreen(project,
                                      choice->Output == MapOutput::CSource ? ExportMapCDialog : ExportMapSourceDialog));
     if (path)
         RunFileCommand(context.Window, [&] { WriteMapExport(*choice, source, *path); });
@@ -154,10 +154,10 @@ void ExportMap(const CommandContext& context)
 
 void ExportTiledMap(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     context.EndGestures();
     const std::optional<QString> path =
-        CurrentDialogs().SaveFile(context.Window, exportplaces::AtScreen(editor, ExportTiledDialog));
+        CurrentDialogs().SaveFile(context.Window, exportplaces::AtScreen(project, ExportTiledDialog));
     if (!path)
         return;
     // The tile set and its picture go beside the map, named after it.
@@ -166,8 +166,8 @@ void ExportTiledMap(const CommandContext& context)
     const QString tileset = map.completeBaseName() + (json ? ".tsj" : ".tsx");
     const QString picture = map.completeBaseName() + ".png";
     const tiled::Files files =
-        tiled::WriteTiled(editorproject::ProjectOf(editor), std::size_t(editor.CurrentScreen()),
-                          {editor.Screen().Name().toStdString(), tileset.toStdString(), picture.toStdString()},
+        tiled::WriteTiled(projectfiling::ProjectOf(project), std::size_t(project.CurrentScreen()),
+                          {project.Screen().Name().toStdString(), tileset.toStdString(), picture.toStdString()},
                           json ? tiled::Encoding::Json : tiled::Encoding::Xml, context.View.Colors());
     RunFileCommand(context.Window, [&] {
         WriteFileAtomically(*path, BytesOf(files.Map));
@@ -178,15 +178,15 @@ void ExportTiledMap(const CommandContext& context)
 
 void ExportPetmateWorkspace(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     context.EndGestures();
-    const Result<petmate::WrittenWorkspace> workspace = petmate::WriteWorkspace(editorproject::ProjectOf(editor));
+    const Result<petmate::WrittenWorkspace> workspace = petmate::WriteWorkspace(projectfiling::ProjectOf(project));
     if (!workspace) {
         CurrentDialogs().Error(context.Window, QString::fromStdString(workspace.error()));
         return;
     }
-    const FileDialogSpec dialog = StartingAt(ExportPetmateDialog, exportplaces::ProjectFolder(editor),
-                                             exportplaces::ProjectStem(editor, "screens"));
+    const FileDialogSpec dialog = StartingAt(ExportPetmateDialog, exportplaces::ProjectFolder(project),
+                                             exportplaces::ProjectStem(project, "screens"));
     if (exportplaces::SaveBytes(context, dialog, workspace->Bytes) && !workspace->LeftOut.empty())
         CurrentDialogs().Inform(context.Window, QString::fromStdString(workspace->LeftOut));
 }

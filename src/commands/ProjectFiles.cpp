@@ -7,8 +7,8 @@
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ProjectImport.h"
 #include "core/formats/VChar64File.h"
-#include "document/EditorProject.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectFiling.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBox.h"
 #include "platform/FileIO.h"
@@ -52,7 +52,7 @@ bool WriteProject(const CommandContext& context, const QString& path)
 {
     context.EndGestures();
     if (!RunFileCommand(context.Window, [&] {
-            WriteFileAtomically(path, project::WriteProject(editorproject::ProjectOf(context.Documents)));
+            WriteFileAtomically(path, project::WriteProject(projectfiling::ProjectOf(context.Documents)));
         }))
         return false;
     context.Documents.MarkProjectSaved(path);
@@ -65,9 +65,9 @@ bool WriteProject(const CommandContext& context, const QString& path)
 bool MayReplace(const CommandContext& context)
 {
     context.EndGestures();
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     const bool unsaved =
-        editor.HasProject() ? editor.ProjectModified() : editor.Set().IsModified() || editor.Screen().IsModified();
+        project.HasProject() ? project.ProjectModified() : project.Set().IsModified() || project.Screen().IsModified();
     return !unsaved || CurrentDialogs().Confirm(context.Window, "Current work is not saved. Continue?");
 }
 
@@ -76,12 +76,12 @@ bool MayReplace(const CommandContext& context)
 void New(const CommandContext& context)
 {
     context.EndGestures();
-    ProjectDocument& editor = context.Documents;
-    if (editor.HasProject() && editor.ProjectModified() &&
+    ProjectDocument& project = context.Documents;
+    if (project.HasProject() && project.ProjectModified() &&
         !CurrentDialogs().Confirm(context.Window, "Current work is not saved. Continue?"))
         return;
-    editor.KeepOnlyCurrentScreen();
-    editor.StartProject();
+    project.KeepOnlyCurrentScreen();
+    project.StartProject();
 }
 
 void Open(const CommandContext& context)
@@ -101,10 +101,10 @@ bool OpenFile(const CommandContext& context, const QString& path)
             const std::vector<std::uint8_t> file = ReadFilePrefix(path, formats::LargestFile + 1);
             if (file.size() > formats::LargestFile)
                 throw FileFormatError("The file is larger than 64 MiB, too large for a project");
-            read = ReadProjectOf(kind, path, file, editorproject::ProjectOf(context.Documents));
+            read = ReadProjectOf(kind, path, file, projectfiling::ProjectOf(context.Documents));
         }))
         return false;
-    editorproject::LoadProject(context.Documents, read.Project, foreign ? QString() : path);
+    projectfiling::LoadProject(context.Documents, read.Project, foreign ? QString() : path);
     // Another editor's file is no project file: Save project asks where the project goes.
     if (foreign)
         context.Documents.StartProject();
@@ -138,12 +138,12 @@ bool SaveAs(const CommandContext& context)
 void Close(const CommandContext& context)
 {
     context.EndGestures();
-    ProjectDocument& editor = context.Documents;
-    if (editor.ScreensModified() &&
+    ProjectDocument& project = context.Documents;
+    if (project.ScreensModified() &&
         !CurrentDialogs().Confirm(context.Window, "The project is not saved. Close it anyway?"))
         return;
-    editor.KeepOnlyCurrentScreen();
-    editor.EndProject();
+    project.KeepOnlyCurrentScreen();
+    project.EndProject();
 }
 
 }  // namespace projectfiles

@@ -29,17 +29,17 @@ const FileDialogSpec ExportCDialog = FormatDialog(formats::Format::C, "Export sc
 // there is none.
 std::optional<std::vector<std::uint8_t>> RunnableProgram(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
-    const GridDocument& screen = editor.Screen();
+    const ProjectDocument& project = context.Documents;
+    const GridDocument& screen = project.Screen();
     const std::optional<tiles::TileMap> map = screen.Map();
     if (!map) {
         if (!screenchecks::FitsMachineScreen(context, "the runnable program"))
             return std::nullopt;
-        return runnable::BuildRunnablePrg(editor.Set().Bytes(), screen.ShownCells());
+        return runnable::BuildRunnablePrg(project.Set().Bytes(), screen.ShownCells());
     }
     const screen::Look look = screen.Look();
     const Result<std::vector<std::uint8_t>> program =
-        runnable::BuildMapViewerPrg(editor.Set().Bytes(), editor.Tiles(), *map, look.BackColor, look.Display);
+        runnable::BuildMapViewerPrg(project.Set().Bytes(), project.Tiles(), *map, look.BackColor, look.Display);
     if (!program) {
         CurrentDialogs().Error(context.Window, QString::fromStdString(program.error()));
         return std::nullopt;
@@ -63,11 +63,11 @@ void ExportRunnable(const CommandContext& context)
 
 void ExportAssembler(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     ExportAssemblerSource(
-        context.Window, [&](const FileDialogSpec& setup) { return exportplaces::AtScreen(editor, setup); },
+        context.Window, [&](const FileDialogSpec& setup) { return exportplaces::AtScreen(project, setup); },
         [&](asmsource::Assembler assembler) {
-            return asmsource::BuildScreenSource(assembler, editor.Screen().ShownCells());
+            return asmsource::BuildScreenSource(assembler, project.Screen().ShownCells());
         });
 }
 
@@ -86,19 +86,19 @@ void RunInEmulator(const CommandContext& context)
 
 void ExportPng(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     if (const std::optional<int> scale = AskPictureScale(context.Window, "PNG image"))
         SavePicture(context,
-                    screenpicture::RenderScreen(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale,
+                    screenpicture::RenderScreen(project.Screen().ShownCells(), project.Set().Bytes(), *scale,
                                                 context.View.Colors()));
 }
 
 void ExportPngWithBorder(const CommandContext& context)
 {
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     if (const std::optional<int> scale = AskPictureScale(context.Window, "PNG image with border"))
         SavePicture(context,
-                    screenpicture::RenderScreenWithBorder(editor.Screen().ShownCells(), editor.Set().Bytes(), *scale,
+                    screenpicture::RenderScreenWithBorder(project.Screen().ShownCells(), project.Set().Bytes(), *scale,
                                                           render::FlashPhase::On, context.View.Colors()));
 }
 

@@ -87,11 +87,11 @@ void ExportAssembler(const CommandContext& context)
     const std::optional<std::uint16_t> address = CheckedExportAddress(context);
     if (!address)
         return;
-    const ProjectDocument& editor = context.Documents;
+    const ProjectDocument& project = context.Documents;
     ExportAssemblerSource(
-        context.Window, [&](const FileDialogSpec& setup) { return exportplaces::AtSet(editor, setup); },
+        context.Window, [&](const FileDialogSpec& setup) { return exportplaces::AtSet(project, setup); },
         [&](asmsource::Assembler assembler) {
-            return asmsource::BuildCharSetSource(assembler, editor.Set().Bytes(), *address);
+            return asmsource::BuildCharSetSource(assembler, project.Set().Bytes(), *address);
         });
 }
 

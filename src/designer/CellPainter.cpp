@@ -20,9 +20,9 @@ constexpr TColor TileEdgeGrey = RGB(128, 128, 128);
 
 }  // namespace
 
-CellPainter::CellPainter(const ProjectDocument& editor, const ViewState& viewState, const Viewport& viewport,
+CellPainter::CellPainter(const ProjectDocument& project, const ViewState& viewState, const Viewport& viewport,
                          Picture* screen, Picture* cell)
-    : editor_(editor), viewState_(viewState), viewport_(viewport), screenImage_(screen), cellImage_(cell),
+    : project_(project), viewState_(viewState), viewport_(viewport), screenImage_(screen), cellImage_(cell),
       zoomedCell_(cellpixels::CellSide(cellpixels::DefaultZoom), cellpixels::CellSide(cellpixels::DefaultZoom))
 {}
 
@@ -35,7 +35,7 @@ void CellPainter::FollowZoom()
 void CellPainter::Draw(screen::Cell cell, screentools::Content content, render::FlashPhase phase)
 {
     const QPoint at = viewport_.CornerOf(cell);
-    const GridDocument& grid = editor_.Screen();
+    const GridDocument& grid = project_.Screen();
     const screen::DisplaySettings display = grid.Look().Display;
     // The background and the display are not compared, so whoever changes them empties
     // the cache first.
@@ -46,7 +46,7 @@ void CellPainter::Draw(screen::Cell cell, screentools::Content content, render::
         const palette::PaletteTable& colors = viewState_.Colors();
         const TColor background = grid.ShownBackground(colors);
         const auto drawInto = [&](Canvas& canvas, int zoom) {
-            render::DrawCode(canvas.RenderTarget(), 0, 0, editor_.Set().Bytes(), content.Code, content.Color, display,
+            render::DrawCode(canvas.RenderTarget(), 0, 0, project_.Set().Bytes(), content.Code, content.Color, display,
                              background, zoom, phase, colors);
         };
         drawInto(cellImage_->canvas(), cellpixels::DefaultZoom);
@@ -67,7 +67,7 @@ void CellPainter::Draw(screen::Cell cell, screentools::Content content, render::
 // shows on cells of any colour.
 void CellPainter::DrawMaterial(std::uint8_t code, QPoint at)
 {
-    const int material = editor_.Tiles().Materials[code];
+    const int material = project_.Tiles().Materials[code];
     if (material == 0)
         return;
     Canvas& canvas = screenImage_->canvas();

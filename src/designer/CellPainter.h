@@ -22,7 +22,7 @@ class Viewport;
 class CellPainter {
 public:
     // `cell` is the picture a cell is drawn in at the default zoom before it is copied.
-    CellPainter(const ProjectDocument& editor, const ViewState& viewState, const Viewport& viewport, Picture* screen,
+    CellPainter(const ProjectDocument& project, const ViewState& viewState, const Viewport& viewport, Picture* screen,
                 Picture* cell);
 
     void Draw(screen::Cell cell, screentools::Content content, render::FlashPhase phase);
@@ -52,7 +52,7 @@ private:
     // The material of the cell's character written over its top-left corner; none for 0.
     void DrawMaterial(std::uint8_t code, QPoint at);
 
-    const ProjectDocument& editor_;
+    const ProjectDocument& project_;
     const ViewState& viewState_;
     const Viewport& viewport_;
     Picture* screenImage_;

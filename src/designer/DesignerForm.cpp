@@ -25,18 +25,18 @@
 
 #include <algorithm>
 
-TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), editor_(editor), viewState_(viewState), placing_(editor),
-      tools_(new tools::ToolBox(editor, placing_, this)), commands_{editor, viewState, this,
-                                                                    [this] { tools_->Interrupt(); }}
+TDesignerForm::TDesignerForm(ProjectDocument& project, ViewState& viewState, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), project_(project), viewState_(viewState), placing_(project),
+      tools_(new tools::ToolBox(project, placing_, this)), commands_{project, viewState, this,
+                                                                     [this] { tools_->Interrupt(); }}
 {
     ui_.SetUpUi(this);
     viewport_ = new Viewport(ui_.ScreenImage, ui_.ScreenAcrossBar, ui_.ScreenDownBar);
-    view_ = new ScreenView(editor_, viewState_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
-    new ScreenCommands(editor_, placing_, ui_, this);
-    new ScreenList(editor_, viewState_, this);
-    new TileCommands(editor_, viewState_, placing_, ui_, *tools_, this);
-    new RegionCommands(editor_, placing_, ui_, *tools_, this);
+    view_ = new ScreenView(project_, viewState_, *tools_, {ui_.ScreenImage, viewport_, ui_.CurrentCharImage}, this);
+    new ScreenCommands(project_, placing_, ui_, this);
+    new ScreenList(project_, viewState_, this);
+    new TileCommands(project_, viewState_, placing_, ui_, *tools_, this);
+    new RegionCommands(project_, placing_, ui_, *tools_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
     connect(ui_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });
@@ -45,19 +45,19 @@ TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWid
             this,
             formstyle::AboutText("Screen Designer V1.0", "Lays out 40x25 text screens from the set of Mosaikon V2.0."));
     });
-    editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+    project_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
         connect(&screen, &GridDocument::stateChanged, context, [this] { ShowTitle(); });
         connect(&screen, &GridDocument::backgroundChanged, context, [this] { ShowTools(); });
         connect(&screen, &GridDocument::nameChanged, context, [this] { ShowTitle(); });
     });
-    connect(&editor_, &ProjectDocument::projectChanged, this, &TDesignerForm::ShowTitle);
-    connect(&editor_, &ProjectDocument::screenStateChanged, this, &TDesignerForm::ShowTitle);
-    connect(&editor_, &ProjectDocument::currentScreenChanged, this, [this] {
+    connect(&project_, &ProjectDocument::projectChanged, this, &TDesignerForm::ShowTitle);
+    connect(&project_, &ProjectDocument::screenStateChanged, this, &TDesignerForm::ShowTitle);
+    connect(&project_, &ProjectDocument::currentScreenChanged, this, [this] {
         tools_->Interrupt();
         ShowTitle();
         ShowTools();
     });
-    editor_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+    project_.FollowSet(this, [this](SetDocument& set, QObject* context) {
         connect(&set, &SetDocument::stateChanged, context, [this] { ShowTitle(); });
         connect(&set, &SetDocument::charactersChanged, context, [this] {
             if (isVisible())
@@ -72,7 +72,7 @@ TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWid
         ShowModes();
     });
     // Beside a map the pictures show tiles, drawn again when one they show was changed.
-    connect(&editor_.TileSet(), &TilesDocument::tilesChanged, this, [this](const std::vector<int>& changed) {
+    connect(&project_.TileSet(), &TilesDocument::tilesChanged, this, [this](const std::vector<int>& changed) {
         const auto shown = [this](int tile) {
             return tile == placing_.LeftChar() || tile == placing_.RightChar() ||
                 (tile >= placing_.KeySetStart() && tile < placing_.KeySetStart() + PlacingState::CharsPerKeySet);
@@ -81,7 +81,7 @@ TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWid
             ((chooser_ && chooser_->isVisible()) || std::ranges::any_of(changed, shown)))
             ShowTools();
     });
-    connect(&editor_.TileSet(), &TilesDocument::tileSizeChanged, this, [this] {
+    connect(&project_.TileSet(), &TilesDocument::tileSizeChanged, this, [this] {
         if (isVisible() && placing_.PlacesTiles())
             ShowTools();
     });
@@ -97,7 +97,7 @@ TDesignerForm::TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWid
     palettemenu::AddColoursMenu(view, viewState_);
     ConnectModes();
     ConnectView();
-    new DesignerStatus(editor_, *tools_, *view_, ui_, modeUi_.CellKindPanel, this);
+    new DesignerStatus(project_, *tools_, *view_, ui_, modeUi_.CellKindPanel, this);
     ShowTitle();
 }
 
@@ -134,11 +134,11 @@ void TDesignerForm::hideEvent(QHideEvent* event)
 
 void TDesignerForm::ShowTitle()
 {
-    const GridDocument& screen = editor_.Screen();
+    const GridDocument& screen = project_.Screen();
     // The tile sheet is named as a screen of the project is, the tiles being the project's.
-    if (editor_.HasProject() || editor_.EditsTiles()) {
-        setWindowTitle("Screen designer - " + editor_.ProjectName() + ": " + screen.Name() +
-                       (editor_.ProjectModified() ? " *" : ""));
+    if (project_.HasProject() || project_.EditsTiles()) {
+        setWindowTitle("Screen designer - " + project_.ProjectName() + ": " + screen.Name() +
+                       (project_.ProjectModified() ? " *" : ""));
         return;
     }
     const QString name = screen.FilePath().isEmpty() ? "Untitled" : QFileInfo(screen.FilePath()).fileName();
@@ -150,13 +150,13 @@ void TDesignerForm::ShowTitle()
 // and on a map each shows a tile as the map does.
 void TDesignerForm::ShowTools()
 {
-    const charset::Bytes& set = editor_.Set().Bytes();
-    const screen::DisplaySettings display = editor_.Screen().Look().Display;
+    const charset::Bytes& set = project_.Set().Bytes();
+    const screen::DisplaySettings display = project_.Screen().Look().Display;
     const palette::PaletteTable& colors = viewState_.Colors();
-    const TColor background = editor_.Screen().ShownBackground(colors);
+    const TColor background = project_.Screen().ShownBackground(colors);
     const auto drawRun = [&](Picture* picture, int first, int count) {
         if (placing_.PlacesTiles())
-            characterpictures::DrawTileRun(picture->canvas(), editor_.Tiles(), set, first, count,
+            characterpictures::DrawTileRun(picture->canvas(), project_.Tiles(), set, first, count,
                                            {display, background, colors});
         else if (display.Mode == screen::DisplayMode::Standard)
             characterpictures::DrawRun(picture->canvas(), set, first, count, viewState_.Ink(), viewState_.Background());

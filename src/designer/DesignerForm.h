@@ -28,7 +28,7 @@ class ToolBox;
 class TDesignerForm : public QMainWindow {
     Q_OBJECT
 public:
-    TDesignerForm(ProjectDocument& editor, ViewState& viewState, QWidget* parent);
+    TDesignerForm(ProjectDocument& project, ViewState& viewState, QWidget* parent);
 
     // What the tools place, which lives as long as the designer.
     PlacingState& Placing() { return placing_; }
@@ -78,7 +78,7 @@ private:
     // The File menu's commands (DesignerFiles).
     void ConnectFiles();
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     ViewState& viewState_;
     PlacingState placing_;
     DesignerFormUi ui_;

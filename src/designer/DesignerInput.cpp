@@ -30,7 +30,7 @@ void TDesignerForm::ConnectInput()
     connect(ui_.ClearWithSpacesButton, &QToolButton::clicked, this, [this] { ClearScreen(32); });
     connect(ui_.ClearWithZerosButton, &QToolButton::clicked, this, [this] { ClearScreen(0); });
     connect(ui_.ChooseCharactersAction, &QAction::triggered, this, &TDesignerForm::ChooseCharacters);
-    editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+    project_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
         ConnectHistory(
             screen.History(), ui_.UndoAction, ui_.RedoAction, [this] { tools_->Interrupt(); }, context);
     });
@@ -39,7 +39,7 @@ void TDesignerForm::ConnectInput()
 void TDesignerForm::ChooseCharacters()
 {
     if (!chooser_) {
-        chooser_ = new TChooserForm(editor_, viewState_, placing_, this);
+        chooser_ = new TChooserForm(project_, viewState_, placing_, this);
         // The left pick also brings its keyboard set, so F1..F8 reach its neighbours.
         connect(chooser_, &TChooserForm::picked, this, [this](Qt::MouseButton button, int character) {
             if (button == Qt::RightButton) {
@@ -66,18 +66,18 @@ void TDesignerForm::ChrColorPanelClick()
 void TDesignerForm::BackColorPanelClick()
 {
     const std::optional<int> picked =
-        CurrentDialogs().PickPaletteColor(this, editor_.Screen().Look().BackColor, viewState_.Colors());
+        CurrentDialogs().PickPaletteColor(this, project_.Screen().Look().BackColor, viewState_.Colors());
     if (!picked)
         return;
     tools_->Interrupt();
-    screen::Look after = editor_.Screen().Look();
+    screen::Look after = project_.Screen().Look();
     screen::SetBackColor(after, static_cast<std::uint8_t>(*picked & 0xFF));
-    editor_.Screen().ChangeLook("Background color", after, true);
+    project_.Screen().ChangeLook("Background color", after, true);
 }
 
 void TDesignerForm::ClearScreen(std::uint8_t fill)
 {
-    WholeGridEdits* const edits = editor_.Screen().WholeEdits();
+    WholeGridEdits* const edits = project_.Screen().WholeEdits();
     if (!edits || !CurrentDialogs().Confirm(this, "Are you sure?"))
         return;
     tools_->Interrupt();

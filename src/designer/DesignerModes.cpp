@@ -44,10 +44,10 @@ void TDesignerForm::ConnectModes()
     connect(modeUi_.MulticolourCellsAction, &QAction::toggled, this,
             [this](bool on) { placing_.SetPlaceMulticolour(on); });
     // The menu follows every change of the display, undo and Open included.
-    editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+    project_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
         connect(&screen, &GridDocument::backgroundChanged, context, [this] { ShowModes(); });
     });
-    connect(&editor_, &ProjectDocument::currentScreenChanged, this, &TDesignerForm::ShowModes);
+    connect(&project_, &ProjectDocument::currentScreenChanged, this, &TDesignerForm::ShowModes);
     modeUi_.FlashingAction->setStatusTip("Cells placed from now on flash, in the modes that flash");
     modeUi_.MulticolourCellsAction->setStatusTip("Cells placed from now on in Multicolour mode are multicolour cells");
     ui_.AddToToolBar(modeUi_.ModeMenu, {modeUi_.FlashingAction, modeUi_.MulticolourCellsAction});
@@ -57,26 +57,26 @@ void TDesignerForm::ConnectModes()
 void TDesignerForm::ChooseMode(DisplayMode mode)
 {
     tools_->Interrupt();
-    screen::Look after = editor_.Screen().Look();
+    screen::Look after = project_.Screen().Look();
     after.Display.Mode = mode;
-    editor_.Screen().ChangeLook(modeUi_.ModeActions[std::size_t(mode)]->iconText(), after, false);
+    project_.Screen().ChangeLook(modeUi_.ModeActions[std::size_t(mode)]->iconText(), after, false);
 }
 
 void TDesignerForm::PickDisplayColor(QAction* item, std::uint8_t screen::DisplaySettings::*color)
 {
-    const screen::DisplaySettings display = editor_.Screen().Look().Display;
+    const screen::DisplaySettings display = project_.Screen().Look().Display;
     const std::optional<int> picked = CurrentDialogs().PickPaletteColor(this, display.*color, viewState_.Colors());
     if (!picked)
         return;
     tools_->Interrupt();
-    screen::Look after = editor_.Screen().Look();
+    screen::Look after = project_.Screen().Look();
     after.Display.*color = static_cast<std::uint8_t>(*picked & (palette::PaletteSize - 1));
-    editor_.Screen().ChangeLook(item->iconText(), after, false);
+    project_.Screen().ChangeLook(item->iconText(), after, false);
 }
 
 void TDesignerForm::ShowModes()
 {
-    const screen::DisplaySettings display = editor_.Screen().Look().Display;
+    const screen::DisplaySettings display = project_.Screen().Look().Display;
     modeUi_.ModeActions[std::size_t(display.Mode)]->setChecked(true);
     const bool multicolour = display.Mode == DisplayMode::Multicolour;
     const bool extended = display.Mode == DisplayMode::ExtendedBackground;

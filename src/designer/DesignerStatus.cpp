@@ -11,9 +11,9 @@
 #include <QMainWindow>
 #include <QStatusTipEvent>
 
-DesignerStatus::DesignerStatus(const ProjectDocument& editor, const tools::ToolBox& tools, const ScreenView& view,
+DesignerStatus::DesignerStatus(const ProjectDocument& project, const tools::ToolBox& tools, const ScreenView& view,
                                const DesignerFormUi& ui, QLabel* cellKindPanel, QMainWindow* window)
-    : QObject(window), editor_(editor), tools_(tools), view_(view), ui_(ui), cellKindPanel_(cellKindPanel)
+    : QObject(window), project_(project), tools_(tools), view_(view), ui_(ui), cellKindPanel_(cellKindPanel)
 {
     connect(&view_, &ScreenView::hoveredChanged, this, &DesignerStatus::ShowHoveredCell);
     connect(&tools_, &tools::ToolBox::stateChanged, this, &DesignerStatus::ShowToolStatus);
@@ -35,7 +35,7 @@ bool DesignerStatus::eventFilter(QObject* watched, QEvent* event)
 // On a map and on the tile sheet the last panel, which has room, names the tile too.
 void DesignerStatus::ShowHoveredCell()
 {
-    const GridDocument& screen = editor_.Screen();
+    const GridDocument& screen = project_.Screen();
     const screen::Cell cell = view_.HoveredShownCell();
     const screentools::Content content = screen.Shown().At(cell);
     ui_.StatusPanels[0]->setText(QString("X: %1    Y: %2").arg(cell.Column).arg(cell.Row));

@@ -18,7 +18,7 @@ class ToolBox;
 class DesignerStatus : public QObject {
     Q_OBJECT
 public:
-    DesignerStatus(const ProjectDocument& editor, const tools::ToolBox& tools, const ScreenView& view,
+    DesignerStatus(const ProjectDocument& project, const tools::ToolBox& tools, const ScreenView& view,
                    const DesignerFormUi& ui, QLabel* cellKindPanel, QMainWindow* window);
 
 protected:
@@ -28,7 +28,7 @@ private:
     void ShowHoveredCell();
     void ShowToolStatus();
 
-    const ProjectDocument& editor_;
+    const ProjectDocument& project_;
     const tools::ToolBox& tools_;
     const ScreenView& view_;
     const DesignerFormUi& ui_;

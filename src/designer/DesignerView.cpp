@@ -35,7 +35,7 @@ void TDesignerForm::ShowZoom(int zoom)
 // A grid of tiles is resized in tiles.
 void TDesignerForm::ResizeScreen()
 {
-    GridDocument& screen = editor_.Screen();
+    GridDocument& screen = project_.Screen();
     WholeGridEdits* const edits = screen.WholeEdits();
     if (!edits)
         return;
@@ -52,9 +52,9 @@ void TDesignerForm::ResizeScreen()
 void TDesignerForm::OptimiseCharacters()
 {
     // The tiles hold characters too, and maps hold tile numbers where screens hold cells.
-    if (editor_.Tiles().TileCount() > 0 || !editor_.Screen().OwnCells() ||
-        std::ranges::any_of(std::views::iota(0, editor_.ScreenCount()),
-                            [this](int i) { return !editor_.ScreenAt(i).OwnCells(); })) {
+    if (project_.Tiles().TileCount() > 0 || !project_.Screen().OwnCells() ||
+        std::ranges::any_of(std::views::iota(0, project_.ScreenCount()),
+                            [this](int i) { return !project_.ScreenAt(i).OwnCells(); })) {
         CurrentDialogs().Error(this,
                                "Optimise characters renumbers the characters of screens only, and this project "
                                "has tiles or maps that would keep the old ones.");
@@ -65,28 +65,28 @@ void TDesignerForm::OptimiseCharacters()
         return;
     std::vector<int> sharing;
     std::vector<screen::ScreenData> screens;
-    for (int i = 0; i < editor_.ScreenCount(); ++i)
-        if (&editor_.SetOfScreen(i) == &editor_.Set()) {
+    for (int i = 0; i < project_.ScreenCount(); ++i)
+        if (&project_.SetOfScreen(i) == &project_.Set()) {
             sharing.push_back(i);
-            screens.push_back(editor_.ScreenAt(i).Data());
+            screens.push_back(project_.ScreenAt(i).Data());
         }
-    const optimise::Optimised optimised = optimise::OptimiseCharacters(editor_.Set().Bytes(), screens, *asked);
+    const optimise::Optimised optimised = optimise::OptimiseCharacters(project_.Set().Bytes(), screens, *asked);
     const QString summary = QString::fromStdString(optimise::Summary(optimised)) + ".";
     // A set already as small as it gets is no step and leaves everything as saved as it was.
-    if (optimised.Set == editor_.Set().Bytes() && optimised.Screens == screens) {
+    if (optimised.Set == project_.Set().Bytes() && optimised.Screens == screens) {
         CurrentDialogs().Inform(this, summary);
         return;
     }
     std::vector<ScreenDocument::OtherScreen> others;
     std::size_t current = 0;
     for (std::size_t i = 0; i < sharing.size(); ++i)
-        if (sharing[i] == editor_.CurrentScreen())
+        if (sharing[i] == project_.CurrentScreen())
             current = i;
         else
-            others.push_back({&editor_.ScreenAt(sharing[i]), optimised.Screens[i]});
+            others.push_back({&project_.ScreenAt(sharing[i]), optimised.Screens[i]});
     tools_->Interrupt();
-    editor_.ScreenAt(editor_.CurrentScreen())
-        .ChangeWithSetAndScreens("Optimise characters", optimised.Screens[current], editor_.Set(), optimised.Set,
+    project_.ScreenAt(project_.CurrentScreen())
+        .ChangeWithSetAndScreens("Optimise characters", optimised.Screens[current], project_.Set(), optimised.Set,
                                  others);
     CurrentDialogs().Inform(this, summary);
 }

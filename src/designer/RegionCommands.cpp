@@ -8,9 +8,9 @@
 #include "platform/ScreenClipboard.h"
 #include "tools/ToolBox.h"
 
-RegionCommands::RegionCommands(ProjectDocument& editor, PlacingState& placing, const DesignerFormUi& ui,
+RegionCommands::RegionCommands(ProjectDocument& project, PlacingState& placing, const DesignerFormUi& ui,
                                tools::ToolBox& tools, QWidget* window)
-    : QObject(window), editor_(editor), placing_(placing), ui_(ui), tools_(tools), window_(window)
+    : QObject(window), project_(project), placing_(placing), ui_(ui), tools_(tools), window_(window)
 {
     connect(ui_.CutAction, &QAction::triggered, this, [this] {
         Copy();
@@ -26,7 +26,7 @@ RegionCommands::RegionCommands(ProjectDocument& editor, PlacingState& placing, c
                                       ui_.CharactersOnlyAction->isChecked(), ui_.ColorsOnlyAction->isChecked(),
                                       ui_.TransparentSpacesAction->isChecked()});
         });
-    editor_.FollowScreen(this, [this](GridDocument& grid, QObject* context) {
+    project_.FollowScreen(this, [this](GridDocument& grid, QObject* context) {
         connect(&grid, &GridDocument::selectionChanged, context, [this] { ShowEnabled(); });
         ShowEnabled();
     });
@@ -41,31 +41,31 @@ RegionCommands::RegionCommands(ProjectDocument& editor, PlacingState& placing, c
 // places; its picture shows the cells they cover.
 void RegionCommands::Copy()
 {
-    const std::optional<screentools::Region> selection = editor_.Screen().Selection();
+    const std::optional<screentools::Region> selection = project_.Screen().Selection();
     if (!selection)
         return;
-    const GridDocument& grid = editor_.Screen();
+    const GridDocument& grid = project_.Screen();
     const screentools::Region cells = grid.ToolGeometry().CellsOf(*selection);
     const screen::ScreenData shown = grid.ShownCells(cells);
     const screentools::Region all{.Column = 0, .Row = 0, .Width = cells.Width, .Height = cells.Height};
     if (grid.PlacesTiles())
-        PutTilesOnClipboard(grid.Grid(), *selection, shown, all, editor_.Set().Bytes());
+        PutTilesOnClipboard(grid.Grid(), *selection, shown, all, project_.Set().Bytes());
     else
-        PutRegionOnClipboard(shown, editor_.Set().Bytes(), all);
+        PutRegionOnClipboard(shown, project_.Set().Bytes(), all);
 }
 
 // The selection becomes what the grid is cleared to.
 void RegionCommands::ClearSelection(const QString& name)
 {
-    const std::optional<screentools::Region> selection = editor_.Screen().Selection();
+    const std::optional<screentools::Region> selection = project_.Screen().Selection();
     if (!selection)
         return;
     const screentools::CellGrid& grid = tools_.Context().Grid();
     const screen::Cell corner{selection->Column + selection->Width - 1, selection->Row + selection->Height - 1};
-    editor_.Screen().ChangeCells(
+    project_.Screen().ChangeCells(
         name,
         screentools::Painted(grid, screentools::BoxCells({selection->Column, selection->Row}, corner, true),
-                             editor_.Screen().Cleared(placing_.PlacedColor())),
+                             project_.Screen().Cleared(placing_.PlacedColor())),
         0);
 }
 
@@ -78,7 +78,7 @@ void RegionCommands::Paste()
         return;
     }
     const auto* text = std::get_if<QString>(&offer);
-    if (text && !editor_.Screen().TakesText()) {
+    if (text && !project_.Screen().TakesText()) {
         CurrentDialogs().Inform(window_, "The clipboard holds text, and a map holds tiles: paste text on a screen.");
         return;
     }
@@ -99,7 +99,7 @@ void RegionCommands::Paste()
 
 void RegionCommands::ShowEnabled()
 {
-    const bool selected = editor_.Screen().Selection().has_value();
+    const bool selected = project_.Screen().Selection().has_value();
     for (QAction* action : {ui_.CutAction, ui_.CopyAction, ui_.DeleteAction})
         action->setEnabled(selected);
 }

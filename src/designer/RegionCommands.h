@@ -18,7 +18,7 @@ class ToolBox;
 class RegionCommands : public QObject {
     Q_OBJECT
 public:
-    RegionCommands(ProjectDocument& editor, PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
+    RegionCommands(ProjectDocument& project, PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
                    QWidget* window);
 
     void Copy();
@@ -30,7 +30,7 @@ public:
 private:
     void ShowEnabled();
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     PlacingState& placing_;
     const DesignerFormUi& ui_;
     tools::ToolBox& tools_;

@@ -10,14 +10,14 @@ struct DesignerFormUi;
 
 // `stem` and the lowest number no screen of `editor` is called with yet; a copy's first
 // name is its stem alone ("Title copy", then "Title copy 2").
-QString UnusedScreenName(const ProjectDocument& editor, const QString& stem, bool numberTheFirst);
+QString UnusedScreenName(const ProjectDocument& project, const QString& stem, bool numberTheFirst);
 
 // The Screen menu's commands on the editor's list of screens: a new, copied, renamed or
 // deleted screen, and stepping from one screen to the next.
 class ScreenCommands : public QObject {
     Q_OBJECT
 public:
-    ScreenCommands(ProjectDocument& editor, const PlacingState& placing, const DesignerFormUi& ui, QWidget* window);
+    ScreenCommands(ProjectDocument& project, const PlacingState& placing, const DesignerFormUi& ui, QWidget* window);
 
     void NewScreen();
     void DuplicateScreen();
@@ -32,7 +32,7 @@ public:
 private:
     void ShowEnabled();
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     const PlacingState& placing_;
     const DesignerFormUi& ui_;
     QWidget* window_;

@@ -48,9 +48,9 @@ bool BelongsToMenus(const QWidget& window, const QKeyEvent& event)
 
 }  // namespace
 
-ScreenInput::ScreenInput(const ProjectDocument& editor, tools::ToolBox& tools, Viewport& viewport, Picture* screen,
+ScreenInput::ScreenInput(const ProjectDocument& project, tools::ToolBox& tools, Viewport& viewport, Picture* screen,
                          QWidget* window)
-    : QObject(screen), editor_(editor), tools_(tools), viewport_(viewport), screenImage_(screen)
+    : QObject(screen), project_(project), tools_(tools), viewport_(viewport), screenImage_(screen)
 {
     connect(screenImage_, &Picture::mouseDown, this,
             [this](Qt::MouseButton button, int, int, Qt::KeyboardModifiers modifiers) { Pressed(button, modifiers); });
@@ -79,14 +79,14 @@ bool ScreenInput::eventFilter(QObject* watched, QEvent* event)
 
 screen::Cell ScreenInput::ShownCell() const
 {
-    const tiles::TileGeometry geometry = editor_.Screen().ToolGeometry();
+    const tiles::TileGeometry geometry = project_.Screen().ToolGeometry();
     const screen::Cell hovered = tools_.Hovered();
     return geometry.TileOf(pointed_) == hovered ? pointed_ : geometry.FirstCellOf(hovered);
 }
 
 void ScreenInput::FitGrid()
 {
-    const screentools::CellGrid& shown = editor_.Screen().Shown();
+    const screentools::CellGrid& shown = project_.Screen().Shown();
     pointed_ = {std::min(pointed_.Column, shown.Columns() - 1), std::min(pointed_.Row, shown.Rows() - 1)};
 }
 
@@ -120,7 +120,7 @@ void ScreenInput::Moved(int x, int y, Qt::KeyboardModifiers modifiers)
     else if (!edgeScroll_.isActive())
         edgeScroll_.start();
     const screen::Cell shown = viewport_.CellAt(*pointer_);
-    const screen::Cell cell = editor_.Screen().ToolGeometry().TileOf(shown);
+    const screen::Cell cell = project_.Screen().ToolGeometry().TileOf(shown);
     const bool pointedMoved = shown != pointed_;
     pointed_ = shown;
     const screen::Cell left = tools_.Hovered();

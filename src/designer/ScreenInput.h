@@ -26,7 +26,7 @@ class ScreenInput : public QObject {
     Q_OBJECT
 public:
     // `window` is where the keys are typed.
-    ScreenInput(const ProjectDocument& editor, tools::ToolBox& tools, Viewport& viewport, Picture* screen,
+    ScreenInput(const ProjectDocument& project, tools::ToolBox& tools, Viewport& viewport, Picture* screen,
                 QWidget* window);
 
     // The shown cell under the pointer: on a map one of the hovered tile's cells, the one
@@ -54,7 +54,7 @@ private:
     void ScrollTowardsPointer();
     void EndDrag();
 
-    const ProjectDocument& editor_;
+    const ProjectDocument& project_;
     tools::ToolBox& tools_;
     Viewport& viewport_;
     Picture* screenImage_;

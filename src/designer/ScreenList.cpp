@@ -36,8 +36,8 @@ QString CaptionOf(const ScreenDocument& screen)
 
 }  // namespace
 
-ScreenList::ScreenList(ProjectDocument& editor, const ViewState& viewState, QMainWindow* window)
-    : QObject(window), editor_(editor), viewState_(viewState)
+ScreenList::ScreenList(ProjectDocument& project, const ViewState& viewState, QMainWindow* window)
+    : QObject(window), project_(project), viewState_(viewState)
 {
     dock_ = formstyle::Named(new QDockWidget("Screens", window), "ScreenListDock");
     dock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -56,7 +56,7 @@ ScreenList::ScreenList(ProjectDocument& editor, const ViewState& viewState, QMai
     connect(&redraw_, &QTimer::timeout, this, &ScreenList::RedrawStale);
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            editor_.SetCurrentScreen(row);
+            project_.SetCurrentScreen(row);
     });
     connect(list_->model(), &QAbstractItemModel::rowsMoved, this,
             [this](const QModelIndex&, int from, int, const QModelIndex&, int to) {
@@ -64,15 +64,15 @@ ScreenList::ScreenList(ProjectDocument& editor, const ViewState& viewState, QMai
                 // its own move.
                 QTimer::singleShot(0, this, [this, from, to] { Moved(from, to > from ? to - 1 : to); });
             });
-    connect(&editor_, &ProjectDocument::screensChanged, this, &ScreenList::Rebuild);
+    connect(&project_, &ProjectDocument::screensChanged, this, &ScreenList::Rebuild);
     connect(&viewState_, &ViewState::paletteChanged, this, &ScreenList::Rebuild);
-    connect(&editor_, &ProjectDocument::currentScreenChanged, this, &ScreenList::ShowCurrent);
-    connect(&editor_, &ProjectDocument::projectChanged, this, &ScreenList::ShowProject);
+    connect(&project_, &ProjectDocument::currentScreenChanged, this, &ScreenList::ShowCurrent);
+    connect(&project_, &ProjectDocument::projectChanged, this, &ScreenList::ShowProject);
     // A set's characters or which set a screen shows in changed: only the screens of that
     // set look otherwise, but finding them costs more than drawing the few there are.
-    connect(&editor_, &ProjectDocument::setsChanged, this, [this] {
-        for (int i = 0; i < editor_.ScreenCount(); ++i)
-            stale_.insert(&editor_.ScreenAt(i));
+    connect(&project_, &ProjectDocument::setsChanged, this, [this] {
+        for (int i = 0; i < project_.ScreenCount(); ++i)
+            stale_.insert(&project_.ScreenAt(i));
         redraw_.start();
     });
     Rebuild();
@@ -81,7 +81,7 @@ ScreenList::ScreenList(ProjectDocument& editor, const ViewState& viewState, QMai
 
 void ScreenList::Moved(int from, int to)
 {
-    editor_.MoveScreen(from, to);
+    project_.MoveScreen(from, to);
     Rebuild();
 }
 
@@ -89,8 +89,8 @@ void ScreenList::Rebuild()
 {
     const QSignalBlocker quiet(list_);
     list_->clear();
-    for (int i = 0; i < editor_.ScreenCount(); ++i) {
-        ScreenDocument& screen = editor_.ScreenAt(i);
+    for (int i = 0; i < project_.ScreenCount(); ++i) {
+        ScreenDocument& screen = project_.ScreenAt(i);
         list_->addItem(
             new QListWidgetItem(PictureOf(screen, screen.ShownIn().Bytes(), viewState_.Colors()), CaptionOf(screen)));
         // Connected again at each rebuild, so a screen is followed once.
@@ -101,21 +101,21 @@ void ScreenList::Rebuild()
         });
     }
     stale_.clear();
-    list_->setCurrentRow(editor_.CurrentScreen());
+    list_->setCurrentRow(project_.CurrentScreen());
 }
 
 void ScreenList::ShowCurrent()
 {
     const QSignalBlocker quiet(list_);
-    list_->setCurrentRow(editor_.CurrentScreen());
+    list_->setCurrentRow(project_.CurrentScreen());
 }
 
-void ScreenList::ShowProject() { dock_->setVisible(editor_.HasProject()); }
+void ScreenList::ShowProject() { dock_->setVisible(project_.HasProject()); }
 
 void ScreenList::RedrawStale()
 {
-    for (int i = 0; i < editor_.ScreenCount(); ++i) {
-        const ScreenDocument& screen = editor_.ScreenAt(i);
+    for (int i = 0; i < project_.ScreenCount(); ++i) {
+        const ScreenDocument& screen = project_.ScreenAt(i);
         if (stale_.contains(&screen)) {
             list_->item(i)->setIcon(PictureOf(screen, screen.ShownIn().Bytes(), viewState_.Colors()));
             list_->item(i)->setText(CaptionOf(screen));

@@ -18,7 +18,7 @@ class ViewState;
 class ScreenList : public QObject {
     Q_OBJECT
 public:
-    ScreenList(ProjectDocument& editor, const ViewState& viewState, QMainWindow* window);
+    ScreenList(ProjectDocument& project, const ViewState& viewState, QMainWindow* window);
 
 private:
     void Rebuild();
@@ -27,7 +27,7 @@ private:
     void RedrawStale();
     void Moved(int from, int to);
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     const ViewState& viewState_;
     QDockWidget* dock_;
     QListWidget* list_;

@@ -65,13 +65,13 @@ std::vector<screen::Cell> EdgeCells(const screentools::Region& region)
 
 }  // namespace
 
-ScreenView::ScreenView(ProjectDocument& editor, const ViewState& viewState, tools::ToolBox& tools,
+ScreenView::ScreenView(ProjectDocument& project, const ViewState& viewState, tools::ToolBox& tools,
                        const ScreenViewControls& controls, QWidget* window)
-    : QObject(controls.Screen), editor_(editor), viewState_(viewState), tools_(tools), screenImage_(controls.Screen),
-      viewport_(*controls.Port), painter_(editor, viewState, viewport_, controls.Screen, controls.Cell),
-      input_(new ScreenInput(editor, tools, viewport_, controls.Screen, window))
+    : QObject(controls.Screen), project_(project), viewState_(viewState), tools_(tools), screenImage_(controls.Screen),
+      viewport_(*controls.Port), painter_(project, viewState, viewport_, controls.Screen, controls.Cell),
+      input_(new ScreenInput(project, tools, viewport_, controls.Screen, window))
 {
-    editor_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+    project_.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
         connect(&screen, &GridDocument::cellsChanged, context,
                 [this](const std::vector<int>& cells) { DrawCells(cells); });
         connect(&screen, &GridDocument::tilesShown, context,
@@ -80,22 +80,22 @@ ScreenView::ScreenView(ProjectDocument& editor, const ViewState& viewState, tool
         connect(&screen, &GridDocument::backgroundChanged, context, [this] { RedrawBackground(); });
         connect(&screen, &GridDocument::stateChanged, context, [this] { FollowFlashing(); });
     });
-    connect(&editor_, &ProjectDocument::currentScreenChanged, this, [this] {
+    connect(&project_, &ProjectDocument::currentScreenChanged, this, [this] {
         FollowSize();
         RedrawBackground();
         FollowFlashing();
     });
-    editor_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+    project_.FollowSet(this, [this](SetDocument& set, QObject* context) {
         connect(&set, &SetDocument::charactersChanged, context,
                 [this](const std::vector<int>& characters) { RedrawCharacters(characters); });
     });
-    connect(&editor_, &ProjectDocument::currentSetChanged, this, &ScreenView::RedrawScreen);
+    connect(&project_, &ProjectDocument::currentSetChanged, this, &ScreenView::RedrawScreen);
     connect(&viewState_, &ViewState::materialsShownChanged, this, [this] {
         RedrawScreen();
         DrawHoverOutline();
     });
     connect(&viewState_, &ViewState::paletteChanged, this, &ScreenView::RedrawBackground);
-    connect(&editor_.TileSet(), &TilesDocument::changed, this, &ScreenView::FollowMaterials);
+    connect(&project_.TileSet(), &TilesDocument::changed, this, &ScreenView::FollowMaterials);
     connect(&tools_, &tools::ToolBox::stateChanged, this, &ScreenView::FollowTools);
     connect(input_, &ScreenInput::hoverMoved, this, &ScreenView::FollowHover);
     connect(input_, &ScreenInput::pointedMoved, this, &ScreenView::hoveredChanged);
@@ -132,7 +132,7 @@ bool ScreenView::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-tiles::TileGeometry ScreenView::ToolGeometry() const { return editor_.Screen().ToolGeometry(); }
+tiles::TileGeometry ScreenView::ToolGeometry() const { return project_.Screen().ToolGeometry(); }
 
 QRect ScreenView::BoxOf(const screentools::Region& region) const
 {
@@ -153,7 +153,7 @@ void ScreenView::DrawToolCell(screen::Cell toolCell)
 // Only the shown cells are looked at, however large the map.
 void ScreenView::RedrawTiles(const std::vector<int>& tiles)
 {
-    const screentools::CellGrid& grid = editor_.Screen().Grid();
+    const screentools::CellGrid& grid = project_.Screen().Grid();
     const tiles::TileGeometry geometry = ToolGeometry();
     ForEachShownCell([&](screen::Cell cell) {
         const int tile = grid.At(geometry.TileOf(cell)).Code;
@@ -176,7 +176,7 @@ void ScreenView::ForEachShownCell(Draw draw) const
 
 void ScreenView::FitToScreen()
 {
-    const screentools::CellGrid& shown = editor_.Screen().Shown();
+    const screentools::CellGrid& shown = project_.Screen().Shown();
     viewport_.Fit({shown.Columns(), shown.Rows()});
 }
 
@@ -223,20 +223,20 @@ screentools::Content ScreenView::ShownAt(screen::Cell cell) const
             return std::pair(write.At.Row, write.At.Column) < std::pair(wanted.Row, wanted.Column);
         });
     if (previewed != preview_.end() && previewed->At == toolCell)
-        return editor_.Screen().ShownOfWrite(previewed->What, cell);
-    return editor_.Screen().Shown().At(cell);
+        return project_.Screen().ShownOfWrite(previewed->What, cell);
+    return project_.Screen().Shown().At(cell);
 }
 
 void ScreenView::DrawCell(screen::Cell cell)
 {
     // Marks taken off a screen that just became smaller may name cells it no longer has.
-    if (editor_.Screen().Shown().Contains(cell) && viewport_.Shows(cell))
+    if (project_.Screen().Shown().Contains(cell) && viewport_.Shows(cell))
         painter_.Draw(cell, ShownAt(cell), flashPhase_);
 }
 
 void ScreenView::FollowMaterials()
 {
-    const std::array<std::uint8_t, tiles::CharacterCount>& materials = editor_.Tiles().Materials;
+    const std::array<std::uint8_t, tiles::CharacterCount>& materials = project_.Tiles().Materials;
     std::vector<int> changed;
     for (int character = 0; character < tiles::CharacterCount; ++character)
         if (materials[std::size_t(character)] != materialsShown_[std::size_t(character)])
@@ -248,7 +248,7 @@ void ScreenView::FollowMaterials()
 
 void ScreenView::DrawCells(const std::vector<int>& cells)
 {
-    const int columns = editor_.Screen().Shown().Columns();
+    const int columns = project_.Screen().Shown().Columns();
     for (const int cell : cells)
         DrawCell({cell % columns, cell / columns});
     DrawMarks();
@@ -274,7 +274,7 @@ void ScreenView::RedrawCharacters(const std::vector<int>& characters)
     if (!screenImage_->isVisible())
         return;
     painter_.Forget();
-    const screentools::CellGrid& shown = editor_.Screen().Shown();
+    const screentools::CellGrid& shown = project_.Screen().Shown();
     ForEachShownCell([&](screen::Cell cell) {
         if (std::binary_search(characters.begin(), characters.end(), int(shown.At(cell).Code)))
             DrawCell(cell);
@@ -362,7 +362,7 @@ void ScreenView::BlinkTextCursor()
 
 bool ScreenView::CellFlashes(screen::Cell cell) const
 {
-    const GridDocument& grid = editor_.Screen();
+    const GridDocument& grid = project_.Screen();
     return render::Flashes(grid.Look().Display, grid.Shown().At(cell).Color);
 }
 

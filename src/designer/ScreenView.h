@@ -47,7 +47,7 @@ class ScreenView : public QObject {
     Q_OBJECT
 public:
     // `window` is where the keys are typed.
-    ScreenView(ProjectDocument& editor, const ViewState& viewState, tools::ToolBox& tools,
+    ScreenView(ProjectDocument& project, const ViewState& viewState, tools::ToolBox& tools,
                const ScreenViewControls& controls, QWidget* window);
 
     // The shown cell under the pointer: the hovered one, or on a map one of the hovered
@@ -105,7 +105,7 @@ private:
     void FlashCells();
     void BlinkTextCursor();
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     const ViewState& viewState_;
     tools::ToolBox& tools_;
     Picture* screenImage_;

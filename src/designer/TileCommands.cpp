@@ -29,12 +29,12 @@ struct ProjectMap {
     tiles::TileMap Map;
 };
 
-std::vector<ProjectMap> MapsOf(ProjectDocument& editor)
+std::vector<ProjectMap> MapsOf(ProjectDocument& project)
 {
     std::vector<ProjectMap> maps;
-    for (int i = 0; i < editor.ScreenCount(); ++i)
-        if (std::optional<tiles::TileMap> map = editor.ScreenAt(i).Map())
-            maps.push_back({&editor.ScreenAt(i), std::move(*map)});
+    for (int i = 0; i < project.ScreenCount(); ++i)
+        if (std::optional<tiles::TileMap> map = project.ScreenAt(i).Map())
+            maps.push_back({&project.ScreenAt(i), std::move(*map)});
     return maps;
 }
 
@@ -48,9 +48,9 @@ std::vector<tiles::TileMap> TileMapsOf(const std::vector<ProjectMap>& maps)
 
 }  // namespace
 
-TileCommands::TileCommands(ProjectDocument& editor, ViewState& viewState, const PlacingState& placing,
+TileCommands::TileCommands(ProjectDocument& project, ViewState& viewState, const PlacingState& placing,
                            const DesignerFormUi& ui, tools::ToolBox& tools, QMainWindow* window)
-    : QObject(window), editor_(editor), viewState_(viewState), placing_(placing), ui_(ui), tools_(tools),
+    : QObject(window), project_(project), viewState_(viewState), placing_(placing), ui_(ui), tools_(tools),
       window_(window)
 {
     SetUpMenu(window);
@@ -58,7 +58,7 @@ TileCommands::TileCommands(ProjectDocument& editor, ViewState& viewState, const 
     connect(tileSize_, &QAction::triggered, this, &TileCommands::AskTileSize);
     connect(editTiles_, &QAction::triggered, this, [this](bool on) {
         tools_.Interrupt();
-        editor_.EditTiles(on);
+        project_.EditTiles(on);
     });
     connect(tileFromSelection_, &QAction::triggered, this, &TileCommands::TileFromSelection);
     connect(mapFromScreen_, &QAction::triggered, this, &TileCommands::MapFromScreen);
@@ -68,15 +68,15 @@ TileCommands::TileCommands(ProjectDocument& editor, ViewState& viewState, const 
     connect(colourPerCharacter_, &QAction::triggered, this, &TileCommands::ColourPerCharacter);
     connect(showMaterials_, &QAction::triggered, this, [this](bool on) { viewState_.SetShowMaterials(on); });
     connect(setMaterial_, &QAction::triggered, this, &TileCommands::SetMaterial);
-    connect(&editor_, &ProjectDocument::currentScreenChanged, this, [this] {
+    connect(&project_, &ProjectDocument::currentScreenChanged, this, [this] {
         ShowEnabled();
         ShowChecks();
     });
-    editor_.FollowScreen(this, [this](GridDocument& grid, QObject* context) {
+    project_.FollowScreen(this, [this](GridDocument& grid, QObject* context) {
         connect(&grid, &GridDocument::selectionChanged, context, [this] { ShowSelectionEnabled(); });
         ShowSelectionEnabled();
     });
-    connect(&editor_.TileSet(), &TilesDocument::changed, this, &TileCommands::ShowChecks);
+    connect(&project_.TileSet(), &TilesDocument::changed, this, &TileCommands::ShowChecks);
     connect(&viewState_, &ViewState::materialsShownChanged, this, &TileCommands::ShowChecks);
     ShowEnabled();
     ShowChecks();
@@ -108,7 +108,7 @@ void TileCommands::SetUpMenu(QMainWindow* window)
 // do not hold.
 void TileCommands::ShowEnabled()
 {
-    GridDocument& screen = editor_.Screen();
+    GridDocument& screen = project_.Screen();
     const bool ownCells = screen.OwnCells() != nullptr;
     mapFromScreen_->setEnabled(ownCells);
     screenFromMap_->setEnabled(screen.PlacesTiles());
@@ -125,12 +125,12 @@ void TileCommands::ShowEnabled()
         tools_.Choose(0);
 }
 
-void TileCommands::ShowSelectionEnabled() { tileFromSelection_->setEnabled(editor_.Screen().Selection().has_value()); }
+void TileCommands::ShowSelectionEnabled() { tileFromSelection_->setEnabled(project_.Screen().Selection().has_value()); }
 
 void TileCommands::ShowChecks()
 {
-    editTiles_->setChecked(editor_.EditsTiles());
-    colourPerCharacter_->setChecked(editor_.Tiles().Colours == tiles::Colouring::PerCharacter);
+    editTiles_->setChecked(project_.EditsTiles());
+    colourPerCharacter_->setChecked(project_.Tiles().Colours == tiles::Colouring::PerCharacter);
     showMaterials_->setChecked(viewState_.ShowsMaterials());
 }
 
@@ -138,7 +138,8 @@ void TileCommands::ShowChecks()
 // message says where Undo takes it back.
 void TileCommands::Tell(const QString& done)
 {
-    CurrentDialogs().Inform(window_, editor_.EditsTiles() ? done : done + " Undo takes it back in Tiles > Edit tiles.");
+    CurrentDialogs().Inform(window_,
+                            project_.EditsTiles() ? done : done + " Undo takes it back in Tiles > Edit tiles.");
 }
 
 void TileCommands::ChangeTiles(const QString& name, const tiles::TileSet& after,
@@ -146,19 +147,19 @@ void TileCommands::ChangeTiles(const QString& name, const tiles::TileSet& after,
 {
     tools_.Interrupt();
     std::vector<TileSheetDocument::OtherMap> renumbered;
-    const std::vector<ProjectMap> documents = MapsOf(editor_);
+    const std::vector<ProjectMap> documents = MapsOf(project_);
     for (std::size_t i = 0; i < maps.size(); ++i)
         if (maps[i] != documents[i].Map)
             renumbered.push_back({documents[i].Document, maps[i]});
-    editor_.TileSheet().ChangeTiles(name, after, renumbered);
+    project_.TileSheet().ChangeTiles(name, after, renumbered);
 }
 
 // A new map is its first tile everywhere, in the display settings and on the background
 // of the screen it follows, as a new screen is.
 void TileCommands::NewMap()
 {
-    const tiles::TileSet& set = editor_.Tiles();
-    const NewScreenRequest offered{.Name = UnusedScreenName(editor_, "Map", true),
+    const tiles::TileSet& set = project_.Tiles();
+    const NewScreenRequest offered{.Name = UnusedScreenName(project_, "Map", true),
                                    .Width = (screen::ColumnCount + set.TileWidth - 1) / set.TileWidth,
                                    .Height = (screen::RowCount + set.TileHeight - 1) / set.TileHeight,
                                    .InTiles = true};
@@ -171,8 +172,8 @@ void TileCommands::NewMap()
     if (blank && blank->Made)
         ChangeTiles("New map", blank->Set);
     const int tile = blank ? blank->Tile : 0;
-    editor_.InsertMap(editor_.CurrentScreen() + 1, request->Name,
-                      tiles::BlankMap(request->Width, request->Height, std::uint8_t(tile)), editor_.Screen().Look());
+    project_.InsertMap(project_.CurrentScreen() + 1, request->Name,
+                       tiles::BlankMap(request->Width, request->Height, std::uint8_t(tile)), project_.Screen().Look());
     if (blank && blank->Made)
         Tell(QString("The map is filled with tile %1, a tile of spaces made for it.").arg(tile));
     else
@@ -184,7 +185,7 @@ void TileCommands::NewMap()
 
 void TileCommands::AskTileSize()
 {
-    const tiles::TileSet& set = editor_.Tiles();
+    const tiles::TileSet& set = project_.Tiles();
     const std::optional<int> width = CurrentDialogs().AskNumber(
         window_, "Tile size", "Width of a tile in cells:", set.TileWidth, 1, tiles::MaxTileSide);
     if (!width)
@@ -203,13 +204,13 @@ void TileCommands::AskTileSize()
 // On a map the selection is in tiles, and the new tiles are made of the cells they show.
 void TileCommands::TileFromSelection()
 {
-    const std::optional<screentools::Region> region = editor_.Screen().Selection();
+    const std::optional<screentools::Region> region = project_.Screen().Selection();
     if (!region)
         return;
-    const GridDocument& screen = editor_.Screen();
+    const GridDocument& screen = project_.Screen();
     const screentools::Region cells = screen.ToolGeometry().CellsOf(*region);
     const Result<tiles::TilesAdded> added =
-        tiles::TilesFromRegion(editor_.Tiles(), screen.ShownCells(cells),
+        tiles::TilesFromRegion(project_.Tiles(), screen.ShownCells(cells),
                                {.Column = 0, .Row = 0, .Width = cells.Width, .Height = cells.Height});
     if (!added) {
         CurrentDialogs().Error(window_, QString::fromStdString(added.error()) + ".");
@@ -225,14 +226,14 @@ void TileCommands::TileFromSelection()
 // whole from its start.
 void TileCommands::MapFromScreen()
 {
-    const ScreenDocument* const screen = editor_.Screen().OwnCells();
+    const ScreenDocument* const screen = project_.Screen().OwnCells();
     if (!screen)
         return;
     const std::optional<QString> name =
         CurrentDialogs().EditText(window_, "Map from screen", "Name of the map:", screen->Name() + " map");
     if (!name || name->trimmed().isEmpty())
         return;
-    tiles::TileSet cutInto = editor_.Tiles();
+    tiles::TileSet cutInto = project_.Tiles();
     // Tiles already made fix the size; the first cut is where it is chosen.
     if (cutInto.TileCount() == 0) {
         const std::optional<int> width = CurrentDialogs().AskNumber(
@@ -252,31 +253,32 @@ void TileCommands::MapFromScreen()
         return;
     }
     ChangeTiles("Map from screen", cut->Set);
-    editor_.InsertMap(editor_.CurrentScreen() + 1, name->trimmed(), cut->Map, screen->Look());
+    project_.InsertMap(project_.CurrentScreen() + 1, name->trimmed(), cut->Map, screen->Look());
     Tell(cut->NewTiles == 0 ? QString("The map uses only tiles the set held already.")
                             : "The map needed " + Count(cut->NewTiles, "new tile.", "new tiles."));
 }
 
 void TileCommands::ScreenFromMap()
 {
-    const GridDocument& map = editor_.Screen();
+    const GridDocument& map = project_.Screen();
     const std::optional<tiles::TileMap> tileMap = map.Map();
     if (!tileMap)
         return;
     const screen::Look look = map.Look();
     const Result<screen::ScreenData> cells =
-        tiles::ScreenFromMap(editor_.Tiles(), *tileMap, look.BackColor, look.Display);
+        tiles::ScreenFromMap(project_.Tiles(), *tileMap, look.BackColor, look.Display);
     if (!cells) {
         CurrentDialogs().Error(window_, QString::fromStdString(cells.error()) + ".");
         return;
     }
     tools_.Interrupt();
-    editor_.InsertScreen(editor_.CurrentScreen() + 1, UnusedScreenName(editor_, map.Name() + " screen", false), *cells);
+    project_.InsertScreen(project_.CurrentScreen() + 1, UnusedScreenName(project_, map.Name() + " screen", false),
+                          *cells);
 }
 
 void TileCommands::RemoveUnusedTiles()
 {
-    const tiles::TileEdit edit = tiles::RemoveUnusedTiles(editor_.Tiles(), TileMapsOf(MapsOf(editor_)));
+    const tiles::TileEdit edit = tiles::RemoveUnusedTiles(project_.Tiles(), TileMapsOf(MapsOf(project_)));
     if (edit.Count == 0) {
         CurrentDialogs().Inform(window_, "No tile is unused.");
         return;
@@ -287,7 +289,7 @@ void TileCommands::RemoveUnusedTiles()
 
 void TileCommands::MergeIdenticalTiles()
 {
-    const tiles::TileEdit edit = tiles::MergeIdenticalTiles(editor_.Tiles(), TileMapsOf(MapsOf(editor_)));
+    const tiles::TileEdit edit = tiles::MergeIdenticalTiles(project_.Tiles(), TileMapsOf(MapsOf(project_)));
     if (edit.Count == 0) {
         CurrentDialogs().Inform(window_, "No two tiles are alike.");
         return;
@@ -301,12 +303,12 @@ void TileCommands::MergeIdenticalTiles()
 void TileCommands::ColourPerCharacter(bool on)
 {
     if (!on) {
-        tiles::TileSet perCell = editor_.Tiles();
+        tiles::TileSet perCell = project_.Tiles();
         perCell.Colours = tiles::Colouring::PerTileCell;
         ChangeTiles("Colour per tile cell", perCell);
         return;
     }
-    const tiles::Recoloured recoloured = tiles::ColourPerCharacter(editor_.Tiles());
+    const tiles::Recoloured recoloured = tiles::ColourPerCharacter(project_.Tiles());
     ChangeTiles("Colour per character", recoloured.Set);
     Tell(recoloured.ChangedCells == 0 ? QString("Every tile cell showed its character's colour already.")
                                       : Count(recoloured.ChangedCells, "tile cell", "tile cells") +
@@ -319,7 +321,7 @@ int TileCommands::MaterialCharacter() const
 {
     if (!placing_.PlacesTiles())
         return placing_.LeftChar();
-    const tiles::TileSet& set = editor_.Tiles();
+    const tiles::TileSet& set = project_.Tiles();
     if (placing_.LeftChar() >= set.TileCount())
         return -1;
     return set.Codes[set.CellIndex(placing_.LeftChar(), 0, 0)];
@@ -335,7 +337,7 @@ void TileCommands::SetMaterial()
                                    .arg(placing_.LeftChar()));
         return;
     }
-    tiles::TileSet set = editor_.Tiles();
+    tiles::TileSet set = project_.Tiles();
     const std::optional<int> material =
         CurrentDialogs().AskNumber(window_, "Set material", QString("Material of character %1:").arg(character),
                                    set.Materials[std::size_t(character)], 0, tiles::MaxMaterial);

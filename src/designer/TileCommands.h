@@ -29,7 +29,7 @@ class ToolBox;
 class TileCommands : public QObject {
     Q_OBJECT
 public:
-    TileCommands(ProjectDocument& editor, ViewState& viewState, const PlacingState& placing, const DesignerFormUi& ui,
+    TileCommands(ProjectDocument& project, ViewState& viewState, const PlacingState& placing, const DesignerFormUi& ui,
                  tools::ToolBox& tools, QMainWindow* window);
 
     void NewMap();
@@ -55,7 +55,7 @@ private:
     // The character whose material Set material changes.
     int MaterialCharacter() const;
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     ViewState& viewState_;
     const PlacingState& placing_;
     const DesignerFormUi& ui_;

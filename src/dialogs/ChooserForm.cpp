@@ -13,9 +13,9 @@ constexpr int CellSize = characterpictures::CellSize;
 
 }  // namespace
 
-TChooserForm::TChooserForm(const ProjectDocument& editor, const ViewState& viewState, const PlacingState& placing,
+TChooserForm::TChooserForm(const ProjectDocument& project, const ViewState& viewState, const PlacingState& placing,
                            QWidget* parent)
-    : QWidget(parent, Qt::Tool), editor_(editor), viewState_(viewState), placing_(placing)
+    : QWidget(parent, Qt::Tool), project_(project), viewState_(viewState), placing_(placing)
 {
     ui_.SetUpUi(this);
     connect(ui_.SheetImage, &Picture::mouseDown, this, &TChooserForm::SheetImageMouseDown);
@@ -23,18 +23,18 @@ TChooserForm::TChooserForm(const ProjectDocument& editor, const ViewState& viewS
 
 void TChooserForm::FormShow()
 {
-    const GridDocument& screen = editor_.Screen();
+    const GridDocument& screen = project_.Screen();
     const palette::PaletteTable& colors = viewState_.Colors();
     setWindowTitle(placing_.PlacesTiles() ? "Choose tiles" : "Choose characters");
     if (placing_.PlacesTiles())
-        characterpictures::DrawTileSheet(ui_.SheetImage->canvas(), editor_.Tiles(), editor_.Set().Bytes(),
+        characterpictures::DrawTileSheet(ui_.SheetImage->canvas(), project_.Tiles(), project_.Set().Bytes(),
                                          {screen.Look().Display, screen.ShownBackground(colors), colors});
     else if (screen.Look().Display.Mode == screen::DisplayMode::Standard)
-        characterpictures::DrawSheet(ui_.SheetImage->canvas(), editor_.Set().Bytes(), viewState_.Ink(),
+        characterpictures::DrawSheet(ui_.SheetImage->canvas(), project_.Set().Bytes(), viewState_.Ink(),
                                      viewState_.Background());
     else
         characterpictures::DrawSheetAsPlaced(
-            ui_.SheetImage->canvas(), editor_.Set().Bytes(),
+            ui_.SheetImage->canvas(), project_.Set().Bytes(),
             {screen.Look().Display, placing_.PlacedColor(), screen.ShownBackground(colors), colors});
 }
 

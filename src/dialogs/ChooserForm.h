@@ -14,7 +14,7 @@ class ViewState;
 class TChooserForm : public QWidget {
     Q_OBJECT
 public:
-    TChooserForm(const ProjectDocument& editor, const ViewState& viewState, const PlacingState& placing,
+    TChooserForm(const ProjectDocument& project, const ViewState& viewState, const PlacingState& placing,
                  QWidget* parent);
 
     // Draws the sheet, so the chooser shows the set as it is now: its characters, or on a
@@ -30,7 +30,7 @@ protected:
 private:
     void SheetImageMouseDown(Qt::MouseButton button, int x, int y);
 
-    const ProjectDocument& editor_;
+    const ProjectDocument& project_;
     const ViewState& viewState_;
     const PlacingState& placing_;
     ChooserFormUi ui_;

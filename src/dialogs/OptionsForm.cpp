@@ -39,8 +39,8 @@ bool IsAddressCharacter(QChar c) { return c == u'\b' || (c >= u'0' && c <= u'9')
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(ProjectDocument& editor, ViewState& viewState, QWidget* parent)
-    : FormDialog(parent), editor_(editor), viewState_(viewState)
+TOptionsForm::TOptionsForm(ProjectDocument& project, ViewState& viewState, QWidget* parent)
+    : FormDialog(parent), project_(project), viewState_(viewState)
 {
     ui_.SetUpUi(this);
     // Composed characters would reach the box without a key press to filter.
@@ -73,7 +73,7 @@ void TOptionsForm::AddressEditKeyPress(QChar& key)
 
 void TOptionsForm::OkButtonClick()
 {
-    editor_.Set().ChangeExportAddress(ui_.AddressEdit->text());
+    project_.Set().ChangeExportAddress(ui_.AddressEdit->text());
     close();
 }
 

@@ -12,7 +12,7 @@ class QChar;
 class TOptionsForm : public FormDialog {
     Q_OBJECT
 public:
-    TOptionsForm(ProjectDocument& editor, ViewState& viewState, QWidget* parent);
+    TOptionsForm(ProjectDocument& project, ViewState& viewState, QWidget* parent);
 
     void FormShow() override;
 
@@ -27,7 +27,7 @@ private:
     void AddressEditKeyPress(QChar& key);
     void OkButtonClick();
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     ViewState& viewState_;
     OptionsFormUi ui_;
 };

@@ -8,7 +8,7 @@
 
 void TMainForm::ConnectDrawing()
 {
-    editor_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+    project_.FollowSet(this, [this](SetDocument& set, QObject* context) {
         connect(&set, &SetDocument::charactersChanged, context,
                 [this](const std::vector<int>& characters) { DrawCharacters(characters); });
         connect(&set, &SetDocument::stateChanged, context, [this] { UpdateCaption(); });
@@ -16,9 +16,9 @@ void TMainForm::ConnectDrawing()
         UpdateCaption();
         DrawCharSet();
     });
-    connect(&editor_, &ProjectDocument::projectChanged, this, &TMainForm::UpdateCaption);
-    connect(&editor_, &ProjectDocument::screenStateChanged, this, &TMainForm::UpdateCaption);
-    connect(&editor_, &ProjectDocument::setsChanged, this, &TMainForm::UpdateCaption);
+    connect(&project_, &ProjectDocument::projectChanged, this, &TMainForm::UpdateCaption);
+    connect(&project_, &ProjectDocument::screenStateChanged, this, &TMainForm::UpdateCaption);
+    connect(&project_, &ProjectDocument::setsChanged, this, &TMainForm::UpdateCaption);
     connect(&viewState_, &ViewState::selectionChanged, this, &TMainForm::ShowSelection);
     connect(&viewState_, &ViewState::colorsChanged, this, [this] {
         ui_.InkColorPanel->SetColor(viewState_.Ink());
@@ -32,10 +32,10 @@ void TMainForm::ConnectDrawing()
 void TMainForm::DrawCharSet()
 {
     if (viewState_.MulticolourView())
-        characterpictures::DrawMulticolourSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(),
+        characterpictures::DrawMulticolourSheet(ui_.ChrsetImage->canvas(), project_.Set().Bytes(),
                                                 PairColorsOf(viewState_));
     else
-        characterpictures::DrawSheet(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), viewState_.Ink(),
+        characterpictures::DrawSheet(ui_.ChrsetImage->canvas(), project_.Set().Bytes(), viewState_.Ink(),
                                      viewState_.Background());
 }
 
@@ -43,10 +43,10 @@ void TMainForm::DrawCharacters(const std::vector<int>& characters)
 {
     for (const int character : characters)
         if (viewState_.MulticolourView())
-            characterpictures::DrawMulticolourSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character,
+            characterpictures::DrawMulticolourSheetCell(ui_.ChrsetImage->canvas(), project_.Set().Bytes(), character,
                                                         PairColorsOf(viewState_));
         else
-            characterpictures::DrawSheetCell(ui_.ChrsetImage->canvas(), editor_.Set().Bytes(), character,
+            characterpictures::DrawSheetCell(ui_.ChrsetImage->canvas(), project_.Set().Bytes(), character,
                                              viewState_.Ink(), viewState_.Background());
 }
 
@@ -54,14 +54,16 @@ void TMainForm::ShowSelection(int character) { ui_.EditedLabel->setText(QString:
 
 void TMainForm::UpdateCaption()
 {
-    const SetDocument& set = editor_.Set();
-    if (editor_.HasProject()) {
+    const SetDocument& set = project_.Set();
+    if (project_.HasProject()) {
         // Of several sets, the one the current screen shows in is the one edited here.
-        const QString which = editor_.SetCount() == 1
-            ? QString()
-            : QString(" - %1 (set %2 of %3)").arg(set.Name()).arg(editor_.SetNumberOf(set) + 1).arg(editor_.SetCount());
-        setWindowTitle(QString(MainFormUi::ProgramTitle) + " - " + editor_.ProjectName() + which +
-                       (editor_.ProjectModified() ? " *" : ""));
+        const QString which = project_.SetCount() == 1 ? QString()
+                                                       : QString(" - %1 (set %2 of %3)")
+                                                             .arg(set.Name())
+                                                             .arg(project_.SetNumberOf(set) + 1)
+                                                             .arg(project_.SetCount());
+        setWindowTitle(QString(MainFormUi::ProgramTitle) + " - " + project_.ProjectName() + which +
+                       (project_.ProjectModified() ? " *" : ""));
         return;
     }
     setWindowTitle(QString(MainFormUi::ProgramTitle) + " - " + set.Name() + (set.IsModified() ? " *" : ""));

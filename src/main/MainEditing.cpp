@@ -48,7 +48,7 @@ void TMainForm::ConnectEditing()
     connect(ui_.ChrsetImage, &Picture::mouseDown, this, &TMainForm::ChrsetImageMouseDown);
     connect(ui_.CopyAction, &QAction::triggered, this, &TMainForm::CopyCharacter);
     connect(ui_.PasteAction, &QAction::triggered, this, &TMainForm::PasteCharacter);
-    editor_.FollowSet(this, [this](SetDocument& set, QObject* context) {
+    project_.FollowSet(this, [this](SetDocument& set, QObject* context) {
         ConnectHistory(
             set.History(), ui_.UndoAction, ui_.RedoAction, [this] { zoomed_->FinishStroke(); }, context);
     });
@@ -74,7 +74,7 @@ void TMainForm::ReplaceSelected(const QString& name, const charset::Rows& rows)
 {
     zoomed_->FinishStroke();
     const int selected = viewState_.Selected();
-    SetDocument& set = editor_.Set();
+    SetDocument& set = project_.Set();
     set.Change(name, charset::WithCharacter(set.Bytes(), selected, rows), selected, selected);
 }
 

@@ -38,8 +38,8 @@ void TMainForm::ConnectFiles()
     connect(projectUi_.SaveProjectAsAction, &QAction::triggered, this, [this] { projectfiles::SaveAs(commands_); });
     command(projectUi_.ExportPetmateAction, commands_, projectexports::ExportPetmateWorkspace);
     command(projectUi_.CloseProjectAction, commands_, projectfiles::Close);
-    const auto showEnabled = [this] { projectUi_.CloseProjectAction->setEnabled(editor_.HasProject()); };
-    connect(&editor_, &ProjectDocument::projectChanged, this, showEnabled);
+    const auto showEnabled = [this] { projectUi_.CloseProjectAction->setEnabled(project_.HasProject()); };
+    connect(&project_, &ProjectDocument::projectChanged, this, showEnabled);
     showEnabled();
     // Declining to replace unsaved work keeps the file on the list.
     new RecentMenu(ui_.FileMenu, ui_.OpenRecentMenu, settings::RecentSets, [this](const QString& path) {

@@ -16,19 +16,20 @@
 #include <QDropEvent>
 #include <QTimer>
 
-TMainForm::TMainForm(ProjectDocument& editor)
-    : editor_(editor), viewState_(editor), setCommands_{editor, viewState_, this, [this] { zoomed_->FinishStroke(); }},
-      commands_{editor, viewState_, this,
+TMainForm::TMainForm(ProjectDocument& project)
+    : project_(project),
+      viewState_(project), setCommands_{project, viewState_, this, [this] { zoomed_->FinishStroke(); }},
+      commands_{project, viewState_, this,
                 [this] {
                     zoomed_->FinishStroke();
                     if (designer_)
                         designer_->InterruptTool();
                 }},
-      recovery_(editor, viewState_, this)
+      recovery_(project, viewState_, this)
 {
     ui_.SetUpUi(this);
     viewState_.SetPalette(palettemenu::RememberedPalette());
-    zoomed_ = new ZoomedCharacter(editor_, viewState_, ui_.ZoomedImage);
+    zoomed_ = new ZoomedCharacter(project_, viewState_, ui_.ZoomedImage);
     setAcceptDrops(true);
     connect(ui_.ExitAction, &QAction::triggered, this, &TMainForm::close);
     connect(ui_.AboutAction, &QAction::triggered, this, &TMainForm::ShowAbout);
@@ -56,7 +57,7 @@ void TMainForm::showEvent(QShowEvent* event)
 TDesignerForm& TMainForm::Designer()
 {
     if (!designer_)
-        designer_ = new TDesignerForm(editor_, viewState_, this);
+        designer_ = new TDesignerForm(project_, viewState_, this);
     return *designer_;
 }
 
@@ -71,7 +72,7 @@ void TMainForm::ShowAbout()
 TOptionsForm& TMainForm::Options()
 {
     if (!options_)
-        options_ = new TOptionsForm(editor_, viewState_, this);
+        options_ = new TOptionsForm(project_, viewState_, this);
     return *options_;
 }
 
@@ -90,13 +91,13 @@ void TMainForm::ShowDesigner() { Designer().ShowBeside(); }
 
 bool TMainForm::FormClose()
 {
-    if (editor_.Set().IsModified() &&
+    if (project_.Set().IsModified() &&
         !CurrentDialogs().Confirm(this, "Current work is not saved. Do you realy want to quit?"))
         return false;
-    if (editor_.HasProject())
-        return !editor_.ScreensModified() ||
+    if (project_.HasProject())
+        return !project_.ScreensModified() ||
             CurrentDialogs().Confirm(this, "The project's screens are not saved. Do you really want to quit?");
-    return !editor_.Screen().IsModified() ||
+    return !project_.Screen().IsModified() ||
         CurrentDialogs().Confirm(this, "The screen is not saved. Do you really want to quit?");
 }
 

@@ -28,7 +28,7 @@ class ZoomedCharacter;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(ProjectDocument& editor);
+    explicit TMainForm(ProjectDocument& project);
 
     // What the windows show of the documents that no file keeps, which lives as long as
     // the main window.
@@ -86,7 +86,7 @@ private:
     void ShowDesigner();
     bool FormClose();
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     ViewState viewState_;
     // The set's commands end the stroke under way on the zoomed view; those of the
     // project and its screens end the designer's gesture too.

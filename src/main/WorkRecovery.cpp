@@ -16,14 +16,14 @@ constexpr int RecoveryDelayMs = 250;
 
 }  // namespace
 
-WorkRecovery::WorkRecovery(ProjectDocument& editor, ViewState& viewState, QWidget* window)
-    : editor_(editor), viewState_(viewState), window_(window)
+WorkRecovery::WorkRecovery(ProjectDocument& project, ViewState& viewState, QWidget* window)
+    : project_(project), viewState_(viewState), window_(window)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(RecoveryDelayMs);
     connect(&timer_, &QTimer::timeout, this, &WorkRecovery::Write);
-    connect(&editor, &ProjectDocument::setsChanged, this, &WorkRecovery::Keep);
-    connect(&editor, &ProjectDocument::screenStateChanged, this, &WorkRecovery::Keep);
+    connect(&project, &ProjectDocument::setsChanged, this, &WorkRecovery::Keep);
+    connect(&project, &ProjectDocument::screenStateChanged, this, &WorkRecovery::Keep);
 }
 
 // Not restarted while it runs, so a long drag is kept every quarter second, not only
@@ -37,14 +37,14 @@ void WorkRecovery::Keep()
 recovery::Snapshot WorkRecovery::CurrentWork() const
 {
     recovery::Snapshot work;
-    const SetDocument& first = editor_.SetAt(0);
+    const SetDocument& first = project_.SetAt(0);
     work.CharSet = first.Bytes();
     work.DocName = first.Name().toStdString();
     work.DocPath = first.Path().toStdString();
     work.ExportAddress = first.ExportAddress().toStdString();
     work.SetSaved = !first.IsModified();
-    for (int number = 1; number < editor_.SetCount(); ++number) {
-        const SetDocument& set = editor_.SetAt(number);
+    for (int number = 1; number < project_.SetCount(); ++number) {
+        const SetDocument& set = project_.SetAt(number);
         work.OtherSets.push_back({.Set = {.Set = set.Bytes(),
                                           .Name = set.Name().toStdString(),
                                           .ExportAddress = set.ExportAddress().toStdString()},
@@ -52,18 +52,18 @@ recovery::Snapshot WorkRecovery::CurrentWork() const
                                   .Saved = !set.IsModified()});
     }
     work.Screens.clear();
-    for (int i = 0; i < editor_.ScreenCount(); ++i) {
-        const ScreenDocument& screen = editor_.ScreenAt(i);
+    for (int i = 0; i < project_.ScreenCount(); ++i) {
+        const ScreenDocument& screen = project_.ScreenAt(i);
         work.Screens.push_back({screen.Name().toStdString(), screen.Data(), !screen.IsModified(), screen.Map(),
-                                std::size_t(editor_.SetNumberOf(screen.ShownIn()))});
+                                std::size_t(project_.SetNumberOf(screen.ShownIn()))});
     }
-    work.Current = std::size_t(editor_.CurrentScreen());
-    work.HasProject = editor_.HasProject();
-    work.ProjectPath = editor_.ProjectPath().toStdString();
+    work.Current = std::size_t(project_.CurrentScreen());
+    work.HasProject = project_.HasProject();
+    work.ProjectPath = project_.ProjectPath().toStdString();
     // Unsaved tiles ride on the list's state, so that restored work asks to be saved.
-    work.ListSaved = !editor_.ListModified() && !editor_.TileSheet().IsModified();
-    work.Kept = editor_.KeptChunks();
-    work.Tiles = editor_.Tiles();
+    work.ListSaved = !project_.ListModified() && !project_.TileSheet().IsModified();
+    work.Kept = project_.KeptChunks();
+    work.Tiles = project_.Tiles();
     return work;
 }
 
@@ -77,7 +77,7 @@ RecoveryStore& WorkRecovery::Store()
 void WorkRecovery::Write()
 {
     const recovery::Snapshot work = CurrentWork();
-    if (!editor_.ProjectModified()) {
+    if (!project_.ProjectModified()) {
         Store().Remove();
         return;
     }
@@ -146,7 +146,7 @@ void WorkRecovery::Offer()
 
 void WorkRecovery::Restore(const recovery::Snapshot& work)
 {
-    SetDocument& first = editor_.SetAt(0);
+    SetDocument& first = project_.SetAt(0);
     first.Restore(work.CharSet, QString::fromStdString(work.DocName), QString::fromStdString(work.DocPath),
                   work.SetSaved);
     first.SetExportAddress(QString::fromStdString(work.ExportAddress));
@@ -157,15 +157,15 @@ void WorkRecovery::Restore(const recovery::Snapshot& work)
                                set.Saved);
         others.back()->SetExportAddress(QString::fromStdString(set.Set.ExportAddress));
     }
-    editor_.ReplaceOtherSets(std::move(others));
+    project_.ReplaceOtherSets(std::move(others));
     viewState_.Select(0);
     std::vector<ProjectDocument::NamedScreen> screens;
     for (const recovery::ScreenWork& screen : work.Screens)
         screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map, int(screen.SetNumber)});
-    editor_.ReplaceScreens(screens, work.Kept, work.Tiles);
+    project_.ReplaceScreens(screens, work.Kept, work.Tiles);
     for (std::size_t i = 0; i < work.Screens.size(); ++i)
         if (!work.Screens[i].Saved)
-            editor_.ScreenAt(int(i)).MarkUnsaved();
-    editor_.RestoreProject(work.HasProject, QString::fromStdString(work.ProjectPath), !work.ListSaved);
-    editor_.SetCurrentScreen(int(work.Current));
+            project_.ScreenAt(int(i)).MarkUnsaved();
+    project_.RestoreProject(work.HasProject, QString::fromStdString(work.ProjectPath), !work.ListSaved);
+    project_.SetCurrentScreen(int(work.Current));
 }

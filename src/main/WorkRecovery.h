@@ -20,7 +20,7 @@ class WorkRecovery : public QObject {
     Q_OBJECT
 public:
     // `window` is the parent of the boxes it shows.
-    WorkRecovery(ProjectDocument& editor, ViewState& viewState, QWidget* window);
+    WorkRecovery(ProjectDocument& project, ViewState& viewState, QWidget* window);
 
     // Offers the newest work left by an editor that did not close, if there is one.
     void Offer();
@@ -35,7 +35,7 @@ private:
     void Restore(const recovery::Snapshot& work);
     recovery::Snapshot CurrentWork() const;
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     ViewState& viewState_;
     QWidget* window_;
     QTimer timer_;

@@ -9,11 +9,11 @@
 
 namespace tools {
 
-ToolBox::ToolBox(ProjectDocument& editor, PlacingState& placing, QObject* parent)
-    : QObject(parent), context_(editor, placing), tool_(ToolTable()[0].Make(context_)), state_(CurrentState())
+ToolBox::ToolBox(ProjectDocument& project, PlacingState& placing, QObject* parent)
+    : QObject(parent), context_(project, placing), tool_(ToolTable()[0].Make(context_)), state_(CurrentState())
 {
     // What a tool shows is made from the grid and from what the buttons place.
-    editor.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
+    project.FollowScreen(this, [this](GridDocument& screen, QObject* context) {
         connect(&screen, &GridDocument::cellsChanged, context, [this] { Publish(); });
         connect(&screen, &GridDocument::tilesShown, context, [this] { Publish(); });
         connect(&screen, &GridDocument::backgroundChanged, context, [this] { Publish(); });

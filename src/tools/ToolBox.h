@@ -31,7 +31,7 @@ struct ToolState {
 class ToolBox : public QObject {
     Q_OBJECT
 public:
-    ToolBox(ProjectDocument& editor, PlacingState& placing, QObject* parent = nullptr);
+    ToolBox(ProjectDocument& project, PlacingState& placing, QObject* parent = nullptr);
     ~ToolBox() override;
 
     ToolContext& Context() { return context_; }

@@ -5,17 +5,17 @@
 
 namespace tools {
 
-ToolContext::ToolContext(ProjectDocument& editor, PlacingState& placing)
-    : editor_(editor), placing_(placing), grid_(editor)
+ToolContext::ToolContext(ProjectDocument& project, PlacingState& placing)
+    : project_(project), placing_(placing), grid_(project)
 {}
 
-int ToolContext::CurrentScreenGrid::Columns() const { return editor_.Screen().Grid().Columns(); }
+int ToolContext::CurrentScreenGrid::Columns() const { return project_.Screen().Grid().Columns(); }
 
-int ToolContext::CurrentScreenGrid::Rows() const { return editor_.Screen().Grid().Rows(); }
+int ToolContext::CurrentScreenGrid::Rows() const { return project_.Screen().Grid().Rows(); }
 
 screentools::Content ToolContext::CurrentScreenGrid::At(screen::Cell cell) const
 {
-    return editor_.Screen().Grid().At(cell);
+    return project_.Screen().Grid().At(cell);
 }
 
 screentools::Content ToolContext::Placed(Qt::MouseButton button) const
@@ -46,19 +46,19 @@ void ToolContext::PickUp(screen::Cell cell)
 
 void ToolContext::Commit(const QString& name, const screentools::Patch& patch)
 {
-    editor_.Screen().ChangeCells(name, patch, 0);
+    project_.Screen().ChangeCells(name, patch, 0);
 }
 
 void ToolContext::CommitInGesture(const QString& name, int gesture, const screentools::Patch& patch)
 {
-    editor_.Screen().ChangeCells(name, patch, gesture);
+    project_.Screen().ChangeCells(name, patch, gesture);
 }
 
-const std::optional<screentools::Region>& ToolContext::Selection() const { return editor_.Screen().Selection(); }
+const std::optional<screentools::Region>& ToolContext::Selection() const { return project_.Screen().Selection(); }
 
 void ToolContext::Select(const std::optional<screentools::Region>& region)
 {
-    GridDocument& current = editor_.Screen();
+    GridDocument& current = project_.Screen();
     if (selected_ && selected_ != &current)
         selected_->SetSelection(std::nullopt);
     selected_ = &current;

@@ -21,7 +21,7 @@ namespace tools {
 // works on a grid of any size.
 class ToolContext {
 public:
-    ToolContext(ProjectDocument& editor, PlacingState& placing);
+    ToolContext(ProjectDocument& project, PlacingState& placing);
 
     // The current screen's cells, whichever screen that is.
     const screentools::CellGrid& Grid() const { return grid_; }
@@ -55,16 +55,16 @@ private:
     // Reads whichever screen is current when asked, as the current one changes under a tool.
     class CurrentScreenGrid final : public screentools::CellGrid {
     public:
-        explicit CurrentScreenGrid(const ProjectDocument& editor) : editor_(editor) {}
+        explicit CurrentScreenGrid(const ProjectDocument& project) : project_(project) {}
         int Columns() const override;
         int Rows() const override;
         screentools::Content At(screen::Cell cell) const override;
 
     private:
-        const ProjectDocument& editor_;
+        const ProjectDocument& project_;
     };
 
-    ProjectDocument& editor_;
+    ProjectDocument& project_;
     PlacingState& placing_;
     CurrentScreenGrid grid_;
     // The grid whose selection was set last, so that it is taken off however the current

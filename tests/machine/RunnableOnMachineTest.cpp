@@ -222,15 +222,15 @@ private slots:
                     .save(work_.filePath("designer.png")));
         const TColor ground = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
         designerGround_ = qRgb(RedOf(ground), GreenOf(ground), BlueOf(ground));
-        set_ = TheEditor().Set().Bytes();
+        set_ = TheProject().Set().Bytes();
         slides_ = {ModeScreen(screen::DisplayMode::Standard), ModeScreen(screen::DisplayMode::Multicolour),
                    ModeScreen(screen::DisplayMode::ExtendedBackground), ModeScreen(screen::DisplayMode::Reverse)};
-        TheEditor().ReplaceScreens({{"Standard", slides_[0]},
-                                    {"Multicolour", slides_[1]},
-                                    {"Wide", screen::BlankScreen(41, 25, 32, 0, 0x71)},
-                                    {"Extended", slides_[2]},
-                                    {"Reverse", slides_[3]}},
-                                   {});
+        TheProject().ReplaceScreens({{"Standard", slides_[0]},
+                                     {"Multicolour", slides_[1]},
+                                     {"Wide", screen::BlankScreen(41, 25, 32, 0, 0x71)},
+                                     {"Extended", slides_[2]},
+                                     {"Reverse", slides_[3]}},
+                                    {});
         forms.dialogs.fileAnswers = {work_.filePath("slides.prg")};
         ActionOf(DesignerForm(), "ExportSlideshowAction")->trigger();
         QVERIFY(forms.dialogs.errors.isEmpty());

@@ -24,9 +24,9 @@ FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/config"));
     qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/state"));
-    editor_ = std::make_unique<ProjectDocument>();
-    main_ = std::make_unique<TMainForm>(*editor_);
-    currentEditor = editor_.get();
+    project_ = std::make_unique<ProjectDocument>();
+    main_ = std::make_unique<TMainForm>(*project_);
+    currentEditor = project_.get();
     currentMain = main_.get();
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
@@ -37,14 +37,14 @@ FormsFixture::FormsFixture() : dialogs(ScriptedDialogs::Install())
 FormsFixture::~FormsFixture()
 {
     main_.reset();
-    editor_.reset();
+    project_.reset();
     currentEditor = nullptr;
     currentMain = nullptr;
 }
 
-ProjectDocument& TheEditor() { return *currentEditor; }
+ProjectDocument& TheProject() { return *currentEditor; }
 
-ScreenDocument& CurrentScreen() { return dynamic_cast<ScreenDocument&>(TheEditor().Screen()); }
+ScreenDocument& CurrentScreen() { return dynamic_cast<ScreenDocument&>(TheProject().Screen()); }
 
 bool IsMap(const GridDocument& grid) { return dynamic_cast<const MapDocument*>(&grid) != nullptr; }
 
@@ -72,26 +72,26 @@ QAction* ActionOf(const QObject* window, const char* name) { return Find<QAction
 
 QByteArray SetBytes()
 {
-    const charset::Bytes& bytes = TheEditor().Set().Bytes();
+    const charset::Bytes& bytes = TheProject().Set().Bytes();
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 void LoadIntoEditor(const charset::Bytes& bytes)
 {
-    SetDocument& set = TheEditor().Set();
+    SetDocument& set = TheProject().Set();
     set.Restore(bytes, set.Name(), set.Path(), !set.IsModified());
 }
 
 void LoadIntoEditor(const QByteArray& bytes)
 {
-    charset::Bytes set = TheEditor().Set().Bytes();
+    charset::Bytes set = TheProject().Set().Bytes();
     std::copy(bytes.begin(), bytes.end(), set.begin());
     LoadIntoEditor(set);
 }
 
 void TakeDocument(const QString& name, const QString& path, bool saved)
 {
-    TheEditor().Set().Restore(TheEditor().Set().Bytes(), name, path, saved);
+    TheProject().Set().Restore(TheProject().Set().Bytes(), name, path, saved);
 }
 
 void SetUpScreen(const std::function<void(screen::ScreenData&)>& change)
@@ -106,15 +106,15 @@ void SetUpScreen(const std::function<void(screen::ScreenData&)>& change)
         screen.History().resetClean();
 }
 
-void MarkScreenUnsaved() { TheEditor().Screen().History().resetClean(); }
+void MarkScreenUnsaved() { TheProject().Screen().History().resetClean(); }
 
 QStringList EditorState()
 {
-    const ProjectDocument& editor = TheEditor();
+    const ProjectDocument& project = TheProject();
     const charset::Rows rows = TheView().SelectedRows();
-    return {editor.Set().Name(),
-            editor.Set().Path(),
-            editor.Set().IsModified() ? "unsaved" : "saved",
+    return {project.Set().Name(),
+            project.Set().Path(),
+            project.Set().IsModified() ? "unsaved" : "saved",
             MainForm()->windowTitle(),
             QString::number(TheView().Selected()),
             Find<QLabel>(MainForm(), "EditedLabel")->text(),
@@ -178,7 +178,7 @@ void MoveIntoCell(int column, int row)
     QTest::mouseMove(picture, middle + QPoint(1, 1));
     QTest::mouseMove(picture, middle);
     // On a map the tools' cell is the tile holding the cell.
-    const screen::Cell tool = TheEditor().Screen().ToolGeometry().TileOf({column, row});
+    const screen::Cell tool = TheProject().Screen().ToolGeometry().TileOf({column, row});
     QTRY_VERIFY(DesignerForm()->HoveredCell() == tool);
 }
 

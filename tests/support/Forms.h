@@ -30,11 +30,11 @@ public:
     ScriptedDialogs& dialogs;
 
 private:
-    std::unique_ptr<ProjectDocument> editor_;
+    std::unique_ptr<ProjectDocument> project_;
     std::unique_ptr<TMainForm> main_;
 };
 
-ProjectDocument& TheEditor();
+ProjectDocument& TheProject();
 // The grid the designer shows as the screen of cells or map it is; the tile sheet is none.
 ScreenDocument& CurrentScreen();
 bool IsMap(const GridDocument& grid);

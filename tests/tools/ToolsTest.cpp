@@ -33,15 +33,15 @@ Qt::MouseButton ButtonNamed(const QString& name)
 
 // A screen of spaces; the left button places A (code 1), the right one B (code 2).
 struct Bench {
-    ProjectDocument editor;
-    PlacingState placing{editor};
-    tools::ToolBox box{editor, placing};
+    ProjectDocument project;
+    PlacingState placing{project};
+    tools::ToolBox box{project, placing};
 
     Bench()
     {
         screen::ScreenData blank = screen::FreshScreen();
         std::ranges::fill(blank.ScreenCodes, 32);
-        editor.ScreenAt(0).Restore(blank, true);
+        project.ScreenAt(0).Restore(blank, true);
         placing.SetLeftChar(1);
         placing.SetRightChar(2);
     }
@@ -83,7 +83,7 @@ struct Bench {
     QString Picture() const
     {
         QStringList lines;
-        const screen::ScreenData& data = editor.ScreenAt(0).Data();
+        const screen::ScreenData& data = project.ScreenAt(0).Data();
         for (int row = 0; row < Rows; ++row) {
             QString line;
             for (int column = 0; column < Columns; ++column) {
@@ -95,7 +95,7 @@ struct Bench {
         return lines.join('|');
     }
 
-    int Steps() { return editor.Screen().History().count(); }
+    int Steps() { return project.Screen().History().count(); }
 };
 
 screentools::Brush BrushOf(const QString& rows)
@@ -316,19 +316,19 @@ private slots:
         Bench bench;
         screen::ScreenData large = screen::BlankScreen(screen::MaxSide, screen::MaxSide, 32, 0, 0);
         large.ScreenCodes[1] = 5;
-        bench.editor.ScreenAt(0).Restore(large, true);
+        bench.project.ScreenAt(0).Restore(large, true);
         if (script.contains("paste")) {
             const QStringList parts = script.split("; paste;");
             bench.Run(parts[0]);
             bench.box.TakeBrush(
-                screentools::CopyRegion(bench.box.Context().Grid(), *bench.editor.Screen().Selection()));
+                screentools::CopyRegion(bench.box.Context().Grid(), *bench.project.Screen().Selection()));
             bench.Run(parts[1]);
-            const screen::ScreenData& data = bench.editor.ScreenAt(0).Data();
+            const screen::ScreenData& data = bench.project.ScreenAt(0).Data();
             QCOMPARE(data.ScreenCodes[std::size_t(data.Index(1023, 1022))], 5);
         } else {
             bench.Run(script);
         }
-        const screen::ScreenData& data = bench.editor.ScreenAt(0).Data();
+        const screen::ScreenData& data = bench.project.ScreenAt(0).Data();
         QCOMPARE(int(data.ScreenCodes[std::size_t(data.Index(cell.x(), cell.y()))]), code);
         QCOMPARE(bench.Steps(), 1);
     }
@@ -339,14 +339,14 @@ private slots:
     {
         Bench bench;
         bench.Run("tool SelectToolAction; move 2 1; press left; move 7 4; release left");
-        QVERIFY(bench.editor.Screen().Selection());
-        bench.editor.ScreenAt(0).Change("Resize screen", screen::BlankScreen(4, 3, 32, 0, 0));
+        QVERIFY(bench.project.Screen().Selection());
+        bench.project.ScreenAt(0).Change("Resize screen", screen::BlankScreen(4, 3, 32, 0, 0));
         bench.box.FitGrid();
-        QVERIFY(!bench.editor.Screen().Selection());
+        QVERIFY(!bench.project.Screen().Selection());
         QCOMPARE(bench.box.Hovered(), (screen::Cell{3, 2}));
         // F1 places the key set's first character, code 0, on the hovered cell.
         bench.Run("key F1");
-        const screen::ScreenData& data = bench.editor.ScreenAt(0).Data();
+        const screen::ScreenData& data = bench.project.ScreenAt(0).Data();
         QCOMPARE(int(data.ScreenCodes[std::size_t(data.Index(3, 2))]), 0);
         QCOMPARE(bench.Steps(), 2);
     }
@@ -381,7 +381,7 @@ private slots:
         QVERIFY(bench.box.State().Preview.empty());
         QCOMPARE(bench.box.State().Marks, tools::ToolMarks{});
         QVERIFY(!bench.box.HoldsBrush());
-        QVERIFY(!bench.editor.Screen().Selection());
+        QVERIFY(!bench.project.Screen().Selection());
         QCOMPARE(bench.box.Chosen(), to);
         // The released button finishes no gesture of the tool put down.
         const int steps = bench.Steps();
@@ -422,7 +422,7 @@ private slots:
         Bench bench;
         bench.Run(before);
         QSignalSpy stateSpy(&bench.box, &tools::ToolBox::stateChanged);
-        QSignalSpy selectionSpy(&bench.editor.Screen(), &GridDocument::selectionChanged);
+        QSignalSpy selectionSpy(&bench.project.Screen(), &GridDocument::selectionChanged);
         bench.Run(script);
         QCOMPARE(stateSpy.count(), states);
         QCOMPARE(selectionSpy.count(), selections);

@@ -33,7 +33,7 @@ void StartWithWork(int seed, bool saved)
 bool SheetShowsCharSet()
 {
     const Canvas& sheet = std::as_const(*Find<Picture>(MainForm(), "ChrsetImage")).canvas();
-    const charset::Bytes& set = TheEditor().Set().Bytes();
+    const charset::Bytes& set = TheProject().Set().Bytes();
     for (int c = 0; c < charset::CharCount; ++c)
         for (int r = 0; r < 8; ++r)
             for (int k = 0; k < 8; ++k) {
@@ -75,7 +75,7 @@ private slots:
         FormsFixture forms;
         LoadIntoEditor(Pattern(2048, 5));
         TheView().Select(65);
-        TheEditor().Set().MarkUnsaved();
+        TheProject().Set().MarkUnsaved();
         forms.dialogs.fileAnswers = {path};
 
         ActionOf(MainForm(), "SaveAction")->trigger();
@@ -287,7 +287,7 @@ private slots:
     {
         QTemporaryDir folder;
         FormsFixture forms;
-        TheEditor().Set().MarkUnsaved();
+        TheProject().Set().MarkUnsaved();
         const QStringList before = EditorState();
         forms.dialogs.fileAnswers = {std::nullopt};
         ActionOf(MainForm(), "SaveAsAction")->trigger();
@@ -306,7 +306,7 @@ private slots:
         ActionOf(MainForm(), "OpenAction")->trigger();
         QCOMPARE(forms.dialogs.errors, QStringList());
         QCOMPARE(SetBytes(), Pattern(2048, 77));
-        QCOMPARE(TheEditor().Set().Name(), QString("rom.chr"));
+        QCOMPARE(TheProject().Set().Name(), QString("rom.chr"));
     }
 
     void failedOpenChangesNothing_data()

@@ -28,7 +28,7 @@ private slots:
         const QByteArray copied = CharacterBytes(65);
         QTest::keySequence(MainForm(), QKeySequence("Ctrl+C"));
         // Copying changes nothing of the set.
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
 
         PickOnSheet(200);
         QTest::keySequence(MainForm(), QKeySequence("Ctrl+V"));
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(UndoAction()->text(), QString("&Undo Paste"));
         UndoAction()->trigger();
         QVERIFY(CharacterBytes(200) != copied);
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
     }
 
     void copyOffersTextAndAPictureInTheViewsColours()
@@ -112,14 +112,14 @@ private slots:
         FormsFixture forms;
         FillSetWithPattern();
         PickOnSheet(9);
-        const charset::Bytes before = TheEditor().Set().Bytes();
+        const charset::Bytes before = TheProject().Set().Bytes();
         QGuiApplication::clipboard()->clear();
         if (!text.isEmpty())
             QGuiApplication::clipboard()->setText(text);
         ActionOf(MainForm(), "PasteAction")->trigger();
-        QVERIFY(TheEditor().Set().Bytes() == before);
+        QVERIFY(TheProject().Set().Bytes() == before);
         QCOMPARE(forms.dialogs.informations, QStringList{"The clipboard holds no character."});
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
         QVERIFY(!UndoAction()->isEnabled());
     }
 };

@@ -57,8 +57,8 @@ void MakeKnownProject()
     data.Display.Border = Border;
     for (std::size_t i = 0; i < KnownCodes.size(); ++i)
         data.ColorCodes[i] = KnownCodes[i];
-    TheEditor().StartProject();
-    TheEditor().ReplaceScreens({{"Known", data}}, {});
+    TheProject().StartProject();
+    TheProject().ReplaceScreens({{"Known", data}}, {});
 }
 
 // The colours of the known codes in a picture whose cells are eight pixels square.

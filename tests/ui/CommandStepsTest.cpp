@@ -155,7 +155,7 @@ const Command Commands[] = {
     {"main: New with starter font", Window::Main, "New with starter font", SetStep, nullptr,
      [](Bench& bench) {
          TriggerConfirmed(bench, "NewWithStarterFontAction");
-         QVERIFY(TheEditor().Set().Bytes() == StarterFont());
+         QVERIFY(TheProject().Set().Bytes() == StarterFont());
      }},
     {"main: Paste", Window::Main, "Paste", SetStep, nullptr,
      [](Bench&) {
@@ -225,13 +225,13 @@ const Command Commands[] = {
      {"mm", "ss", "mm"},
      nullptr,
      [](Bench& bench) {
-         const charset::Bytes set = TheEditor().Set().Bytes();
+         const charset::Bytes set = TheProject().Set().Bytes();
          const screen::Codes codes = Screen().ScreenCodes;
          bench.Dialogs.fileAnswers = {bench.File("screen.png")};
          bench.Dialogs.pictureImportAnswers = {reduction::Settings{}};
          DesignerAction("ImportImageAction")->trigger();
          QCOMPARE(bench.Dialogs.errors, QStringList());
-         QVERIFY(TheEditor().Set().Bytes() != set);
+         QVERIFY(TheProject().Set().Bytes() != set);
          QVERIFY(Screen().ScreenCodes != codes);
      }},
     // As Import image, the step holds the set's characters, and those of every other screen.
@@ -241,11 +241,11 @@ const Command Commands[] = {
      {"mm", "ss", "mm"},
      nullptr,
      [](Bench& bench) {
-         const charset::Bytes set = TheEditor().Set().Bytes();
+         const charset::Bytes set = TheProject().Set().Bytes();
          bench.Dialogs.optimiseAnswers = {optimise::Request{}};
          DesignerAction("OptimiseCharactersAction")->trigger();
          QCOMPARE(bench.Dialogs.informations.size(), 1);
-         QVERIFY(TheEditor().Set().Bytes() != set);
+         QVERIFY(TheProject().Set().Bytes() != set);
      }},
     {"designer: the background colour", Window::Designer, "Background color", ScreenStep, nullptr,
      [](Bench& bench) {
@@ -359,21 +359,21 @@ struct Documents {
 
 Documents Now()
 {
-    const ProjectDocument& editor = TheEditor();
-    return {editor.Set().Bytes(), CurrentScreen().Data(), editor.Screen().ShownBackground()};
+    const ProjectDocument& project = TheProject();
+    return {project.Set().Bytes(), CurrentScreen().Data(), project.Screen().ShownBackground()};
 }
 
 QUndoStack& HistoryOf(Window in)
 {
-    return in == Window::Main ? TheEditor().Set().History() : TheEditor().Screen().History();
+    return in == Window::Main ? TheProject().Set().History() : TheProject().Screen().History();
 }
 
 // The set's and the screen's letters, and the window's title marked for its document.
 void CompareSaved(Window in, const QString& expected)
 {
-    const ProjectDocument& editor = TheEditor();
-    QCOMPARE(QString(editor.Set().IsModified() ? "m" : "s") + (editor.Screen().IsModified() ? "m" : "s"), expected);
-    const bool unsaved = in == Window::Main ? editor.Set().IsModified() : editor.Screen().IsModified();
+    const ProjectDocument& project = TheProject();
+    QCOMPARE(QString(project.Set().IsModified() ? "m" : "s") + (project.Screen().IsModified() ? "m" : "s"), expected);
+    const bool unsaved = in == Window::Main ? project.Set().IsModified() : project.Screen().IsModified();
     QCOMPARE(WindowOf(in)->windowTitle().endsWith(" *"), unsaved);
 }
 

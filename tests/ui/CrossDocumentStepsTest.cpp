@@ -24,9 +24,9 @@ struct Documents {
 
 Documents Now()
 {
-    Documents now{TheEditor().Set().Bytes(), {}, TheEditor().Tiles()};
-    for (int i = 0; i < TheEditor().ScreenCount(); ++i)
-        now.Screens.push_back(TheEditor().ScreenAt(i).Data());
+    Documents now{TheProject().Set().Bytes(), {}, TheProject().Tiles()};
+    for (int i = 0; i < TheProject().ScreenCount(); ++i)
+        now.Screens.push_back(TheProject().ScreenAt(i).Data());
     return now;
 }
 
@@ -34,12 +34,12 @@ Documents Now()
 QStringList Unsaved()
 {
     QStringList unsaved;
-    if (TheEditor().Set().IsModified())
+    if (TheProject().Set().IsModified())
         unsaved << "set";
-    if (TheEditor().TileSheet().IsModified())
+    if (TheProject().TileSheet().IsModified())
         unsaved << "sheet";
-    for (int i = 0; i < TheEditor().ScreenCount(); ++i)
-        if (TheEditor().ScreenAt(i).IsModified())
+    for (int i = 0; i < TheProject().ScreenCount(); ++i)
+        if (TheProject().ScreenAt(i).IsModified())
             unsaved << QString::number(i);
     return unsaved;
 }
@@ -56,12 +56,12 @@ void SaveProject(FormsFixture& forms, const QString& path)
     forms.dialogs.fileAnswers = {path};
     ActionOf(MainForm(), "SaveProjectAsAction")->trigger();
     QCOMPARE(forms.dialogs.errors, QStringList());
-    QVERIFY(!TheEditor().ProjectModified());
+    QVERIFY(!TheProject().ProjectModified());
 }
 
 void SetUpTiles(const tiles::TileSet& set)
 {
-    TileSheetDocument& sheet = TheEditor().TileSheet();
+    TileSheetDocument& sheet = TheProject().TileSheet();
     sheet.ChangeTiles("Set up", set);
     sheet.History().clear();
 }
@@ -74,11 +74,11 @@ void TwoLettersOnThreeScreens(FormsFixture&, const QString&)
     for (const int code : {1, 2, 3})
         set[std::size_t(code * charset::RowsPerChar)] = code == 3 ? 0x0F : 0xF0;
     LoadIntoEditor(set);
-    ProjectDocument& editor = TheEditor();
+    ProjectDocument& project = TheProject();
     screen::ScreenData second = screen::BlankScreen(4, 1, 32, 1, 113);
     second.ScreenCodes = {1, 2, 3, 1};
-    editor.InsertScreen(1, "Second", second);
-    editor.InsertScreen(2, "Third", screen::BlankScreen(2, 1, 2, 1, 113));
+    project.InsertScreen(1, "Second", second);
+    project.InsertScreen(2, "Third", screen::BlankScreen(2, 1, 2, 1, 113));
 }
 
 // The other screens show the set too, so the picture's characters go where `choice` says:
@@ -108,9 +108,9 @@ void OptimiseCharacters(FormsFixture& forms, const QString&)
 void TilesOnTwoMaps(FormsFixture&, const QString&)
 {
     SetUpTiles({.TileWidth = 1, .TileHeight = 1, .Codes = {10, 13, 11, 10}, .ColorCodes = {1, 3, 2, 1}});
-    ProjectDocument& editor = TheEditor();
-    editor.InsertMap(1, "One", {.Width = 3, .Height = 1, .Tiles = {3, 2, 0}}, editor.Screen().Look());
-    editor.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {3}}, editor.Screen().Look());
+    ProjectDocument& project = TheProject();
+    project.InsertMap(1, "One", {.Width = 3, .Height = 1, .Tiles = {3, 2, 0}}, project.Screen().Look());
+    project.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {3}}, project.Screen().Look());
     DesignerItem("EditTilesAction")->trigger();
 }
 

@@ -29,7 +29,7 @@ void Drag(Qt::MouseButton button, QPoint fromCell, QPoint toCell)
 // A screen of a few codes and colours below 50, with character 65 the one that shows ink.
 void StartScreen()
 {
-    charset::Bytes set = TheEditor().Set().Bytes();
+    charset::Bytes set = TheProject().Set().Bytes();
     std::fill_n(set.begin() + 8 * 65, 8, std::uint8_t{0});
     set[8 * 65] = 0x80;
     LoadIntoEditor(set);
@@ -163,7 +163,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Press, DesignerForm(), key, QString(), modifiers);
         QTest::sendKeyEvent(QTest::Release, DesignerForm(), key, QString(), modifiers);
         QVERIFY(SameScreen(Screen(), start));
-        QVERIFY(!TheEditor().Screen().IsModified());
+        QVERIFY(!TheProject().Screen().IsModified());
     }
 
     void ctrlZTakesBackTheLastStepNotAKey()
@@ -189,11 +189,11 @@ private slots:
         QTest::keyClick(DesignerForm(), Qt::Key_F3);
         forms.dialogs.fileAnswers.push_back(folder.filePath("a.scr"));
         Action("SaveAsAction")->trigger();
-        QVERIFY(!TheEditor().Screen().IsModified());
+        QVERIFY(!TheProject().Screen().IsModified());
         Action("UndoAction")->trigger();
-        QVERIFY(TheEditor().Screen().IsModified());
+        QVERIFY(TheProject().Screen().IsModified());
         Action("RedoAction")->trigger();
-        QVERIFY(!TheEditor().Screen().IsModified());
+        QVERIFY(!TheProject().Screen().IsModified());
     }
 };
 

@@ -47,7 +47,7 @@ bool CellShows(int column, int row, TColor ink, TColor background)
 
 void SetTopLeftPixelOnly(int code)
 {
-    charset::Bytes set = TheEditor().Set().Bytes();
+    charset::Bytes set = TheProject().Set().Bytes();
     std::fill_n(set.begin() + 8 * code, 8, std::uint8_t{0});
     set[std::size_t(8 * code)] = 0x80;
     LoadIntoEditor(set);
@@ -147,7 +147,7 @@ private slots:
         OpenDesigner();
         // A key that rewrites a cell as it was is no change.
         QTest::keyClick(DesignerForm(), Qt::Key_Shift);
-        QVERIFY(!TheEditor().Screen().IsModified());
+        QVERIFY(!TheProject().Screen().IsModified());
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled"));
         ChangeScreen(change, forms.dialogs);
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled *"));
@@ -185,7 +185,7 @@ private slots:
         ChangeScreen(ScreenChange::Key, forms.dialogs);
         DesignerForm()->close();
         if (!setSaved)
-            TheEditor().Set().MarkUnsaved();
+            TheProject().Set().MarkUnsaved();
         forms.dialogs.confirmAnswers = std::deque<bool>(answers.cbegin(), answers.cend());
         ActionOf(MainForm(), "ExitAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations, questions);
@@ -201,10 +201,10 @@ private slots:
         ChangeScreen(ScreenChange::Key, forms.dialogs);
         forms.dialogs.fileAnswers = {folder.filePath("a.prg")};
         Action("ExportPrgAction")->trigger();
-        QVERIFY(TheEditor().Screen().IsModified());
+        QVERIFY(TheProject().Screen().IsModified());
         forms.dialogs.fileAnswers = {folder.filePath("a.scr")};
         Action("SaveAsAction")->trigger();
-        QVERIFY(!TheEditor().Screen().IsModified());
+        QVERIFY(!TheProject().Screen().IsModified());
         DesignerForm()->close();
         ActionOf(MainForm(), "ExitAction")->trigger();
         QVERIFY(forms.dialogs.confirmations.isEmpty());
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(forms.dialogs.confirmations, QStringList{"The screen is not saved. Open another one?"});
         QCOMPARE(forms.dialogs.openDialogs.size(), answer ? 1 : 0);
         QCOMPARE(Screen().ScreenCodes[0], answer ? std::uint8_t{5} : before.ScreenCodes[0]);
-        QCOMPARE(!TheEditor().Screen().IsModified(), answer);
+        QCOMPARE(!TheProject().Screen().IsModified(), answer);
         forms.dialogs.confirmations.clear();
         forms.dialogs.confirmAnswers = {false};
         forms.dialogs.fileAnswers = {std::nullopt};
@@ -600,7 +600,7 @@ private slots:
         QFETCH(bool, answer);
         FormsFixture forms;
         // Character 32 is solid, character 0 empty, everything else has one ink pixel.
-        charset::Bytes set = TheEditor().Set().Bytes();
+        charset::Bytes set = TheProject().Set().Bytes();
         std::fill(set.begin() + 8 * 32, set.begin() + 8 * 33, std::uint8_t{0xFF});
         LoadIntoEditor(set);
         SetUpScreen([](screen::ScreenData& s) {

@@ -47,8 +47,8 @@ tiles::TileSet QuarterTiles()
 // A map of 3 x 2 tiles made current after the first screen, the tiles those of `set`.
 void InsertMap(const tiles::TileSet& set, const tiles::TileMap& map)
 {
-    TheEditor().TileSet().Apply(set);
-    TheEditor().InsertMap(1, "Level", map, screen::LookOf(screen::FreshScreen()));
+    TheProject().TileSet().Apply(set);
+    TheProject().InsertMap(1, "Level", map, screen::LookOf(screen::FreshScreen()));
 }
 
 // Whether the 16 x 16 place at `x` of `canvas` shows ink in exactly the quarter `quarter`
@@ -56,7 +56,7 @@ void InsertMap(const tiles::TileSet& set, const tiles::TileMap& map)
 bool ShowsQuarter(const Canvas& canvas, int x, int y, int quarter)
 {
     const TColor ink = palette::PaletteColor(TileInk);
-    const TColor background = TheEditor().Screen().ShownBackground();
+    const TColor background = TheProject().Screen().ShownBackground();
     for (int down = 0; down < 16; ++down)
         for (int across = 0; across < 16; ++across) {
             const bool inQuarter = (down / 8) * 2 + across / 8 == quarter;
@@ -96,7 +96,7 @@ private slots:
         // A change of a tile the pictures show is drawn at once.
         tiles::TileSet turned = QuarterTiles();
         std::swap(turned.Codes[4 * 4 + 3], turned.Codes[4 * 4 + 0]);
-        TheEditor().TileSet().Apply(turned);
+        TheProject().TileSet().Apply(turned);
         QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 0));
         QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "KeySetImage"), 16 * 4, 0, 0));
 
@@ -116,7 +116,7 @@ private slots:
         // With the chooser open, a change of any tile shows at once.
         tiles::TileSet changed = QuarterTiles();
         std::swap(changed.Codes[2 * 4 + 1], changed.Codes[2 * 4 + 2]);
-        TheEditor().TileSet().Apply(changed);
+        TheProject().TileSet().Apply(changed);
         QVERIFY(ShowsQuarter(PictureOf(DesignerForm(), "RightCharImage"), 0, 0, 2));
         QVERIFY(ShowsQuarter(PictureOf(chooser, "SheetImage"), 16 * 2, 0, 2));
 
@@ -135,20 +135,20 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         InsertMap(QuarterTiles(), tiles::TileMap{3, 2, {0, 1, 2, 3, 4, 0}});
-        ScreenDocument& map = TheEditor().ScreenAt(1);
+        ScreenDocument& map = TheProject().ScreenAt(1);
         const auto expanded = [&] {
-            return tiles::ExpandMap(TheEditor().Tiles(), *map.Map(), map.Edited().BackColor, map.Edited().Display);
+            return tiles::ExpandMap(TheProject().Tiles(), *map.Map(), map.Edited().BackColor, map.Edited().Display);
         };
-        TheEditor().TileSheet().ChangeCells("Draw", {{{0, 0}, {SolidCharacter, 3}}}, 0);
+        TheProject().TileSheet().ChangeCells("Draw", {{{0, 0}, {SolidCharacter, 3}}}, 0);
         QCOMPARE(map.Data().ScreenCodes[map.Data().Index(4, 2)], SolidCharacter);
         QCOMPARE(map.Data(), expanded());
 
         map.ChangeCells("Place", {{{1, 0}, {0, 0}}}, 0);
         const screen::ScreenData placed = map.Data();
-        TheEditor().TileSheet().ChangeCells("Draw", {{{1, 1}, {SolidCharacter, 4}}}, 0);
+        TheProject().TileSheet().ChangeCells("Draw", {{{1, 1}, {SolidCharacter, 4}}}, 0);
         QCOMPARE(map.Data().ColorCodes[map.Data().Index(3, 1)], std::uint8_t{4});
         QCOMPARE(map.Data(), expanded());
-        TheEditor().TileSheet().History().undo();
+        TheProject().TileSheet().History().undo();
         QCOMPARE(map.Data(), placed);
     }
 
@@ -177,12 +177,12 @@ private slots:
         if (kind != int(GridKind::Screen))
             InsertMap(QuarterTiles(), tiles::TileMap{3, 2, {0, 1, 2, 3, 4, 0}});
         if (kind == int(GridKind::TileSheet))
-            TheEditor().EditTiles(true);
+            TheProject().EditTiles(true);
         // The cell's neighbour first, so that the move to the cell itself is one within a
         // map's tile as well.
         MoveIntoCell(cell.x() ^ 1, cell.y());
         MoveIntoCell(cell.x(), cell.y());
-        const screentools::CellGrid& shown = TheEditor().Screen().Shown();
+        const screentools::CellGrid& shown = TheProject().Screen().Shown();
         QTRY_COMPARE(StatusText(0), QString("X: %1    Y: %2").arg(cell.x()).arg(cell.y()));
         QCOMPARE(StatusText(1), QString("Character code: %1").arg(shown.At({cell.x(), cell.y()}).Code));
         QCOMPARE(StatusText(2), lastPanel);
@@ -210,7 +210,7 @@ private slots:
         set.ColorCodes = {0, 0, 0, 0};
         set.Materials[5] = 10;
         if (kind == int(GridKind::Screen)) {
-            TheEditor().TileSet().Apply(set);
+            TheProject().TileSet().Apply(set);
             SetUpScreen([](screen::ScreenData& data) {
                 std::ranges::fill(data.ScreenCodes, 6);
                 std::ranges::fill(data.ColorCodes, 0);
@@ -220,7 +220,7 @@ private slots:
             InsertMap(set, tiles::BlankMap(3, 2, 0));
         }
         if (kind == int(GridKind::TileSheet))
-            TheEditor().EditTiles(true);
+            TheProject().EditTiles(true);
         const Canvas& view = PictureOf(DesignerForm(), "ScreenImage");
         const auto inner = [&](int column) { return view.image().copy(16 * column + 1, 1, 8, 8); };
         QCOMPARE(inner(0), inner(1));
@@ -237,12 +237,12 @@ private slots:
 
         // A material given to a character shows on its cells at once.
         set.Materials[6] = 10;
-        TheEditor().TileSet().Apply(set);
+        TheProject().TileSet().Apply(set);
         QCOMPARE(inner(1), shownA);
 
         TheView().SetShowMaterials(false);
         QCOMPARE(inner(0), inner(1));
-        QCOMPARE(view.Pixel(3, 2), TheEditor().Screen().ShownBackground());
+        QCOMPARE(view.Pixel(3, 2), TheProject().Screen().ShownBackground());
     }
 };
 

@@ -67,7 +67,7 @@ private slots:
         OpenDesigner();
         forms.dialogs.fileAnswers = {folder.filePath("start.scr")};
         ActionOf(DesignerForm(), "OpenAction")->trigger();
-        QVERIFY(!TheEditor().Screen().IsModified());
+        QVERIFY(!TheProject().Screen().IsModified());
         const QByteArray before = ScreenFileBytes();
         const TColor shownBefore = Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color();
 
@@ -87,8 +87,8 @@ private slots:
         QCOMPARE(Find<ColorPanel>(DesignerForm(), "BackColorPanel")->Color(), shownBefore);
         // Undo still takes back the opening, the last step.
         QCOMPARE(ActionOf(DesignerForm(), "UndoAction")->text(), "&Undo Open");
-        QCOMPARE(TheEditor().Screen().History().count(), 1);
-        QVERIFY(!TheEditor().Screen().IsModified());
+        QCOMPARE(TheProject().Screen().History().count(), 1);
+        QVERIFY(!TheProject().Screen().IsModified());
         // Saved, so opening another screen asks nothing.
         forms.dialogs.fileAnswers = {std::nullopt};
         ActionOf(DesignerForm(), "OpenAction")->trigger();

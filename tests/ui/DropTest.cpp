@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(SetBytes(), Pattern(2048, 8));
         QTRY_COMPARE(forms.dialogs.confirmations.size(), saved ? 0 : 1);
         QTRY_COMPARE(SetBytes(), Pattern(2048, opened ? 3 : 8));
-        QCOMPARE(TheEditor().Set().Path(), opened ? path : "/somewhere/mine.chr");
+        QCOMPARE(TheProject().Set().Path(), opened ? path : "/somewhere/mine.chr");
     }
 
     void aScreenDroppedOnTheDesignerOpensThere()
@@ -80,7 +80,7 @@ private slots:
 
         QTRY_COMPARE(CurrentScreen().Data().BackColor, std::uint8_t(Pattern(1, 4)[0]));
         QCOMPARE(CurrentScreen().Data().ScreenCodes[999], std::uint8_t(Pattern(2001, 4)[2000]));
-        QVERIFY(!TheEditor().Screen().IsModified());
+        QVERIFY(!TheProject().Screen().IsModified());
         QCOMPARE(SetBytes(), QByteArray(2048, '\0'));
     }
 };

@@ -74,7 +74,7 @@ QByteArray EditCharBytes()
 
 void SetCharacter(int character, const QByteArray& rows)
 {
-    charset::Bytes bytes = TheEditor().Set().Bytes();
+    charset::Bytes bytes = TheProject().Set().Bytes();
     std::copy(rows.begin(), rows.end(), bytes.begin() + 8 * character);
     LoadIntoEditor(bytes);
 }
@@ -82,7 +82,7 @@ void SetCharacter(int character, const QByteArray& rows)
 // The options dialog's draw modes: 0 draws with the button pressed, 1 inverts.
 void SetDrawMode(int mode) { TheView().SetMode(mode == 1 ? ViewState::DrawMode::Invert : ViewState::DrawMode::Draw); }
 
-std::uint8_t SetByte(int index) { return TheEditor().Set().Bytes()[std::size_t(index)]; }
+std::uint8_t SetByte(int index) { return TheProject().Set().Bytes()[std::size_t(index)]; }
 
 void RunCommand(const QString& command)
 {
@@ -139,7 +139,7 @@ private slots:
         const TColor expected = (after & 0x80) ? clBlack : clWhite;
         QCOMPARE(ZoomedPixel(0, 0), expected);
         QCOMPARE(SheetPixel(character, 0, 0), expected);
-        QVERIFY(TheEditor().Set().IsModified());
+        QVERIFY(TheProject().Set().IsModified());
         QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
     }
 
@@ -224,14 +224,14 @@ private slots:
         FillSetWithPattern();
         SetCharacter(17, QByteArray(8, '\0'));
         PickOnSheet(17);
-        const charset::Bytes before = TheEditor().Set().Bytes();
+        const charset::Bytes before = TheProject().Set().Bytes();
         QWidget* view = Find(MainForm(), "ZoomedImage");
         QTest::mousePress(view, Qt::LeftButton, {}, ZoomedPoint(6, 1));
         QTest::mouseMove(view, QPoint(-40, 6 * 16 + 5));
         QTest::mouseMove(view, QPoint(200, 6 * 16 + 5));
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(200, 6 * 16 + 5));
         QCOMPARE(CharacterBytes(17), QByteArray::fromHex("000000000000FF00"));
-        const charset::Bytes& after = TheEditor().Set().Bytes();
+        const charset::Bytes& after = TheProject().Set().Bytes();
         QVERIFY(std::equal(after.begin(), after.begin() + 8 * 17, before.begin()));
         QVERIFY(std::equal(after.begin() + 8 * 18, after.end(), before.begin() + 8 * 18));
     }
@@ -266,7 +266,7 @@ private slots:
         FormsFixture forms;
         FillSetWithPattern();
         PickOnSheet(0);
-        const charset::Bytes before = TheEditor().Set().Bytes();
+        const charset::Bytes before = TheProject().Set().Bytes();
         const charset::Rows editBefore = TheView().SelectedRows();
         // Qt reports a second button to the widget that holds the capture, wherever
         // the pointer is.
@@ -277,7 +277,7 @@ private slots:
         QTest::mouseRelease(view, Qt::LeftButton, {}, press);
         charset::Bytes expected = before;
         expected[0] |= 0x80;
-        QVERIFY(TheEditor().Set().Bytes() == expected);
+        QVERIFY(TheProject().Set().Bytes() == expected);
         QCOMPARE(int(TheView().SelectedRows()[0]), editBefore[0] | 0x80);
     }
 
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(EditCharBytes(), CharacterBytes(character));
         const bool topLeftInk = SetByte(8 * character) & 0x80;
         QCOMPARE(ZoomedPixel(0, 0), topLeftInk ? clBlack : clWhite);
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
         QCOMPARE(MainForm()->windowTitle(), UntitledTitle);
     }
 
@@ -322,7 +322,7 @@ private slots:
         Gesture("L");
         PickOnSheet(200);
         QCOMPARE(TheView().Selected(), 200);
-        QVERIFY(TheEditor().Set().IsModified());
+        QVERIFY(TheProject().Set().IsModified());
         QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
         QCOMPARE(int(SetByte(0)), 0x80);
     }
@@ -359,13 +359,13 @@ private slots:
         FillSetWithPattern();
         SetCharacter(255, before);
         PickOnSheet(255);
-        const charset::Bytes setBefore = TheEditor().Set().Bytes();
+        const charset::Bytes setBefore = TheProject().Set().Bytes();
 
         RunCommand(command);
 
         QCOMPARE(CharacterBytes(255), after);
         QCOMPARE(EditCharBytes(), after);
-        QVERIFY(std::equal(setBefore.begin(), setBefore.begin() + 2040, TheEditor().Set().Bytes().begin()));
+        QVERIFY(std::equal(setBefore.begin(), setBefore.begin() + 2040, TheProject().Set().Bytes().begin()));
         QCOMPARE(TheView().Selected(), 255);
         QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString("255"));
         for (int row = 0; row < 8; ++row) {
@@ -373,7 +373,7 @@ private slots:
             QCOMPARE(ZoomedPixel(0, 16 * row), expected);
             QCOMPARE(SheetPixel(255, row, 0), expected);
         }
-        QVERIFY(TheEditor().Set().IsModified());
+        QVERIFY(TheProject().Set().IsModified());
         QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
     }
 

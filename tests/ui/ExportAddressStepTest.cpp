@@ -36,7 +36,7 @@ void StoreAddress(const QString& address)
     QVERIFY(acted);
 }
 
-const QString& Address() { return TheEditor().Set().ExportAddress(); }
+const QString& Address() { return TheProject().Set().ExportAddress(); }
 
 bool TitleMarked() { return MainForm()->windowTitle().endsWith(" *"); }
 
@@ -67,14 +67,14 @@ private slots:
         QFETCH(bool, inProject);
         FormsFixture forms;
         if (inProject)
-            TheEditor().MarkProjectSaved("/tmp/game.mosaikon");
+            TheProject().MarkProjectSaved("/tmp/game.mosaikon");
         QVERIFY(!TitleMarked());
 
         StoreAddress("3000");
 
         QCOMPARE(Address(), QString("3000"));
-        QVERIFY(TheEditor().Set().IsModified());
-        QCOMPARE(TheEditor().HasProject() && TheEditor().ProjectModified(), inProject);
+        QVERIFY(TheProject().Set().IsModified());
+        QCOMPARE(TheProject().HasProject() && TheProject().ProjectModified(), inProject);
         QVERIFY(TitleMarked());
         QCOMPARE(MainItem("UndoAction")->text(), QString("&Undo Export address"));
         QCOMPARE(QuitQuestions(forms), QStringList{QuitQuestion});
@@ -82,7 +82,7 @@ private slots:
 
         MainItem("UndoAction")->trigger();
         QCOMPARE(Address(), QString("2000"));
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
         QVERIFY(!TitleMarked());
         QCOMPARE(QuitQuestions(forms), QStringList());
 
@@ -97,7 +97,7 @@ private slots:
     {
         FormsFixture forms;
         StoreAddress("2000");
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
         QVERIFY(!MainItem("UndoAction")->isEnabled());
     }
 
@@ -119,7 +119,7 @@ private slots:
         MainForm()->OfferRecovery();
         QCOMPARE(forms.dialogs.confirmations.size(), 1);
         QCOMPARE(Address(), QString("c000"));
-        QVERIFY(TheEditor().Set().IsModified());
+        QVERIFY(TheProject().Set().IsModified());
         QVERIFY(TitleMarked());
     }
 };

@@ -73,7 +73,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("set.prg");
         FillVariedSet();
-        TheEditor().Set().SetExportAddress(address);
+        TheProject().Set().SetExportAddress(address);
         forms.dialogs.fileAnswers = {path};
 
         RunExport("ExportPrgAction");
@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(QString, address);
         FormsFixture forms;
-        TheEditor().Set().SetExportAddress(address);
+        TheProject().Set().SetExportAddress(address);
 
         RunExport("ExportPrgAction");
 
@@ -141,7 +141,7 @@ private slots:
         RunExport("ExportCSourceAction");
 
         QCOMPARE(ReadWholeFile(path),
-                 QByteArray::fromStdString(charsetexport::BuildCSource(TheEditor().Set().Bytes())));
+                 QByteArray::fromStdString(charsetexport::BuildCSource(TheProject().Set().Bytes())));
         QCOMPARE(forms.dialogs.informations, QStringList{Exported});
         QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
         QCOMPARE(forms.dialogs.saveDialogs.first().filter, QString("C sources (*.c)|*.c|All files (*.*)|*.*"));
@@ -178,9 +178,9 @@ private slots:
         RunExport("ExportCSourceAction");
 
         QCOMPARE(MainForm()->windowTitle(), title);
-        QVERIFY(TheEditor().Set().IsModified());
-        QCOMPARE(TheEditor().Set().Name(), QString("font.chr"));
-        QCOMPARE(TheEditor().Set().Path(), QString("/somewhere/font.chr"));
+        QVERIFY(TheProject().Set().IsModified());
+        QCOMPARE(TheProject().Set().Name(), QString("font.chr"));
+        QCOMPARE(TheProject().Set().Path(), QString("/somewhere/font.chr"));
         QCOMPARE(TheView().Selected(), 65);
     }
 

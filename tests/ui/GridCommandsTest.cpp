@@ -22,8 +22,8 @@ void ShowMap()
     tiles::TileSet set;
     set.Codes = {32, 32, 32, 32, 1, 1, 1, 1};
     set.ColorCodes = {0, 0, 0, 0, 2, 2, 2, 2};
-    TheEditor().TileSet().Apply(set);
-    TheEditor().InsertMap(1, "Level", tiles::BlankMap(3, 2, 1), TheEditor().Screen().Look());
+    TheProject().TileSet().Apply(set);
+    TheProject().InsertMap(1, "Level", tiles::BlankMap(3, 2, 1), TheProject().Screen().Look());
 }
 
 void ShowGrid(const QString& kind)
@@ -32,10 +32,10 @@ void ShowGrid(const QString& kind)
         return;
     ShowMap();
     if (kind == "tile sheet")
-        TheEditor().EditTiles(true);
+        TheProject().EditTiles(true);
 }
 
-QString UndoText() { return TheEditor().Screen().History().undoText(); }
+QString UndoText() { return TheProject().Screen().History().undoText(); }
 
 QString FirstError(const FormsFixture& forms)
 {
@@ -76,7 +76,7 @@ QString CutOrDelete(const char* action)
 QString CopiedRegion()
 {
     Action("CopyAction")->trigger();
-    const ClipboardOffer offer = OfferOnClipboard(TheEditor().Screen().PlacesTiles());
+    const ClipboardOffer offer = OfferOnClipboard(TheProject().Screen().PlacesTiles());
     const auto* brush = std::get_if<screentools::Brush>(&offer);
     return brush ? QString("a region of %1 x %2").arg(brush->Width).arg(brush->Height) : QString("nothing");
 }
@@ -230,10 +230,10 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         ShowGrid(kind);
-        const std::optional<tiles::TileMap> before = TheEditor().ScreenAt(1).Map();
+        const std::optional<tiles::TileMap> before = TheProject().ScreenAt(1).Map();
         QVERIFY(!DesignerForm()->OpenScreenFile("/nonexistent/screen.scr"));
         QCOMPARE(forms.dialogs.errors, QStringList{refusal});
-        QCOMPARE(TheEditor().ScreenAt(1).Map(), before);
+        QCOMPARE(TheProject().ScreenAt(1).Map(), before);
     }
 };
 

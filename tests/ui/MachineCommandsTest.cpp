@@ -34,7 +34,7 @@ void FillVariedScreen()
     });
 }
 
-const charset::Bytes& CharSet() { return TheEditor().Set().Bytes(); }
+const charset::Bytes& CharSet() { return TheProject().Set().Bytes(); }
 
 const screen::ScreenData& Screen() { return CurrentScreen().Data(); }
 
@@ -138,12 +138,12 @@ private slots:
         FormsFixture forms;
         FillVariedScreen();
         QTemporaryDir dir;
-        TheEditor().Set().SetExportAddress("");
+        TheProject().Set().SetExportAddress("");
         ActionOf(MainForm(), "ExportAssemblerAction")->trigger();
         QCOMPARE(forms.dialogs.errors, QStringList{"Wrong save address. Check it in the options!"});
         QVERIFY(forms.dialogs.choices.isEmpty());
 
-        TheEditor().Set().SetExportAddress("3800");
+        TheProject().Set().SetExportAddress("3800");
         forms.dialogs.choiceAnswers = {3};
         forms.dialogs.fileAnswers = {dir.filePath("set.asm")};
         ActionOf(MainForm(), "ExportAssemblerAction")->trigger();
@@ -177,23 +177,23 @@ private slots:
         FormsFixture forms;
         FillVariedSet();
         const QByteArray set = SetBytes();
-        TheEditor().Set().SetExportAddress("c000");
+        TheProject().Set().SetExportAddress("c000");
         QTemporaryDir dir;
         forms.dialogs.fileAnswers = {dir.filePath("font.prg")};
         ActionOf(MainForm(), "ExportPrgAction")->trigger();
 
         LoadIntoEditor(charset::Bytes{});
-        TheEditor().Set().SetExportAddress("2000");
-        TheEditor().Set().MarkUnsaved();
+        TheProject().Set().SetExportAddress("2000");
+        TheProject().Set().MarkUnsaved();
         forms.dialogs.confirmAnswers = {true};
         forms.dialogs.fileAnswers = {dir.filePath("font.prg"), dir.filePath("again.prg")};
         ActionOf(MainForm(), "ImportPrgAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations, QStringList{"Current work is not saved. Continue?"});
         QCOMPARE(forms.dialogs.openDialogs.at(0).filter, PrgFilter);
         QCOMPARE(SetBytes(), set);
-        QCOMPARE(TheEditor().Set().ExportAddress(), QString("c000"));
-        QVERIFY(TheEditor().Set().Path().isEmpty());
-        QVERIFY(!TheEditor().Set().IsModified());
+        QCOMPARE(TheProject().Set().ExportAddress(), QString("c000"));
+        QVERIFY(TheProject().Set().Path().isEmpty());
+        QVERIFY(!TheProject().Set().IsModified());
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - font.prg"));
         ActionOf(MainForm(), "ExportPrgAction")->trigger();
         QCOMPARE(ReadWholeFile(dir.filePath("again.prg")), ReadWholeFile(dir.filePath("font.prg")));
@@ -234,9 +234,9 @@ private slots:
         ActionOf(MainForm(), "OpenAction")->trigger();
 
         QCOMPARE(SetBytes(), asProgram ? file.mid(2) : file.left(2048));
-        QCOMPARE(TheEditor().Set().Path(), asProgram ? QString() : path);
-        QCOMPARE(TheEditor().Set().ExportAddress(), QString(asProgram ? "c000" : "2000"));
-        QCOMPARE(TheEditor().Set().Name(), name);
+        QCOMPARE(TheProject().Set().Path(), asProgram ? QString() : path);
+        QCOMPARE(TheProject().Set().ExportAddress(), QString(asProgram ? "c000" : "2000"));
+        QCOMPARE(TheProject().Set().Name(), name);
     }
 
     void designerImportsOnlyScreenPrograms()
@@ -249,7 +249,7 @@ private slots:
         ActionOf(DesignerForm(), "ExportPrgAction")->trigger();
         const QByteArray exported = ScreenBytes();
         QVERIFY(WriteWholeFile(dir.filePath("short.prg"), ReadWholeFile(dir.filePath("screen.prg")).left(2025)));
-        TheEditor().Set().SetExportAddress("2000");
+        TheProject().Set().SetExportAddress("2000");
         forms.dialogs.fileAnswers = {dir.filePath("set.prg")};
         ActionOf(MainForm(), "ExportPrgAction")->trigger();
 

@@ -33,8 +33,8 @@ private slots:
         FormsFixture forms;
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - Untitled"));
         QCOMPARE(Find<QLabel>(MainForm(), "EditedLabel")->text(), QString("0"));
-        QVERIFY(!TheEditor().Set().IsModified());
-        QCOMPARE(TheEditor().Set().ExportAddress(), QString("2000"));
+        QVERIFY(!TheProject().Set().IsModified());
+        QCOMPARE(TheProject().Set().ExportAddress(), QString("2000"));
         QVERIFY(AllPixels(CanvasOf("ZoomedImage"), clWhite));
         QVERIFY(AllPixels(CanvasOf("ChrsetImage"), clWhite));
         QCOMPARE(Panel("InkColorPanel")->Color(), clBlack);
@@ -178,7 +178,7 @@ private slots:
         QFETCH(bool, closed);
         FormsFixture forms;
         if (!saved)
-            TheEditor().Set().MarkUnsaved();
+            TheProject().Set().MarkUnsaved();
         const QString title = MainForm()->windowTitle();
         forms.dialogs.confirmAnswers = {answer};
         ActionOf(MainForm(), "ExitAction")->trigger();

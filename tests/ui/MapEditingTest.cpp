@@ -32,17 +32,17 @@ tiles::TileSet ThreeTiles()
 // A map of 4 x 3 tiles, all tile 0 but tile 1 at the top right, as the current screen.
 ScreenDocument& MapOfThreeTiles()
 {
-    ProjectDocument& editor = TheEditor();
-    editor.TileSheet().ChangeTiles("Tiles", ThreeTiles());
+    ProjectDocument& project = TheProject();
+    project.TileSheet().ChangeTiles("Tiles", ThreeTiles());
     tiles::TileMap map = tiles::BlankMap(4, 3, 0);
     map.Tiles[3] = 1;
-    return editor.InsertMap(1, "Level", map, editor.Screen().Look());
+    return project.InsertMap(1, "Level", map, project.Screen().Look());
 }
 
 // What the map shows, expanded from its numbers through the tile set as it is.
 screen::Codes ExpectedCodes(const ScreenDocument& map)
 {
-    return tiles::ExpandMap(TheEditor().Tiles(), *map.Map(), 0, {}).ScreenCodes;
+    return tiles::ExpandMap(TheProject().Tiles(), *map.Map(), 0, {}).ScreenCodes;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(map.Data().ScreenCodes, ExpectedCodes(map));
         // What the view shows is the renderer's picture of the map's cells.
         const Canvas& shown = std::as_const(*Find<Picture>(DesignerForm(), "ScreenImage")).canvas();
-        const pixels::Image rendered = screenpicture::RenderScreen(map.Data(), TheEditor().Set().Bytes(), 2);
+        const pixels::Image rendered = screenpicture::RenderScreen(map.Data(), TheProject().Set().Bytes(), 2);
         for (const QPoint at : {QPoint(36, 4), QPoint(70, 20), QPoint(3, 90)})
             QCOMPARE(shown.Pixel(at.x(), at.y()), rendered.Colors[std::size_t(rendered.Width * at.y() + at.x())]);
         map.History().undo();
@@ -108,11 +108,11 @@ private slots:
 
         // A screen's cells are not pasted on a map as tile numbers; what the clipboard
         // offers a map of them is their text.
-        TheEditor().SetCurrentScreen(0);
+        TheProject().SetCurrentScreen(0);
         Action("SelectToolAction")->trigger();
         DragCells({0, 0}, {1, 1});
         Action("CopyAction")->trigger();
-        TheEditor().SetCurrentScreen(1);
+        TheProject().SetCurrentScreen(1);
         Action("PasteAction")->trigger();
         QCOMPARE(forms.dialogs.informations,
                  QStringList{"The clipboard holds text, and a map holds tiles: paste text on a screen."});
@@ -125,28 +125,28 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         ScreenDocument& map = MapOfThreeTiles();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         const int mapSteps = map.History().count();
         Action("DrawToolAction")->trigger();
-        editor.EditTiles(true);
-        QVERIFY(IsTileSheet(editor.Screen()));
+        project.EditTiles(true);
+        QVERIFY(IsTileSheet(project.Screen()));
         ThePlacing().SetLeftChar(90);
         // Tile 1's top-left cell lies at 2, 0 of the sheet.
         ClickCell(2, 0);
 
-        QCOMPARE(editor.Tiles().Codes[4], std::uint8_t{90});
+        QCOMPARE(project.Tiles().Codes[4], std::uint8_t{90});
         QCOMPARE(map.Data().ScreenCodes[6], std::uint8_t{90});
         QCOMPARE(map.History().count(), mapSteps);
-        QVERIFY(editor.ProjectModified());
+        QVERIFY(project.ProjectModified());
 
         // A tile past the set's last one is made by drawing in its place.
         ClickCell(8, 0);
-        QCOMPARE(editor.Tiles().TileCount(), 5);
-        QCOMPARE(editor.Tiles().Codes[16], std::uint8_t{90});
+        QCOMPARE(project.Tiles().TileCount(), 5);
+        QCOMPARE(project.Tiles().Codes[16], std::uint8_t{90});
 
-        editor.TileSheet().History().undo();
-        editor.TileSheet().History().undo();
-        QCOMPARE(editor.Tiles(), ThreeTiles());
+        project.TileSheet().History().undo();
+        project.TileSheet().History().undo();
+        QCOMPARE(project.Tiles(), ThreeTiles());
         QCOMPARE(map.Data().ScreenCodes, ExpectedCodes(map));
         QCOMPARE(map.Data().ScreenCodes[6], std::uint8_t{5});
     }
@@ -156,7 +156,7 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         ScreenDocument& map = MapOfThreeTiles();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         // Tile 2 is unused: dropping it and swapping 0 and 1 renumbers the map.
         tiles::TileSet swapped = ThreeTiles();
         swapped.Codes.resize(8);
@@ -167,13 +167,13 @@ private slots:
         for (std::uint8_t& tile : renumbered.Tiles)
             tile = tile == 0 ? 1 : 0;
         const screen::Codes before = map.Data().ScreenCodes;
-        editor.TileSheet().ChangeTiles("Swap", swapped, {{&map, renumbered}});
+        project.TileSheet().ChangeTiles("Swap", swapped, {{&map, renumbered}});
 
         QCOMPARE(map.Map()->Tiles, renumbered.Tiles);
         QCOMPARE(map.Data().ScreenCodes, before);
         QVERIFY(map.IsModified());
-        editor.TileSheet().History().undo();
-        QCOMPARE(editor.Tiles(), ThreeTiles());
+        project.TileSheet().History().undo();
+        QCOMPARE(project.Tiles(), ThreeTiles());
         QCOMPARE(map.Map()->Tiles[3], std::uint8_t{1});
         QCOMPARE(map.Data().ScreenCodes, before);
     }
@@ -190,7 +190,7 @@ private slots:
         forms.dialogs.folderAnswers.push_back(folder.path());
         Action("ExportMapAction")->trigger();
         const tiles::TileMap numbers = *map.Map();
-        const mapexport::MapSource source{TheEditor().Set().Bytes(), TheEditor().Tiles(), numbers,
+        const mapexport::MapSource source{TheProject().Set().Bytes(), TheProject().Tiles(), numbers,
                                           screen::DisplayMode::Standard};
         const std::vector<mapexport::RawFile> raw =
             mapexport::BuildMapRawFiles(source, mapexport::TileLayout::SplitByCell);
@@ -208,7 +208,7 @@ private slots:
         QFile written(program);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const std::vector<std::uint8_t> expected = *runnable::BuildMapViewerPrg(
-            TheEditor().Set().Bytes(), TheEditor().Tiles(), numbers, map.Edited().BackColor, map.Edited().Display);
+            TheProject().Set().Bytes(), TheProject().Tiles(), numbers, map.Edited().BackColor, map.Edited().Display);
         QCOMPARE(written.readAll(),
                  QByteArray(reinterpret_cast<const char*>(expected.data()), qsizetype(expected.size())));
     }
@@ -223,16 +223,16 @@ private slots:
         const screen::Codes shown = CurrentScreen().Data().ScreenCodes;
         forms.dialogs.confirmAnswers.push_back(true);
         ActionOf(MainForm(), "CloseProjectAction")->trigger();
-        QCOMPARE(TheEditor().ScreenCount(), 1);
-        QCOMPARE(TheEditor().Tiles(), ThreeTiles());
+        QCOMPARE(TheProject().ScreenCount(), 1);
+        QCOMPARE(TheProject().Tiles(), ThreeTiles());
         QCOMPARE(CurrentScreen().Data().ScreenCodes, shown);
 
-        TheEditor().InsertScreen(0, "Title", screen::FreshScreen());
-        TheEditor().EditTiles(true);
+        TheProject().InsertScreen(0, "Title", screen::FreshScreen());
+        TheProject().EditTiles(true);
         forms.dialogs.confirmAnswers.push_back(true);
         ActionOf(MainForm(), "CloseProjectAction")->trigger();
-        QVERIFY(!TheEditor().EditsTiles());
-        QCOMPARE(TheEditor().Tiles(), tiles::TileSet{});
+        QVERIFY(!TheProject().EditsTiles());
+        QCOMPARE(TheProject().Tiles(), tiles::TileSet{});
     }
 
     // Saved before any tile is drawn, a new map opens again as it was.
@@ -240,8 +240,8 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
-        editor.InsertMap(1, "Level", tiles::BlankMap(3, 2, 5), editor.Screen().Look());
+        ProjectDocument& project = TheProject();
+        project.InsertMap(1, "Level", tiles::BlankMap(3, 2, 5), project.Screen().Look());
         QTemporaryDir folder;
         const QString path = folder.filePath("early.mosaikon");
         forms.dialogs.fileAnswers.push_back(path);
@@ -249,22 +249,22 @@ private slots:
         forms.dialogs.fileAnswers.push_back(path);
         ActionOf(MainForm(), "OpenProjectAction")->trigger();
         QVERIFY(forms.dialogs.errors.isEmpty());
-        QCOMPARE(editor.ScreenCount(), 2);
-        QCOMPARE(editor.ScreenAt(1).Map(), tiles::BlankMap(3, 2, 5));
+        QCOMPARE(project.ScreenCount(), 2);
+        QCOMPARE(project.ScreenAt(1).Map(), tiles::BlankMap(3, 2, 5));
     }
 
     void aMapAndAScreenKeepTheirOwnPlacedCodes()
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         ThePlacing().SetLeftChar(65);
         MapOfThreeTiles();
         QCOMPARE(ThePlacing().LeftChar(), 0);
         ThePlacing().SetLeftChar(2);
-        editor.SetCurrentScreen(0);
+        project.SetCurrentScreen(0);
         QCOMPARE(ThePlacing().LeftChar(), 65);
-        editor.SetCurrentScreen(1);
+        project.SetCurrentScreen(1);
         QCOMPARE(ThePlacing().LeftChar(), 2);
     }
 };

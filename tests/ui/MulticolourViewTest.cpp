@@ -73,7 +73,7 @@ private slots:
         QTest::mouseMove(Zoomed(), PairPoint(3, 3));
         QTest::mouseRelease(Zoomed(), Qt::LeftButton, {}, PairPoint(3, 3));
         QCOMPARE(int(Row(3)), 0xFF);
-        QCOMPARE(TheEditor().Set().History().count(), 5);
+        QCOMPARE(TheProject().Set().History().count(), 5);
     }
 
     void theShortcutsChooseThePens()
@@ -107,7 +107,7 @@ private slots:
         QTest::mouseMove(Zoomed(), PairPoint(0, 1));
         QTest::mouseRelease(Zoomed(), Qt::LeftButton, {}, PairPoint(0, 1));
         QCOMPARE(int(Row(0)), 0b00010100);
-        QCOMPARE(TheEditor().Set().History().count(), 1);
+        QCOMPARE(TheProject().Set().History().count(), 1);
     }
 
     void flipAndShiftsWorkOnPairs_data()
@@ -180,13 +180,13 @@ private slots:
         for (std::size_t i = 0; i < set.size(); ++i)
             set[i] = std::uint8_t(i * 11);
         LoadIntoEditor(set);
-        const bool modified = TheEditor().Set().IsModified();
+        const bool modified = TheProject().Set().IsModified();
         Action("MulticolourAction")->trigger();
         Action("MulticolourAction")->trigger();
         Action("MulticolourAction")->trigger();
-        QVERIFY(TheEditor().Set().Bytes() == set);
-        QCOMPARE(TheEditor().Set().History().count(), 0);
-        QCOMPARE(TheEditor().Set().IsModified(), modified);
+        QVERIFY(TheProject().Set().Bytes() == set);
+        QCOMPARE(TheProject().Set().History().count(), 0);
+        QCOMPARE(TheProject().Set().IsModified(), modified);
     }
 };
 

@@ -28,7 +28,7 @@ void Put(charset::Bytes& set, int code, const charset::Rows& rows)
 
 charset::Rows CharacterAt(int code)
 {
-    const charset::Bytes& set = TheEditor().Set().Bytes();
+    const charset::Bytes& set = TheProject().Set().Bytes();
     charset::Rows rows{};
     std::copy_n(set.begin() + code * charset::RowsPerChar, charset::RowsPerChar, rows.begin());
     return rows;
@@ -45,8 +45,8 @@ screen::ScreenData ScreenOf(int width, int height, std::initializer_list<std::ui
 std::vector<pixels::Image> EveryScreenShown()
 {
     std::vector<pixels::Image> shown;
-    for (int i = 0; i < TheEditor().ScreenCount(); ++i)
-        shown.push_back(screenpicture::RenderScreen(TheEditor().ScreenAt(i).Data(), TheEditor().Set().Bytes(), 1));
+    for (int i = 0; i < TheProject().ScreenCount(); ++i)
+        shown.push_back(screenpicture::RenderScreen(TheProject().ScreenAt(i).Data(), TheProject().Set().Bytes(), 1));
     return shown;
 }
 
@@ -73,12 +73,12 @@ private slots:
         Put(set, 200, Unused);
         LoadIntoEditor(set);
         SetUpScreen([](screen::ScreenData& s) { s = ScreenOf(40, 25, {1, 3, 1}); });
-        TheEditor().InsertScreen(1, "Second", ScreenOf(10, 5, {2, 3, 2}));
-        TheEditor().InsertScreen(2, "Third", ScreenOf(3, 2, {3}));
-        TheEditor().SetCurrentScreen(1);
+        TheProject().InsertScreen(1, "Second", ScreenOf(10, 5, {2, 3, 2}));
+        TheProject().InsertScreen(2, "Third", ScreenOf(3, 2, {3}));
+        TheProject().SetCurrentScreen(1);
         OpenDesigner();
-        const std::vector<screen::ScreenData> before = {TheEditor().ScreenAt(0).Data(), TheEditor().ScreenAt(1).Data(),
-                                                        TheEditor().ScreenAt(2).Data()};
+        const std::vector<screen::ScreenData> before = {
+            TheProject().ScreenAt(0).Data(), TheProject().ScreenAt(1).Data(), TheProject().ScreenAt(2).Data()};
         const std::vector<pixels::Image> shownBefore = EveryScreenShown();
 
         optimise::Request request;
@@ -88,37 +88,37 @@ private slots:
         // A, A again, B, the unused one, the kept one and the space: A twice is merged, the
         // unused one dropped.
         QCOMPARE(forms.dialogs.informations, QStringList{"6 characters → 4; 16 bytes saved."});
-        QCOMPARE(TheEditor().ScreenAt(1).Data().ScreenCodes[0], 1);
-        QCOMPARE(TheEditor().ScreenAt(1).Data().ScreenCodes[2], 1);
+        QCOMPARE(TheProject().ScreenAt(1).Data().ScreenCodes[0], 1);
+        QCOMPARE(TheProject().ScreenAt(1).Data().ScreenCodes[2], 1);
         QCOMPARE(CharacterAt(2), charset::Rows{});
         QCOMPARE(CharacterAt(4), charset::Rows{});
         QCOMPARE(CharacterAt(200), Unused);
         QVERIFY(SameColors(EveryScreenShown(), shownBefore));
 
         // One step, in the current screen's history; the others and the set count as unsaved.
-        QCOMPARE(TheEditor().Screen().History().count(), 1);
-        QCOMPARE(TheEditor().Screen().History().undoText(), "Optimise characters");
-        QCOMPARE(TheEditor().ScreenAt(0).History().count(), 0);
-        QVERIFY(TheEditor().ScreenAt(0).IsModified());
-        QVERIFY(TheEditor().ScreenAt(2).IsModified());
-        QVERIFY(TheEditor().Set().IsModified());
-        QVERIFY(!TheEditor().Set().History().canUndo());
+        QCOMPARE(TheProject().Screen().History().count(), 1);
+        QCOMPARE(TheProject().Screen().History().undoText(), "Optimise characters");
+        QCOMPARE(TheProject().ScreenAt(0).History().count(), 0);
+        QVERIFY(TheProject().ScreenAt(0).IsModified());
+        QVERIFY(TheProject().ScreenAt(2).IsModified());
+        QVERIFY(TheProject().Set().IsModified());
+        QVERIFY(!TheProject().Set().History().canUndo());
 
-        const charset::Bytes optimised = TheEditor().Set().Bytes();
+        const charset::Bytes optimised = TheProject().Set().Bytes();
         ActionOf(DesignerForm(), "UndoAction")->trigger();
-        QCOMPARE(TheEditor().Set().Bytes(), set);
+        QCOMPARE(TheProject().Set().Bytes(), set);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(TheEditor().ScreenAt(i).Data() == before[std::size_t(i)]);
+            QVERIFY(TheProject().ScreenAt(i).Data() == before[std::size_t(i)]);
         ActionOf(DesignerForm(), "RedoAction")->trigger();
-        QCOMPARE(TheEditor().Set().Bytes(), optimised);
-        QCOMPARE(TheEditor().ScreenAt(1).Data().ScreenCodes[2], 1);
+        QCOMPARE(TheProject().Set().Bytes(), optimised);
+        QCOMPARE(TheProject().ScreenAt(1).Data().ScreenCodes[2], 1);
         QVERIFY(SameColors(EveryScreenShown(), shownBefore));
 
         // Once more changes nothing, which is no step.
         forms.dialogs.optimiseAnswers = {request};
         ActionOf(DesignerForm(), "OptimiseCharactersAction")->trigger();
         QCOMPARE(forms.dialogs.informations.last(), "4 characters → 4; 0 bytes saved.");
-        QCOMPARE(TheEditor().Screen().History().count(), 1);
+        QCOMPARE(TheProject().Screen().History().count(), 1);
     }
 
     // Packing moves the characters down; a screen deleted since the step is passed over
@@ -131,23 +131,23 @@ private slots:
         Put(set, 150, LetterB);
         LoadIntoEditor(set);
         SetUpScreen([](screen::ScreenData& s) { s = ScreenOf(40, 25, {100}); });
-        TheEditor().InsertScreen(1, "Second", ScreenOf(4, 4, {150}));
-        TheEditor().SetCurrentScreen(0);
+        TheProject().InsertScreen(1, "Second", ScreenOf(4, 4, {150}));
+        TheProject().SetCurrentScreen(0);
         OpenDesigner();
         const std::vector<pixels::Image> shownBefore = EveryScreenShown();
         optimise::Request request;
         request.Pack = true;
         forms.dialogs.optimiseAnswers = {std::nullopt, request};
         ActionOf(DesignerForm(), "OptimiseCharactersAction")->trigger();
-        QCOMPARE(TheEditor().Screen().History().count(), 0);
-        QCOMPARE(TheEditor().Set().Bytes(), set);
+        QCOMPARE(TheProject().Screen().History().count(), 0);
+        QCOMPARE(TheProject().Set().Bytes(), set);
         ActionOf(DesignerForm(), "OptimiseCharactersAction")->trigger();
         QVERIFY(SameColors(EveryScreenShown(), shownBefore));
-        QVERIFY(TheEditor().ScreenAt(0).Data().ScreenCodes[0] < 100);
-        QVERIFY(TheEditor().ScreenAt(1).Data().ScreenCodes[0] < 100);
-        TheEditor().RemoveScreen(1);
+        QVERIFY(TheProject().ScreenAt(0).Data().ScreenCodes[0] < 100);
+        QVERIFY(TheProject().ScreenAt(1).Data().ScreenCodes[0] < 100);
+        TheProject().RemoveScreen(1);
         ActionOf(DesignerForm(), "UndoAction")->trigger();
-        QCOMPARE(TheEditor().Set().Bytes(), set);
+        QCOMPARE(TheProject().Set().Bytes(), set);
         QCOMPARE(CurrentScreen().Data().ScreenCodes[0], 100);
     }
 

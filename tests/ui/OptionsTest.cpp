@@ -30,7 +30,7 @@ QCheckBox* GridCheckBox() { return Find<QCheckBox>(Options(), "GridCheckBox"); }
 int DrawMode() { return TheView().Mode() == ViewState::DrawMode::Invert ? 1 : 0; }
 void SetDrawMode(int mode) { TheView().SetMode(mode == 1 ? ViewState::DrawMode::Invert : ViewState::DrawMode::Draw); }
 
-const QString& ExportAddress() { return TheEditor().Set().ExportAddress(); }
+const QString& ExportAddress() { return TheProject().Set().ExportAddress(); }
 
 void ShowOptions()
 {

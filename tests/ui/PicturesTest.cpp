@@ -120,7 +120,7 @@ private slots:
         QVERIFY2(forms.dialogs.errors[0].startsWith(error), qPrintable(forms.dialogs.errors[0]));
         QCOMPARE(forms.dialogs.errors[1], "File not found.");
         QCOMPARE(SetBytes(), before);
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
     }
 
     void designerImportMakesScreenAndSet()
@@ -128,7 +128,7 @@ private slots:
         FormsFixture forms;
         QVERIFY(ScreenPicture(false).scaled(640, 400).save(At("title.png")));
         LoadIntoEditor(QByteArray(1, 1));
-        TheEditor().Set().MarkUnsaved();
+        TheProject().Set().MarkUnsaved();
         MarkScreenUnsaved();
         OpenDesigner();
         forms.dialogs.fileAnswers = {At("title.png"), At("title.png"), At("title.png")};
@@ -137,17 +137,17 @@ private slots:
         forms.dialogs.confirmAnswers = {false, true, false, true, true};
         Trigger(DesignerForm(), "ImportImageAction");
         Trigger(DesignerForm(), "ImportImageAction");
-        QCOMPARE(TheEditor().Set().Bytes()[0], 1);
+        QCOMPARE(TheProject().Set().Bytes()[0], 1);
         QCOMPARE(Screen().ScreenCodes[0], 0);
         Trigger(DesignerForm(), "ImportImageAction");
         const QString screenQuestion = "The screen is not saved. Replace it with the picture?";
         const QString setQuestion = "The character set is not saved. Replace it with the picture's characters?";
         QCOMPARE(forms.dialogs.confirmations,
                  QStringList({screenQuestion, screenQuestion, setQuestion, screenQuestion, setQuestion}));
-        QVERIFY(TheEditor().Screen().IsModified());
-        QCOMPARE(TheEditor().Screen().History().undoText(), "Import image");
+        QVERIFY(TheProject().Screen().IsModified());
+        QCOMPARE(TheProject().Screen().History().undoText(), "Import image");
         // The designer's one step takes the set back too, so the set's own history holds none.
-        QVERIFY(!TheEditor().Set().History().canUndo());
+        QVERIFY(!TheProject().Set().History().canUndo());
         QCOMPARE(Screen().BackColor, 113);
         QCOMPARE(Screen().ScreenCodes[std::size_t(screen::ScreenData{}.Index(2, 1))], 0);
         QCOMPARE(Screen().ColorCodes[std::size_t(screen::ScreenData{}.Index(2, 1))], 50);
@@ -183,7 +183,7 @@ private slots:
         SetUpScreen([](screen::ScreenData& s) { std::ranges::fill(s.ScreenCodes, 9); });
         OpenDesigner();
         QVERIFY(!DesignerForm()->findChild<QAction*>("LossyImportAction"));
-        const charset::Bytes setBefore = TheEditor().Set().Bytes();
+        const charset::Bytes setBefore = TheProject().Set().Bytes();
         const screen::ScreenData before = Screen();
         reduction::Settings chosen;
         chosen.Mode = screen::DisplayMode::Multicolour;
@@ -201,21 +201,21 @@ private slots:
         QCOMPARE(Screen().BackColor, 113);
         const reduction::Reduced expected = *reduction::ReducePicture(PixelsOf(picture), chosen);
         QCOMPARE(Screen().ScreenCodes, expected.Screen.ScreenCodes);
-        QCOMPARE(TheEditor().Set().Bytes(), expected.Set);
-        QCOMPARE(TheEditor().Screen().History().count(), 1);
+        QCOMPARE(TheProject().Set().Bytes(), expected.Set);
+        QCOMPARE(TheProject().Screen().History().count(), 1);
 
         // The second import opens where the first was left, and its Cancel changes nothing.
         Trigger(DesignerForm(), "ImportImageAction");
         QCOMPARE(forms.dialogs.pictureImportStarts.size(), 2);
         QVERIFY(forms.dialogs.pictureImportStarts[0] == reduction::Settings{});
         QVERIFY(forms.dialogs.pictureImportStarts[1] == chosen);
-        QCOMPARE(TheEditor().Screen().History().count(), 1);
+        QCOMPARE(TheProject().Screen().History().count(), 1);
         QCOMPARE(Screen().ScreenCodes, expected.Screen.ScreenCodes);
 
-        TheEditor().Screen().History().undo();
+        TheProject().Screen().History().undo();
         QCOMPARE(Screen().Width, 40);
         QVERIFY(Screen() == before);
-        QCOMPARE(TheEditor().Set().Bytes(), setBefore);
+        QCOMPARE(TheProject().Set().Bytes(), setBefore);
     }
 
     // A picture no screen can hold is refused before the dialog opens.
@@ -304,7 +304,7 @@ private slots:
         FormsFixture forms;
         FillVariedSet();
         FillVariedScreen();
-        TheEditor().Set().SetExportAddress("c000");
+        TheProject().Set().SetExportAddress("c000");
         TheView().SetColors(RGB(200, 10, 20), RGB(5, 60, 250));
         QVERIFY(WriteWholeFile(At("set.chr"), SetBytes()));
         forms.dialogs.fileAnswers = {At("screen.scr"), At("screen.prg")};

@@ -32,7 +32,7 @@ QPushButton* PreviewOkButton() { return Find<QPushButton>(Preview(), "OkButton")
 
 void ShowPreviewOf(const charset::Rows& rows)
 {
-    charset::Bytes set = TheEditor().Set().Bytes();
+    charset::Bytes set = TheProject().Set().Bytes();
     std::copy(rows.begin(), rows.end(), set.begin() + charset::RowsPerChar * TheView().Selected());
     LoadIntoEditor(set);
     Preview()->show();
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(Preview()->isVisible());
         QTest::keyClick(PreviewOkButton(), Qt::Key_Return);
         QVERIFY(Preview()->isHidden());
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
     }
 };
 

@@ -28,8 +28,8 @@ std::vector<screen::ScreenData> MakeThreeScreens(ScriptedDialogs& dialogs)
     dialogs.newScreenAnswers.push_back(NewScreenRequest{"Tiny", 1, 1});
     Designer("NewScreenAction")->trigger();
     std::vector<screen::ScreenData> made;
-    for (int i = 0; i < TheEditor().ScreenCount(); ++i)
-        made.push_back(TheEditor().ScreenAt(i).Data());
+    for (int i = 0; i < TheProject().ScreenCount(); ++i)
+        made.push_back(TheProject().ScreenAt(i).Data());
     return made;
 }
 
@@ -45,7 +45,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("game.mosaikon");
         Main("NewProjectAction")->trigger();
-        QVERIFY(TheEditor().HasProject());
+        QVERIFY(TheProject().HasProject());
         const std::vector<screen::ScreenData> made = MakeThreeScreens(forms.dialogs);
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - Untitled *"));
 
@@ -56,18 +56,18 @@ private slots:
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - game.mosaikon: Tiny"));
 
         Main("CloseProjectAction")->trigger();
-        QVERIFY(!TheEditor().HasProject());
-        QCOMPARE(TheEditor().ScreenCount(), 1);
+        QVERIFY(!TheProject().HasProject());
+        QCOMPARE(TheProject().ScreenCount(), 1);
         QCOMPARE(CurrentScreen().Data(), made[2]);
 
         forms.dialogs.fileAnswers.push_back(path);
         Main("OpenProjectAction")->trigger();
-        QCOMPARE(TheEditor().ScreenCount(), 3);
-        QCOMPARE(TheEditor().CurrentScreen(), 0);
+        QCOMPARE(TheProject().ScreenCount(), 3);
+        QCOMPARE(TheProject().CurrentScreen(), 0);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(TheEditor().ScreenAt(i).Data(), made[std::size_t(i)]);
-        QCOMPARE(TheEditor().ScreenAt(1).Name(), QString("Level"));
-        QVERIFY(!TheEditor().ProjectModified());
+            QCOMPARE(TheProject().ScreenAt(i).Data(), made[std::size_t(i)]);
+        QCOMPARE(TheProject().ScreenAt(1).Name(), QString("Level"));
+        QVERIFY(!TheProject().ProjectModified());
         QVERIFY(forms.dialogs.errors.isEmpty());
     }
 
@@ -80,10 +80,10 @@ private slots:
         forms.dialogs.fileAnswers.push_back(path);
         Main("SaveProjectAction")->trigger();
         ClickCell(0, 0);
-        QVERIFY(TheEditor().ProjectModified());
+        QVERIFY(TheProject().ProjectModified());
         Main("SaveProjectAction")->trigger();
         QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
-        QVERIFY(!TheEditor().ProjectModified());
+        QVERIFY(!TheProject().ProjectModified());
     }
 
     void aDamagedProjectIsRefusedAndNothingChanges()
@@ -99,9 +99,9 @@ private slots:
         forms.dialogs.fileAnswers.push_back(path);
         Main("OpenProjectAction")->trigger();
         QCOMPARE(forms.dialogs.errors.size(), 1);
-        QCOMPARE(TheEditor().ScreenCount(), 1);
+        QCOMPARE(TheProject().ScreenCount(), 1);
         QCOMPARE(CurrentScreen().Data().ScreenCodes[0], std::uint8_t{9});
-        QVERIFY(!TheEditor().HasProject());
+        QVERIFY(!TheProject().HasProject());
     }
 
     // New project keeps the set and the current screen, so only an open project's other
@@ -112,17 +112,17 @@ private slots:
         MarkScreenUnsaved();
         Main("NewProjectAction")->trigger();
         QVERIFY(forms.dialogs.confirmations.isEmpty());
-        QVERIFY(TheEditor().HasProject());
+        QVERIFY(TheProject().HasProject());
         OpenDesigner();
         Designer("DuplicateScreenAction")->trigger();
         forms.dialogs.confirmAnswers.push_back(false);
         Main("NewProjectAction")->trigger();
         QCOMPARE(forms.dialogs.confirmations, QStringList{"Current work is not saved. Continue?"});
-        QCOMPARE(TheEditor().ScreenCount(), 2);
+        QCOMPARE(TheProject().ScreenCount(), 2);
         forms.dialogs.confirmAnswers.push_back(true);
         Main("NewProjectAction")->trigger();
-        QCOMPARE(TheEditor().ScreenCount(), 1);
-        QCOMPARE(TheEditor().Screen().Name(), QString("Screen 1 copy"));
+        QCOMPARE(TheProject().ScreenCount(), 1);
+        QCOMPARE(TheProject().Screen().Name(), QString("Screen 1 copy"));
     }
 
     void openingOverUnsavedWorkAsksFirst()
@@ -160,17 +160,17 @@ private slots:
         forms.dialogs.fileAnswers.push_back(path);
         Main("OpenProjectAction")->trigger();
         QVERIFY2(forms.dialogs.errors.isEmpty(), qPrintable(forms.dialogs.errors.join('|')));
-        ProjectDocument& editor = TheEditor();
-        QCOMPARE(editor.ScreenCount(), 2);
-        QCOMPARE(editor.ScreenAt(0).Name(), QString("logo"));
-        QCOMPARE(editor.ScreenAt(1).Name(), QString("Screen 2"));
-        QCOMPARE(editor.ScreenAt(0).Data().ScreenCodes, (screen::Codes{5, 32}));
+        ProjectDocument& project = TheProject();
+        QCOMPARE(project.ScreenCount(), 2);
+        QCOMPARE(project.ScreenAt(0).Name(), QString("logo"));
+        QCOMPARE(project.ScreenAt(1).Name(), QString("Screen 2"));
+        QCOMPARE(project.ScreenAt(0).Data().ScreenCodes, (screen::Codes{5, 32}));
         // The C16's colour bytes stay whole.
-        QCOMPARE(editor.ScreenAt(1).Data().ColorCodes, (screen::Codes{101, 50}));
-        QCOMPARE(editor.ScreenAt(1).Data().Height, 2);
-        QCOMPARE(editor.Set().Bytes()[9], std::uint8_t{9});
-        QVERIFY(editor.ProjectPath().isEmpty());
-        QVERIFY(editor.ProjectModified());
+        QCOMPARE(project.ScreenAt(1).Data().ColorCodes, (screen::Codes{101, 50}));
+        QCOMPARE(project.ScreenAt(1).Data().Height, 2);
+        QCOMPARE(project.Set().Bytes()[9], std::uint8_t{9});
+        QVERIFY(project.ProjectPath().isEmpty());
+        QVERIFY(project.ProjectModified());
         QCOMPARE(forms.dialogs.informations.size(), 1);
         QVERIFY2(forms.dialogs.informations[0].contains("\"Screen 2\" used Petmate's built-in font c16Upper"),
                  qPrintable(forms.dialogs.informations[0]));
@@ -199,11 +199,11 @@ private slots:
             QCOMPARE(read.Screens[i].Data.ScreenCodes, made[i].ScreenCodes);
             QCOMPARE(read.Screens[i].Data.ColorCodes, made[i].ColorCodes);
         }
-        QVERIFY(read.Font && read.Font->Bytes == TheEditor().Set().Bytes());
+        QVERIFY(read.Font && read.Font->Bytes == TheProject().Set().Bytes());
         QCOMPARE(forms.dialogs.informations,
                  QStringList("A Petmate workspace holds only screens of characters in Standard mode, so the "
                              "Multicolour screen \"Tiny\" was not written."));
-        QVERIFY(TheEditor().ProjectModified());
+        QVERIFY(TheProject().ProjectModified());
     }
 
     // Named on the command line or dropped, a project opens as Open project would, and the
@@ -220,8 +220,8 @@ private slots:
         }
         FormsFixture forms;
         MainForm()->OpenDocuments({path});
-        QCOMPARE(TheEditor().ScreenCount(), 3);
-        QCOMPARE(TheEditor().ProjectPath(), path);
+        QCOMPARE(TheProject().ScreenCount(), 3);
+        QCOMPARE(TheProject().ProjectPath(), path);
         QVERIFY(DesignerForm()->isVisible());
     }
 
@@ -248,7 +248,7 @@ private slots:
 
         forms.dialogs.fileAnswers.push_back(path);
         Main("OpenProjectAction")->trigger();
-        QCOMPARE(TheEditor().ScreenAt(1).Data().ScreenCodes, (screen::Codes{1, 2, 5, 6, 1, 2, 3, 4, 7, 8, 3, 4}));
+        QCOMPARE(TheProject().ScreenAt(1).Data().ScreenCodes, (screen::Codes{1, 2, 5, 6, 1, 2, 3, 4, 7, 8, 3, 4}));
         Main("SaveProjectAction")->trigger();
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -298,15 +298,15 @@ private slots:
         forms.dialogs.fileAnswers.push_back(path);
         Main("OpenProjectAction")->trigger();
 
-        const ProjectDocument& editor = TheEditor();
-        QCOMPARE(editor.ScreenCount(), 1);
-        QVERIFY(IsMap(editor.ScreenAt(0)));
-        QCOMPARE(editor.ScreenAt(0).Name(), QString("caves"));
-        QCOMPARE(editor.ScreenAt(0).Map(), expected.Project.Screens[0].Map);
-        QCOMPARE(editor.Tiles(), expected.Project.Tiles);
-        QCOMPARE(editor.Set().Bytes(), expected.Project.Set);
-        QVERIFY(editor.HasProject());
-        QVERIFY(editor.ProjectPath().isEmpty());
+        const ProjectDocument& project = TheProject();
+        QCOMPARE(project.ScreenCount(), 1);
+        QVERIFY(IsMap(project.ScreenAt(0)));
+        QCOMPARE(project.ScreenAt(0).Name(), QString("caves"));
+        QCOMPARE(project.ScreenAt(0).Map(), expected.Project.Screens[0].Map);
+        QCOMPARE(project.Tiles(), expected.Project.Tiles);
+        QCOMPARE(project.Set().Bytes(), expected.Project.Set);
+        QVERIFY(project.HasProject());
+        QVERIFY(project.ProjectPath().isEmpty());
         QCOMPARE(forms.dialogs.informations.size(), 1);
         QVERIFY(forms.dialogs.informations[0].contains("C64"));
     }

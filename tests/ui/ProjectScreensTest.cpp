@@ -29,16 +29,16 @@ private slots:
         QCOMPARE(forms.dialogs.newScreenDialogs[0].Name, QString("Screen 2"));
         QCOMPARE(forms.dialogs.newScreenDialogs[0].Width, 40);
         QCOMPARE(forms.dialogs.newScreenDialogs[0].Height, 25);
-        ProjectDocument& editor = TheEditor();
-        QCOMPARE(editor.ScreenCount(), 2);
-        QCOMPARE(editor.CurrentScreen(), 1);
+        ProjectDocument& project = TheProject();
+        QCOMPARE(project.ScreenCount(), 2);
+        QCOMPARE(project.CurrentScreen(), 1);
         const screen::ScreenData& data = CurrentScreen().Data();
         QCOMPARE(data.Width, 120);
         QCOMPARE(data.Height, 50);
         QCOMPARE(data.BackColor, std::uint8_t{50});
         QCOMPARE(data.ScreenCodes, screen::Codes(6000, 32));
         QCOMPARE(data.ColorCodes, screen::Codes(6000, ThePlacing().PlacedColor()));
-        QVERIFY(editor.HasProject());
+        QVERIFY(project.HasProject());
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled: Level *"));
     }
 
@@ -48,8 +48,8 @@ private slots:
         OpenDesigner();
         forms.dialogs.newScreenAnswers.push_back(std::nullopt);
         Action("NewScreenAction")->trigger();
-        QCOMPARE(TheEditor().ScreenCount(), 1);
-        QVERIFY(!TheEditor().HasProject());
+        QCOMPARE(TheProject().ScreenCount(), 1);
+        QVERIFY(!TheProject().HasProject());
     }
 
     void eachScreenUndoesOnlyItsOwnSteps()
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(CurrentScreen().Data().ScreenCodes[std::size_t(2 * 10 + 2)], std::uint8_t{65});
 
         Action("PreviousScreenAction")->trigger();
-        QCOMPARE(TheEditor().CurrentScreen(), 0);
+        QCOMPARE(TheProject().CurrentScreen(), 0);
         Action("UndoAction")->trigger();
         QCOMPARE(CurrentScreen().Data().ScreenCodes[std::size_t(41)], std::uint8_t{0});
         QVERIFY(!Action("UndoAction")->isEnabled());
@@ -106,25 +106,25 @@ private slots:
         QVERIFY(!Action("DeleteScreenAction")->isEnabled());
         Action("DuplicateScreenAction")->trigger();
         Action("DuplicateScreenAction")->trigger();
-        ProjectDocument& editor = TheEditor();
-        QCOMPARE(editor.ScreenCount(), 3);
-        QCOMPARE(editor.ScreenAt(1).Name(), QString("Screen 1 copy"));
-        QCOMPARE(editor.ScreenAt(2).Name(), QString("Screen 1 copy copy"));
-        QCOMPARE(editor.CurrentScreen(), 2);
+        ProjectDocument& project = TheProject();
+        QCOMPARE(project.ScreenCount(), 3);
+        QCOMPARE(project.ScreenAt(1).Name(), QString("Screen 1 copy"));
+        QCOMPARE(project.ScreenAt(2).Name(), QString("Screen 1 copy copy"));
+        QCOMPARE(project.CurrentScreen(), 2);
         Action("NextScreenAction")->trigger();
-        QCOMPARE(editor.CurrentScreen(), 0);
+        QCOMPARE(project.CurrentScreen(), 0);
         Action("PreviousScreenAction")->trigger();
-        QCOMPARE(editor.CurrentScreen(), 2);
+        QCOMPARE(project.CurrentScreen(), 2);
 
         forms.dialogs.confirmAnswers = {false, true, true};
         Action("DeleteScreenAction")->trigger();
-        QCOMPARE(editor.ScreenCount(), 3);
+        QCOMPARE(project.ScreenCount(), 3);
         Action("DeleteScreenAction")->trigger();
-        QCOMPARE(editor.ScreenCount(), 2);
-        QCOMPARE(editor.CurrentScreen(), 1);
+        QCOMPARE(project.ScreenCount(), 2);
+        QCOMPARE(project.CurrentScreen(), 1);
         Action("DeleteScreenAction")->trigger();
-        QCOMPARE(editor.ScreenCount(), 1);
-        QCOMPARE(editor.ScreenAt(0).Name(), QString("Screen 1"));
+        QCOMPARE(project.ScreenCount(), 1);
+        QCOMPARE(project.ScreenAt(0).Name(), QString("Screen 1"));
         QVERIFY(!Action("DeleteScreenAction")->isEnabled());
         QCOMPARE(forms.dialogs.confirmations.size(), 3);
     }
@@ -136,11 +136,11 @@ private slots:
         Action("DuplicateScreenAction")->trigger();
         forms.dialogs.textAnswers.push_back(QString("  Title screen "));
         Action("RenameScreenAction")->trigger();
-        QCOMPARE(TheEditor().Screen().Name(), QString("Title screen"));
+        QCOMPARE(TheProject().Screen().Name(), QString("Title screen"));
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled: Title screen *"));
         forms.dialogs.textAnswers.push_back(QString("   "));
         Action("RenameScreenAction")->trigger();
-        QCOMPARE(TheEditor().Screen().Name(), QString("Title screen"));
+        QCOMPARE(TheProject().Screen().Name(), QString("Title screen"));
     }
 
     void machineFilesRefuseAScreenOfAnotherSize_data()
@@ -185,7 +185,7 @@ private slots:
         // The fresh screen holds code 0 everywhere, so character 0's first pixel is in
         // every cell.
         QTest::mouseClick(Find(MainForm(), "ZoomedImage"), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(TheEditor().Set().Bytes()[0] & 0x80);
+        QVERIFY(TheProject().Set().Bytes()[0] & 0x80);
         const QImage after = Find<Picture>(DesignerForm(), "ScreenImage")->canvas().image();
         QVERIFY(after.pixel(0, 0) != before.pixel(0, 0));
         QCOMPARE(after.pixel(16 * 7, 16 * 3), after.pixel(0, 0));
@@ -229,12 +229,12 @@ private slots:
         QCOMPARE(list->currentRow(), 2);
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        QCOMPARE(TheEditor().CurrentScreen(), 0);
+        QCOMPARE(TheProject().CurrentScreen(), 0);
 
         QVERIFY(list->model()->moveRow({}, 0, {}, 3));
-        QTRY_COMPARE(TheEditor().ScreenAt(2).Name(), QString("Screen 1"));
-        QCOMPARE(TheEditor().ScreenAt(0).Name(), QString("Level"));
-        QCOMPARE(TheEditor().CurrentScreen(), 2);
+        QTRY_COMPARE(TheProject().ScreenAt(2).Name(), QString("Screen 1"));
+        QCOMPARE(TheProject().ScreenAt(0).Name(), QString("Level"));
+        QCOMPARE(TheProject().CurrentScreen(), 2);
         QCOMPARE(list->item(2)->text(), QString("Screen 1\n40 × 25"));
         QCOMPARE(list->currentRow(), 2);
     }

@@ -156,7 +156,7 @@ private slots:
         OpenThroughDialog(forms.dialogs, second);
         LoadIntoEditor(Pattern(2048, 30));
         if (!saved)
-            TheEditor().Set().MarkUnsaved();
+            TheProject().Set().MarkUnsaved();
         const QStringList before = EditorState();
         forms.dialogs.confirmAnswers = {answer};
 
@@ -168,7 +168,7 @@ private slots:
         if (opened) {
             QCOMPARE(SetBytes(), Pattern(2048, 10));
             QCOMPARE(EditorState().mid(0, 4), (QStringList{"first.chr", first, "saved", "Mosaikon V2.0 - first.chr"}));
-            QCOMPARE(TheEditor().Set().History().count(), 0);
+            QCOMPARE(TheProject().Set().History().count(), 0);
         } else {
             QCOMPARE(SetBytes(), Pattern(2048, 30));
             QCOMPARE(EditorState(), before);

@@ -104,17 +104,17 @@ private slots:
 
         MainForm()->OfferRecovery();
 
-        ProjectDocument& editor = TheEditor();
-        QCOMPARE(editor.ScreenCount(), 3);
+        ProjectDocument& project = TheProject();
+        QCOMPARE(project.ScreenCount(), 3);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(editor.ScreenAt(i).Name().toStdString(), work.Screens[std::size_t(i)].Name);
-            QVERIFY(editor.ScreenAt(i).Data() == work.Screens[std::size_t(i)].Data);
-            QCOMPARE(editor.ScreenAt(i).IsModified(), !work.Screens[std::size_t(i)].Saved);
+            QCOMPARE(project.ScreenAt(i).Name().toStdString(), work.Screens[std::size_t(i)].Name);
+            QVERIFY(project.ScreenAt(i).Data() == work.Screens[std::size_t(i)].Data);
+            QCOMPARE(project.ScreenAt(i).IsModified(), !work.Screens[std::size_t(i)].Saved);
         }
-        QCOMPARE(editor.CurrentScreen(), 2);
-        QVERIFY(editor.HasProject());
-        QCOMPARE(editor.ProjectPath(), QString("/home/u/game.mosaikon"));
-        QVERIFY(editor.ProjectModified());
+        QCOMPARE(project.CurrentScreen(), 2);
+        QVERIFY(project.HasProject());
+        QCOMPARE(project.ProjectPath(), QString("/home/u/game.mosaikon"));
+        QVERIFY(project.ProjectModified());
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - game.mosaikon *"));
     }
 
@@ -141,13 +141,13 @@ private slots:
 
         MainForm()->OfferRecovery();
 
-        const ScreenDocument& map = TheEditor().ScreenAt(0);
+        const ScreenDocument& map = TheProject().ScreenAt(0);
         QVERIFY(IsMap(map));
         QCOMPARE(map.Map()->Tiles, (std::vector<std::uint8_t>{1, 0, 1}));
         QCOMPARE(map.Data().ScreenCodes, (screen::Codes{3, 1, 3, 4, 2, 4}));
         QCOMPARE(map.Data().Display.Mode, screen::DisplayMode::Multicolour);
-        QCOMPARE(TheEditor().Tiles(), work.Tiles);
-        QVERIFY(TheEditor().ProjectModified());
+        QCOMPARE(TheProject().Tiles(), work.Tiles);
+        QVERIFY(TheProject().ProjectModified());
     }
 };
 

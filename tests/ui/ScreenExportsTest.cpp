@@ -8,7 +8,7 @@
 #include "core/formats/ProjectFile.h"
 #include "core/formats/TiledFiles.h"
 #include "core/render/ScreenPicture.h"
-#include "document/EditorProject.h"
+#include "document/ProjectFiling.h"
 #include "picture/Png.h"
 
 #include <QAction>
@@ -37,10 +37,10 @@ screen::ScreenData SeededScreen(int width, int height, std::uint8_t seed)
 // Makes the editor's screens a project of `screens` saved as `path`; the first is current.
 void MakeProject(const std::vector<ProjectDocument::NamedScreen>& screens, const QString& path)
 {
-    ProjectDocument& editor = TheEditor();
-    editor.StartProject();
-    editor.ReplaceScreens(screens, {});
-    editor.MarkProjectSaved(path);
+    ProjectDocument& project = TheProject();
+    project.StartProject();
+    project.ReplaceScreens(screens, {});
+    project.MarkProjectSaved(path);
 }
 
 charset::Bytes SeededSet(std::uint8_t seed)
@@ -72,7 +72,7 @@ project::Project OpenTwoSetProject(FormsFixture& forms, const QString& path)
     file.close();
     forms.dialogs.fileAnswers.push_back(path);
     MainItem("OpenProjectAction")->trigger();
-    TheEditor().SetCurrentScreen(1);
+    TheProject().SetCurrentScreen(1);
     return made;
 }
 
@@ -156,7 +156,7 @@ private slots:
         QTemporaryDir folder;
         OpenDesigner();
         TakeDocument("font.chr", folder.filePath("sets/font.chr"), true);
-        TheEditor().Screen().SetFilePath(folder.filePath("screens/title.scr"));
+        TheProject().Screen().SetFilePath(folder.filePath("screens/title.scr"));
         if (inProject)
             MakeProject({{"Title", SeededScreen(40, 25, 1)}}, folder.filePath("project/game.mosaikon"));
 
@@ -191,14 +191,14 @@ private slots:
         OpenDesigner();
         MakeProject({{"Intro", SeededScreen(3, 2, 1)}, {"Wide level", SeededScreen(9, 4, 2)}},
                     folder.filePath("game.mosaikon"));
-        TheEditor().SetCurrentScreen(1);
+        TheProject().SetCurrentScreen(1);
 
         forms.dialogs.fileAnswers.push_back(folder.filePath(map));
         Action("ExportTiledAction")->trigger();
 
         QVERIFY(forms.dialogs.errors.isEmpty());
         const tiled::Files files = tiled::WriteTiled(
-            editorproject::ProjectOf(TheEditor()), 1, {"Wide level", tileset.toStdString(), "level.png"},
+            projectfiling::ProjectOf(TheProject()), 1, {"Wide level", tileset.toStdString(), "level.png"},
             map.endsWith("tmx") ? tiled::Encoding::Xml : tiled::Encoding::Json);
         QCOMPARE(FileBytes(folder.filePath(map)), QByteArray::fromStdString(files.Map));
         QCOMPARE(FileBytes(folder.filePath(tileset)), QByteArray::fromStdString(files.Tileset));
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(forms.dialogs.errors.isEmpty());
         QCOMPARE(QDir(into).entryList(QDir::Files, QDir::Name),
                  (QStringList{"Level_1.png", "Title.png", "game.asm", "level_1-2.png"}));
-        const charset::Bytes set = TheEditor().Set().Bytes();
+        const charset::Bytes set = TheProject().Set().Bytes();
         const QStringList pictures{"Title.png", "Level_1.png", "level_1-2.png"};
         for (std::size_t index = 0; index < screens.size(); ++index)
             QCOMPARE(FileBytes(into + "/" + pictures.at(qsizetype(index))),
@@ -251,7 +251,7 @@ private slots:
         QTemporaryDir folder;
         OpenDesigner();
         const project::Project made = OpenTwoSetProject(forms, folder.filePath("game.mosaikon"));
-        QCOMPARE(TheEditor().SetCount(), 2);
+        QCOMPARE(TheProject().SetCount(), 2);
 
         forms.dialogs.folderAnswers.push_back(folder.path());
         forms.dialogs.choiceAnswers.push_back(int(asmsource::Assembler::Acme));
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(forms.dialogs.saveDialogs.last().startPath, folder.filePath("game.prg"));
         const std::vector<screen::ScreenData> shown{title, end};
         QCOMPARE(FileBytes(folder.filePath("show.prg")),
-                 AsBytes(*runnable::BuildSlideshowPrg(TheEditor().Set().Bytes(), shown)));
+                 AsBytes(*runnable::BuildSlideshowPrg(TheProject().Set().Bytes(), shown)));
         QCOMPARE(forms.dialogs.informations,
                  QStringList{"The slideshow shows 2 screens of 40 × 25. It skips the screens of other sizes: Level "
                              "(120 × 50)."});

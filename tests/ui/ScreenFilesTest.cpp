@@ -202,9 +202,9 @@ private slots:
         const bool whole = size >= 2001;
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - short.scr") + (whole ? "" : " *"));
         Trigger("UndoAction");
-        QCOMPARE(TheEditor().Screen().IsModified(), true);
+        QCOMPARE(TheProject().Screen().IsModified(), true);
         Trigger("RedoAction");
-        QCOMPARE(TheEditor().Screen().IsModified(), !whole);
+        QCOMPARE(TheProject().Screen().IsModified(), !whole);
     }
 
     void aFlashBitColourDrawsWithoutItAndIsKept()

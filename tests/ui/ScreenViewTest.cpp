@@ -106,7 +106,7 @@ private slots:
         // The placed cell is drawn where it is shown: its ink at the picture's corner.
         QCOMPARE(ScreenImage()->canvas().Pixel(ScreenImage()->width() - 8, ScreenImage()->height() - 8), clBlack);
         QCOMPARE(ScreenImage()->canvas().Pixel(ScreenImage()->width() - 24, ScreenImage()->height() - 8), clWhite);
-        QCOMPARE(TheEditor().Screen().History().count(), 2);
+        QCOMPARE(TheProject().Screen().History().count(), 2);
     }
 
     // A drag held beyond the view's right edge scrolls towards the pointer, and the
@@ -126,7 +126,7 @@ private slots:
         const int scrolled = Bar("ScreenAcrossBar")->value();
         QTest::qWait(100);
         QCOMPARE(Bar("ScreenAcrossBar")->value(), scrolled);
-        const std::optional<screentools::Region> selected = TheEditor().Screen().Selection();
+        const std::optional<screentools::Region> selected = TheProject().Screen().Selection();
         QVERIFY(selected);
         QCOMPARE(selected->Column, 2);
         // The selection reaches the last column shown, or the cell beyond it.
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(CodeAt(119, 49), Marked);
         QCOMPARE(CodeAt(0, 0), 32);
         QCOMPARE(Screen().ColorCodes[0], ThePlacing().PlacedColor());
-        QCOMPARE(TheEditor().Screen().History().count(), 1);
+        QCOMPARE(TheProject().Screen().History().count(), 1);
         QCOMPARE(Action("UndoAction")->text(), QString("&Undo Resize screen"));
         QVERIFY(Bar("ScreenDownBar")->isVisible());
         // The pointer in the far corner, which the screen loses when it shrinks again.
@@ -254,13 +254,13 @@ private slots:
         Bar("ScreenDownBar")->setValue(Bar("ScreenDownBar")->maximum());
         ClickAt({ScreenImage()->width() - 1, ScreenImage()->height() - 1});
         QCOMPARE(HoveredText(), QString("X: 119    Y: 49"));
-        TheEditor().Screen().History().undo();
-        TheEditor().Screen().History().undo();
+        TheProject().Screen().History().undo();
+        TheProject().Screen().History().undo();
         QCOMPARE(Screen(), before);
         QCOMPARE(ScreenImage()->size(), QSize(640, 400));
         QVERIFY(!Bar("ScreenDownBar")->isVisible());
         QCOMPARE(HoveredText(), QString("X: 39    Y: 24"));
-        TheEditor().Screen().History().redo();
+        TheProject().Screen().History().redo();
         QCOMPARE(Screen().Width, 120);
         QCOMPARE(CodeAt(80, 25), Marked);
         QVERIFY(Bar("ScreenAcrossBar")->isVisible());
@@ -268,7 +268,7 @@ private slots:
         forms.dialogs.resizeAnswers = {std::nullopt};
         Action("ResizeScreenAction")->trigger();
         QCOMPARE(Screen().Width, 120);
-        QCOMPARE(TheEditor().Screen().History().index(), 1);
+        QCOMPARE(TheProject().Screen().History().index(), 1);
     }
 
     // The real dialog: the size it starts at, typed sides kept within 1..1024, the nine

@@ -27,8 +27,8 @@ void TwoScreensOfOneSet()
     LoadIntoEditor(set);
     screen::ScreenData cells = screen::BlankScreen(3, 1, 32, 1, 113);
     cells.ScreenCodes = {1, 32, 1};
-    TheEditor().ScreenAt(0).SetName("Title");
-    TheEditor().InsertScreen(1, "Level", cells);
+    TheProject().ScreenAt(0).SetName("Title");
+    TheProject().InsertScreen(1, "Level", cells);
 }
 
 // Screen > Character set, answered with the `choice`th item.
@@ -41,7 +41,7 @@ void ChooseSet(FormsFixture& forms, int choice)
 // Draws a bar into character 2 of the set the main window edits.
 void DrawInMainWindow()
 {
-    SetDocument& set = TheEditor().Set();
+    SetDocument& set = TheProject().Set();
     set.Change("Draw", charset::WithCharacter(set.Bytes(), 2, {0x81, 0, 0, 0, 0, 0, 0, 0}), 2, 2);
 }
 
@@ -52,7 +52,7 @@ charset::Rows CharacterOf(const charset::Bytes& set, int character)
     return rows;
 }
 
-int SetShownBy(int screen) { return TheEditor().SetNumberOf(TheEditor().SetOfScreen(screen)); }
+int SetShownBy(int screen) { return TheProject().SetNumberOf(TheProject().SetOfScreen(screen)); }
 
 }  // namespace
 
@@ -67,34 +67,34 @@ private slots:
         FormsFixture forms;
         OpenDesigner();
         TwoScreensOfOneSet();
-        const charset::Bytes shared = TheEditor().Set().Bytes();
+        const charset::Bytes shared = TheProject().Set().Bytes();
 
         ChooseSet(forms, 1);
         QCOMPARE(forms.dialogs.choices.front().first,
                  QStringList({"Untitled", "A copy of \"Untitled\" for this screen alone"}));
-        QCOMPARE(TheEditor().SetCount(), 2);
+        QCOMPARE(TheProject().SetCount(), 2);
         QCOMPARE(SetShownBy(1), 1);
-        QCOMPARE(TheEditor().Set().Name(), QString("Level set"));
+        QCOMPARE(TheProject().Set().Name(), QString("Level set"));
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - Untitled - Level set (set 2 of 2) *"));
         QCOMPARE(DesignerItem("UndoAction")->text(), QString("&Undo Character set"));
 
         DrawInMainWindow();
-        QVERIFY(TheEditor().Set().Bytes() != shared);
-        QCOMPARE(TheEditor().SetAt(0).Bytes(), shared);
-        TheEditor().SetCurrentScreen(0);
-        QCOMPARE(TheEditor().Set().Bytes(), shared);
+        QVERIFY(TheProject().Set().Bytes() != shared);
+        QCOMPARE(TheProject().SetAt(0).Bytes(), shared);
+        TheProject().SetCurrentScreen(0);
+        QCOMPARE(TheProject().Set().Bytes(), shared);
         QCOMPARE(MainItem("UndoAction")->isEnabled(), false);
 
-        TheEditor().SetCurrentScreen(1);
+        TheProject().SetCurrentScreen(1);
         QVERIFY(MainItem("UndoAction")->isEnabled());
         DesignerItem("UndoAction")->trigger();
-        QCOMPARE(TheEditor().SetCount(), 1);
+        QCOMPARE(TheProject().SetCount(), 1);
         QCOMPARE(SetShownBy(1), 0);
-        QCOMPARE(TheEditor().Set().Bytes(), shared);
+        QCOMPARE(TheProject().Set().Bytes(), shared);
         DesignerItem("RedoAction")->trigger();
-        QCOMPARE(TheEditor().SetCount(), 2);
-        QCOMPARE(TheEditor().Set().Name(), QString("Level set"));
-        QVERIFY(TheEditor().Set().Bytes() != shared);
+        QCOMPARE(TheProject().SetCount(), 2);
+        QCOMPARE(TheProject().Set().Name(), QString("Level set"));
+        QVERIFY(TheProject().Set().Bytes() != shared);
     }
 
     // Saved as format version 2, opened again whole, and a second screen moved into the
@@ -108,34 +108,34 @@ private slots:
         TwoScreensOfOneSet();
         ChooseSet(forms, 1);
         DrawInMainWindow();
-        const charset::Bytes own = TheEditor().Set().Bytes();
+        const charset::Bytes own = TheProject().Set().Bytes();
         forms.dialogs.fileAnswers = {path};
         MainItem("SaveProjectAsAction")->trigger();
         QCOMPARE(forms.dialogs.errors, QStringList());
-        QVERIFY(!TheEditor().ProjectModified());
+        QVERIFY(!TheProject().ProjectModified());
         const project::Project written = project::ReadProject(ReadFilePrefix(path, 1 << 20));
         QCOMPARE(written.OtherSets.size(), std::size_t(1));
         QCOMPARE(written.Screens[1].SetNumber, std::size_t(1));
 
         MainItem("CloseProjectAction")->trigger();
-        QCOMPARE(TheEditor().SetCount(), 1);
-        QCOMPARE(TheEditor().Set().Bytes(), own);
+        QCOMPARE(TheProject().SetCount(), 1);
+        QCOMPARE(TheProject().Set().Bytes(), own);
 
         forms.dialogs.fileAnswers = {path};
         MainItem("OpenProjectAction")->trigger();
-        QCOMPARE(TheEditor().SetCount(), 2);
+        QCOMPARE(TheProject().SetCount(), 2);
         QCOMPARE(SetShownBy(0), 0);
         QCOMPARE(SetShownBy(1), 1);
-        QCOMPARE(TheEditor().SetAt(1).Bytes(), own);
-        QCOMPARE(TheEditor().SetAt(1).Name(), QString("Level set"));
-        QCOMPARE(TheEditor().Set().Name(), QString("Untitled"));
-        QVERIFY(!TheEditor().ProjectModified());
+        QCOMPARE(TheProject().SetAt(1).Bytes(), own);
+        QCOMPARE(TheProject().SetAt(1).Name(), QString("Level set"));
+        QCOMPARE(TheProject().Set().Name(), QString("Untitled"));
+        QVERIFY(!TheProject().ProjectModified());
 
         ChooseSet(forms, 1);
-        QCOMPARE(TheEditor().Set().Bytes(), own);
-        QVERIFY(TheEditor().ProjectModified());
+        QCOMPARE(TheProject().Set().Bytes(), own);
+        QVERIFY(TheProject().ProjectModified());
         DesignerItem("UndoAction")->trigger();
-        QVERIFY(!TheEditor().ProjectModified());
+        QVERIFY(!TheProject().ProjectModified());
     }
 
     // A killed editor's recovery file brings back each set, which screen shows in which,
@@ -152,7 +152,7 @@ private slots:
             TwoScreensOfOneSet();
             ChooseSet(forms, 1);
             DrawInMainWindow();
-            own = TheEditor().Set().Bytes();
+            own = TheProject().Set().Bytes();
             QTRY_COMPARE(QDir(folder).entryList({"*.recovery"}).size(), 1);
             QTest::qWait(400);
             QVERIFY(QFile::copy(folder + '/' + QDir(folder).entryList({"*.recovery"}).first(), left));
@@ -160,10 +160,10 @@ private slots:
         FormsFixture forms;
         forms.dialogs.confirmAnswers = {true};
         MainForm()->OfferRecovery();
-        QCOMPARE(TheEditor().SetCount(), 2);
+        QCOMPARE(TheProject().SetCount(), 2);
         QCOMPARE(SetShownBy(1), 1);
-        QCOMPARE(TheEditor().SetAt(1).Bytes(), own);
-        QVERIFY(TheEditor().SetAt(1).IsModified());
+        QCOMPARE(TheProject().SetAt(1).Bytes(), own);
+        QVERIFY(TheProject().SetAt(1).IsModified());
     }
 
     // The picture goes into a set of the screen's own, or into the characters the other
@@ -184,8 +184,8 @@ private slots:
         QTemporaryDir folder;
         OpenDesigner();
         TwoScreensOfOneSet();
-        TheEditor().SetCurrentScreen(0);
-        const charset::Bytes shared = TheEditor().Set().Bytes();
+        TheProject().SetCurrentScreen(0);
+        const charset::Bytes shared = TheProject().Set().Bytes();
         const QString picture = folder.filePath("screen.png");
         QVERIFY(ScreenPicture().save(picture));
         forms.dialogs.fileAnswers = {picture};
@@ -198,17 +198,17 @@ private slots:
         QCOMPARE(forms.dialogs.choices.front().first,
                  QStringList({"into a set of this screen's own", "into the 254 characters no other screen shows"}));
         QCOMPARE(forms.dialogs.pictureImportStarts.front().Characters, choice == 1 ? 254 : 256);
-        QCOMPARE(TheEditor().SetCount(), sets);
-        const charset::Bytes& levelSet = TheEditor().SetOfScreen(1).Bytes();
+        QCOMPARE(TheProject().SetCount(), sets);
+        const charset::Bytes& levelSet = TheProject().SetOfScreen(1).Bytes();
         QCOMPARE(CharacterOf(levelSet, 1), CharacterOf(shared, 1));
         QCOMPARE(CharacterOf(levelSet, 32), CharacterOf(shared, 32));
-        QCOMPARE(TheEditor().ScreenAt(1).Data().ScreenCodes, screen::Codes({1, 32, 1}));
-        for (const std::uint8_t code : TheEditor().ScreenAt(0).Data().ScreenCodes)
+        QCOMPARE(TheProject().ScreenAt(1).Data().ScreenCodes, screen::Codes({1, 32, 1}));
+        for (const std::uint8_t code : TheProject().ScreenAt(0).Data().ScreenCodes)
             QVERIFY(choice == 0 || (code != 1 && code != 32));
 
         DesignerItem("UndoAction")->trigger();
-        QCOMPARE(TheEditor().SetCount(), 1);
-        QCOMPARE(TheEditor().Set().Bytes(), shared);
+        QCOMPARE(TheProject().SetCount(), 1);
+        QCOMPARE(TheProject().Set().Bytes(), shared);
     }
 };
 

@@ -27,7 +27,7 @@ QAction* Action(const char* name) { return ActionOf(DesignerForm(), name); }
 // The tile set as if a project had been read with it: no step of the sheet's history.
 void SetUpTiles(const tiles::TileSet& set)
 {
-    TileSheetDocument& sheet = TheEditor().TileSheet();
+    TileSheetDocument& sheet = TheProject().TileSheet();
     sheet.ChangeTiles("Set up", set);
     sheet.History().clear();
 }
@@ -56,7 +56,7 @@ void SetUpTiledScreen()
     });
 }
 
-std::vector<std::uint8_t> MapTiles(int screen) { return TheEditor().ScreenAt(screen).Map()->Tiles; }
+std::vector<std::uint8_t> MapTiles(int screen) { return TheProject().ScreenAt(screen).Map()->Tiles; }
 
 }  // namespace
 
@@ -93,27 +93,27 @@ private slots:
         forms.dialogs.numberAnswers = {2, 2};
         Action("MapFromScreenAction")->trigger();
 
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         QCOMPARE(forms.dialogs.textDialogs, (QList<QPair<QString, QString>>{{"Name of the map:", "Screen 1 map"}}));
         QCOMPARE(forms.dialogs.numberQuestions,
                  QStringList({"Map from screen|Tile width in cells:|2 (1-8)",
                               "Map from screen|Tile height in cells:|2 (1-8)"}));
         QCOMPARE(forms.dialogs.informations, AwayFromSheet({"The map needed 3 new tiles."}));
-        QCOMPARE(editor.ScreenCount(), 2);
-        QCOMPARE(editor.CurrentScreen(), 1);
-        QVERIFY(IsMap(editor.Screen()));
-        QCOMPARE(editor.Screen().Name(), QString("Screen 1 map"));
+        QCOMPARE(project.ScreenCount(), 2);
+        QCOMPARE(project.CurrentScreen(), 1);
+        QVERIFY(IsMap(project.Screen()));
+        QCOMPARE(project.Screen().Name(), QString("Screen 1 map"));
         QCOMPARE(MapTiles(1), (std::vector<std::uint8_t>{0, 1, 0, 2, 2, 2, 1, 0}));
-        QCOMPARE(editor.Tiles().TileCount(), 3);
-        QCOMPARE(editor.TileSheet().History().count(), 1);
-        QCOMPARE(editor.TileSheet().History().undoText(), QString("Map from screen"));
+        QCOMPARE(project.Tiles().TileCount(), 3);
+        QCOMPARE(project.TileSheet().History().count(), 1);
+        QCOMPARE(project.TileSheet().History().undoText(), QString("Map from screen"));
         QVERIFY(!Action("MapFromScreenAction")->isEnabled());
 
         Action("ScreenFromMapAction")->trigger();
-        QCOMPARE(editor.ScreenCount(), 3);
-        QCOMPARE(editor.CurrentScreen(), 2);
-        QVERIFY(!IsMap(editor.Screen()));
-        QCOMPARE(editor.Screen().Name(), QString("Screen 1 map screen"));
+        QCOMPARE(project.ScreenCount(), 3);
+        QCOMPARE(project.CurrentScreen(), 2);
+        QVERIFY(!IsMap(project.Screen()));
+        QCOMPARE(project.Screen().Name(), QString("Screen 1 map screen"));
         QCOMPARE(CurrentScreen().Data(), original);
 
         // A second cut finds every tile in the set already.
@@ -121,8 +121,8 @@ private slots:
         Action("MapFromScreenAction")->trigger();
         QCOMPARE(forms.dialogs.informations.last(),
                  AwayFromSheet({"The map uses only tiles the set held already."})[0]);
-        QCOMPARE(editor.Tiles().TileCount(), 3);
-        QCOMPARE(editor.TileSheet().History().count(), 1);
+        QCOMPARE(project.Tiles().TileCount(), 3);
+        QCOMPARE(project.TileSheet().History().count(), 1);
         QCOMPARE(MapTiles(3), MapTiles(1));
         QCOMPARE(forms.dialogs.numberQuestions.size(), 2);
     }
@@ -137,8 +137,8 @@ private slots:
         forms.dialogs.textAnswers.push_back(QString("Fine"));
         forms.dialogs.numberAnswers = {1, 2};
         Action("MapFromScreenAction")->trigger();
-        QCOMPARE(TheEditor().Tiles().TileWidth, 1);
-        QCOMPARE(TheEditor().Tiles().TileHeight, 2);
+        QCOMPARE(TheProject().Tiles().TileWidth, 1);
+        QCOMPARE(TheProject().Tiles().TileHeight, 2);
         Action("ScreenFromMapAction")->trigger();
         QCOMPARE(CurrentScreen().Data(), original);
     }
@@ -164,13 +164,13 @@ private slots:
         QCOMPARE(offered.Width, 20);
         QCOMPARE(offered.Height, 13);
         const ScreenDocument& map = CurrentScreen();
-        QCOMPARE(TheEditor().CurrentScreen(), 1);
+        QCOMPARE(TheProject().CurrentScreen(), 1);
         QVERIFY(IsMap(map));
         QCOMPARE(*map.Map(), tiles::BlankMap(300, 2, 0));
         QCOMPARE(map.Edited().BackColor, std::uint8_t{50});
         QCOMPARE(map.Edited().Display.Mode, screen::DisplayMode::ExtendedBackground);
-        QCOMPARE(TheEditor().Tiles().Codes, std::vector<std::uint8_t>(4, tiles::BlankCode));
-        QCOMPARE(TheEditor().Tiles().ColorCodes, std::vector<std::uint8_t>(4, ThePlacing().PlacedColor()));
+        QCOMPARE(TheProject().Tiles().Codes, std::vector<std::uint8_t>(4, tiles::BlankCode));
+        QCOMPARE(TheProject().Tiles().ColorCodes, std::vector<std::uint8_t>(4, ThePlacing().PlacedColor()));
         QCOMPARE(forms.dialogs.informations.back(),
                  QString("The map is filled with tile 0, a tile of spaces made for it. Undo takes it back in Tiles > "
                          "Edit tiles."));
@@ -187,7 +187,7 @@ private slots:
         forms.dialogs.newScreenAnswers.push_back(NewScreenRequest{"Third", 2, 2, true});
         Action("NewMapAction")->trigger();
         QCOMPARE(*CurrentScreen().Map(), tiles::BlankMap(2, 2, 0));
-        QCOMPARE(TheEditor().Tiles(), full);
+        QCOMPARE(TheProject().Tiles(), full);
     }
 
     // Dropped tiles and the maps' numbers of the ones kept come back with one undo in
@@ -196,25 +196,25 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         const tiles::TileSet before = OneCellTiles({10, 11, 12, 13, 14}, {1, 2, 3, 4, 5});
         SetUpTiles(before);
-        editor.InsertMap(1, "One", {.Width = 2, .Height = 1, .Tiles = {4, 1}}, editor.Screen().Look());
-        editor.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {4}}, editor.Screen().Look());
-        editor.InsertMap(3, "Three", {.Width = 1, .Height = 1, .Tiles = {0}}, editor.Screen().Look());
+        project.InsertMap(1, "One", {.Width = 2, .Height = 1, .Tiles = {4, 1}}, project.Screen().Look());
+        project.InsertMap(2, "Two", {.Width = 1, .Height = 1, .Tiles = {4}}, project.Screen().Look());
+        project.InsertMap(3, "Three", {.Width = 1, .Height = 1, .Tiles = {0}}, project.Screen().Look());
         Action("RemoveUnusedTilesAction")->trigger();
 
         QCOMPARE(forms.dialogs.informations, AwayFromSheet({"2 unused tiles removed."}));
-        QCOMPARE(editor.Tiles().Codes, (std::vector<std::uint8_t>{10, 11, 14}));
+        QCOMPARE(project.Tiles().Codes, (std::vector<std::uint8_t>{10, 11, 14}));
         QCOMPARE(MapTiles(1), (std::vector<std::uint8_t>{2, 1}));
         QCOMPARE(MapTiles(2), (std::vector<std::uint8_t>{2}));
         QCOMPARE(MapTiles(3), (std::vector<std::uint8_t>{0}));
-        QCOMPARE(editor.ScreenAt(1).Data().ScreenCodes, (screen::Codes{14, 11}));
+        QCOMPARE(project.ScreenAt(1).Data().ScreenCodes, (screen::Codes{14, 11}));
 
         Action("EditTilesAction")->trigger();
-        QCOMPARE(editor.TileSheet().History().count(), 1);
+        QCOMPARE(project.TileSheet().History().count(), 1);
         Action("UndoAction")->trigger();
-        QCOMPARE(editor.Tiles(), before);
+        QCOMPARE(project.Tiles(), before);
         QCOMPARE(MapTiles(1), (std::vector<std::uint8_t>{4, 1}));
         QCOMPARE(MapTiles(2), (std::vector<std::uint8_t>{4}));
         QCOMPARE(MapTiles(3), (std::vector<std::uint8_t>{0}));
@@ -222,23 +222,23 @@ private slots:
         Action("RedoAction")->trigger();
         Action("RemoveUnusedTilesAction")->trigger();
         QCOMPARE(forms.dialogs.informations.last(), QString("No tile is unused."));
-        QCOMPARE(editor.TileSheet().History().count(), 1);
+        QCOMPARE(project.TileSheet().History().count(), 1);
     }
 
     void mergingIdenticalTilesPointsTheMapsAtTheFirst()
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         SetUpTiles(OneCellTiles({10, 11, 10, 11, 10}, {1, 2, 1, 2, 3}));
-        editor.InsertMap(1, "One", {.Width = 5, .Height = 1, .Tiles = {4, 3, 2, 1, 0}}, editor.Screen().Look());
+        project.InsertMap(1, "One", {.Width = 5, .Height = 1, .Tiles = {4, 3, 2, 1, 0}}, project.Screen().Look());
         Action("EditTilesAction")->trigger();
         Action("MergeIdenticalTilesAction")->trigger();
         // On the sheet, Undo is at hand.
         QCOMPARE(forms.dialogs.informations, QStringList{"2 identical tiles merged away."});
-        QCOMPARE(editor.Tiles().Codes, (std::vector<std::uint8_t>{10, 11, 10}));
+        QCOMPARE(project.Tiles().Codes, (std::vector<std::uint8_t>{10, 11, 10}));
         QCOMPARE(MapTiles(1), (std::vector<std::uint8_t>{2, 1, 0, 1, 0}));
-        QCOMPARE(editor.TileSheet().History().undoText(), QString("Merge identical tiles"));
+        QCOMPARE(project.TileSheet().History().undoText(), QString("Merge identical tiles"));
     }
 
     void tileSizeCutsAndSaysWhat_data()
@@ -270,12 +270,12 @@ private slots:
                  (QStringList{"Tile size|Width of a tile in cells:|2 (1-8)",
                               "Tile size|Height of a tile in cells:|2 (1-8)"}));
         QCOMPARE(forms.dialogs.informations, AwayFromSheet(told));
-        QCOMPARE(TheEditor().Tiles().TileWidth, width);
-        QCOMPARE(TheEditor().Tiles().TileHeight, height);
-        QCOMPARE(TheEditor().Tiles().Codes[0], 'a');
-        QCOMPARE(TheEditor().TileSheet().History().count(), 1);
-        TheEditor().TileSheet().History().undo();
-        QCOMPARE(TheEditor().Tiles(), before);
+        QCOMPARE(TheProject().Tiles().TileWidth, width);
+        QCOMPARE(TheProject().Tiles().TileHeight, height);
+        QCOMPARE(TheProject().Tiles().Codes[0], 'a');
+        QCOMPARE(TheProject().TileSheet().History().count(), 1);
+        TheProject().TileSheet().History().undo();
+        QCOMPARE(TheProject().Tiles(), before);
     }
 
     void cancellingTheTileSizeChangesNothing()
@@ -284,8 +284,8 @@ private slots:
         OpenDesigner();
         forms.dialogs.numberAnswers = {4, std::nullopt};
         Action("TileSizeAction")->trigger();
-        QCOMPARE(TheEditor().Tiles().TileWidth, 2);
-        QCOMPARE(TheEditor().TileSheet().History().count(), 0);
+        QCOMPARE(TheProject().Tiles().TileWidth, 2);
+        QCOMPARE(TheProject().TileSheet().History().count(), 0);
     }
 
     // Character 7 is in two cells of colour 1 and one of colour 2: it takes colour 1, and
@@ -300,23 +300,23 @@ private slots:
         QVERIFY(!item->isChecked());
         item->trigger();
 
-        const tiles::TileSet& set = TheEditor().Tiles();
+        const tiles::TileSet& set = TheProject().Tiles();
         QVERIFY(item->isChecked());
         QCOMPARE(forms.dialogs.informations, AwayFromSheet({"1 tile cell took the colour of its character."}));
         QCOMPARE(set.Colours, tiles::Colouring::PerCharacter);
         QCOMPARE(set.CharacterColors[7], std::uint8_t{1});
         QCOMPARE(set.ColorCodes, (std::vector<std::uint8_t>{1, 1, 1, 5}));
 
-        TheEditor().TileSheet().History().undo();
-        QCOMPARE(TheEditor().Tiles(), before);
+        TheProject().TileSheet().History().undo();
+        QCOMPARE(TheProject().Tiles(), before);
         QVERIFY(!item->isChecked());
 
-        TheEditor().TileSheet().History().redo();
+        TheProject().TileSheet().History().redo();
         item->trigger();
         QVERIFY(!item->isChecked());
         QCOMPARE(set.Colours, tiles::Colouring::PerTileCell);
         QCOMPARE(set.ColorCodes, (std::vector<std::uint8_t>{1, 1, 1, 5}));
-        QCOMPARE(TheEditor().TileSheet().History().count(), 2);
+        QCOMPARE(TheProject().TileSheet().History().count(), 2);
         QCOMPARE(forms.dialogs.informations.size(), 1);
     }
 
@@ -357,12 +357,12 @@ private slots:
 
         QCOMPARE(forms.dialogs.informations, AwayFromSheet(told));
         QCOMPARE(forms.dialogs.errors, refused);
-        QCOMPARE(TheEditor().Tiles().TileCount(), tiles);
+        QCOMPARE(TheProject().Tiles().TileCount(), tiles);
         if (tiles > 1) {
-            const tiles::TileSet& set = TheEditor().Tiles();
+            const tiles::TileSet& set = TheProject().Tiles();
             QCOMPARE(set.Codes[set.CellIndex(1, 0, 1)], std::uint8_t(100 + width));
             QCOMPARE(set.ColorCodes[set.CellIndex(1, 0, 0)], std::uint8_t{3});
-            QCOMPARE(TheEditor().TileSheet().History().undoText(), QString("Tile from selection"));
+            QCOMPARE(TheProject().TileSheet().History().undoText(), QString("Tile from selection"));
         }
     }
 
@@ -371,15 +371,15 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
-        editor.InsertMap(1, "Map", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Look());
+        project.InsertMap(1, "Map", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, project.Screen().Look());
         forms.dialogs.numberAnswers = {2, 1};
         Action("TileSizeAction")->trigger();
         Action("SelectAllAction")->trigger();
         Action("TileFromSelectionAction")->trigger();
         QCOMPARE(forms.dialogs.informations, AwayFromSheet({"Tiles 2 to 3 made."}));
-        const tiles::TileSet& set = editor.Tiles();
+        const tiles::TileSet& set = project.Tiles();
         QCOMPARE(set.Codes, (std::vector<std::uint8_t>{10, 32, 11, 32, 11, 32, 10, 32}));
         QCOMPARE(set.ColorCodes, (std::vector<std::uint8_t>{1, 0, 2, 0, 2, 0, 1, 0}));
     }
@@ -388,16 +388,16 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
         const tiles::TileMap tileMap{.Width = 3, .Height = 1, .Tiles = {1, 0, 1}};
-        editor.InsertMap(1, "Level", tileMap, editor.Screen().Look());
+        project.InsertMap(1, "Level", tileMap, project.Screen().Look());
         Action("DuplicateScreenAction")->trigger();
-        QCOMPARE(editor.ScreenCount(), 3);
-        QCOMPARE(editor.CurrentScreen(), 2);
-        QCOMPARE(editor.Screen().Name(), QString("Level copy"));
-        QVERIFY(IsMap(editor.Screen()));
-        QCOMPARE(*editor.Screen().Map(), tileMap);
+        QCOMPARE(project.ScreenCount(), 3);
+        QCOMPARE(project.CurrentScreen(), 2);
+        QCOMPARE(project.Screen().Name(), QString("Level copy"));
+        QVERIFY(IsMap(project.Screen()));
+        QCOMPARE(*project.Screen().Map(), tileMap);
         QCOMPARE(CurrentScreen().Data().ScreenCodes, (screen::Codes{11, 10, 11}));
     }
 
@@ -407,9 +407,9 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         SetUpTiles({.Codes = {1, 2, 3, 4, 5, 6, 7, 8}, .ColorCodes = std::vector<std::uint8_t>(8, 1)});
-        editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, editor.Screen().Look());
+        project.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 0}}, project.Screen().Look());
         Action("SelectAllAction")->trigger();
         Action("CopyAction")->trigger();
         const ClipboardOffer offer = OfferOnClipboard(true);
@@ -419,27 +419,27 @@ private slots:
         // Tile numbers are no cells of a screen.
         QVERIFY(!std::holds_alternative<screentools::Brush>(OfferOnClipboard()));
         Action("DeleteAction")->trigger();
-        QCOMPARE(*editor.Screen().Map(), tiles::BlankMap(2, 1, 0));
+        QCOMPARE(*project.Screen().Map(), tiles::BlankMap(2, 1, 0));
 
         QGuiApplication::clipboard()->setText("Go");
         Action("PasteAction")->trigger();
         QCOMPARE(forms.dialogs.informations,
                  QStringList{"The clipboard holds text, and a map holds tiles: paste text on a screen."});
-        QCOMPARE(*editor.Screen().Map(), tiles::BlankMap(2, 1, 0));
+        QCOMPARE(*project.Screen().Map(), tiles::BlankMap(2, 1, 0));
     }
 
     void aMapIsResizedInTiles()
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         SetUpTiles(OneCellTiles({10, 11}, {1, 2}));
-        editor.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 1}}, editor.Screen().Look());
+        project.InsertMap(1, "Level", {.Width = 2, .Height = 1, .Tiles = {1, 1}}, project.Screen().Look());
         forms.dialogs.resizeAnswers.push_back(ResizeRequest{3, 2, screen::Anchor::TopLeft});
         Action("ResizeScreenAction")->trigger();
         QCOMPARE(forms.dialogs.resizeQuestions, QStringList{"2 x 1 tiles"});
-        QCOMPARE(*editor.Screen().Map(), (tiles::TileMap{.Width = 3, .Height = 2, .Tiles = {1, 1, 0, 0, 0, 0}}));
-        QCOMPARE(editor.Screen().History().undoText(), QString("Resize map"));
+        QCOMPARE(*project.Screen().Map(), (tiles::TileMap{.Width = 3, .Height = 2, .Tiles = {1, 1, 0, 0, 0, 0}}));
+        QCOMPARE(project.Screen().History().undoText(), QString("Resize map"));
     }
 
     // What lays cells over a grid, or needs a grid of cells, keeps off maps and the sheet.
@@ -502,7 +502,7 @@ private slots:
         QVERIFY(!DesignerForm()->OpenScreenFile("/nonexistent/screen.scr"));
         QCOMPARE(forms.dialogs.errors,
                  QStringList{"A .scr file holds cells, and a map holds tiles. Choose a screen to read it into."});
-        QCOMPARE(*TheEditor().Screen().Map(), tiles::BlankMap(4, 4, 0));
+        QCOMPARE(*TheProject().Screen().Map(), tiles::BlankMap(4, 4, 0));
     }
 
     void optimiseIsRefusedWhereTilesHoldCharacters()
@@ -521,29 +521,29 @@ private slots:
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
-        editor.StartProject();
+        ProjectDocument& project = TheProject();
+        project.StartProject();
         QAction* item = Action("EditTilesAction");
         item->trigger();
         QVERIFY(item->isChecked());
-        QVERIFY(editor.EditsTiles());
-        QVERIFY(IsTileSheet(editor.Screen()));
+        QVERIFY(project.EditsTiles());
+        QVERIFY(IsTileSheet(project.Screen()));
         QCOMPARE(DesignerForm()->windowTitle(), QString("Screen designer - Untitled: Tiles *"));
         Action("DuplicateScreenAction")->trigger();
         QVERIFY(!item->isChecked());
-        QCOMPARE(editor.Screen().Name(), QString("Screen 1 copy"));
+        QCOMPARE(project.Screen().Name(), QString("Screen 1 copy"));
         item->trigger();
         Action("NextScreenAction")->trigger();
         QVERIFY(!item->isChecked());
-        QVERIFY(!editor.EditsTiles());
-        QCOMPARE(editor.CurrentScreen(), 0);
+        QVERIFY(!project.EditsTiles());
+        QCOMPARE(project.CurrentScreen(), 0);
     }
 
     void materialsAreShownAndSet()
     {
         FormsFixture forms;
         OpenDesigner();
-        ProjectDocument& editor = TheEditor();
+        ProjectDocument& project = TheProject();
         SetUpTiles(OneCellTiles({10, 65}, {1, 2}));
         Action("ShowMaterialsAction")->trigger();
         QVERIFY(TheView().ShowsMaterials());
@@ -554,16 +554,16 @@ private slots:
         forms.dialogs.numberAnswers = {7};
         Action("SetMaterialAction")->trigger();
         QCOMPARE(forms.dialogs.numberQuestions, QStringList{"Set material|Material of character 65:|0 (0-15)"});
-        QCOMPARE(editor.Tiles().Materials[65], std::uint8_t{7});
-        QCOMPARE(editor.TileSheet().History().undoText(), QString("Set material"));
+        QCOMPARE(project.Tiles().Materials[65], std::uint8_t{7});
+        QCOMPARE(project.TileSheet().History().undoText(), QString("Set material"));
 
         // On a map the left button's tile names its top-left cell's character.
-        editor.InsertMap(1, "Level", tiles::BlankMap(1, 1, 0), editor.Screen().Look());
+        project.InsertMap(1, "Level", tiles::BlankMap(1, 1, 0), project.Screen().Look());
         ThePlacing().SetLeftChar(1);
         forms.dialogs.numberAnswers = {9};
         Action("SetMaterialAction")->trigger();
         QCOMPARE(forms.dialogs.numberQuestions.last(), QString("Set material|Material of character 65:|7 (0-15)"));
-        QCOMPARE(editor.Tiles().Materials[65], std::uint8_t{9});
+        QCOMPARE(project.Tiles().Materials[65], std::uint8_t{9});
         ThePlacing().SetLeftChar(5);
         Action("SetMaterialAction")->trigger();
         QCOMPARE(forms.dialogs.errors,

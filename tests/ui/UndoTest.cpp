@@ -21,7 +21,7 @@ void Trigger(const char* action)
     item->trigger();
 }
 
-const charset::Bytes& CharSet() { return TheEditor().Set().Bytes(); }
+const charset::Bytes& CharSet() { return TheProject().Set().Bytes(); }
 
 QAction* UndoAction() { return ActionOf(MainForm(), "UndoAction"); }
 QAction* RedoAction() { return ActionOf(MainForm(), "RedoAction"); }
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(MainForm()->windowTitle(), UntitledTitle + " *");
         UndoAction()->trigger();
         QCOMPARE(MainForm()->windowTitle(), UntitledTitle);
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
     }
 
     void aLongMixedSequenceUndoesToTheStart()
@@ -62,7 +62,7 @@ private slots:
         while (UndoAction()->isEnabled())
             UndoAction()->trigger();
         QVERIFY(CharSet() == start);
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
         while (RedoAction()->isEnabled())
             RedoAction()->trigger();
         QVERIFY(CharSet() == end);
@@ -82,11 +82,11 @@ private slots:
         // Edit, save, undo: the set differs from the file again.
         UndoAction()->trigger();
         QCOMPARE(MainForm()->windowTitle(), title + " *");
-        QVERIFY(TheEditor().Set().IsModified());
+        QVERIFY(TheProject().Set().IsModified());
         // Redo comes back to what was saved.
         RedoAction()->trigger();
         QCOMPARE(MainForm()->windowTitle(), title);
-        QVERIFY(!TheEditor().Set().IsModified());
+        QVERIFY(!TheProject().Set().IsModified());
         // A new step after undoing past the saved state can never reach it again.
         UndoAction()->trigger();
         Trigger("FlipYAction");
@@ -110,7 +110,7 @@ private slots:
         // Being empty, it holds none of the set, so what is shown stays unsaved work.
         UndoAction()->trigger();
         QCOMPARE(int(CharSet()[0]), 0xFF);
-        QVERIFY(TheEditor().Set().IsModified());
+        QVERIFY(TheProject().Set().IsModified());
     }
 };
 

@@ -1,35 +1,35 @@
-#include "document/EditorProject.h"
+#include "document/ProjectFiling.h"
 
 #include "document/ProjectDocument.h"
 
-namespace editorproject {
+namespace projectfiling {
 
-project::Project ProjectOf(const ProjectDocument& editor)
+project::Project ProjectOf(const ProjectDocument& documents)
 {
     project::Project made;
-    const SetDocument& first = editor.SetAt(0);
+    const SetDocument& first = documents.SetAt(0);
     made.Set = first.Bytes();
     made.SetName = first.Name().toStdString();
     made.ExportAddress = first.ExportAddress().toStdString();
-    for (int number = 1; number < editor.SetCount(); ++number) {
-        const SetDocument& set = editor.SetAt(number);
+    for (int number = 1; number < documents.SetCount(); ++number) {
+        const SetDocument& set = documents.SetAt(number);
         made.OtherSets.push_back(
             {.Set = set.Bytes(), .Name = set.Name().toStdString(), .ExportAddress = set.ExportAddress().toStdString()});
     }
-    made.Screens.reserve(std::size_t(editor.ScreenCount()));
-    for (int i = 0; i < editor.ScreenCount(); ++i) {
-        const ScreenDocument& screen = editor.ScreenAt(i);
+    made.Screens.reserve(std::size_t(documents.ScreenCount()));
+    for (int i = 0; i < documents.ScreenCount(); ++i) {
+        const ScreenDocument& screen = documents.ScreenAt(i);
         made.Screens.push_back({screen.Name().toStdString(), screen.Data(), screen.Map(),
-                                std::size_t(editor.SetNumberOf(screen.ShownIn()))});
+                                std::size_t(documents.SetNumberOf(screen.ShownIn()))});
     }
-    made.Unknown = editor.KeptChunks();
-    made.Tiles = editor.Tiles();
+    made.Unknown = documents.KeptChunks();
+    made.Tiles = documents.Tiles();
     return made;
 }
 
-void LoadProject(ProjectDocument& editor, const project::Project& project, const QString& path)
+void LoadProject(ProjectDocument& documents, const project::Project& project, const QString& path)
 {
-    SetDocument& first = editor.SetAt(0);
+    SetDocument& first = documents.SetAt(0);
     // A project keeps no .chr of its sets: File > Save asks where to write one.
     first.Load(project.Set, QString::fromStdString(project.SetName), {});
     first.SetExportAddress(QString::fromStdString(project.ExportAddress));
@@ -39,13 +39,13 @@ void LoadProject(ProjectDocument& editor, const project::Project& project, const
         others.back()->Load(read.Set, QString::fromStdString(read.Name), {});
         others.back()->SetExportAddress(QString::fromStdString(read.ExportAddress));
     }
-    editor.ReplaceOtherSets(std::move(others));
+    documents.ReplaceOtherSets(std::move(others));
     std::vector<ProjectDocument::NamedScreen> screens;
     screens.reserve(project.Screens.size());
     for (const project::ProjectScreen& screen : project.Screens)
         screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map, int(screen.SetNumber)});
-    editor.ReplaceScreens(screens, project.Unknown, project.Tiles);
-    editor.MarkProjectSaved(path);
+    documents.ReplaceScreens(screens, project.Unknown, project.Tiles);
+    documents.MarkProjectSaved(path);
 }
 
-}  // namespace editorproject
+}  // namespace projectfiling
