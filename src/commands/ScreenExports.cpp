@@ -4,6 +4,7 @@
 #include "commands/ExportPlaces.h"
 #include "commands/MachineCommands.h"
 #include "commands/ScreenChecks.h"
+#include "core/exports/BasicProgram.h"
 #include "core/exports/CharSetExport.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/render/ScreenPicture.h"
@@ -11,7 +12,12 @@
 #include "document/ViewState.h"
 #include "picture/Png.h"
 #include "platform/Dialogs.h"
+#include "platform/ErrorBox.h"
+#include "platform/FileIO.h"
 #include "platform/PictureFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +30,7 @@ namespace {
 
 const FileDialogSpec ExportRunnableDialog = FormatDialog(formats::Format::Prg, "Export runnable program");
 const FileDialogSpec ExportCDialog = FormatDialog(formats::Format::C, "Export screen as C source");
+const FileDialogSpec ExportBasicDialog = FormatDialog(formats::Format::Prg, "Export as BASIC program");
 
 // A map's program scrolls it; a screen's shows it. Nothing once the user was told why
 // there is none.
@@ -100,6 +107,41 @@ void ExportPngWithBorder(const CommandContext& context)
         SavePicture(context,
                     screenpicture::RenderScreenWithBorder(project.Screen().ShownCells(), project.Set().Bytes(), *scale,
                                                           render::FlashPhase::On, context.View.Colors()));
+}
+
+void ExportBasic(const CommandContext& context)
+{
+    const ProjectDocument& editor = context.Documents;
+    context.EndGestures();
+    if (!screenchecks::FitsMachineScreen(context, "a BASIC program"))
+        return;
+    const bool withSet = CurrentDialogs().Confirm(
+        context.Window,
+        "Should the BASIC program carry the set too and switch the machine to it? Without it, the "
+        "screen shows in the machine's own font.");
+    const Result<basic::Program> program =
+        basic::BuildBasicProgram(editor.Screen().ShownCells(), withSet ? &editor.Set().Bytes() : nullptr);
+    if (!program) {
+        CurrentDialogs().Error(context.Window, QString::fromStdString(program.error()));
+        return;
+    }
+    const std::optional<QString> path =
+        CurrentDialogs().SaveFile(context.Window, exportplaces::AtScreen(editor, ExportBasicDialog));
+    if (!path)
+        return;
+    // The listing goes beside the program, named after it.
+    const QFileInfo file(*path);
+    const QString listing = file.dir().filePath(file.completeBaseName() + ".bas");
+    const bool written = RunFileCommand(context.Window, [&] {
+        WriteFileAtomically(*path, program->Prg);
+        WriteFileAtomically(
+            listing,
+            std::span(reinterpret_cast<const std::uint8_t*>(program->Listing.data()), program->Listing.size()));
+    });
+    if (written)
+        CurrentDialogs().Inform(context.Window,
+                                QString::fromStdString(basic::SizeText(*program)) +
+                                    QString(" Its listing is beside it as %1.").arg(QFileInfo(listing).fileName()));
 }
 
 }  // namespace screenexports

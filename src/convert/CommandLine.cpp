@@ -14,32 +14,21 @@ namespace {
 using Outcome = Result<Request>;
 
 // Each input format with the outputs it turns into.
-constexpr std::array<std::pair<Format, Format>, 18> Conversions = {{
-    {Format::Chr, Format::Prg},
-    {Format::Chr, Format::C},
-    {Format::Chr, Format::Asm},
-    {Format::Chr, Format::Png},
-    {Format::Chr, Format::Runnable},
-    {Format::Chr, Format::Project},
-    {Format::Chr, Format::Petmate},
-    {Format::Prg, Format::Chr},
-    {Format::Prg, Format::Scr},
-    {Format::Png, Format::Chr},
-    {Format::Png, Format::Scr},
-    {Format::Scr, Format::Prg},
-    {Format::Scr, Format::Scr},
-    {Format::Scr, Format::C},
-    {Format::Scr, Format::Asm},
-    {Format::Scr, Format::Png},
-    {Format::Scr, Format::Runnable},
-    {Format::Scr, Format::Tiled},
+constexpr std::array<std::pair<Format, Format>, 19> Conversions = {{
+    {Format::Chr, Format::Prg},     {Format::Chr, Format::C},        {Format::Chr, Format::Asm},
+    {Format::Chr, Format::Png},     {Format::Chr, Format::Runnable}, {Format::Chr, Format::Project},
+    {Format::Chr, Format::Petmate}, {Format::Prg, Format::Chr},      {Format::Prg, Format::Scr},
+    {Format::Png, Format::Chr},     {Format::Png, Format::Scr},      {Format::Scr, Format::Prg},
+    {Format::Scr, Format::Scr},     {Format::Scr, Format::C},        {Format::Scr, Format::Asm},
+    {Format::Scr, Format::Png},     {Format::Scr, Format::Runnable}, {Format::Scr, Format::Tiled},
+    {Format::Scr, Format::Basic},
 }};
 
 // What a project or a workspace turns into: its set, one of its screens, one of its
 // maps' raw files, a project or a workspace of them all, or a Tiled map of one.
-constexpr std::array<Format, 11> ProjectOutputs = {Format::Chr,     Format::Prg,     Format::C,    Format::Asm,
-                                                   Format::Scr,     Format::Png,     Format::Raw,  Format::Runnable,
-                                                   Format::Project, Format::Petmate, Format::Tiled};
+constexpr std::array<Format, 12> ProjectOutputs = {Format::Chr,     Format::Prg,     Format::C,     Format::Asm,
+                                                   Format::Scr,     Format::Png,     Format::Raw,   Format::Runnable,
+                                                   Format::Project, Format::Petmate, Format::Tiled, Format::Basic};
 
 bool HoldsScreens(Format format) { return formats::FormatOf(format).HoldsScreens; }
 
@@ -214,6 +203,10 @@ private:
             request.Charset.empty())
             return Outcome::Failure(std::string("a screen becomes a ") + ScreenOutputName(*to) +
                                     " only with its set: add --charset FILE");
+        if (request.WithSet && *to != Format::Basic)
+            return Outcome::Failure("--with-set is for a screen's BASIC program (--to basic)");
+        if (request.WithSet && *from == Format::Scr && request.Charset.empty())
+            return Outcome::Failure("--with-set carries the screen's set: name it with --charset FILE");
         if (*to == Format::Tiled && request.Output == StandardStream)
             return Outcome::Failure("a Tiled map has its tile set and picture beside it: name it with -o");
         if (request.WithBorder && !((*from == Format::Scr || HoldsScreens(*from)) && *to == Format::Png))

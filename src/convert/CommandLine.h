@@ -67,6 +67,8 @@ struct Request {
     std::optional<int> Tolerance;
     // A screen's picture shows the machine's border around the screen.
     bool WithBorder = false;
+    // A screen's BASIC program carries its set too.
+    bool WithSet = false;
     // The display mode and colours of a screen whose input says none; what is not given
     // is what a new screen has.
     std::optional<screen::DisplayMode> Mode;

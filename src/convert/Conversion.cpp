@@ -3,6 +3,7 @@
 #include "convert/ProjectInput.h"
 #include "core/base/FileFormatError.h"
 #include "core/exports/AssemblerSource.h"
+#include "core/exports/BasicProgram.h"
 #include "core/exports/CharSetExport.h"
 #include "core/exports/MapExport.h"
 #include "core/exports/RunnablePrg.h"
@@ -207,7 +208,8 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
     case Format::CharPad:
     case Format::VChar64:
     case Format::Raw:
-    case Format::Tiled: break;
+    case Format::Tiled:
+    case Format::Basic: break;
     }
     return Read::Failure("this format cannot be read");
 }
@@ -327,6 +329,22 @@ Outcome WriteTiledOutput(const Request& request, const project::Project& made, s
     return converted;
 }
 
+// The screen's BASIC program, with its listing as text beside it unless it goes to
+// standard output, and a note of its size against the machines' memory.
+Outcome WriteBasicOutput(const Request& request, const Document& document, Converted converted)
+{
+    const Result<basic::Program> program =
+        basic::BuildBasicProgram(*document.Screen, request.WithSet ? &document.Set : nullptr);
+    if (!program)
+        return Outcome::Failure(request.Input + ": " + program.error());
+    converted.Outputs = {{request.Output, program->Prg}};
+    const std::string listing = BesidePath(request.Output, ".bas");
+    if (request.Output != StandardStream && listing != request.Output)
+        converted.Outputs.push_back({listing, Bytes(program->Listing)});
+    converted.Notes.push_back(request.Output + ": " + basic::SizeText(*program));
+    return converted;
+}
+
 Outcome WriteDocument(const Request& request, Document document, Converted converted)
 {
     TakeDisplay(request, request.Input, document, converted.Notes);
@@ -345,6 +363,8 @@ Outcome WriteDocument(const Request& request, Document document, Converted conve
                                     std::to_string(width) + " x " + std::to_string(height) + " pixels, more than the " +
                                     std::to_string(LargestPicture) + " a picture may have; take a smaller --scale");
     }
+    if (request.To == Format::Basic)
+        return WriteBasicOutput(request, document, std::move(converted));
     if (request.To == Format::Tiled) {
         project::Project made;
         made.Set = document.Set;

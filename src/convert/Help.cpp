@@ -32,6 +32,8 @@ screen of 40 x 25 only; pictures and sources take any size.
 -o NAME.tmx (or Tiled's JSON, NAME.tmj) writes a screen or a map (--screen, --map)
 as a Tiled map with its tile set NAME.tsx (.tsj) and the tile set's picture NAME.png
 beside it.
+--to basic writes a screen of 40 x 25 as a BASIC program that POKEs it from DATA lines
+(with --with-set, its set too), its listing as text beside it with the extension .bas.
 A CharPad (.ctm) or VChar64 (.vchar64proj) file is read as a project of its one map.
 A map's export (--map, --tiles, --to raw, or a source of a .ctm or .vchar64proj) is
 its set, colours, materials, tiles and map as a source, a C source with its FILE.h,
@@ -56,6 +58,8 @@ Conversions:
   screen to assembler    mosaikon-convert title.scr -o title.asm --asm 64tass
   screen to picture      mosaikon-convert title.scr -o title.png --charset font.chr
   screen to runnable     mosaikon-convert title.scr -o show.prg --to runnable --charset font.chr
+  screen to BASIC        mosaikon-convert title.scr -o title.prg --to basic \
+                             [--with-set --charset font.chr]
   in multicolour         mosaikon-convert old.scr -o show.prg --to runnable --charset font.chr \
                              --mode multicolour --multicolour1 0 --multicolour2 50 --border 0
   picture to screen      mosaikon-convert title.png -o title.scr --charset-out font.chr \

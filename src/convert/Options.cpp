@@ -226,17 +226,18 @@ Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& v
     return std::nullopt;
 }
 
-constexpr std::array<Option, 30> Table = {{
+constexpr std::array<Option, 31> Table = {{
     {"-o", "FILE", ReadFileName<&Request::Output>, "the output file (required)", ""},
     {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>,
      "read INPUT as chr, prg, scr, png, mosaikon, petmate, ctm (CharPad)\n"
      "or vchar64proj (VChar64), whatever its name",
      "An input whose name tells no format is read as a project when it begins as one, with MOSAIKON."},
     {"--to", "FORMAT", ReadFormatName<&Reading::ToFormat>,
-     "write OUTPUT as chr, prg, c, asm, scr, png, runnable, mosaikon,\n"
-     "petmate, tiled or raw, whatever its name; runnable is the .prg file\n"
-     "that shows the set or the screen when RUN, raw a folder of a map's\n"
-     "binary files",
+     "write OUTPUT as chr, prg, c, asm, scr, png, runnable, basic,\n"
+     "mosaikon, petmate, tiled or raw, whatever its name; runnable is the\n"
+     ".prg file that shows the set or the screen when RUN, basic a BASIC\n"
+     "program of DATA lines that does so, raw a folder of a map's binary\n"
+     "files",
      "With --to raw, OUTPUT is a folder, made when missing, that gets charset.bin, attributes.bin (a colour per "
      "character), materials.bin, tiles.bin, tile-colours.bin (only when colouring is per tile cell) and map.bin "
      "(one tile number a byte, row after row)."},
@@ -301,6 +302,10 @@ constexpr std::array<Option, 30> Table = {{
      "draw a screen's picture with the machine's border around it: the\n"
      "whole PAL frame of 384 x 288 pixels times the scale",
      "The border's colour lies all round, the screen 32 pixels from the left and 40 from the top."},
+    {"--with-set", "", SwitchOn<&Request::WithSet>,
+     "with --to basic, the program carries the screen's set too and\n"
+     "switches the video chip to it",
+     "The set lies on the first 2 KB boundary above the program and its variables."},
     {"--mode", "MODE", ReadMode,
      "the display mode of a screen whose input has none (a 2001-byte\n"
      ".scr or a screen program), or that a picture is made for:\n"

@@ -39,6 +39,7 @@ void TDesignerForm::ConnectFiles()
     command(ui_.ExportSlideshowAction, projectexports::ExportSlideshow);
     command(ui_.ExportMapAction, projectexports::ExportMap);
     command(ui_.ExportTiledAction, projectexports::ExportTiledMap);
+    command(ui_.ExportBasicAction, screenexports::ExportBasic);
     command(ui_.RunInEmulatorAction, screenexports::RunInEmulator);
     connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
 }

@@ -78,6 +78,7 @@ struct DesignerFormUi {
     QAction* ExportSlideshowAction = nullptr;
     QAction* ExportMapAction = nullptr;
     QAction* ExportTiledAction = nullptr;
+    QAction* ExportBasicAction = nullptr;
     QAction* CloseAction = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoAction = nullptr;

@@ -845,6 +845,26 @@ private slots:
         QVERIFY(QFile::exists(At("level.png")));
     }
 
+    // A screen's BASIC program, with its listing beside it and its size in a note; with
+    // --with-set it carries the set's bytes too.
+    void screenBecomesABasicProgram()
+    {
+        const Run alone = Convert({"title.scr", "-o", "title.prg", "--to", "basic"});
+        QCOMPARE(alone.status, 0);
+        QVERIFY2(alone.err.startsWith("mosaikon-convert: title.prg: The BASIC program needs ") &&
+                     alone.err.endsWith(", so it runs on either.\n"),
+                 qPrintable(alone.err));
+        QVERIFY(Read(At("title.prg")).startsWith(QByteArray("\x01\x10", 2)));
+        QVERIFY(Read(At("title.bas")).startsWith("20 FORI=3072TO4071:READA:POKEI,A:NEXT\n"));
+
+        const Run carried =
+            Convert({"title.scr", "-o", "shown.prg", "--to", "basic", "--with-set", "--charset", "font.chr"});
+        QCOMPARE(carried.status, 0);
+        QVERIFY(carried.err.endsWith(", so it runs on the Plus/4 only.\n"));
+        QVERIFY(Read(At("shown.bas")).startsWith("10 FORI="));
+        QVERIFY(Read(At("shown.prg")).size() > Read(At("title.prg")).size() + 2048);
+    }
+
     // What a project's screen cannot be written as, and a --screen it does not have.
     void projectRefusals_data()
     {

@@ -41,7 +41,7 @@ const QStringList ProjectPicture{"game.mosaikon", "-o", "t.png"};
 const QStringList PictureScreen{"t.png", "-o", "t.scr", "--charset-out", "f.chr"};
 const QStringList OptimisedScreen{"t.scr", "-o", "u.scr", "--charset", "f.chr", "--charset-out", "g.chr"};
 
-const std::array<OptionCase, 30> OptionCases{{
+const std::array<OptionCase, 31> OptionCases{{
     {"-o", "u.png", ScreenPicture, [](convert::Request& r) { r.Output = "u.png"; }},
     {"--from", "scr", {"t.prg", "-o", "t.scr"}, [](convert::Request& r) { r.From = convert::Format::Scr; }},
     {"--to", "runnable", ScreenPicture, [](convert::Request& r) { r.To = convert::Format::Runnable; }},
@@ -64,6 +64,10 @@ const std::array<OptionCase, 30> OptionCases{{
     {"--optimise", "", OptimisedScreen, [](convert::Request& r) { r.Optimise = true; }},
     {"--tolerance", "3", OptimisedScreen + QStringList{"--optimise"}, [](convert::Request& r) { r.Tolerance = 3; }},
     {"--with-border", "", ScreenPicture, [](convert::Request& r) { r.WithBorder = true; }},
+    {"--with-set",
+     "",
+     {"t.scr", "-o", "t.prg", "--to", "basic", "--charset", "f.chr"},
+     [](convert::Request& r) { r.WithSet = true; }},
     {"--mode", "extended", ScreenPicture,
      [](convert::Request& r) { r.Mode = screen::DisplayMode::ExtendedBackground; }},
     {"--multicolour1", "1", ScreenPicture, [](convert::Request& r) { r.Multicolour1 = 1; }},
@@ -261,6 +265,10 @@ private slots:
             << QStringList{"a.scr", "-o", "b.tmx"} << "a screen becomes a Tiled map only with its set";
         QTest::newRow("Tiled map to standard output")
             << QStringList{"g.mosaikon", "-o", "-", "--to", "tiled"} << "tile set and picture beside it";
+        QTest::newRow("set of a program not BASIC")
+            << QStringList{"a.scr", "-o", "b.prg", "--with-set"} << "--with-set is for a screen's BASIC program";
+        QTest::newRow("BASIC's set unnamed")
+            << QStringList{"a.scr", "-o", "b.prg", "--to", "basic", "--with-set"} << "name it with --charset FILE";
         QTest::newRow("Tiled map of a set") << QStringList{"a.chr", "-o", "b.tmj"} << "cannot convert chr to tiled";
         QTest::newRow("runnable is no extension")
             << QStringList{"a.chr", "-o", "b.runnable"} << "cannot tell the format of 'b.runnable'";
@@ -433,8 +441,9 @@ private slots:
              {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture, or made "
               "smaller by \\-\\-optimise, is written.\n",
               "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, png, runnable, "
-              "mosaikon, petmate, tiled or raw, whatever its name; runnable is the .prg file that shows the set or "
-              "the screen when RUN, raw a folder of a map's binary files.\nWith \\-\\-to raw, OUTPUT is a folder, made "
+              "basic, mosaikon, petmate, tiled or raw, whatever its name; runnable is the .prg file that shows the "
+              "set or the screen when RUN, basic a BASIC program of DATA lines that does so, raw a folder of a "
+              "map's binary files.\nWith \\-\\-to raw, OUTPUT is a folder, made "
               "when missing,",
               "\n.TP\n\\fB\\-\\-tiles\\fR \\fILAYOUT\\fR\nHow a map's tiles lie in its export: major (each tile's "
               "cells together) or split (one array per tile cell) (default major).\n",

@@ -106,6 +106,18 @@ public:
 
     QImage Frame(const QString& name) const { return QImage(out_ + "/" + name); }
 
+    // The line of the machine's start-up banner that tells the bytes BASIC has free, its
+    // screen codes read back as text (1 to 26 are the letters).
+    QString Banner() const
+    {
+        QString text;
+        for (const QJsonValue code : state_["banner"].toArray()) {
+            const int value = code.toInt();
+            text += QChar(value >= 1 && value <= 26 ? 'A' + value - 1 : value);
+        }
+        return text;
+    }
+
     // The run of the `run`th program, from 1.
     QJsonObject Run(int run) const { return state_["runs"].toArray()[run - 1].toObject(); }
 

@@ -1,6 +1,6 @@
 // Runs program files on an emulated Plus/4 or C16 and saves what the machine shows.
 //
-//   node run-on-machine.mjs MODULES OUT MODEL [--slides=N|--keys=K,...] PROGRAM.prg [...]
+//   node run-on-machine.mjs MODULES OUT MODEL [--slides=N|--keys=K,...|--settle=MS] PROGRAM.prg [...]
 //
 // MODULES is the node_modules folder of this folder's package.json, OUT the folder for
 // the results, MODEL "PLUS4 PAL", "PLUS4 NTSC" or "C16 PAL". The machine boots (OUT/boot.png); then
@@ -18,7 +18,9 @@
 // frames since it started: the machine runs slowed down from RUN until RECORDS records showed,
 // and each change is noted in OUT/state.json (the run's "watch") with the emulator's
 // count of frames, and pictured as OUT/n-record-K.png (K the count of records shown)
-// where the record was still shown when the picture was taken. After boot and after each program
+// where the record was still shown when the picture was taken. A program after
+// --settle=MS is given MS milliseconds after RUN, not one second, before its picture: a
+// BASIC program takes seconds to poke a screen. After boot and after each program
 // BASIC prints the TED registers a viewer changes ($FF06, $FF07, $FF12-$FF19).
 // OUT/state.json tells the rows where READY. stood, those registers (named "FF06" ...,
 // with their values) and the banner's free-bytes line.
@@ -37,21 +39,24 @@ const CURSOR_KEYS = { up: 145, down: 17, left: 157, right: 29 };
 let slides = 1;
 let keys = [];
 let watch = null;
+let settle = 1000;
 for (const word of words) {
   const asked = /^--slides=(\d+)$/.exec(word);
   const pressed = /^--keys=([a-z,]+)$/.exec(word);
   const watched = /^--watch=(\d+),(\d+),(\d+),(\d+)$/.exec(word);
+  const waited = /^--settle=(\d+)$/.exec(word);
   if (asked) slides = Number(asked[1]);
   else if (pressed) keys = pressed[1].split(",").map((name) => CURSOR_KEYS[name]);
   else if (watched) watch = watched.slice(1).map(Number);
-  else { programs.push({ file: word, slides, keys, watch }); slides = 1; keys = []; watch = null; }
+  else if (waited) settle = Number(waited[1]);
+  else { programs.push({ file: word, slides, keys, watch, settle }); slides = 1; keys = []; watch = null; settle = 1000; }
 }
 if (programs.some((program) => program.keys.includes(undefined))) {
   console.error("run-on-machine: --keys takes up, down, left and right");
   process.exit(2);
 }
 if (!modules || !out || !model || programs.length === 0) {
-  console.error("usage: node run-on-machine.mjs MODULES OUT MODEL [--slides=N|--keys=K,...] PROGRAM.prg [...]");
+  console.error("usage: node run-on-machine.mjs MODULES OUT MODEL [--slides=N|--keys=K,...|--settle=MS] PROGRAM.prg [...]");
   process.exit(2);
 }
 const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
@@ -163,7 +168,7 @@ try {
       watched = seen.samples;
     }
     // The viewer copies and switches at once; a second covers the typing's echo too.
-    await page.waitForTimeout(1000);
+    await page.waitForTimeout(program.settle);
     await savePicture(page, `${n}-shown.png`);
     for (let frame = 1; frame <= FLASH_FRAMES; frame++) {
       await page.waitForTimeout(FLASH_GAP_MS);

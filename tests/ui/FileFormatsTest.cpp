@@ -43,6 +43,7 @@ std::optional<DialogPlace> DialogOf(Format format)
     case Format::VChar64: return DialogPlace{false, "OpenProjectAction"};
     case Format::Tiled: return DialogPlace{true, "ExportTiledAction"};
     case Format::Runnable:
+    case Format::Basic:
     case Format::Raw: break;
     }
     return std::nullopt;
@@ -52,7 +53,7 @@ std::optional<DialogPlace> DialogOf(Format format)
 bool WritesScreen(Format format)
 {
     return format == Format::Prg || format == Format::C || format == Format::Asm || format == Format::Scr ||
-        format == Format::Png || format == Format::Runnable || format == Format::Tiled;
+        format == Format::Png || format == Format::Runnable || format == Format::Tiled || format == Format::Basic;
 }
 
 Result<convert::Request> Parsed(const std::vector<std::string>& args) { return convert::ParseCommandLine(args); }

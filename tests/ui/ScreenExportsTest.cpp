@@ -3,6 +3,7 @@
 #include "Forms.h"
 #include "TestFiles.h"
 #include "core/exports/AssemblerSource.h"
+#include "core/exports/BasicProgram.h"
 #include "core/exports/CharSetExport.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/formats/ProjectFile.h"
@@ -168,6 +169,30 @@ private slots:
 
         QCOMPARE(forms.dialogs.saveDialogs.size(), 1);
         QCOMPARE(forms.dialogs.saveDialogs.last().startPath, folder.filePath(file));
+    }
+
+    // The BASIC program and its listing side by side, carrying the set when asked, and
+    // its size told.
+    void theScreenBecomesABasicProgram()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        OpenDesigner();
+        MakeProject({{"Title", SeededScreen(40, 25, 3)}}, folder.filePath("game.mosaikon"));
+
+        forms.dialogs.confirmAnswers.push_back(true);
+        forms.dialogs.fileAnswers.push_back(folder.filePath("title.prg"));
+        Action("ExportBasicAction")->trigger();
+
+        QVERIFY(forms.dialogs.errors.isEmpty());
+        const Result<basic::Program> program =
+            basic::BuildBasicProgram(CurrentScreen().Data(), &TheProject().Set().Bytes());
+        QVERIFY(program);
+        QCOMPARE(FileBytes(folder.filePath("title.prg")), AsBytes(program->Prg));
+        QCOMPARE(FileBytes(folder.filePath("title.bas")), QByteArray::fromStdString(program->Listing));
+        QCOMPARE(
+            forms.dialogs.informations,
+            QStringList(QString::fromStdString(basic::SizeText(*program)) + " Its listing is beside it as title.bas."));
     }
 
     void theScreenBecomesATiledMap_data()

@@ -25,7 +25,7 @@ inline constexpr std::size_t LargestFile = std::size_t{64} << 20;
 inline constexpr std::size_t MostScreens = 4096;
 inline constexpr std::size_t MostCells = std::size_t{8} << 20;
 
-enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw, Tiled };
+enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw, Tiled, Basic };
 
 struct FileFormat {
     Format Kind;
@@ -50,7 +50,7 @@ struct FileFormat {
     bool HoldsScreens = false;
 };
 
-inline constexpr std::array<FileFormat, 13> Formats = {{
+inline constexpr std::array<FileFormat, 14> Formats = {{
     {.Kind = Format::Chr, .Name = "chr", .Extensions = {"chr"}, .Files = "Character set", .MachineScreenHolder = {}},
     {.Kind = Format::Prg,
      .Name = "prg",
@@ -108,6 +108,13 @@ inline constexpr std::array<FileFormat, 13> Formats = {{
      .Extensions = {"tmx", "tmj"},
      .Files = "Tiled maps",
      .MachineScreenHolder = {}},
+    // A program of BASIC's DATA lines, with its listing as text beside it.
+    {.Kind = Format::Basic,
+     .Name = "basic",
+     .Extensions = {},
+     .Files = {},
+     .MachineScreenHolder = "a BASIC program",
+     .ScreenLoadAddress = 0x1001},
 }};
 
 std::span<const FileFormat> Table();
