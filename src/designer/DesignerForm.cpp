@@ -36,7 +36,7 @@ TDesignerForm::TDesignerForm(ProjectDocument& project, ViewState& viewState, QWi
     new ScreenCommands(project_, placing_, ui_, this);
     new ScreenList(project_, viewState_, this);
     new TileCommands(project_, viewState_, placing_, ui_, *tools_, this);
-    new RegionCommands(project_, placing_, ui_, *tools_, this);
+    new RegionCommands(project_, viewState_, placing_, ui_, *tools_, this);
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
     connect(ui_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });

@@ -4,13 +4,15 @@
 #include "designer/DesignerFormUi.h"
 #include "document/PlacingState.h"
 #include "document/ProjectDocument.h"
+#include "document/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/ScreenClipboard.h"
 #include "tools/ToolBox.h"
 
-RegionCommands::RegionCommands(ProjectDocument& project, PlacingState& placing, const DesignerFormUi& ui,
-                               tools::ToolBox& tools, QWidget* window)
-    : QObject(window), project_(project), placing_(placing), ui_(ui), tools_(tools), window_(window)
+RegionCommands::RegionCommands(ProjectDocument& project, const ViewState& viewState, PlacingState& placing,
+                               const DesignerFormUi& ui, tools::ToolBox& tools, QWidget* window)
+    : QObject(window), project_(project), viewState_(viewState), placing_(placing), ui_(ui), tools_(tools),
+      window_(window)
 {
     connect(ui_.CutAction, &QAction::triggered, this, [this] {
         Copy();
@@ -49,9 +51,9 @@ void RegionCommands::Copy()
     const screen::ScreenData shown = grid.ShownCells(cells);
     const screentools::Region all{.Column = 0, .Row = 0, .Width = cells.Width, .Height = cells.Height};
     if (grid.PlacesTiles())
-        PutTilesOnClipboard(grid.Grid(), *selection, shown, all, project_.Set().Bytes());
+        PutTilesOnClipboard(grid.Grid(), *selection, shown, all, project_.Set().Bytes(), viewState_.Colors());
     else
-        PutRegionOnClipboard(shown, project_.Set().Bytes(), all);
+        PutRegionOnClipboard(shown, project_.Set().Bytes(), all, viewState_.Colors());
 }
 
 // The selection becomes what the grid is cleared to.

@@ -6,6 +6,7 @@
 class ProjectDocument;
 class PlacingState;
 class QWidget;
+class ViewState;
 struct DesignerFormUi;
 
 namespace tools {
@@ -18,8 +19,8 @@ class ToolBox;
 class RegionCommands : public QObject {
     Q_OBJECT
 public:
-    RegionCommands(ProjectDocument& project, PlacingState& placing, const DesignerFormUi& ui, tools::ToolBox& tools,
-                   QWidget* window);
+    RegionCommands(ProjectDocument& project, const ViewState& viewState, PlacingState& placing,
+                   const DesignerFormUi& ui, tools::ToolBox& tools, QWidget* window);
 
     void Copy();
     void Paste();
@@ -31,6 +32,8 @@ private:
     void ShowEnabled();
 
     ProjectDocument& project_;
+    // The palette the copied region's picture is in.
+    const ViewState& viewState_;
     PlacingState& placing_;
     const DesignerFormUi& ui_;
     tools::ToolBox& tools_;

@@ -25,12 +25,13 @@ QMimeData* RegionData(const QString& type, const screentools::Brush& brush, cons
 }
 
 // The region as the machine shows it, one picture pixel a machine pixel.
-QImage PictureOf(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region)
+QImage PictureOf(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region,
+                 const palette::PaletteTable& colors)
 {
     // Only the region is drawn: a whole screen of a million cells would be a quarter of a
     // gigabyte of pixels.
     const pixels::Image part = screenpicture::RenderScreen(
-        screen::CutOut(screen, region.Column, region.Row, region.Width, region.Height), set, 1);
+        screen::CutOut(screen, region.Column, region.Row, region.Width, region.Height), set, 1, colors);
     QImage picture(part.Width, part.Height, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
@@ -42,20 +43,21 @@ QImage PictureOf(const screen::ScreenData& screen, const charset::Bytes& set, sc
 
 }  // namespace
 
-void PutRegionOnClipboard(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region)
+void PutRegionOnClipboard(const screen::ScreenData& screen, const charset::Bytes& set, screentools::Region region,
+                          const palette::PaletteTable& colors)
 {
     const screentools::Brush brush = screentools::CopyRegion(screentools::ScreenGrid(screen), region);
-    QMimeData* data = RegionData(RegionMimeType, brush, PictureOf(screen, set, region));
+    QMimeData* data = RegionData(RegionMimeType, brush, PictureOf(screen, set, region, colors));
     if (const std::optional<std::u32string> text = screentext::TextOfBrush(brush))
         data->setText(QString::fromStdU32String(*text));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void PutTilesOnClipboard(const screentools::CellGrid& grid, screentools::Region tiles, const screen::ScreenData& shown,
-                         screentools::Region cells, const charset::Bytes& set)
+                         screentools::Region cells, const charset::Bytes& set, const palette::PaletteTable& colors)
 {
     const screentools::Brush brush = screentools::CopyRegion(grid, tiles);
-    QGuiApplication::clipboard()->setMimeData(RegionData(TilesMimeType, brush, PictureOf(shown, set, cells)));
+    QGuiApplication::clipboard()->setMimeData(RegionData(TilesMimeType, brush, PictureOf(shown, set, cells, colors)));
 }
 
 ClipboardOffer OfferOnClipboard(bool onMap)

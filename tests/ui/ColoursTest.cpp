@@ -1,7 +1,7 @@
 // The palette the windows show colour codes in: chosen in either window's View menu, the
 // two menus in step and remembered from one run to the next, and followed at once by the
-// designer's cells, panels and list of screens, the colour picker, the PNG exports and
-// the Import picture dialog.
+// designer's cells, panels and list of screens, the colour picker, the PNG exports, the
+// picture of a copied region and the Import picture dialog.
 #include "Forms.h"
 #include "core/machine/DisplayMode.h"
 #include "core/machine/Palette.h"
@@ -12,9 +12,12 @@
 #include "platform/Settings.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -165,6 +168,12 @@ private slots:
         const QImage each(folder.filePath("all/Known.png"));
         CheckKnownColors(KnownColorsIn([&](int x, int y) { return ColorOf(each.pixel(x, y)); }, 8), kind);
         QVERIFY(forms.dialogs.errors.isEmpty());
+
+        // The picture a copy puts on the clipboard is in it too.
+        ActionOf(DesignerForm(), "SelectAllAction")->trigger();
+        ActionOf(DesignerForm(), "CopyAction")->trigger();
+        const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+        CheckKnownColors(KnownColorsIn([&](int x, int y) { return ColorOf(copied.pixel(x, y)); }, 8), kind);
 
         // Import picture starts matching in it.
         forms.dialogs.fileAnswers.push_back(folder.filePath("known.png"));
