@@ -135,6 +135,7 @@ void ProjectDocument::EndProject()
 {
     hasProject_ = false;
     keptChunks_.clear();
+    animations_ = {};
     // A map left on show keeps the tiles it is drawn with.
     if (!screens_[std::size_t(current_)]->PlacesTiles()) {
         ResetTiles({});

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The project: its sets, the tiles and their sheet, the screens and maps in their order
@@ -87,6 +88,14 @@ public:
     // project read or recovered holds them; done before the screens shown in them come.
     void ReplaceOtherSets(std::vector<std::unique_ptr<SetDocument>> sets);
     const std::vector<project::Chunk>& KeptChunks() const { return keptChunks_; }
+    // The project's animations and character cycles, which the editor keeps for its next
+    // save as the file held them.
+    struct Animations {
+        std::vector<project::ProjectAnimation> Played;
+        std::vector<animation::CharacterCycle> Cycles;
+    };
+    void KeepAnimations(Animations animations) { animations_ = std::move(animations); }
+    const Animations& KeptAnimations() const { return animations_; }
     // The tiles the project's maps are built from.
     const tiles::TileSet& Tiles() const { return tileSet_.Tiles(); }
     TilesDocument& TileSet() { return tileSet_; }
@@ -159,6 +168,7 @@ private:
     bool listModified_ = false;
     QString projectPath_;
     std::vector<project::Chunk> keptChunks_;
+    Animations animations_;
     TilesDocument tileSet_;
     TileSheetDocument tileSheet_{tileSet_};
     bool editingTiles_ = false;

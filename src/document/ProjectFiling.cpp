@@ -23,6 +23,8 @@ project::Project ProjectOf(const ProjectDocument& documents)
                                 std::size_t(documents.SetNumberOf(screen.ShownIn()))});
     }
     made.Unknown = documents.KeptChunks();
+    made.Animations = documents.KeptAnimations().Played;
+    made.Cycles = documents.KeptAnimations().Cycles;
     made.Tiles = documents.Tiles();
     return made;
 }
@@ -45,6 +47,7 @@ void LoadProject(ProjectDocument& documents, const project::Project& project, co
     for (const project::ProjectScreen& screen : project.Screens)
         screens.push_back({QString::fromStdString(screen.Name), screen.Data, screen.Map, int(screen.SetNumber)});
     documents.ReplaceScreens(screens, project.Unknown, project.Tiles);
+    documents.KeepAnimations({project.Animations, project.Cycles});
     documents.MarkProjectSaved(path);
 }
 

@@ -117,6 +117,36 @@ Bytes MapScreenPayload()
     return bytes;
 }
 
+// An animation chunk's payload: version, the name, looping, set, width and height, the
+// frame count, and each frame of 2 x 1 cells: its time, display settings, background,
+// codes and colours. Frame f stays f + 1 TV frames, in Standard, codes f, f + 1 in
+// colours 8, 9.
+Bytes AnimationPayload(std::uint8_t loop = 2, int frames = 2, Bytes fields = {}, std::uint8_t version = 1)
+{
+    Bytes bytes{version};
+    Text(bytes, "Run");
+    bytes.push_back(loop);
+    Number(bytes, 0, 2);
+    Number(bytes, 2, 2);
+    Number(bytes, 1, 2);
+    Number(bytes, std::uint32_t(frames), 4);
+    for (int frame = 0; frame < frames; ++frame) {
+        Number(bytes, std::uint32_t(frame + 1), 2);
+        bytes.insert(bytes.end(), {0, 91, 117, 119, 6, 113, std::uint8_t(frame), std::uint8_t(frame + 1), 8, 9});
+    }
+    bytes.insert(bytes.end(), fields.begin(), fields.end());
+    return bytes;
+}
+
+// A character cycle chunk's payload: version, the name, first and last code, direction, step.
+Bytes CyclePayload(Bytes fields = {10, 13, 2, 4}, std::uint8_t version = 1)
+{
+    Bytes bytes{version};
+    Text(bytes, "Sea");
+    bytes.insert(bytes.end(), fields.begin(), fields.end());
+    return bytes;
+}
+
 Bytes Concatenated(std::initializer_list<Bytes> parts)
 {
     Bytes bytes;
@@ -168,6 +198,23 @@ screen::ScreenData RandomScreen(std::mt19937& random, int width, int height, scr
                     .Background3 = std::uint8_t(color(random)),
                     .Border = std::uint8_t(color(random))};
     return data;
+}
+
+// The tiny project with an animation of two frames, ping-pong, and a character cycle.
+project::Project TinyAnimatedProject()
+{
+    project::Project tiny = TinyProject();
+    animation::Animation run{"Run", {}, animation::Looping::PingPong};
+    for (int frame = 0; frame < 2; ++frame) {
+        screen::ScreenData data = screen::BlankScreen(2, 1, 0, 0, 113);
+        data.ScreenCodes = {std::uint8_t(frame), std::uint8_t(frame + 1)};
+        data.ColorCodes = {8, 9};
+        data.Display = {.Border = 6};
+        run.Frames.push_back({data, frame + 1});
+    }
+    tiny.Animations.push_back({run, 0});
+    tiny.Cycles.push_back({"Sea", 10, 13, animation::Direction::PingPong, 4});
+    return tiny;
 }
 
 project::Project TinyMapProject()
@@ -251,6 +298,7 @@ private slots:
     void unknownChunksAreWrittenBackInPlace();
     void tilesAndMapsRoundTrip();
     void tileChunksAreTheDocumentedOnes();
+    void animationChunksAreTheDocumentedOnes();
     void refusals_data();
     void refusals();
     void projectAtTheBoundsIsWrittenAndRead();
@@ -412,6 +460,25 @@ void ProjectFileTest::tileChunksAreTheDocumentedOnes()
     older.Unknown = {{.Tag = {'T', 'S', 'E', 'T'}, .Bytes = TileSetPayload(), .ScreensBefore = 0},
                      {.Tag = {'T', 'M', 'A', 'P'}, .Bytes = MapPayload(2, 1, {1, 0}), .ScreensBefore = 2}};
     QCOMPARE(AsQBytes(project::WriteProject(older)), AsQBytes(file));
+}
+
+void ProjectFileTest::animationChunksAreTheDocumentedOnes()
+{
+    const Bytes file = Concatenated({TinyFile(), Chunk("ANIM", AnimationPayload()), Chunk("CYCL", CyclePayload())});
+    const Bytes written = Concatenated({Bytes(file.begin(), file.begin() + 2106), Chunk("ANIM", AnimationPayload()),
+                                        Chunk("CYCL", CyclePayload()), Chunk("DONE", {})});
+    QCOMPARE(AsQBytes(project::WriteProject(TinyAnimatedProject())), AsQBytes(written));
+    QVERIFY(project::ReadProject(written) == TinyAnimatedProject());
+
+    // As an older Mosaikon keeps them: chunks it does not know, after the last screen.
+    project::Project older = TinyProject();
+    older.Unknown = {{.Tag = {'A', 'N', 'I', 'M'}, .Bytes = AnimationPayload(), .ScreensBefore = 1},
+                     {.Tag = {'C', 'Y', 'C', 'L'}, .Bytes = CyclePayload(), .ScreensBefore = 1}};
+    QCOMPARE(AsQBytes(project::WriteProject(older)), AsQBytes(written));
+
+    project::Project empty = TinyAnimatedProject();
+    empty.Animations.front().Animation.Frames.clear();
+    QVERIFY_THROWS_EXCEPTION(FileFormatError, project::WriteProject(empty));
 }
 
 void ProjectFileTest::refusals_data()
@@ -589,6 +656,41 @@ void ProjectFileTest::refusals_data()
     QTest::newRow("more cells than a project holds")
         << AsQBytes(Concatenated({largeScreens, Chunk("SCRN", ScreenPayload()), end}))
         << "The project's screens hold 8388609 cells in all, more than the 8388608 a project may hold";
+    const auto withChunk = [&](const std::string& tag, const Bytes& payload) {
+        return AsQBytes(Concatenated({Bytes(tiny.begin(), tiny.end() - 8), Chunk(tag, payload), end}));
+    };
+    const QString animationAt = "Animation 1 (chunk 3, ANIM at byte 2106)";
+    const QString cycleAt = "Character cycle 1 (chunk 3, CYCL at byte 2106)";
+    QTest::newRow("animation of a newer version")
+        << withChunk("ANIM", AnimationPayload(2, 2, {}, 2))
+        << animationAt + " is of version 2, which a newer Mosaikon wrote; this one reads version 1";
+    QTest::newRow("animation looping in no known way")
+        << withChunk("ANIM", AnimationPayload(3)) << animationAt + " loops in way 3, of ways 0 to 2";
+    QTest::newRow("animation without frames")
+        << withChunk("ANIM", AnimationPayload(2, 0))
+        << animationAt + " holds 0 bytes of frames, but 0 frames of 2 x 1 cells take 0 bytes; an animation has a frame";
+    QTest::newRow("animation with a byte too many")
+        << withChunk("ANIM", AnimationPayload(2, 2, {0}))
+        << animationAt + " holds 25 bytes of frames, but 2 frames of 2 x 1 cells take 24 bytes";
+    Bytes timeless = AnimationPayload();
+    timeless[1 + 7 + 1 + 2 + 2 + 2 + 4] = 0;
+    QTest::newRow("frame of no time") << withChunk("ANIM", timeless)
+                                      << animationAt + " has a frame of no time; a frame stays 1 to 65535 TV frames";
+    Bytes otherSet = AnimationPayload();
+    otherSet[1 + 7 + 1] = 1;
+    QTest::newRow("animation in a set the project lacks")
+        << withChunk("ANIM", otherSet) << "Animation 1 \"Run\" is shown in set 2, but the project holds one set";
+    QTest::newRow("cycle ending before it starts")
+        << withChunk("CYCL", CyclePayload({13, 10, 0, 4}))
+        << cycleAt + ": The cycle \"Sea\" ends at code 10, before its first, 13.";
+    QTest::newRow("cycle of no step") << withChunk("CYCL", CyclePayload({10, 13, 0, 0}))
+                                      << cycleAt +
+            ": The cycle \"Sea\" steps every 0 TV frames; a cycle steps "
+            "every 1 to 255.";
+    QTest::newRow("cycle in no known direction")
+        << withChunk("CYCL", CyclePayload({10, 13, 3, 4})) << cycleAt + " turns in direction 3, of directions 0 to 2";
+    QTest::newRow("cycle cut short") << withChunk("CYCL", CyclePayload({10, 13}))
+                                     << cycleAt + " ends inside its direction";
     QTest::newRow("map tiles counted as cells")
         << AsQBytes(Concatenated({largeScreens, Chunk("TMAP", MapPayload(1, 1, {0})), end}))
         << "The project's screens hold 8388609 cells in all, more than the 8388608 a project may hold";

@@ -1,6 +1,7 @@
 // The Project menu: a project made of the work on show, saved, closed and opened again
 // with every screen as it was, and a damaged file refused with nothing opened.
 #include "Forms.h"
+#include "TestFiles.h"
 #include "core/formats/CharPadFile.h"
 #include "core/formats/PetmateFile.h"
 #include "core/formats/ProjectFile.h"
@@ -68,6 +69,46 @@ private slots:
             QCOMPARE(TheProject().ScreenAt(i).Data(), made[std::size_t(i)]);
         QCOMPARE(TheProject().ScreenAt(1).Name(), QString("Level"));
         QVERIFY(!TheProject().ProjectModified());
+        QVERIFY(forms.dialogs.errors.isEmpty());
+    }
+
+    // The editor draws no animation yet, but a project's animations and cycles come back
+    // whole from every save, and a closed project takes them along.
+    void aProjectKeepsItsAnimationsAndCyclesThroughASave()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("moving.mosaikon");
+        project::Project moving;
+        moving.SetName = "Set";
+        moving.Screens.push_back({.Name = "Still", .Data = screen::FreshScreen()});
+        screen::ScreenData frame = screen::FreshScreen();
+        frame.ScreenCodes[7] = 81;
+        moving.Animations.push_back(
+            {{"Ball", {{screen::FreshScreen(), 5}, {frame, 9}}, animation::Looping::PingPong}, 0});
+        moving.Cycles.push_back({"Sea", 1, 4, animation::Direction::Backwards, 3});
+        const std::vector<std::uint8_t> written = project::WriteProject(moving);
+        QVERIFY(
+            WriteWholeFile(path, QByteArray(reinterpret_cast<const char*>(written.data()), qsizetype(written.size()))));
+
+        forms.dialogs.fileAnswers.push_back(path);
+        Main("OpenProjectAction")->trigger();
+        OpenDesigner();
+        ThePlacing().SetLeftChar(65);
+        ClickCell(0, 0);
+        Main("SaveProjectAction")->trigger();
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        const project::Project read = project::ReadProject(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        QCOMPARE(read.Animations.size(), std::size_t(1));
+        QVERIFY(read.Animations == moving.Animations);
+        QVERIFY(read.Cycles == moving.Cycles);
+        QVERIFY(read.Screens.front().Data != moving.Screens.front().Data);
+
+        Main("CloseProjectAction")->trigger();
+        QVERIFY(TheProject().KeptAnimations().Played.empty());
+        QVERIFY(TheProject().KeptAnimations().Cycles.empty());
         QVERIFY(forms.dialogs.errors.isEmpty());
     }
 

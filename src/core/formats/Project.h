@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/animation/Animation.h"
+#include "core/animation/CharacterCycle.h"
 #include "core/charset/CharSet.h"
 #include "core/screen/Screen.h"
 #include "core/tiles/TileMap.h"
@@ -54,6 +56,14 @@ struct OtherSet {
     bool operator==(const OtherSet&) const = default;
 };
 
+// An animation of a project, shown in one of its sets as a screen is.
+struct ProjectAnimation {
+    animation::Animation Animation;
+    std::size_t SetNumber = 0;
+
+    bool operator==(const ProjectAnimation&) const = default;
+};
+
 struct Project {
     // The first set, the one every project has and the only one of a file of format
     // version 1.
@@ -70,6 +80,10 @@ struct Project {
     std::vector<Chunk> Unknown;
     // The sets after the first, in the project's order.
     std::vector<OtherSet> OtherSets = {};
+    // In the project's order; each frame's codes hold Width * Height cells.
+    std::vector<ProjectAnimation> Animations = {};
+    // The character cycles every set shows its characters through, in order.
+    std::vector<animation::CharacterCycle> Cycles = {};
 
     bool operator==(const Project&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "core/base/FileFormatError.h"
 #include "core/base/NumberText.h"
+#include "core/formats/ProjectAnimations.h"
 #include "core/formats/ProjectChunks.h"
 #include "core/formats/ProjectSize.h"
 #include "core/formats/ProjectTiles.h"
@@ -163,6 +164,10 @@ std::size_t ProjectFileSize(const Project& project, const ScreensAsWritten& cell
     }
     for (const Chunk& chunk : project.Unknown)
         size += ChunkHeadSize + chunk.Bytes.size();
+    for (const ProjectAnimation& animation : project.Animations)
+        size += ChunkHeadSize + animationchunks::AnimationChunkSize(animation);
+    for (const animation::CharacterCycle& cycle : project.Cycles)
+        size += ChunkHeadSize + animationchunks::CycleChunkSize(cycle);
     return size;
 }
 
@@ -394,13 +399,17 @@ void ReadSetOfLastScreen(Project& project, const FileChunk& chunk, std::vector<b
 void CheckScreensSets(const Project& project)
 {
     const std::size_t sets = 1 + project.OtherSets.size();
-    for (std::size_t index = 0; index < project.Screens.size(); ++index) {
-        const std::size_t number = project.Screens[index].SetNumber;
+    const auto check = [sets](std::size_t number, const std::string& where) {
         if (number >= sets)
-            throw FileFormatError(Capitalized(ScreenWhere(project, index)) + " is shown in set " +
-                                  std::to_string(number + 1) + ", but the project holds " +
+            throw FileFormatError(Capitalized(where) + " is shown in set " + std::to_string(number + 1) +
+                                  ", but the project holds " +
                                   (sets == 1 ? std::string("one set") : std::to_string(sets) + " sets"));
-    }
+    };
+    for (std::size_t index = 0; index < project.Screens.size(); ++index)
+        check(project.Screens[index].SetNumber, ScreenWhere(project, index));
+    for (std::size_t index = 0; index < project.Animations.size(); ++index)
+        check(project.Animations[index].SetNumber,
+              "animation " + std::to_string(index + 1) + " \"" + project.Animations[index].Animation.Name + "\"");
 }
 
 std::uint32_t CheckHeader(std::span<const std::uint8_t> file)
@@ -461,6 +470,12 @@ void CheckWrittenSize(const Project& project, const ScreensAsWritten& cells)
         if (const std::optional<tiles::TileMap>& map = project.Screens[index].Map)
             size.AddCells(map->Tiles.size());
     }
+    for (const ProjectAnimation& animation : project.Animations) {
+        if (animation.Animation.Frames.empty())
+            throw FileFormatError("The animation \"" + animation.Animation.Name + "\" has no frame");
+        for (const animation::Frame& frame : animation.Animation.Frames)
+            size.AddScreen(std::size_t(frame.Screen.CellCount()));
+    }
     size.Check("The project");
 }
 
@@ -515,6 +530,10 @@ std::vector<std::uint8_t> WriteProject(const Project& project)
         }
     }
     writeUnknownUpTo(SIZE_MAX);
+    for (const ProjectAnimation& animation : project.Animations)
+        animationchunks::AppendAnimation(writer.File(), animation);
+    for (const animation::CharacterCycle& cycle : project.Cycles)
+        animationchunks::AppendCycle(writer.File(), cycle);
     writer.ChunkHead(EndTag, 0);
     return writer.Done();
 }
@@ -555,6 +574,14 @@ Project ReadProject(std::span<const std::uint8_t> file)
             hasTiles = true;
         } else if (chunk.Tag == tilechunks::MapTag) {
             ReadMapOfLastScreen(project, chunk);
+        } else if (chunk.Tag == animationchunks::AnimationTag) {
+            project.Animations.push_back(animationchunks::ReadAnimation(chunk.Bytes, [&] {
+                return "Animation " + std::to_string(project.Animations.size() + 1) + " (" + chunk.Where() + ")";
+            }));
+        } else if (chunk.Tag == animationchunks::CycleTag) {
+            project.Cycles.push_back(animationchunks::ReadCycle(chunk.Bytes, [&] {
+                return "Character cycle " + std::to_string(project.Cycles.size() + 1) + " (" + chunk.Where() + ")";
+            }));
         } else {
             project.Unknown.push_back({.Tag = chunk.Tag,
                                        .Bytes = {chunk.Bytes.begin(), chunk.Bytes.end()},
