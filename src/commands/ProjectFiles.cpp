@@ -2,6 +2,7 @@
 
 #include "commands/CommandContext.h"
 #include "core/base/FileFormatError.h"
+#include "core/charset/StarterFont.h"
 #include "core/formats/CharPadFile.h"
 #include "core/formats/FileFormats.h"
 #include "core/formats/ProjectFile.h"
@@ -16,6 +17,8 @@
 #include "platform/Settings.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace projectfiles {
 
@@ -33,12 +36,30 @@ Format KindOf(const QString& path)
     return named && formats::FormatOf(*named).HoldsScreens ? *named : Format::Project;
 }
 
+// A workspace's screens in Petmate's built-in fonts show in the set that is open, or in
+// the starter font when that set is empty, as the converter shows them, rather than as
+// nothing at all.
+projectimport::ImportedProject ReadWorkspace(const std::vector<std::uint8_t>& file, const project::Project& current)
+{
+    const petmate::Workspace workspace = petmate::ReadWorkspace(file);
+    project::Project shownIn = current;
+    const bool empty = std::all_of(current.Set.begin(), current.Set.end(), [](std::uint8_t row) { return row == 0; });
+    if (empty) {
+        shownIn.Set = StarterFont();
+        shownIn.SetName = StarterFontName;
+    }
+    projectimport::ImportedProject imported = projectimport::ProjectFromWorkspace(workspace, shownIn);
+    if (empty && !workspace.Font && !workspace.BuiltInFonts.empty())
+        imported.Notes.push_back("the set that is open is Mosaikon's starter font, as the set was empty");
+    return imported;
+}
+
 // Another editor's file as a project, `current` giving what the file does not hold.
 projectimport::ImportedProject ReadProjectOf(Format kind, const QString& path, const std::vector<std::uint8_t>& file,
                                              const project::Project& current)
 {
     switch (kind) {
-    case Format::Petmate: return projectimport::ProjectFromWorkspace(petmate::ReadWorkspace(file), current);
+    case Format::Petmate: return ReadWorkspace(file, current);
     case Format::CharPad:
     case Format::VChar64:
         return projectimport::ProjectFromMap(kind == Format::CharPad ? charpad::ReadCharPad(file)
@@ -110,7 +131,7 @@ bool OpenFile(const CommandContext& context, const QString& path)
         context.Documents.StartProject();
     recentmenu::Remember(settings::RecentProjects, path);
     if (!read.Notes.empty()) {
-        QString notice = kind == Format::Petmate ? "Some of the workspace could not be carried over:"
+        QString notice = kind == Format::Petmate ? "The workspace is open, with these differences:"
                                                  : "Some of the file was changed to fit:";
         for (const std::string& note : read.Notes)
             notice += "\n- " + QString::fromStdString(note) + '.';

@@ -15,8 +15,6 @@ namespace convert {
 
 namespace {
 
-constexpr std::string_view StarterFontName = "Starter font";
-
 project::Project ReadWorkspaceInput(const Request& request, std::span<const std::uint8_t> input,
                                     std::vector<std::string>& notes)
 {

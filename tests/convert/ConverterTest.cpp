@@ -711,9 +711,10 @@ private slots:
         Write(At("game.petmate"), Workspace({{"title", 40, 25}, {"level one", 120, 50}, {"tab\\there", 3, 2}}));
         const Run made = Convert({"game.petmate", "-o", "game.mosaikon"});
         QCOMPARE(made.status, 0);
-        QVERIFY2(made.err.contains("mosaikon-convert: game.petmate: \"title\", \"level one\" and \"tab\there\" used "
-                                   "Petmate's built-in font c16Upper, which is not carried over"),
+        QVERIFY2(made.err.contains("mosaikon-convert: game.petmate: Screens 1 to 3 are drawn in Petmate's own set "
+                                   "\"c16Upper\""),
                  qPrintable(made.err));
+        QCOMPARE(made.err.count("c16Upper"), 1);
         QVERIFY2(made.err.endsWith("mosaikon-convert: game.petmate: the set that is open is Mosaikon's starter font; "
                                    "name another with --charset\n"),
                  qPrintable(made.err));

@@ -2,6 +2,7 @@
 // with every screen as it was, and a damaged file refused with nothing opened.
 #include "Forms.h"
 #include "TestFiles.h"
+#include "core/charset/StarterFont.h"
 #include "core/formats/CharPadFile.h"
 #include "core/formats/PetmateFile.h"
 #include "core/formats/ProjectFile.h"
@@ -213,8 +214,35 @@ private slots:
         QVERIFY(project.ProjectPath().isEmpty());
         QVERIFY(project.ProjectModified());
         QCOMPARE(forms.dialogs.informations.size(), 1);
-        QVERIFY2(forms.dialogs.informations[0].contains("\"Screen 2\" used Petmate's built-in font c16Upper"),
+        QVERIFY2(forms.dialogs.informations[0].contains("Screen 2 is drawn in Petmate's own set \"c16Upper\""),
                  qPrintable(forms.dialogs.informations[0]));
+    }
+
+    // Drawn in a built-in font alone, a workspace opened over the empty set shows in the
+    // starter font, as the converter shows it, and the message says each fact once.
+    void aPetmateWorkspaceOfABuiltInFontShowsInTheStarterFont()
+    {
+        FormsFixture forms;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("plain.petmate");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"version":4,"screens":[0],"framebufs":[
+  {"width":1,"height":1,"backgroundColor":0,"borderColor":0,"charset":"c16Upper","name":"hi",
+   "framebuf":[[{"code":8,"color":1}]]}]})");
+        file.close();
+        QVERIFY(std::ranges::all_of(TheProject().Set().Bytes(), [](std::uint8_t row) { return row == 0; }));
+
+        forms.dialogs.fileAnswers.push_back(path);
+        Main("OpenProjectAction")->trigger();
+        QCOMPARE(forms.dialogs.errors, QStringList());
+        QCOMPARE(TheProject().Set().Bytes(), StarterFont());
+        QCOMPARE(TheProject().Set().Name(), QString(StarterFontName));
+        QCOMPARE(forms.dialogs.informations,
+                 QStringList("The workspace is open, with these differences:\n"
+                             "- Screen 1 is drawn in Petmate's own set \"c16Upper\" (the C16 and Plus/4 upper-case "
+                             "set), which the file does not hold: its codes show in the set that is open.\n"
+                             "- the set that is open is Mosaikon's starter font, as the set was empty."));
     }
 
     // The Project menu writes the Standard screens as a Petmate workspace that reads back to

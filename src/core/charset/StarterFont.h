@@ -8,3 +8,6 @@
 // checkerboard for frames among 64-127, and 128-255 the reversed copies of 0-127. It
 // gives text typed in the screen designer letters before any font is drawn or imported.
 charset::Bytes StarterFont();
+
+// What the windows and the converter call it.
+inline constexpr const char* StarterFontName = "Starter font";

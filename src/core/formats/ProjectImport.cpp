@@ -2,8 +2,6 @@
 
 #include "core/formats/ProjectTiles.h"
 
-#include <map>
-
 namespace projectimport {
 
 namespace {
@@ -16,28 +14,6 @@ std::string ScreenName(const petmate::Workspace& workspace, std::size_t index)
     std::string numbered = "Screen ";
     numbered.append(std::to_string(index + 1));
     return numbered;
-}
-
-// "\"a\" and \"b\" used Petmate's built-in font upper; ..." in the order of the fonts.
-// Built by appending, as GCC 12 at -O3 takes a sum of strings here for an overlapping copy.
-std::string BuiltInFontNote(const petmate::Workspace& workspace)
-{
-    std::map<std::string, std::vector<std::size_t>> screensOfFont;
-    for (const petmate::BuiltInFontUse& use : workspace.BuiltInFonts)
-        screensOfFont[use.Font].push_back(use.Screen);
-    std::string note;
-    for (const auto& [font, screens] : screensOfFont) {
-        if (!note.empty())
-            note.append("; ");
-        for (std::size_t i = 0; i < screens.size(); ++i) {
-            if (i > 0)
-                note.append(i + 1 == screens.size() ? " and " : ", ");
-            note.append(1, '"').append(ScreenName(workspace, screens[i])).append(1, '"');
-        }
-        note.append(" used Petmate's built-in font ").append(font);
-    }
-    note.append(", which is not carried over: those screens show the current set");
-    return note;
 }
 
 }  // namespace
@@ -56,8 +32,6 @@ ImportedProject ProjectFromWorkspace(const petmate::Workspace& workspace, const 
     for (std::size_t i = 0; i < workspace.Screens.size(); ++i)
         made.Screens.push_back({ScreenName(workspace, i), workspace.Screens[i].Data});
     imported.Notes = workspace.Notes;
-    if (!workspace.BuiltInFonts.empty())
-        imported.Notes.push_back(BuiltInFontNote(workspace));
     return imported;
 }
 
