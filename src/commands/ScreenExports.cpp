@@ -7,6 +7,7 @@
 #include "core/exports/BasicProgram.h"
 #include "core/exports/CharSetExport.h"
 #include "core/exports/RunnablePrg.h"
+#include "core/formats/SeqFile.h"
 #include "core/render/ScreenPicture.h"
 #include "document/ProjectDocument.h"
 #include "document/ViewState.h"
@@ -30,6 +31,7 @@ namespace {
 
 const FileDialogSpec ExportRunnableDialog = FormatDialog(formats::Format::Prg, "Export runnable program");
 const FileDialogSpec ExportCDialog = FormatDialog(formats::Format::C, "Export screen as C source");
+const FileDialogSpec ExportSeqDialog = FormatDialog(formats::Format::Seq, "Export as SEQ");
 const FileDialogSpec ExportBasicDialog = FormatDialog(formats::Format::Prg, "Export as BASIC program");
 
 // A map's program scrolls it; a screen's shows it. Nothing once the user was told why
@@ -142,6 +144,17 @@ void ExportBasic(const CommandContext& context)
         CurrentDialogs().Inform(context.Window,
                                 QString::fromStdString(basic::SizeText(*program)) +
                                     QString(" Its listing is beside it as %1.").arg(QFileInfo(listing).fileName()));
+}
+
+void ExportSeq(const CommandContext& context)
+{
+    context.EndGestures();
+    if (!screenchecks::FitsMachineScreen(context, "a SEQ file"))
+        return;
+    const seq::Written stream = seq::WriteSeq(context.Documents.Screen().ShownCells());
+    if (exportplaces::SaveBytes(context, exportplaces::AtScreen(context.Documents, ExportSeqDialog), stream.Bytes) &&
+        !stream.Unsaid.empty())
+        CurrentDialogs().Inform(context.Window, QString::fromStdString(seq::UnsaidText(stream)) + ".");
 }
 
 }  // namespace screenexports

@@ -11,6 +11,7 @@
 #include "core/formats/PetmateWriter.h"
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ScreenFile.h"
+#include "core/formats/SeqFile.h"
 #include "core/formats/TiledFiles.h"
 #include "core/machine/ExportAddress.h"
 #include "core/reduction/CharacterOptimise.h"
@@ -193,6 +194,8 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
     }
     case Format::Scr: return ReadScreenFile(request.Input, input, drawnWith, notes);
     case Format::Prg: return ReadProgramFile(request, input);
+    // A stream holds only what it prints: the screen's background and mode are a new one's.
+    case Format::Seq: return Document{.Set = drawnWith, .Screen = seq::ReadSeq(input, screen::FreshScreen())};
     case Format::Png: {
         const Result<pixels::Image> image = png::DecodePng(input);
         if (!image)
@@ -365,6 +368,13 @@ Outcome WriteDocument(const Request& request, Document document, Converted conve
     }
     if (request.To == Format::Basic)
         return WriteBasicOutput(request, document, std::move(converted));
+    if (request.To == Format::Seq) {
+        seq::Written stream = seq::WriteSeq(*document.Screen);
+        if (!stream.Unsaid.empty())
+            converted.Notes.push_back(request.Output + ": " + seq::UnsaidText(stream));
+        converted.Outputs = {{request.Output, std::move(stream.Bytes)}};
+        return converted;
+    }
     if (request.To == Format::Tiled) {
         project::Project made;
         made.Set = document.Set;

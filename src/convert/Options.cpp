@@ -229,11 +229,11 @@ Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& v
 constexpr std::array<Option, 31> Table = {{
     {"-o", "FILE", ReadFileName<&Request::Output>, "the output file (required)", ""},
     {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>,
-     "read INPUT as chr, prg, scr, png, mosaikon, petmate, ctm (CharPad)\n"
-     "or vchar64proj (VChar64), whatever its name",
+     "read INPUT as chr, prg, scr, seq, png, mosaikon, petmate, ctm\n"
+     "(CharPad) or vchar64proj (VChar64), whatever its name",
      "An input whose name tells no format is read as a project when it begins as one, with MOSAIKON."},
     {"--to", "FORMAT", ReadFormatName<&Reading::ToFormat>,
-     "write OUTPUT as chr, prg, c, asm, scr, png, runnable, basic,\n"
+     "write OUTPUT as chr, prg, c, asm, scr, seq, png, runnable, basic,\n"
      "mosaikon, petmate, tiled or raw, whatever its name; runnable is the\n"
      ".prg file that shows the set or the screen when RUN, basic a BASIC\n"
      "program of DATA lines that does so, raw a folder of a map's binary\n"

@@ -200,6 +200,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ExportMapAction = MenuItem(FileMenu, "ExportMapAction", "Export &map...");
     ExportTiledAction = MenuItem(FileMenu, "ExportTiledAction", "Export as Ti&led map...");
     ExportBasicAction = MenuItem(FileMenu, "ExportBasicAction", "Export as BASIC pr&ogram...");
+    ExportSeqAction = MenuItem(FileMenu, "ExportSeqAction", "Export as SE&Q...");
     FileMenu->addSeparator();
     RunInEmulatorAction = MenuItem(FileMenu, "RunInEmulatorAction", "R&un in emulator", QKeySequence(Qt::Key_F9));
     EmulatorCommandAction = MenuItem(FileMenu, "EmulatorCommandAction", "Emulator comman&d...");

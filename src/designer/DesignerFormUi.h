@@ -79,6 +79,7 @@ struct DesignerFormUi {
     QAction* ExportMapAction = nullptr;
     QAction* ExportTiledAction = nullptr;
     QAction* ExportBasicAction = nullptr;
+    QAction* ExportSeqAction = nullptr;
     QAction* CloseAction = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoAction = nullptr;

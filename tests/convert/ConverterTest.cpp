@@ -866,6 +866,26 @@ private slots:
         QVERIFY(Read(At("shown.prg")).size() > Read(At("title.prg")).size() + 2048);
     }
 
+    // A screen in the colour keys' colours becomes a SEQ stream that reads back to the same
+    // codes and colours; a colour no key gives is named.
+    void screenBecomesASeqStream()
+    {
+        QByteArray keyed = PatternScreen();
+        const QByteArray keyColours = QByteArray::fromHex("007132634435467748295a6b5c6d2e5f");
+        for (int i = 0; i < 1000; ++i)
+            keyed[1 + i] = char(keyColours[i % 16] | (i % 9 == 0 ? 0x80 : 0));
+        Write(At("keyed.scr"), keyed);
+        const Run written = Convert({"keyed.scr", "-o", "keyed.seq"});
+        QCOMPARE(written.err, QString());
+        QCOMPARE(written.status, 0);
+        QCOMPARE(Convert({"keyed.seq", "-o", "back.scr"}).status, 0);
+        QCOMPARE(Read(At("back.scr")), keyed);
+
+        const Run unsaid = Convert({"title.scr", "-o", "title.seq"});
+        QCOMPARE(unsaid.status, 0);
+        QVERIFY2(unsaid.err.startsWith("mosaikon-convert: title.seq: The colours of "), qPrintable(unsaid.err));
+    }
+
     // What a project's screen cannot be written as, and a --screen it does not have.
     void projectRefusals_data()
     {

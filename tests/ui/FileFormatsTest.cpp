@@ -42,6 +42,7 @@ std::optional<DialogPlace> DialogOf(Format format)
     case Format::CharPad:
     case Format::VChar64: return DialogPlace{false, "OpenProjectAction"};
     case Format::Tiled: return DialogPlace{true, "ExportTiledAction"};
+    case Format::Seq: return DialogPlace{true, "ExportSeqAction"};
     case Format::Runnable:
     case Format::Basic:
     case Format::Raw: break;
@@ -53,7 +54,8 @@ std::optional<DialogPlace> DialogOf(Format format)
 bool WritesScreen(Format format)
 {
     return format == Format::Prg || format == Format::C || format == Format::Asm || format == Format::Scr ||
-        format == Format::Png || format == Format::Runnable || format == Format::Tiled || format == Format::Basic;
+        format == Format::Png || format == Format::Runnable || format == Format::Tiled || format == Format::Basic ||
+        format == Format::Seq;
 }
 
 Result<convert::Request> Parsed(const std::vector<std::string>& args) { return convert::ParseCommandLine(args); }

@@ -127,7 +127,7 @@ private slots:
         const QList<QPair<QString, QString>> screenExports{
             {"ExportPrgAction", "prg"},   {"ExportRunnableAction", "prg"}, {"ExportAssemblerAction", "asm"},
             {"ExportCSourceAction", "c"}, {"ExportPngAction", "png"},      {"ExportPngWithBorderAction", "png"},
-            {"ExportTiledAction", "tmx"}};
+            {"ExportTiledAction", "tmx"}, {"ExportSeqAction", "seq"}};
         for (const auto& [item, extension] : screenExports) {
             QTest::newRow(qPrintable("designer project " + item))
                 << true << item << true << "project/Title." + extension;

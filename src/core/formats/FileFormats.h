@@ -25,7 +25,7 @@ inline constexpr std::size_t LargestFile = std::size_t{64} << 20;
 inline constexpr std::size_t MostScreens = 4096;
 inline constexpr std::size_t MostCells = std::size_t{8} << 20;
 
-enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw, Tiled, Basic };
+enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw, Tiled, Basic, Seq };
 
 struct FileFormat {
     Format Kind;
@@ -50,7 +50,7 @@ struct FileFormat {
     bool HoldsScreens = false;
 };
 
-inline constexpr std::array<FileFormat, 14> Formats = {{
+inline constexpr std::array<FileFormat, 15> Formats = {{
     {.Kind = Format::Chr, .Name = "chr", .Extensions = {"chr"}, .Files = "Character set", .MachineScreenHolder = {}},
     {.Kind = Format::Prg,
      .Name = "prg",
@@ -115,6 +115,11 @@ inline constexpr std::array<FileFormat, 14> Formats = {{
      .Files = {},
      .MachineScreenHolder = "a BASIC program",
      .ScreenLoadAddress = 0x1001},
+    {.Kind = Format::Seq,
+     .Name = "seq",
+     .Extensions = {"seq"},
+     .Files = "SEQ files",
+     .MachineScreenHolder = "a SEQ file"},
 }};
 
 std::span<const FileFormat> Table();
