@@ -154,7 +154,7 @@ QFrame* FramePanel(QWidget* parent, Border border, int x, int y, int width, int 
 {
     QFrame* frame = nullptr;
     if (border == Border::Sunken) {
-        frame = new SunkenFrame(parent);
+        frame = new SunkenFrame(QFrame::Panel, parent);
     } else {
         frame = new QFrame(parent);
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -166,8 +166,7 @@ QFrame* FramePanel(QWidget* parent, Border border, int x, int y, int width, int 
 
 QFrame* TopRule(QWidget* parent, int width)
 {
-    auto* rule = new QFrame(parent);
-    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    auto* rule = new SunkenFrame(QFrame::HLine, parent);
     Place(rule, 0, 0, width, 2);
     return rule;
 }

@@ -8,10 +8,11 @@ constexpr int BevelWidth = 2;
 
 }  // namespace
 
-SunkenFrame::SunkenFrame(QWidget* parent) : QFrame(parent)
+SunkenFrame::SunkenFrame(Shape shape, QWidget* parent) : QFrame(parent)
 {
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(BevelWidth);
+    setFrameStyle(shape | QFrame::Sunken);
+    if (shape == QFrame::Panel)
+        setLineWidth(BevelWidth);
 }
 
 // Each edge is a row or column per step inwards; the light edges go on last, over the
@@ -34,8 +35,17 @@ void SunkenFrame::DrawBevel(QPainter& painter, const QRect& frame, const QWidget
     }
 }
 
+// The rule's two rows lie across the middle of its height, the light one a pixel
+// shorter, as a QFrame's do.
 void SunkenFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawBevel(painter, frameRect(), *this);
+    if (frameShape() == QFrame::Panel) {
+        DrawBevel(painter, frameRect(), *this);
+        return;
+    }
+    const QRect frame = frameRect();
+    const int top = frame.top() + frame.height() / 2 - 1;
+    painter.fillRect(QRect(frame.left(), top, frame.width(), 1), palette().dark());
+    painter.fillRect(QRect(frame.left(), top + 1, frame.width() - 1, 1), palette().light());
 }

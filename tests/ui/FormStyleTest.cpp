@@ -13,11 +13,12 @@
 
 namespace {
 
-QImage QtPanel(QSize size, const QPalette& palette)
+// What a QFrame of `style` draws.
+QImage QtFrame(int style, int lineWidth, QSize size, const QPalette& palette)
 {
     QFrame frame;
-    frame.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame.setLineWidth(2);
+    frame.setFrameStyle(style);
+    frame.setLineWidth(lineWidth);
     frame.setPalette(palette);
     frame.resize(size);
     return frame.grab().toImage();
@@ -76,10 +77,30 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(bool, ownColours);
-        SunkenFrame frame;
+        SunkenFrame frame(QFrame::Panel);
         frame.setPalette(Shades(ownColours));
         frame.resize(size);
-        QCOMPARE(frame.grab().toImage(), QtPanel(size, Shades(ownColours)));
+        QCOMPARE(frame.grab().toImage(), QtFrame(QFrame::Panel | QFrame::Sunken, 2, size, Shades(ownColours)));
+    }
+
+    void ruleIsQtsLine_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("ownColours");
+        QTest::newRow("the main window's") << QSize(428, 2) << false;
+        QTest::newRow("the designer's") << QSize(659, 2) << false;
+        QTest::newRow("higher than its rows") << QSize(30, 7) << false;
+        QTest::newRow("another palette") << QSize(40, 2) << true;
+    }
+
+    void ruleIsQtsLine()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, ownColours);
+        SunkenFrame rule(QFrame::HLine);
+        rule.setPalette(Shades(ownColours));
+        rule.resize(size);
+        QCOMPARE(rule.grab().toImage(), QtFrame(QFrame::HLine | QFrame::Sunken, 1, size, Shades(ownColours)));
     }
 
     // The colour panel fills its middle and keeps the same bevel around it.
@@ -89,7 +110,7 @@ private slots:
         panel.setPalette(Shades(true));
         panel.resize(41, 33);
         QImage drawn = panel.grab().toImage();
-        QImage expected = QtPanel(panel.size(), Shades(true));
+        QImage expected = QtFrame(QFrame::Panel | QFrame::Sunken, 2, panel.size(), Shades(true));
         // Only the bevel is compared: the middle is the panel's colour.
         const QRect middle = panel.contentsRect();
         for (QImage* image : {&drawn, &expected})
