@@ -39,7 +39,7 @@ FileDialogSpec AtSet(const ProjectDocument& project, const FileDialogSpec& setup
 bool SaveBytes(const CommandContext& context, const FileDialogSpec& dialog, std::span<const std::uint8_t> bytes)
 {
     const std::optional<QString> path = CurrentDialogs().SaveFile(context.Window, dialog);
-    return path && RunFileCommand(context.Window, [&] { WriteFileAtomically(*path, bytes); });
+    return path && RunFileCommand(context.Window, FileStep::Write, *path, [&] { WriteFileAtomically(*path, bytes); });
 }
 
 }  // namespace exportplaces

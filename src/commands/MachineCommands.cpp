@@ -70,7 +70,7 @@ void ExportAssemblerSource(QWidget* parent, const std::function<FileDialogSpec(c
     if (!path)
         return;
     const std::string source = build(*assembler);
-    RunFileCommand(parent, [&] { WriteFileAtomically(*path, std::string_view(source)); });
+    RunFileCommand(parent, FileStep::Write, *path, [&] { WriteFileAtomically(*path, std::string_view(source)); });
 }
 
 bool EditEmulatorCommand(QWidget* parent)
@@ -97,7 +97,7 @@ void RunInEmulator(QWidget* parent, const std::vector<std::uint8_t>& program, co
     if (command.isEmpty())
         return;
     const QString path = ProgramFolder().filePath(fileName);
-    if (!RunFileCommand(parent, [&] { WriteFileAtomically(path, program); }))
+    if (!RunFileCommand(parent, FileStep::Write, path, [&] { WriteFileAtomically(path, program); }))
         return;
     const QStringList words = externalprogram::CommandWords(command, path);
     if (!externalprogram::StartDetached(words))

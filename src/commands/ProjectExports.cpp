@@ -74,7 +74,7 @@ void ExportAllScreens(const CommandContext& context)
     const std::string_view extension = formats::FormatOf(formats::Format::Asm).Extensions.front();
     const QString sourceName = exportplaces::ProjectStem(project, "screens") + "." +
         QString::fromUtf8(extension.data(), qsizetype(extension.size()));
-    const bool written = RunFileCommand(context.Window, [&] {
+    const bool written = RunFileCommand(context.Window, FileStep::Write, into.path(), [&] {
         for (int index = 0; index < project.ScreenCount(); ++index)
             WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
                                 png::EncodePng(screenpicture::RenderScreen(project.ScreenAt(index).Data(),
@@ -149,7 +149,7 @@ void ExportMap(const CommandContext& context)
               exportplaces::AtScreen(project,
                                      choice->Output == MapOutput::CSource ? ExportMapCDialog : ExportMapSourceDialog));
     if (path)
-        RunFileCommand(context.Window, [&] { WriteMapExport(*choice, source, *path); });
+        RunFileCommand(context.Window, FileStep::Write, *path, [&] { WriteMapExport(*choice, source, *path); });
 }
 
 void ExportTiledMap(const CommandContext& context)
@@ -169,7 +169,7 @@ void ExportTiledMap(const CommandContext& context)
         tiled::WriteTiled(projectfiling::ProjectOf(project), std::size_t(project.CurrentScreen()),
                           {project.Screen().Name().toStdString(), tileset.toStdString(), picture.toStdString()},
                           json ? tiled::Encoding::Json : tiled::Encoding::Xml, context.View.Colors());
-    RunFileCommand(context.Window, [&] {
+    RunFileCommand(context.Window, FileStep::Write, *path, [&] {
         WriteFileAtomically(*path, BytesOf(files.Map));
         WriteFileAtomically(map.dir().filePath(tileset), BytesOf(files.Tileset));
         WriteFileAtomically(map.dir().filePath(picture), png::EncodePng(files.Picture));

@@ -72,7 +72,7 @@ projectimport::ImportedProject ReadProjectOf(Format kind, const QString& path, c
 bool WriteProject(const CommandContext& context, const QString& path)
 {
     context.EndGestures();
-    if (!RunFileCommand(context.Window, [&] {
+    if (!RunFileCommand(context.Window, FileStep::Write, path, [&] {
             WriteFileAtomically(path, project::WriteProject(projectfiling::ProjectOf(context.Documents)));
         }))
         return false;
@@ -118,7 +118,7 @@ bool OpenFile(const CommandContext& context, const QString& path)
     const Format kind = KindOf(path);
     const bool foreign = kind != Format::Project;
     projectimport::ImportedProject read;
-    if (!RunFileCommand(context.Window, [&] {
+    if (!RunFileCommand(context.Window, FileStep::Read, path, [&] {
             const std::vector<std::uint8_t> file = ReadFilePrefix(path, formats::LargestFile + 1);
             if (file.size() > formats::LargestFile)
                 throw FileFormatError("The file is larger than 64 MiB, too large for a project");

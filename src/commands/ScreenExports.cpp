@@ -134,7 +134,7 @@ void ExportBasic(const CommandContext& context)
     // The listing goes beside the program, named after it.
     const QFileInfo file(*path);
     const QString listing = file.dir().filePath(file.completeBaseName() + ".bas");
-    const bool written = RunFileCommand(context.Window, [&] {
+    const bool written = RunFileCommand(context.Window, FileStep::Write, *path, [&] {
         WriteFileAtomically(*path, program->Prg);
         WriteFileAtomically(
             listing,

@@ -70,10 +70,13 @@ bool OpenFile(const CommandContext& context, const QString& path)
     std::vector<std::uint8_t> file;
     // The screen changes only once the whole read succeeded. The whole file is read so
     // that what follows the screen is told by its true size.
-    if (!RunFileCommand(context.Window, [&] { file = ReadFilePrefix(path, formats::LargestFile + 1); }))
+    if (!RunFileCommand(context.Window, FileStep::Read, path,
+                        [&] { file = ReadFilePrefix(path, formats::LargestFile + 1); }))
         return false;
     if (file.size() > formats::LargestFile) {
-        CurrentDialogs().Error(context.Window, "The file is larger than 64 MiB, too large for a screen.");
+        CurrentDialogs().Error(
+            context.Window,
+            FileFailureText(FileStep::Read, path, "The file is larger than 64 MiB, too large for a screen"));
         return false;
     }
     context.EndGestures();
@@ -102,7 +105,7 @@ void SaveAs(const CommandContext& context)
     FileDialogSpec dialog = SaveDialog;
     dialog.startPath = screen.FilePath();
     const std::optional<QString> path = CurrentDialogs().SaveFile(context.Window, dialog);
-    if (!path || !RunFileCommand(context.Window, [&] {
+    if (!path || !RunFileCommand(context.Window, FileStep::Write, *path, [&] {
             WriteFileAtomically(*path, screen::BuildScreenFile(screen.ShownCells()));
         }))
         return;
@@ -128,7 +131,7 @@ void ImportPrg(const CommandContext& context)
         return;
     // A file that is no screen program is refused before the screen changes.
     screen::ScreenData imported = screen->Data();
-    if (!RunFileCommand(context.Window,
+    if (!RunFileCommand(context.Window, FileStep::Read, *path,
                         [&] { screen::ReadScreenPrg(imported, ReadFilePrefix(*path, screen::ScreenPrgSize)); }))
         return;
     context.EndGestures();

@@ -59,7 +59,7 @@ void ExportPrg(const CommandContext& context)
     const std::optional<QString> path = AskSavePath(context, ExportPrgSaveDialog);
     if (!path)
         return;
-    RunFileCommand(context.Window, [&] {
+    RunFileCommand(context.Window, FileStep::Write, *path, [&] {
         WriteFileAtomically(*path, charsetexport::BuildCharSetPrg(*address, context.Documents.Set().Bytes()));
     });
 }
@@ -70,7 +70,8 @@ void ExportCSource(const CommandContext& context)
     if (!path)
         return;
     const std::string source = charsetexport::BuildCSource(context.Documents.Set().Bytes());
-    if (RunFileCommand(context.Window, [&] { WriteFileAtomically(*path, std::string_view(source)); }))
+    if (RunFileCommand(context.Window, FileStep::Write, *path,
+                       [&] { WriteFileAtomically(*path, std::string_view(source)); }))
         CurrentDialogs().Inform(context.Window, "C source has been exported.");
 }
 
@@ -79,7 +80,7 @@ void ExportRunnable(const CommandContext& context)
     const std::optional<QString> path = AskSavePath(context, ExportRunnableSaveDialog);
     if (!path)
         return;
-    RunFileCommand(context.Window, [&] { WriteFileAtomically(*path, SheetProgram(context)); });
+    RunFileCommand(context.Window, FileStep::Write, *path, [&] { WriteFileAtomically(*path, SheetProgram(context)); });
 }
 
 void ExportAssembler(const CommandContext& context)
@@ -127,7 +128,7 @@ void ExportPng(const CommandContext& context)
         return;
     const pixels::Image sheet =
         setpicture::RenderSheet(context.Documents.Set().Bytes(), context.View.Ink(), context.View.Background(), *scale);
-    RunFileCommand(context.Window, [&] { WriteFileAtomically(*path, png::EncodePng(sheet)); });
+    RunFileCommand(context.Window, FileStep::Write, *path, [&] { WriteFileAtomically(*path, png::EncodePng(sheet)); });
 }
 
 }  // namespace setexports

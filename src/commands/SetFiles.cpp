@@ -33,7 +33,12 @@ bool ReadSetFile(const CommandContext& context, const QString& path)
 {
     // The whole read comes first, so a file that fails half way leaves the set alone.
     std::vector<std::uint8_t> file;
-    if (!RunFileCommand(context.Window, [&] { file = ReadFilePrefix(path, charset::SetSize); }))
+    // One byte past a set tells a longer file, which is refused as the converter refuses it.
+    if (!RunFileCommand(context.Window, FileStep::Read, path, [&] {
+            file = ReadFilePrefix(path, charset::SetSize + 1);
+            if (file.size() > charset::SetSize)
+                charsetfile::CheckSetFileSize(std::size_t(QFileInfo(path).size()));
+        }))
         return false;
     SetDocument& set = context.Documents.Set();
     charset::Bytes bytes = set.Bytes();
@@ -59,7 +64,7 @@ bool ReadSetPrg(const CommandContext& context, const QString& path)
 {
     std::vector<std::uint8_t> file;
     charsetfile::LoadedPrg prg{};
-    if (!RunFileCommand(context.Window, [&] {
+    if (!RunFileCommand(context.Window, FileStep::Read, path, [&] {
             file = ReadFilePrefix(path, 2 + charset::SetSize);
             prg = charsetfile::SplitPrg(file);
         }))
@@ -79,7 +84,7 @@ void WriteSetFile(const CommandContext& context, const QString& path)
     // What is saved must be a state of the history, so a stroke still held ends here.
     context.EndGestures();
     SetDocument& set = context.Documents.Set();
-    if (!RunFileCommand(context.Window, [&] { WriteFileAtomically(path, set.Bytes()); }))
+    if (!RunFileCommand(context.Window, FileStep::Write, path, [&] { WriteFileAtomically(path, set.Bytes()); }))
         return;
     set.MarkSaved(FileName(path), path);
     recentmenu::Remember(settings::RecentSets, path);

@@ -227,6 +227,8 @@ private:
             return Outcome::Failure("a picture becomes a screen and a set: name the set with --charset-out FILE");
         if (Problem problem = PictureProblem(request, pictureToScreen))
             return Outcome::Failure(std::move(*problem));
+        if (request.FirstCharacter && (*from != Format::Png || pictureToScreen))
+            return Outcome::Failure("--first-char is for a picture read as a set");
         if (Problem problem = OptimiseProblem(request, *from == Format::Scr && *to == Format::Scr))
             return Outcome::Failure(std::move(*problem));
         return request;

@@ -45,6 +45,9 @@ struct Request {
     int Scale = 2;
     // Only pictures read as sets use a scale they were not given: one pixel each.
     bool ScaleGiven = false;
+    // A picture read as a set of more characters than a set holds: the first of the
+    // 256 taken, without which it is refused.
+    std::optional<int> FirstCharacter;
     // A palette index given for either is its colour in the palette.
     TColor Ink = clBlack;
     TColor Paper = clWhite;

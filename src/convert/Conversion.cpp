@@ -64,9 +64,11 @@ std::string SizeText(std::size_t size, std::size_t whole)
 Result<charset::Bytes> ReadSetFile(const std::string& name, std::span<const std::uint8_t> file,
                                    std::vector<std::string>& notes)
 {
-    if (file.size() > charset::SetSize)
-        return Result<charset::Bytes>::Failure("The file is too long for a set: it has " +
-                                               SizeText(file.size(), charset::SetSize) + ".");
+    try {
+        charsetfile::CheckSetFileSize(file.size());
+    } catch (const FileFormatError& error) {
+        return Result<charset::Bytes>::Failure(std::string(error.what()) + ".");
+    }
     if (charset::IsPartialSetFile(file.size()))
         notes.push_back(name + ": the set has only " + SizeText(file.size(), charset::SetSize) +
                         "; the rest is read as zeros");
@@ -114,12 +116,23 @@ screen::DisplaySettings DisplayOf(const Request& request, std::uint8_t backColor
             .Border = request.Border.value_or(start.Border)};
 }
 
+// A picture of more characters than a set is refused, not cut short unsaid, unless the
+// command line says which 256 to take.
 Read ReadPictureAsSet(const pixels::Image& image, const Request& request)
 {
+    const int scale = request.ScaleGiven ? request.Scale : 1;
     const Result<std::vector<std::uint8_t>> rows =
-        setpicture::ImageToCharacters(image, request.ScaleGiven ? request.Scale : 1);
+        setpicture::ImageToCharacters(image, scale, request.FirstCharacter.value_or(0));
     if (!rows)
         return Read::Failure(rows.error());
+    const int count = setpicture::CharactersIn(image, scale);
+    if (count > charset::CharCount && !request.FirstCharacter)
+        return Read::Failure("The picture holds " + std::to_string(count) + " characters, more than the " +
+                             std::to_string(charset::CharCount) + " of a set; --first-char N takes the " +
+                             std::to_string(charset::CharCount) + " from character N on.");
+    if (request.FirstCharacter && *request.FirstCharacter >= count)
+        return Read::Failure("--first-char " + std::to_string(*request.FirstCharacter) + ": the picture holds " +
+                             std::to_string(count) + " characters, numbered 0 to " + std::to_string(count - 1) + ".");
     return Document{.Set = SetOfFile(*rows), .Screen = std::nullopt};
 }
 

@@ -97,6 +97,16 @@ Problem ReadScale(Reading& reading, std::string_view, const std::string& value)
     return std::nullopt;
 }
 
+Problem ReadFirstCharacter(Reading& reading, std::string_view, const std::string& value)
+{
+    constexpr int LargestFirst = 65535;
+    const std::optional<int> first = NumberBetween(value, 0, LargestFirst);
+    if (!first)
+        return "--first-char needs a whole number from 0 to " + std::to_string(LargestFirst) + ", not '" + value + "'";
+    reading.Asked.FirstCharacter = *first;
+    return std::nullopt;
+}
+
 template <TColor Request::*Field, std::optional<int> Reading::*Index>
 Problem ReadColor(Reading& reading, std::string_view name, const std::string& value)
 {
@@ -226,7 +236,7 @@ Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& v
     return std::nullopt;
 }
 
-constexpr std::array<Option, 31> Table = {{
+constexpr std::array<Option, 32> Table = {{
     {"-o", "FILE", ReadFileName<&Request::Output>, "the output file (required)", ""},
     {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>,
      "read INPUT as chr, prg, scr, seq, png, mosaikon, petmate, ctm\n"
@@ -273,6 +283,10 @@ constexpr std::array<Option, 31> Table = {{
      "where the set made from a screen picture, or made smaller by\n"
      "--optimise, is written",
      ""},
+    {"--first-char", "N", ReadFirstCharacter,
+     "a picture read as a set with more than 256 characters: take the\n"
+     "256 from its character N on, counted from 0 (default: refuse it)",
+     "The picture's characters are its 8 x 8 cells, left to right and top to bottom."},
     {"--chars", "N", ReadCharacters,
      "the characters a picture's set may use: 1 to 256, at most 128 in\n"
      "reverse and 64 in extended mode (default all the mode shows)",

@@ -69,7 +69,7 @@ void MakeFolder(const std::string& path)
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error)
-        throw FileFailure{path, error.message() + "."};
+        throw FileFailure{path, IoError::FromErrno(error.value(), FileStep::Write, path).text() + "."};
 }
 
 int Run(const convert::Request& request)

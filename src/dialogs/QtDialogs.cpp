@@ -7,12 +7,16 @@
 #include "dialogs/OptimiseDialog.h"
 #include "dialogs/ResizeScreenDialog.h"
 
+#include <QApplication>
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +26,25 @@ TColor FromQColor(const QColor& color)
 {
     return RGB(static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
                static_cast<std::uint8_t>(color.blue()));
+}
+
+// What the error box is titled: the program's name as the user knows it, not the
+// lower-case name its files and settings go by.
+const QString ProgramName = QStringLiteral("Mosaikon");
+
+// A message box sizes itself to its text alone, which cut a title longer than a short
+// text off; a row of no height as wide as the title, with room for the frame's buttons,
+// and a width to read a file's path in keep both whole.
+void FitTitle(QMessageBox& box)
+{
+    constexpr int FrameButtons = 160;
+    constexpr int ReadableWidth = 420;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int title = box.fontMetrics().horizontalAdvance(box.windowTitle()) + FrameButtons;
+    grid->addItem(new QSpacerItem(std::max(title, ReadableWidth), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 class QtDialogs final : public Dialogs {
@@ -48,7 +71,9 @@ public:
 
     void Error(QWidget* parent, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text, QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::Critical, ProgramName, text, QMessageBox::Ok, parent);
+        box.setObjectName("ErrorBox");
+        FitTitle(box);
         box.exec();
     }
 

@@ -120,7 +120,7 @@ void WorkRecovery::Offer()
         work = recovery::ParseRecoveryFile(ReadFilePrefix(stale->path, recovery::MaxFileSize));
     } catch (const IoError& error) {
         // Another editor took it between the listing and the read.
-        if (error.code() == ioerror::FileNotFound) {
+        if (error.fault() == Fault::Missing) {
             Store().Discard(*stale);
             return;
         }

@@ -19,6 +19,24 @@ Result<pixels::Image> Refused(png_image& image, const std::string& reason)
     return Result<pixels::Image>::Failure(reason);
 }
 
+// Where a file that is no readable PNG goes wrong, in the terms of the format rather
+// than the library's own words.
+std::string Unreadable(std::span<const std::uint8_t> bytes, bool headerRead)
+{
+    const std::string start = "The file is not a readable PNG picture: ";
+    if (bytes.empty())
+        return start + "it is empty.";
+    if (!LooksLikePng(bytes))
+        return start + "it does not begin with the 8 bytes of a PNG signature.";
+    // The signature and the header chunk of its 13 bytes, with its tag, length and checksum.
+    constexpr std::size_t HeaderEnd = sizeof Signature + 4 + 4 + 13 + 4;
+    if (!headerRead && bytes.size() < HeaderEnd)
+        return start + "its header chunk is cut short.";
+    if (!headerRead)
+        return start + "its chunks are damaged or cut short.";
+    return start + "its picture data is damaged or cut short.";
+}
+
 }  // namespace
 
 bool LooksLikePng(std::span<const std::uint8_t> bytes)
@@ -31,7 +49,7 @@ Result<pixels::Image> DecodePng(std::span<const std::uint8_t> bytes)
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return Refused(image, std::string("The file is not a readable PNG picture (") + image.message + ").");
+        return Refused(image, Unreadable(bytes, false));
     if (std::uint64_t{image.width} * image.height > LargestPixelCount)
         return Refused(image,
                        "The picture is " + std::to_string(image.width) + " × " + std::to_string(image.height) +
@@ -40,7 +58,7 @@ Result<pixels::Image> DecodePng(std::span<const std::uint8_t> bytes)
     std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
     const png_color paper{255, 255, 255};
     if (!png_image_finish_read(&image, &paper, rgb.data(), 0, nullptr))
-        return Refused(image, std::string("The file is not a readable PNG picture (") + image.message + ").");
+        return Refused(image, Unreadable(bytes, true));
     pixels::Image result(int(image.width), int(image.height));
     for (std::size_t i = 0; i < result.Colors.size(); ++i)
         result.Colors[i] = RGB(rgb[BytesPerPixel * i], rgb[BytesPerPixel * i + 1], rgb[BytesPerPixel * i + 2]);

@@ -39,7 +39,7 @@ void MakeFolder(const QString& path)
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(path).toStdString(), error);
     if (error)
-        throw IoError::FromErrno(error.value());
+        throw IoError::FromErrno(error.value(), FileStep::Write, QFile::encodeName(path).toStdString());
 }
 
 }  // namespace

@@ -58,11 +58,12 @@ std::optional<pixels::Image> AskForPicture(QWidget* parent)
     if (!path)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    if (!RunFileCommand(parent, [&] { bytes = ReadFilePrefix(*path, formats::LargestFile + 1); }))
+    if (!RunFileCommand(parent, FileStep::Read, *path,
+                        [&] { bytes = ReadFilePrefix(*path, formats::LargestFile + 1); }))
         return std::nullopt;
     Result<pixels::Image> picture = DecodePicture(bytes);
     if (!picture) {
-        CurrentDialogs().Error(parent, QString::fromStdString(picture.error()));
+        CurrentDialogs().Error(parent, FileFailureText(FileStep::Read, *path, picture.error()));
         return std::nullopt;
     }
     return std::move(*picture);

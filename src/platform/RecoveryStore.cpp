@@ -67,11 +67,11 @@ void RecoveryStore::Write(std::span<const std::uint8_t> bytes)
     if (ownLock_ < 0) {
         // The folder holds unsaved work, so it is the user's alone.
         if (!QDir().mkpath(folder_))
-            throw IoError(ioerror::AccessDenied);
+            throw IoError(Fault::FolderNotWritable, FileStep::Write, QFile::encodeName(folder_).toStdString());
         QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ownLock_ = TakeLock(Own(LockExtension));
         if (ownLock_ < 0)
-            throw IoError::FromErrno(errno);
+            throw IoError::FromErrno(errno, FileStep::Write, QFile::encodeName(Own(LockExtension)).toStdString());
     }
     WriteFileAtomically(Own(DataExtension), bytes);
 }

@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 Q_DECLARE_METATYPE(asmsource::Assembler)
@@ -219,7 +223,25 @@ QByteArray RawAndRows(const QString& folder, int mapWidth, int mapHeight)
     return bytes;
 }
 
+// What a run of the converter meets besides its files: nothing, a standard input that is
+// closed, or a file system that takes no file larger than a few bytes, as a full one.
+enum class Fault { None, ClosedInput, FullFileSystem };
+
+// Runs in the child before the converter starts.
+void InjectFault(Fault fault)
+{
+    if (fault == Fault::ClosedInput)
+        ::close(STDIN_FILENO);
+    if (fault == Fault::FullFileSystem) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{.rlim_cur = 100, .rlim_max = 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class ConverterTest : public QObject {
     Q_OBJECT
@@ -229,10 +251,11 @@ private:
 
     QString At(const QString& name) const { return folder_.filePath(name); }
 
-    Run Convert(const QStringList& args, const QByteArray& input = {}) const
+    Run Convert(const QStringList& args, const QByteArray& input = {}, Fault fault = Fault::None) const
     {
         QProcess process;
         process.setWorkingDirectory(folder_.path());
+        process.setChildProcessModifier([fault] { InjectFault(fault); });
         process.start(MOSAIKON_CONVERT, args);
         process.write(input);
         process.closeWriteChannel();
@@ -290,6 +313,33 @@ private slots:
         QVERIFY(Read(At("font.png")).startsWith("\x89PNG"));
         QCOMPARE(Convert({"font.png", "-o", "back.chr", "--scale", "3"}).status, 0);
         QCOMPARE(Read(At("back.chr")), PatternSet());
+    }
+
+    // A picture of more characters than a set is refused with their count, unless
+    // --first-char says which 256 to take.
+    void pictureOfMoreCharactersThanASet()
+    {
+        QImage picture(264 * 8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int x = 8 * 8; x < 9 * 8; ++x)
+            picture.setPixel(x, 0, qRgb(0, 0, 0));
+        QVERIFY(picture.save(At("wide.png")));
+
+        const Run refused = Convert({"wide.png", "-o", "wide.chr"});
+        QCOMPARE(refused.err,
+                 QString("mosaikon-convert: wide.png: The picture holds 264 characters, more than the 256 "
+                         "of a set; --first-char N takes the 256 from character N on.\n"));
+        QCOMPARE(refused.status, 1);
+        QVERIFY(!QFile::exists(At("wide.chr")));
+
+        QCOMPARE(Convert({"wide.png", "-o", "wide.chr", "--first-char", "8"}).status, 0);
+        const QByteArray set = Read(At("wide.chr"));
+        QCOMPARE(set, QByteArray(1, '\xFF') + QByteArray(2047, '\0'));
+        const Run past = Convert({"wide.png", "-o", "past.chr", "--first-char", "264"});
+        QCOMPARE(past.err,
+                 QString("mosaikon-convert: wide.png: --first-char 264: the picture holds 264 characters, "
+                         "numbered 0 to 263.\n"));
+        QCOMPARE(past.status, 1);
     }
 
     void screenConversions()
@@ -570,13 +620,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("output");
         QTest::newRow("missing input") << QStringList{"gone.chr", "-o", "out.prg"} << 1
-                                       << "mosaikon-convert: gone.chr: File not found.\n"
+                                       << "mosaikon-convert: gone.chr: The file does not exist.\n"
                                        << "out.prg";
         QTest::newRow("folder as input") << QStringList{".", "--from", "chr", "-o", "out.prg"} << 1
-                                         << "mosaikon-convert: .: File access denied.\n"
+                                         << "mosaikon-convert: .: It is a folder, not a file.\n"
                                          << "out.prg";
         QTest::newRow("missing folder") << QStringList{"font.chr", "-o", "no/out.prg"} << 1
-                                        << "mosaikon-convert: no/out.prg: File not found.\n"
+                                        << "mosaikon-convert: no/out.prg: The folder it goes in does not exist.\n"
                                         << "no/out.prg";
         QTest::newRow("not a picture") << QStringList{"font.chr", "--from", "png", "-o", "out.chr"} << 1
                                        << "mosaikon-convert: font.chr: The file is not a readable PNG picture"
@@ -587,7 +637,7 @@ private slots:
                "a screen at $0800.\n"
             << "out.scr";
         QTest::newRow("missing set of a screen") << QStringList{"title.scr", "-o", "out.png", "--charset", "no.chr"}
-                                                 << 1 << "mosaikon-convert: no.chr: File not found.\n"
+                                                 << 1 << "mosaikon-convert: no.chr: The file does not exist.\n"
                                                  << "out.png";
         QTest::newRow("wrong command line") << QStringList{"font.chr", "-o", "out.prg", "--address", "xyz"} << 2
                                             << "mosaikon-convert: --address needs a hexadecimal address such as 2000, "
@@ -635,6 +685,45 @@ private slots:
         QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
         QVERIFY(!QFile::exists(At(output)));
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    // Each fault of the files layer names the file and says what is wrong in a user's words.
+    void fileFaultsAreNamed_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("symbolic link loop") << QStringList{"loop.chr", "-o", "out.prg"} << Fault::None
+                                            << "mosaikon-convert: loop.chr: Its symbolic links go round in a loop.\n";
+        QTest::newRow("closed standard input") << QStringList{"-", "--from", "chr", "-o", "out.prg"}
+                                               << Fault::ClosedInput << "mosaikon-convert: -: The input is closed.\n";
+        QTest::newRow("folder as output") << QStringList{"font.chr", "-o", "sub.prg"} << Fault::None
+                                          << "mosaikon-convert: sub.prg: It is a folder, not a file.\n";
+        QTest::newRow("device as output") << QStringList{"font.chr", "-o", "/dev/full", "--to", "prg"} << Fault::None
+                                          << "mosaikon-convert: /dev/full: It is no plain file but a device, a FIFO "
+                                             "or a socket.\n";
+        QTest::newRow("full file system") << QStringList{"font.chr", "-o", "out.prg"} << Fault::FullFileSystem
+                                          << "mosaikon-convert: out.prg: The file is larger than its file system "
+                                             "allows.\n";
+    }
+
+    void fileFaultsAreNamed()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+        QDir(At("sub.prg")).removeRecursively();
+        QFile::remove(At("loop.chr"));
+        QFile::remove(At("loop2.chr"));
+        QVERIFY(QDir(folder_.path()).mkdir("sub.prg"));
+        QVERIFY(QFile::link("loop2.chr", At("loop.chr")) && QFile::link("loop.chr", At("loop2.chr")));
+        const Run run = Convert(args, {}, fault);
+        QCOMPARE(run.err, message);
+        QCOMPARE(run.status, 1);
+        QVERIFY(!QFile::exists(At("out.prg")));
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::System),
+                 (QStringList{"font.chr", "loop.chr", "loop2.chr", "title.scr"}));
+        QVERIFY(QDir(At("sub.prg")).isEmpty());
     }
 
     // A set file is read up to a whole set and a screen file must hold a whole screen; a
@@ -911,7 +1000,7 @@ private slots:
                                       << "mosaikon-convert: --screen 'Title': game.mosaikon has no screen of that "
                                          "name; --list names them\n";
         QTest::newRow("missing added screen") << QStringList{"--add-screen", "gone.scr", "-o", "out.mosaikon"} << 1
-                                              << "mosaikon-convert: gone.scr: File not found.\n";
+                                              << "mosaikon-convert: gone.scr: The file does not exist.\n";
     }
 
     void projectRefusals()

@@ -41,7 +41,7 @@ const QStringList ProjectPicture{"game.mosaikon", "-o", "t.png"};
 const QStringList PictureScreen{"t.png", "-o", "t.scr", "--charset-out", "f.chr"};
 const QStringList OptimisedScreen{"t.scr", "-o", "u.scr", "--charset", "f.chr", "--charset-out", "g.chr"};
 
-const std::array<OptionCase, 31> OptionCases{{
+const std::array<OptionCase, 32> OptionCases{{
     {"-o", "u.png", ScreenPicture, [](convert::Request& r) { r.Output = "u.png"; }},
     {"--from", "scr", {"t.prg", "-o", "t.scr"}, [](convert::Request& r) { r.From = convert::Format::Scr; }},
     {"--to", "runnable", ScreenPicture, [](convert::Request& r) { r.To = convert::Format::Runnable; }},
@@ -58,6 +58,7 @@ const std::array<OptionCase, 31> OptionCases{{
     {"--charset", "g.chr", ScreenPicture, [](convert::Request& r) { r.Charset = "g.chr"; }},
     {"--charset-out", "g.chr", ScreenPicture, [](convert::Request& r) { r.CharsetOut = "g.chr"; }},
     {"--chars", "100", PictureScreen, [](convert::Request& r) { r.Characters = 100; }},
+    {"--first-char", "300", {"t.png", "-o", "t.chr"}, [](convert::Request& r) { r.FirstCharacter = 300; }},
     {"--dither", "FS", PictureScreen, [](convert::Request& r) { r.Dithering = dither::Dithering::FloydSteinberg; }},
     {"--background", "5", PictureScreen, [](convert::Request& r) { r.Background = 5; }},
     {"--lossy", "", ScreenPicture, [](convert::Request& r) { r.Lossy = true; }},
@@ -280,6 +281,13 @@ private slots:
                                        << "--chars needs a whole number from 1 to 256, not '0'";
         QTest::newRow("257 characters") << PictureScreen + QStringList{"--chars=257"} << "--chars needs";
         QTest::newRow("characters in words") << PictureScreen + QStringList{"--chars", "all"} << "not 'all'";
+        QTest::newRow("first character past the largest")
+            << QStringList{"t.png", "-o", "t.chr", "--first-char", "65536"}
+            << "--first-char needs a whole number from 0 to 65535, not '65536'";
+        QTest::newRow("first character of a screen's picture")
+            << PictureScreen + QStringList{"--first-char", "1"} << "--first-char is for a picture read as a set";
+        QTest::newRow("first character of a set file") << QStringList{"a.chr", "-o", "b.prg", "--first-char", "1"}
+                                                       << "--first-char is for a picture read as a set";
         QTest::newRow("more than reverse shows") << PictureScreen + QStringList{"--chars", "200", "--mode", "reverse"}
                                                  << "--chars 200 is more than the 128 characters of --mode reverse";
         QTest::newRow("more than extended shows") << PictureScreen + QStringList{"--mode", "extended", "--chars", "65"}

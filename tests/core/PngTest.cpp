@@ -59,21 +59,24 @@ private slots:
     void badFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("not a PNG") << QByteArray("GIF89a....");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << "it is empty.";
+        QTest::newRow("not a PNG") << QByteArray("GIF89a....")
+                                   << "it does not begin with the 8 bytes of a PNG signature.";
         const std::vector<std::uint8_t> good = png::EncodePng(pixels::Image(4, 4));
-        QTest::newRow("cut short") << QByteArray(reinterpret_cast<const char*>(good.data()),
-                                                 qsizetype(good.size() / 2));
-        QTest::newRow("only a signature") << QByteArray("\x89PNG\r\n\x1a\n", 8);
+        QTest::newRow("cut short") << QByteArray(reinterpret_cast<const char*>(good.data()), qsizetype(good.size() / 2))
+                                   << "its chunks are damaged or cut short.";
+        QTest::newRow("only a signature") << QByteArray("\x89PNG\r\n\x1a\n", 8) << "its header chunk is cut short.";
     }
 
+    // The reason is told in the format's terms, never in the library's own words.
     void badFilesAreRefused()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
         const Result<pixels::Image> decoded = png::DecodePng(Bytes(file));
         QVERIFY(!decoded);
-        QVERIFY2(QString::fromStdString(decoded.error()).startsWith("The file is not a readable PNG picture"),
-                 decoded.error().c_str());
+        QCOMPARE(QString::fromStdString(decoded.error()), "The file is not a readable PNG picture: " + reason);
     }
 
     void hugePicturesAreRefusedBeforeDecoding()

@@ -49,3 +49,14 @@ pixels::Image PixelsOf(const QImage& picture)
         }
     return image;
 }
+
+QString OpenFailure(const QString& path, const QString& reason)
+{
+    return "Could not open " + path + ": " + reason + ".";
+}
+
+QString SaveFailure(const QString& path, const QString& reason)
+{
+    return "Could not save " + path + ": " + reason +
+        ".\nA file already there is as it was, and the work is not saved.";
+}

@@ -11,6 +11,11 @@
 QByteArray ReadWholeFile(const QString& path);
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// The error box's words for a failed open or save of `path`, spelled out here apart from
+// the program's own, so that a change of them shows.
+QString OpenFailure(const QString& path, const QString& reason);
+QString SaveFailure(const QString& path, const QString& reason);
+
 // `size` bytes that differ from their neighbours, so a shifted or partial copy shows.
 QByteArray Pattern(qsizetype size, int seed);
 

@@ -114,7 +114,6 @@ private slots:
         QTest::newRow("one byte over half a set") << 1025 << true;
         QTest::newRow("one byte short") << 2047 << true;
         QTest::newRow("a whole set") << 2048 << false;
-        QTest::newRow("twice a set") << 4096 << false;
     }
 
     void openLaysTheFileOverTheSet()
@@ -145,6 +144,35 @@ private slots:
                          : QStringList());
         QVERIFY(SheetShowsCharSet());
         QVERIFY(forms.dialogs.errors.isEmpty());
+    }
+
+    // A file longer than a set is refused as the converter refuses it, not cut short unsaid.
+    void aFileLongerThanASetIsRefused_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("one byte over") << 2049;
+        QTest::newRow("3000 bytes") << 3000;
+        QTest::newRow("twice a set") << 4096;
+    }
+
+    void aFileLongerThanASetIsRefused()
+    {
+        QFETCH(int, size);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("long.chr");
+        QVERIFY(WriteWholeFile(path, Pattern(size, 200)));
+        FormsFixture forms;
+        LoadIntoEditor(Pattern(2048, 4));
+        const QStringList before = EditorState();
+        forms.dialogs.fileAnswers = {path};
+
+        ActionOf(MainForm(), "OpenAction")->trigger();
+
+        QCOMPARE(forms.dialogs.errors,
+                 QStringList{
+                     OpenFailure(path, QString("The file is too long for a set: it has %1 bytes of 2048").arg(size))});
+        QCOMPARE(SetBytes(), Pattern(2048, 4));
+        QCOMPARE(EditorState(), before);
     }
 
     // Save never writes the mix of a short file and the set before it over the short
@@ -314,12 +342,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("error");
         QTest::newRow("no such file") << "missing.chr"
-                                      << "File not found.";
+                                      << "The file does not exist";
         // Opening a folder succeeds; only the read fails.
         QTest::newRow("a folder, unreadable as a file") << "folder.chr"
-                                                        << "File access denied.";
+                                                        << "It is a folder, not a file";
         QTest::newRow("a file used as a folder") << "plain.chr/font.chr"
-                                                 << "Invalid filename.";
+                                                 << "A part of its path is a file, not a folder";
     }
 
     void failedOpenChangesNothing()
@@ -337,7 +365,7 @@ private slots:
 
         ActionOf(MainForm(), "OpenAction")->trigger();
 
-        QCOMPARE(forms.dialogs.errors, QStringList{error});
+        QCOMPARE(forms.dialogs.errors, QStringList{OpenFailure(folder.filePath(name), error)});
         QCOMPARE(SetBytes(), Pattern(2048, 9));
         QCOMPARE(EditorState(), before);
     }
@@ -347,14 +375,16 @@ private slots:
         QTest::addColumn<Trouble>("trouble");
         QTest::addColumn<bool>("viaSaveAs");
         QTest::addColumn<QString>("error");
-        QTest::newRow("read-only mount, Save") << Trouble::ReadOnlyMount << false << "File access denied.";
-        QTest::newRow("read-only mount, Save as") << Trouble::ReadOnlyMount << true << "File access denied.";
-        QTest::newRow("full disk, Save") << Trouble::FullDisk << false << "Disk full.";
-        QTest::newRow("full disk, Save as") << Trouble::FullDisk << true << "Disk full.";
+        const QString readOnly = "The file system does not allow writing";
+        QTest::newRow("read-only mount, Save") << Trouble::ReadOnlyMount << false << readOnly;
+        QTest::newRow("read-only mount, Save as") << Trouble::ReadOnlyMount << true << readOnly;
+        QTest::newRow("full disk, Save") << Trouble::FullDisk << false << "The disk is full";
+        QTest::newRow("full disk, Save as") << Trouble::FullDisk << true << "The disk is full";
         QTest::newRow("folder without write access")
-            << Trouble::FolderWithoutWriteAccess << false << "File access denied.";
-        QTest::newRow("read-only file") << Trouble::ReadOnlyFile << false << "File access denied.";
-        QTest::newRow("missing folder, Save as") << Trouble::MissingFolder << true << "File not found.";
+            << Trouble::FolderWithoutWriteAccess << false << "The folder does not allow writing";
+        QTest::newRow("read-only file") << Trouble::ReadOnlyFile << false << "The file does not allow writing";
+        QTest::newRow("missing folder, Save as")
+            << Trouble::MissingFolder << true << "The folder it goes in does not exist";
     }
 
     void failedSaveKeepsTheOldFileAndTheDocument()
@@ -404,7 +434,7 @@ private slots:
 
         ActionOf(MainForm(), viaSaveAs ? "SaveAsAction" : "SaveAction")->trigger();
 
-        QCOMPARE(forms.dialogs.errors, QStringList{error});
+        QCOMPARE(forms.dialogs.errors, QStringList{SaveFailure(target, error)});
         QCOMPARE(EditorState(), before);
         QCOMPARE(Entries(folder), entries);
         if (trouble != Trouble::MissingFolder)

@@ -195,7 +195,8 @@ private slots:
 
         RunExport(command);
 
-        QCOMPARE(forms.dialogs.errors, QStringList{"File not found."});
+        QCOMPARE(forms.dialogs.errors,
+                 QStringList{SaveFailure(folder.filePath("missing/set"), "The folder it goes in does not exist")});
         QVERIFY(forms.dialogs.informations.isEmpty());
         QVERIFY(QDir(folder.path()).isEmpty());
     }
@@ -217,7 +218,8 @@ private slots:
             RunExport(command);
         }
 
-        QCOMPARE(forms.dialogs.errors, QStringList{QString::fromStdString(IoError::FromErrno(EFBIG).text()) + "."});
+        QCOMPARE(forms.dialogs.errors,
+                 QStringList{SaveFailure(path, "The file is larger than its file system allows")});
         QVERIFY(forms.dialogs.informations.isEmpty());
         QCOMPARE(ReadWholeFile(path), old);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"old"});

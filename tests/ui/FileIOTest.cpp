@@ -15,14 +15,15 @@
 
 namespace {
 
-int CodeOf(const std::function<void()>& step)
+// The fault a step failed with, as a number for the tables; -1 when it did not fail.
+int FaultOf(const std::function<void()>& step)
 {
     try {
         step();
     } catch (const IoError& error) {
-        return error.code();
+        return int(error.fault());
     }
-    return 0;
+    return -1;
 }
 
 std::vector<std::uint8_t> Bytes(const QByteArray& text) { return {text.begin(), text.end()}; }
@@ -33,42 +34,56 @@ class FileIOTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The one table of the words a user reads: a missing file and a refused one mean
+    // another thing when reading than when writing.
     void errnoBecomesTheUsersText_data()
     {
         QTest::addColumn<int>("errnoValue");
+        QTest::addColumn<bool>("writing");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ENOENT") << ENOENT << "File not found";
-        QTest::newRow("ENOTDIR") << ENOTDIR << "Invalid filename";
-        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Invalid filename";
-        QTest::newRow("EMFILE") << EMFILE << "Too many open files";
-        QTest::newRow("ENFILE") << ENFILE << "Too many open files";
-        QTest::newRow("EACCES") << EACCES << "File access denied";
-        QTest::newRow("EPERM") << EPERM << "File access denied";
-        QTest::newRow("EROFS") << EROFS << "File access denied";
-        QTest::newRow("EISDIR") << EISDIR << "File access denied";
-        QTest::newRow("ENOSPC") << ENOSPC << "Disk full";
-        QTest::newRow("EDQUOT") << EDQUOT << "Disk full";
-        QTest::newRow("ELOOP") << ELOOP << QString("I/O error %1").arg(ELOOP);
-        QTest::newRow("EFBIG") << EFBIG << QString("I/O error %1").arg(EFBIG);
-        QTest::newRow("EIO is not access denied") << EIO << QString("I/O error %1").arg(EIO);
+        QTest::newRow("ENOENT reading") << ENOENT << false << "The file does not exist";
+        QTest::newRow("ENOENT writing") << ENOENT << true << "The folder it goes in does not exist";
+        QTest::newRow("ENOTDIR") << ENOTDIR << false << "A part of its path is a file, not a folder";
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << true << "Its name is longer than the file system allows";
+        QTest::newRow("EMFILE") << EMFILE << false << "Too many files are open";
+        QTest::newRow("ENFILE") << ENFILE << true << "Too many files are open";
+        QTest::newRow("EACCES reading") << EACCES << false << "The file may not be read";
+        QTest::newRow("EACCES writing") << EACCES << true << "The folder does not allow writing";
+        QTest::newRow("EPERM writing") << EPERM << true << "The folder does not allow writing";
+        QTest::newRow("EROFS") << EROFS << true << "The file system does not allow writing";
+        QTest::newRow("EISDIR") << EISDIR << true << "It is a folder, not a file";
+        QTest::newRow("ENXIO") << ENXIO << false << "It is no plain file but a device, a FIFO or a socket";
+        QTest::newRow("ENOSPC") << ENOSPC << true << "The disk is full";
+        QTest::newRow("EDQUOT") << EDQUOT << true << "The disk is full";
+        QTest::newRow("ELOOP") << ELOOP << false << "Its symbolic links go round in a loop";
+        QTest::newRow("EFBIG") << EFBIG << true << "The file is larger than its file system allows";
+        QTest::newRow("EBADF reading") << EBADF << false << "The input is closed";
+        QTest::newRow("EBADF writing") << EBADF << true << "The output is closed";
+        QTest::newRow("EPIPE") << EPIPE << true << "The program reading the output has ended";
+        QTest::newRow("EIO reading") << EIO << false << "The device failed while reading it";
+        QTest::newRow("EIO writing") << EIO << true << "The device failed while writing it";
+        QTest::newRow("another") << EXDEV << true << QString("The system refused it (error %1)").arg(EXDEV);
     }
 
     void errnoBecomesTheUsersText()
     {
         QFETCH(int, errnoValue);
+        QFETCH(bool, writing);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(IoError::FromErrno(errnoValue).text()), text);
+        const IoError error = IoError::FromErrno(errnoValue, writing ? FileStep::Write : FileStep::Read, "f");
+        QCOMPARE(QString::fromStdString(error.text()), text);
+        QCOMPARE(error.path(), std::string("f"));
     }
 
     void readFailuresName_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("code");
-        QTest::newRow("missing file") << "missing" << ioerror::FileNotFound;
-        QTest::newRow("empty name") << "" << ioerror::FileNotFound;
-        QTest::newRow("folder") << "folder" << ioerror::AccessDenied;
-        QTest::newRow("file used as a folder") << "plain/inside" << ioerror::InvalidFilename;
-        QTest::newRow("name too long") << QString(300, 'n') << ioerror::InvalidFilename;
+        QTest::newRow("missing file") << "missing" << int(Fault::Missing);
+        QTest::newRow("empty name") << "" << int(Fault::Missing);
+        QTest::newRow("folder") << "folder" << int(Fault::IsFolder);
+        QTest::newRow("file used as a folder") << "plain/inside" << int(Fault::PathThroughFile);
+        QTest::newRow("name too long") << QString(300, 'n') << int(Fault::NameTooLong);
     }
 
     void readFailuresName()
@@ -81,7 +96,7 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         const QString path = name.isEmpty() ? QString() : folder.filePath(name);
-        QCOMPARE(CodeOf([&] { ReadFilePrefix(path, 16); }), code);
+        QCOMPARE(FaultOf([&] { ReadFilePrefix(path, 16); }), code);
     }
 
     void readStopsAtTheLimitOrTheEnd()
@@ -105,8 +120,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("code");
-        QTest::newRow("missing folder") << "gone/file" << ioerror::FileNotFound;
-        QTest::newRow("target is a folder") << "folder" << ioerror::AccessDenied;
+        QTest::newRow("missing folder") << "gone/file" << int(Fault::FolderMissing);
+        QTest::newRow("target is a folder") << "folder" << int(Fault::IsFolder);
     }
 
     void writeFailuresLeaveNoTrace()
@@ -116,7 +131,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("folder"));
         const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        QCOMPARE(CodeOf([&] { WriteFileAtomically(folder.filePath(name), Bytes("data")); }), code);
+        QCOMPARE(FaultOf([&] { WriteFileAtomically(folder.filePath(name), Bytes("data")); }), code);
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
@@ -138,7 +153,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QFile::link("two", folder.filePath("one")));
         QVERIFY(QFile::link("one", folder.filePath("two")));
-        QCOMPARE(CodeOf([&] { WriteFileAtomically(folder.filePath("one"), Bytes("x")); }), ELOOP);
+        QCOMPARE(FaultOf([&] { WriteFileAtomically(folder.filePath("one"), Bytes("x")); }), int(Fault::LinkLoop));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  (QStringList{"one", "two"}));
     }

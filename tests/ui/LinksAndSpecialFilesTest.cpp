@@ -144,11 +144,12 @@ private slots:
         QTest::addColumn<Entry>("entry");
         QTest::addColumn<QString>("error");
         QTest::newRow("link in another folder") << Entry::LinkElsewhere << QString();
-        QTest::newRow("dangling link") << Entry::DanglingLink << "File not found.";
-        QTest::newRow("FIFO without a writer") << Entry::Fifo << "File access denied.";
-        QTest::newRow("socket") << Entry::Socket << "File access denied.";
-        QTest::newRow("/dev/zero") << Entry::DevZero << "File access denied.";
-        QTest::newRow("folder") << Entry::Folder << "File access denied.";
+        const QString special = "It is no plain file but a device, a FIFO or a socket";
+        QTest::newRow("dangling link") << Entry::DanglingLink << "The file does not exist";
+        QTest::newRow("FIFO without a writer") << Entry::Fifo << special;
+        QTest::newRow("socket") << Entry::Socket << special;
+        QTest::newRow("/dev/zero") << Entry::DevZero << special;
+        QTest::newRow("folder") << Entry::Folder << "It is a folder, not a file";
     }
 
     void openTakesOnlyRegularFiles()
@@ -178,7 +179,7 @@ private slots:
             QCOMPARE(SetBytes(), OldBytes);
             QCOMPARE(EditorState().mid(0, 3), (QStringList{"font.chr", picked, "saved"}));
         } else {
-            QCOMPARE(forms.dialogs.errors, QStringList{error});
+            QCOMPARE(forms.dialogs.errors, QStringList{OpenFailure(picked, error)});
             QCOMPARE(SetBytes(), EditorBytes);
             QCOMPARE(EditorState(), before);
         }
@@ -190,8 +191,9 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("link in another folder") << Entry::LinkElsewhere << QString();
         QTest::newRow("dangling link") << Entry::DanglingLink << QString();
-        QTest::newRow("link to a read-only file") << Entry::LinkToReadOnlyFile << "File access denied.";
-        QTest::newRow("FIFO") << Entry::Fifo << "File access denied.";
+        QTest::newRow("link to a read-only file")
+            << Entry::LinkToReadOnlyFile << "The file system does not allow writing";
+        QTest::newRow("FIFO") << Entry::Fifo << "It is no plain file but a device, a FIFO or a socket";
     }
 
     void saveWritesThroughLinksAndOnlyOverRegularFiles()
@@ -223,7 +225,7 @@ private slots:
             QCOMPARE(ReadWholeFile(layout.target()), EditorBytes);
             QCOMPARE(EditorState().mid(0, 4), (QStringList{"font.chr", picked, "saved", "Mosaikon V2.0 - font.chr"}));
         } else {
-            QCOMPARE(forms.dialogs.errors, QStringList{error});
+            QCOMPARE(forms.dialogs.errors, QStringList{SaveFailure(picked, error)});
             QCOMPARE(ReadWholeFile(layout.target()), targetBefore);
             QCOMPARE(EditorState(), before);
             QCOMPARE(QDir(root.path() + "/work").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),

@@ -231,11 +231,21 @@ private slots:
         QVERIFY(WriteWholeFile(path, file));
         forms.dialogs.fileAnswers = {path};
 
+        const QByteArray before = SetBytes();
         ActionOf(MainForm(), "OpenAction")->trigger();
 
-        QCOMPARE(SetBytes(), asProgram ? file.mid(2) : file.left(2048));
-        QCOMPARE(TheProject().Set().Path(), asProgram ? QString() : path);
-        QCOMPARE(TheProject().Set().ExportAddress(), QString(asProgram ? "c000" : "2000"));
+        // Read as a set, the two bytes of the load address make it longer than a set,
+        // which is refused as the converter refuses it.
+        if (!asProgram) {
+            QCOMPARE(forms.dialogs.errors,
+                     QStringList{OpenFailure(path, "The file is too long for a set: it has 2050 bytes of 2048")});
+            QCOMPARE(SetBytes(), before);
+            QCOMPARE(TheProject().Set().Path(), QString());
+            return;
+        }
+        QCOMPARE(SetBytes(), file.mid(2));
+        QCOMPARE(TheProject().Set().Path(), QString());
+        QCOMPARE(TheProject().Set().ExportAddress(), QString("c000"));
         QCOMPARE(TheProject().Set().Name(), name);
     }
 
@@ -262,8 +272,10 @@ private slots:
         ActionOf(DesignerForm(), "ImportPrgAction")->trigger();
         ActionOf(DesignerForm(), "ImportPrgAction")->trigger();
         QCOMPARE(forms.dialogs.errors,
-                 (QStringList{"This is no screen prg: it loads at $2000, a screen at $0800.",
-                              "The file is too short for a screen prg: it has 2025 bytes of 2026."}));
+                 (QStringList{OpenFailure(dir.filePath("set.prg"),
+                                          "This is no screen prg: it loads at $2000, a screen at $0800"),
+                              OpenFailure(dir.filePath("short.prg"),
+                                          "The file is too short for a screen prg: it has 2025 bytes of 2026")}));
         QCOMPARE(ScreenBytes(), cleared);
 
         forms.dialogs.fileAnswers = {dir.filePath("screen.prg")};

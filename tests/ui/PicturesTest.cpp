@@ -98,10 +98,12 @@ private slots:
         QVERIFY(odd.save(At("odd.png")));
         QTest::newRow("size") << ReadWholeFile(At("odd.png"))
                               << "The picture is 12 × 8 pixels; its width and height must be multiples of 8.";
+        // A file that is no picture is named; a picture the set cannot take is told as such.
+        const QString named = "Could not open " + At("in.png") + ": ";
         QTest::newRow("not a picture") << QByteArray("hello")
-                                       << "The file is not a picture in a format the editor reads.";
+                                       << named + "The file is not a picture in a format the editor reads.";
         QTest::newRow("broken PNG") << ReadWholeFile(At("odd.png")).left(40)
-                                    << "The file is not a readable PNG picture";
+                                    << named + "The file is not a readable PNG picture: its chunks are damaged";
     }
 
     void importImageRefusals()
@@ -118,7 +120,7 @@ private slots:
         Trigger(MainForm(), "ImportImageAction");
         QCOMPARE(forms.dialogs.errors.size(), 2);
         QVERIFY2(forms.dialogs.errors[0].startsWith(error), qPrintable(forms.dialogs.errors[0]));
-        QCOMPARE(forms.dialogs.errors[1], "File not found.");
+        QCOMPARE(forms.dialogs.errors[1], OpenFailure(At("missing.png"), "The file does not exist"));
         QCOMPARE(SetBytes(), before);
         QVERIFY(!TheProject().Set().IsModified());
     }

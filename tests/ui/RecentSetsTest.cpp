@@ -183,8 +183,8 @@ private slots:
     {
         QTest::addColumn<bool>("folderInItsPlace");
         QTest::addColumn<QString>("error");
-        QTest::newRow("deleted") << false << "File not found.";
-        QTest::newRow("a folder in its place") << true << "File access denied.";
+        QTest::newRow("deleted") << false << "The file does not exist";
+        QTest::newRow("a folder in its place") << true << "It is a folder, not a file";
     }
 
     void aSetThatCannotBeReadShowsItsErrorAndLeavesTheList()
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(OpenRecentMenu());
         QTest::keyClick(OpenRecentSubmenu(), Qt::Key_2);
 
-        QCOMPARE(forms.dialogs.errors, QStringList{error});
+        QCOMPARE(forms.dialogs.errors, QStringList{OpenFailure(gone, error)});
         QCOMPARE(SetBytes(), Pattern(2048, 40));
         QCOMPARE(EditorState(), before);
         QCOMPARE(RecentEntries(), QStringList{Entry(1, kept)});

@@ -29,7 +29,7 @@ private slots:
         QTest::addColumn<Content>("content");
         QTest::addColumn<bool>("asideBlocked");
         QTest::addColumn<QString>("reason");
-        const QString ioError = QString::fromStdString(IoError::FromErrno(EIO).text());
+        const QString ioError = "The device failed while reading it";
         QTest::newRow("damaged") << Content::Damaged << false << "it is damaged";
         QTest::newRow("read fails") << Content::ReadFails << false << ioError;
         QTest::newRow("damaged, cannot be set aside") << Content::Damaged << true << "it is damaged";

@@ -271,7 +271,8 @@ private slots:
         QTemporaryDir dir;
         forms.dialogs.fileAnswers = {dir.filePath("nothing.scr")};
         Trigger("OpenAction");
-        QCOMPARE(forms.dialogs.errors, QStringList{"File not found."});
+        QCOMPARE(forms.dialogs.errors,
+                 QStringList{OpenFailure(dir.filePath("nothing.scr"), "The file does not exist")});
         QCOMPARE(ModelBytes(), before);
         QCOMPARE(ShownBackground(), clWhite);
         QCOMPARE(Find<Picture>(DesignerForm(), "ScreenImage")->canvas().image(), picture);
@@ -291,7 +292,8 @@ private slots:
         file.close();
         forms.dialogs.fileAnswers = {file.fileName()};
         Trigger("OpenAction");
-        QCOMPARE(forms.dialogs.errors, QStringList{"The file is larger than 64 MiB, too large for a screen."});
+        QCOMPARE(forms.dialogs.errors,
+                 QStringList{OpenFailure(file.fileName(), "The file is larger than 64 MiB, too large for a screen")});
         QCOMPARE(ModelBytes(), before);
         QVERIFY(forms.dialogs.informations.isEmpty());
     }

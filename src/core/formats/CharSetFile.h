@@ -2,6 +2,7 @@
 
 #include "core/charset/CharSet.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -18,6 +19,9 @@ struct LoadedPrg {
 // Splits a program file into its load address and its data, which may be of any length;
 // a file too short to hold the address throws FileFormatError.
 LoadedPrg SplitPrg(std::span<const std::uint8_t> file);
+
+// A set file of `size` bytes longer than a set throws FileFormatError, saying so.
+void CheckSetFileSize(std::size_t size);
 
 // A file shorter than a set replaces only as many bytes as it has; one longer is cut off.
 void OverlayFilePrefix(charset::Bytes& set, std::span<const std::uint8_t> file);

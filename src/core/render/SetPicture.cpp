@@ -33,7 +33,13 @@ pixels::Image RenderSheet(const charset::Bytes& set, TColor ink, TColor paper, i
     return image;
 }
 
-Result<std::vector<std::uint8_t>> ImageToCharacters(const pixels::Image& image, int scale)
+int CharactersIn(const pixels::Image& image, int scale)
+{
+    const int cellSide = charset::RowsPerChar * scale;
+    return (image.Width / cellSide) * (image.Height / cellSide);
+}
+
+Result<std::vector<std::uint8_t>> ImageToCharacters(const pixels::Image& image, int scale, int first)
 {
     const int cellSide = charset::RowsPerChar * scale;
     if (image.Width <= 0 || image.Height <= 0 || image.Width % cellSide != 0 || image.Height % cellSide != 0)
@@ -45,10 +51,10 @@ Result<std::vector<std::uint8_t>> ImageToCharacters(const pixels::Image& image, 
         return Result<std::vector<std::uint8_t>>::Failure("The picture is not made of " + std::to_string(scale) +
                                                           " × " + std::to_string(scale) + " blocks of one colour.");
     const int columns = shrunk->Width / charset::RowsPerChar;
-    const int cells = std::min(columns * (shrunk->Height / charset::RowsPerChar), charset::CharCount);
+    const int end = std::min(columns * (shrunk->Height / charset::RowsPerChar), first + charset::CharCount);
     std::vector<std::uint8_t> rows;
-    rows.reserve(std::size_t(cells) * charset::RowsPerChar);
-    for (int cell = 0; cell < cells; ++cell) {
+    rows.reserve(std::size_t(std::max(end - first, 0)) * charset::RowsPerChar);
+    for (int cell = first; cell < end; ++cell) {
         const int left = (cell % columns) * charset::RowsPerChar;
         const int top = (cell / columns) * charset::RowsPerChar;
         for (int y = top; y < top + charset::RowsPerChar; ++y)
