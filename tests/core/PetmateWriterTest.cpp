@@ -71,6 +71,7 @@ private slots:
     void eachSetIsOneCustomFont();
     void namesWhatIsLeftOut_data();
     void namesWhatIsLeftOut();
+    void namesTheAnimationsAfterTheScreens();
 };
 
 void PetmateWriterTest::readsBackTheSameScreens()
@@ -174,6 +175,17 @@ void PetmateWriterTest::namesWhatIsLeftOut()
     const petmate::Workspace read = petmate::ReadWorkspace(workspace->Bytes);
     QCOMPARE(int(read.Screens.size()), written);
     QCOMPARE(read.Screens[0].Name, std::string("s"));
+}
+
+void PetmateWriterTest::namesTheAnimationsAfterTheScreens()
+{
+    project::Project made = ProjectOf({AMap("level"), {"s", Patterned(2, 2, 0, 0)}});
+    made.Animations.push_back({.Animation = {.Name = "walk", .Frames = {}, .Loop = animation::Looping::Loop}});
+    const Result<petmate::WrittenWorkspace> workspace = petmate::WriteWorkspace(made);
+    QVERIFY(workspace);
+    QCOMPARE(QString::fromStdString(workspace->LeftOut),
+             QString("A Petmate workspace holds only screens of characters in Standard mode, so the map \"level\" and "
+                     "the animation \"walk\" were not written."));
 }
 
 QTEST_APPLESS_MAIN(PetmateWriterTest)

@@ -111,6 +111,8 @@ Result<WrittenWorkspace> WriteWorkspace(const project::Project& project)
         }
         framebufs.push_back(Framebuf(screen, FontId(number)));
     }
+    for (const project::ProjectAnimation& animation : project.Animations)
+        leftOut.push_back("the animation " + Quoted(animation.Animation.Name));
     if (framebufs.empty())
         return Result<WrittenWorkspace>::Failure(std::string(HoldsOnly) + ", and the project has none (" +
                                                  Listed(leftOut) + "); nothing was written.");

@@ -16,7 +16,8 @@ namespace petmate {
 
 // The workspace, how many screens it holds, and the one sentence, with its full stop,
 // that names the project's screens it could not hold ("... so the Multicolour screen
-// \"title\" and the map \"level\" were not written."); empty when it holds them all.
+// \"title\" and the map \"level\" were not written.", animations too); empty when it holds
+// them all.
 struct WrittenWorkspace {
     std::vector<std::uint8_t> Bytes;
     std::size_t Screens = 0;
