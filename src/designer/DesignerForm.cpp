@@ -16,6 +16,7 @@
 #include "platform/CharacterPictures.h"
 #include "platform/Dialogs.h"
 #include "platform/FormStyle.h"
+#include "platform/Settings.h"
 #include "tools/ToolBox.h"
 
 #include <QFileInfo>
@@ -40,6 +41,10 @@ TDesignerForm::TDesignerForm(ProjectDocument& project, ViewState& viewState, QWi
     setAcceptDrops(true);
     connect(ui_.CloseAction, &QAction::triggered, this, &TDesignerForm::close);
     connect(ui_.SaveProjectAction, &QAction::triggered, this, [this] { projectfiles::Save(commands_); });
+    connect(ui_.CloseProjectAction, &QAction::triggered, this, [this] { projectfiles::Close(commands_); });
+    const auto showCloseEnabled = [this] { ui_.CloseProjectAction->setEnabled(project_.HasProject()); };
+    connect(&project_, &ProjectDocument::projectChanged, this, showCloseEnabled);
+    showCloseEnabled();
     connect(ui_.AboutAction, &QAction::triggered, this, [this] {
         CurrentDialogs().Inform(
             this,
@@ -120,7 +125,8 @@ void TDesignerForm::showEvent(QShowEvent* event)
         return;
     if (!shownOnce_) {
         shownOnce_ = true;
-        formstyle::PlaceBeside(this, parentWidget());
+        if (!formstyle::PlaceAsRemembered(this, settings::ReadList(settings::DesignerPlace)))
+            formstyle::PlaceBeside(this, parentWidget());
     }
     ShowTools();
 }
@@ -128,6 +134,7 @@ void TDesignerForm::showEvent(QShowEvent* event)
 void TDesignerForm::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
+    settings::WriteList(settings::DesignerPlace, formstyle::RememberedPlace(this));
     if (chooser_)
         chooser_->hide();
 }

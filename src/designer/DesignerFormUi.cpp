@@ -187,6 +187,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     SaveAsAction = MenuItem(FileMenu, "SaveAsAction", "&Save as...", QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveProjectAction =
         MenuItem(FileMenu, "SaveProjectAction", "Save pro&ject", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    CloseProjectAction = MenuItem(FileMenu, "CloseProjectAction", "Close &project");
     ImportPrgAction = MenuItem(FileMenu, "ImportPrgAction", "&Import prg...");
     FileMenu->addSeparator();
     ExportPrgAction = MenuItem(FileMenu, "ExportPrgAction", "&Export as prg...");

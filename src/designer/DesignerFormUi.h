@@ -65,6 +65,7 @@ struct DesignerFormUi {
     QAction* ImportImageAction = nullptr;
     QAction* SaveAsAction = nullptr;
     QAction* SaveProjectAction = nullptr;
+    QAction* CloseProjectAction = nullptr;
     QAction* ImportPrgAction = nullptr;
     QAction* ExportPrgAction = nullptr;
     QAction* ExportRunnableAction = nullptr;

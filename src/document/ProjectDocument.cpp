@@ -170,11 +170,12 @@ void ProjectDocument::RestoreProject(bool hasProject, const QString& path, bool 
     emit projectChanged();
 }
 
-bool ProjectDocument::ProjectModified() const
+bool ProjectDocument::ProjectModified() const { return ScreensModified() || SetsModified(); }
+
+bool ProjectDocument::SetsModified() const
 {
-    return ScreensModified() || std::any_of(sets_.begin(), sets_.end(), [](const std::unique_ptr<SetDocument>& set) {
-               return set->IsModified();
-           });
+    return std::any_of(sets_.begin(), sets_.end(),
+                       [](const std::unique_ptr<SetDocument>& set) { return set->IsModified(); });
 }
 
 bool ProjectDocument::ScreensModified() const

@@ -120,8 +120,10 @@ public:
     // Whether anything the project file holds is unsaved: the set, a screen, or which
     // screens there are, their names and their order.
     bool ProjectModified() const;
-    // The same without the set: a screen, or the list of screens.
+    // The same without the sets: a screen, or the list of screens.
     bool ScreensModified() const;
+    // Whether any of the sets is unsaved.
+    bool SetsModified() const;
     // Whether which screens there are, their names or their order changed since saved.
     bool ListModified() const { return listModified_; }
     // The project as crash recovery kept it.

@@ -41,6 +41,18 @@ TMainForm::TMainForm(ProjectDocument& project)
     ConnectMulticolour();
     projectUi_.SetUpUi(this, ui_.HelpMenu->menuAction());
     ConnectFiles();
+    recovery_.KeepWindows(
+        {[this] {
+             const bool shown = designer_ && designer_->isVisible();
+             return recovery::WindowWork{shown, std::uint8_t(designer_ ? designer_->Placing().CharColor() : 0)};
+         },
+         [this](const recovery::WindowWork& windows) {
+             // A crash with the designer open brings it back as it was.
+             if (!windows.DesignerShown)
+                 return;
+             Designer().Placing().SetCharColor(windows.CharColor);
+             ShowDesigner();
+         }});
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -91,7 +103,8 @@ void TMainForm::ShowDesigner() { Designer().ShowBeside(); }
 
 bool TMainForm::FormClose()
 {
-    if (project_.Set().IsModified() &&
+    // Every set of the project counts, not only the one on show.
+    if (project_.SetsModified() &&
         !CurrentDialogs().Confirm(this, "Current work is not saved. Do you realy want to quit?"))
         return false;
     if (project_.HasProject())

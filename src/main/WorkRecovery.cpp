@@ -64,6 +64,8 @@ recovery::Snapshot WorkRecovery::CurrentWork() const
     work.ListSaved = !project_.ListModified() && !project_.TileSheet().IsModified();
     work.Kept = project_.KeptChunks();
     work.Tiles = project_.Tiles();
+    if (windows_.Shown)
+        work.Windows = windows_.Shown();
     return work;
 }
 
@@ -168,4 +170,6 @@ void WorkRecovery::Restore(const recovery::Snapshot& work)
             project_.ScreenAt(int(i)).MarkUnsaved();
     project_.RestoreProject(work.HasProject, QString::fromStdString(work.ProjectPath), !work.ListSaved);
     project_.SetCurrentScreen(int(work.Current));
+    if (work.Windows && windows_.Show)
+        windows_.Show(*work.Windows);
 }

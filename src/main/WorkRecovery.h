@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,12 @@ public:
     void Offer();
     // The user chose to leave what is unsaved: nothing is left to recover.
     void End();
+    // What the other windows show, kept with the work and brought back after it.
+    struct Windows {
+        std::function<recovery::WindowWork()> Shown;
+        std::function<void(const recovery::WindowWork&)> Show;
+    };
+    void KeepWindows(Windows windows) { windows_ = std::move(windows); }
 
 private:
     void Keep();
@@ -42,4 +49,5 @@ private:
     // Made at the first write, so that start-up touches no file for it.
     std::optional<RecoveryStore> store_;
     bool failureShown_ = false;
+    Windows windows_;
 };

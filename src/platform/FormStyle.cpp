@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -209,26 +211,66 @@ void CenterOnScreen(QWidget* window)
     }
 }
 
-void PlaceBeside(QWidget* window, const QWidget* anchor)
+Beside PlacedBeside(QRect window, QRect anchor, const QRect& room)
+{
+    const auto within = [](int start, int length, int low, int high) {
+        return std::max(low, std::min(start, high - length + 1));
+    };
+    if (window.width() + anchor.width() <= room.width() &&
+        std::max(window.height(), anchor.height()) <= room.height()) {
+        if (window.width() > room.right() - anchor.right())
+            anchor.moveRight(room.right() - window.width());
+        window.moveTopLeft({anchor.right() + 1, within(anchor.top(), window.height(), room.top(), room.bottom())});
+        return {window, anchor, true};
+    }
+    if (window.height() + anchor.height() <= room.height() &&
+        std::max(window.width(), anchor.width()) <= room.width()) {
+        if (window.height() > room.bottom() - anchor.bottom())
+            anchor.moveBottom(room.bottom() - window.height());
+        window.moveTopLeft({within(anchor.left(), window.width(), room.left(), room.right()), anchor.bottom() + 1});
+        return {window, anchor, true};
+    }
+    return {window, anchor, false};
+}
+
+void PlaceBeside(QWidget* window, QWidget* anchor)
 {
     const QScreen* screen = anchor->screen();
-    if (!screen) {
+    const Beside placed =
+        screen ? PlacedBeside(window->frameGeometry(), anchor->frameGeometry(), screen->availableGeometry()) : Beside{};
+    if (!placed.Fits) {
         CenterOnScreen(window);
         return;
     }
-    const QRect room = screen->availableGeometry();
-    const QRect beside = anchor->frameGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveTop(std::max(room.top(), std::min(beside.top(), room.bottom() - frame.height())));
-    if (frame.width() <= room.right() - beside.right())
-        frame.moveLeft(beside.right() + 1);
-    else if (frame.width() <= beside.left() - room.left())
-        frame.moveRight(beside.left() - 1);
-    else {
-        CenterOnScreen(window);
-        return;
+    anchor->move(placed.Anchor.topLeft());
+    window->move(placed.Window.topLeft());
+}
+
+bool PlaceAsRemembered(QWidget* window, const QStringList& place)
+{
+    if (place.size() != 4)
+        return false;
+    std::array<int, 4> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        bool read = false;
+        numbers[i] = place[qsizetype(i)].toInt(&read);
+        if (!read)
+            return false;
     }
-    window->move(frame.topLeft());
+    const QRect frame(numbers[0], numbers[1], numbers[2], numbers[3]);
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(frame)) {
+            window->move(frame.topLeft());
+            return true;
+        }
+    return false;
+}
+
+QStringList RememberedPlace(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    return {QString::number(frame.x()), QString::number(frame.y()), QString::number(frame.width()),
+            QString::number(frame.height())};
 }
 
 QString AboutText(const QString& title, const QString& summary)

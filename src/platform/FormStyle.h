@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 class Picture;
 class QAction;
@@ -68,8 +70,21 @@ QString AboutText(const QString& title, const QString& summary);
 
 // Puts a window in the middle of the screen it is shown on.
 void CenterOnScreen(QWidget* window);
-// Puts a window to the right of `anchor`, or to its left, where it fits whole on the
-// screen; in the middle of the screen where neither side has the room.
-void PlaceBeside(QWidget* window, const QWidget* anchor);
+// Where a window goes beside `anchor` in `room`, both frames whole: to the right of the
+// anchor where it fits, else with the anchor moved over so that both fit side by side,
+// else below, else with the anchor moved up so that both fit one above the other; where
+// nothing fits, nowhere (the window then goes in the middle).
+struct Beside {
+    QRect Window;
+    QRect Anchor;
+    bool Fits = false;
+};
+Beside PlacedBeside(QRect window, QRect anchor, const QRect& room);
+// Moves a window, and its anchor when that makes room, as PlacedBeside says.
+void PlaceBeside(QWidget* window, QWidget* anchor);
+// Puts a window where `place` says ("x,y,width,height" of its frame, as RememberPlace
+// keeps it) when that lies whole on one of the screens; false when it does not.
+bool PlaceAsRemembered(QWidget* window, const QStringList& place);
+QStringList RememberedPlace(const QWidget* window);
 
 }  // namespace formstyle

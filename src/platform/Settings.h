@@ -16,6 +16,8 @@ inline const QString RecentProjects = QStringLiteral("files/recentProjects");
 inline const QString Palette = QStringLiteral("view/palette");
 // The Import picture dialog's settings as last accepted.
 inline const QString PictureImport = QStringLiteral("pictures/import");
+// Where the designer's frame was when it was last hidden: x, y, width and height.
+inline const QString DesignerPlace = QStringLiteral("windows/designer");
 // The Export map dialog's output and tile layout as last accepted.
 inline const QString MapExport = QStringLiteral("maps/export");
 

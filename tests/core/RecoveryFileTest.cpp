@@ -95,6 +95,7 @@ private slots:
         recovery::Snapshot snapshot = SomeWork();
         snapshot.SetSaved = setSaved;
         snapshot.DocPath = path;
+        snapshot.Windows = recovery::WindowWork{.DesignerShown = setSaved, .CharColor = 0x71};
         if (twoSets) {
             project::OtherSet levels{.Set = {}, .Name = "Levels", .ExportAddress = "2800"};
             levels.Set.fill(0x3C);
@@ -125,6 +126,14 @@ private slots:
         QTest::newRow("unknown flag") << std::function<void(Bytes&)>([](Bytes& file) { file[20] |= 16; });
         QTest::newRow("name longer than the file") << std::function<void(Bytes&)>([](Bytes& file) { file[24] = 0xFF; });
         QTest::newRow("a screen saved twice over") << std::function<void(Bytes&)>([](Bytes& file) { file.back() = 2; });
+        QTest::newRow("the designer shown twice over") << std::function<void(Bytes&)>([](Bytes& file) {
+            file.push_back(2);
+            file.push_back(0);
+        });
+        QTest::newRow("a placed colour past the palette") << std::function<void(Bytes&)>([](Bytes& file) {
+            file.push_back(1);
+            file.push_back(128);
+        });
         QTest::newRow("current screen past the last") << std::function<void(Bytes&)>([](Bytes& file) {
             const recovery::Snapshot work = SomeWork();
             const std::size_t texts =

@@ -40,6 +40,43 @@ class FormStyleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The designer's frame beside the main window's on a screen of 1280 x 1000: to the
+    // right where it fits, the main window moved over where both fit side by side, else
+    // below, else nowhere.
+    void aWindowIsPlacedBesideItsAnchor_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("anchor");
+        QTest::addColumn<QRect>("placed");
+        QTest::addColumn<QRect>("anchorAfter");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("room on the right") << QRect(0, 0, 600, 500) << QRect(10, 20, 430, 320)
+                                           << QRect(440, 20, 600, 500) << QRect(10, 20, 430, 320) << true;
+        QTest::newRow("centred, both fit side by side")
+            << QRect(0, 0, 680, 540) << QRect(425, 340, 430, 320) << QRect(600, 340, 680, 540)
+            << QRect(170, 340, 430, 320) << true;
+        QTest::newRow("kept on the screen at the bottom")
+            << QRect(0, 0, 600, 500) << QRect(10, 900, 430, 100) << QRect(440, 500, 600, 500)
+            << QRect(10, 900, 430, 100) << true;
+        QTest::newRow("too wide for both, below") << QRect(0, 0, 1000, 500) << QRect(100, 300, 430, 320)
+                                                  << QRect(100, 500, 1000, 500) << QRect(100, 180, 430, 320) << true;
+        QTest::newRow("no room") << QRect(0, 0, 1000, 800) << QRect(0, 0, 430, 320) << QRect(0, 0, 1000, 800)
+                                 << QRect(0, 0, 430, 320) << false;
+    }
+
+    void aWindowIsPlacedBesideItsAnchor()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, anchor);
+        QFETCH(QRect, placed);
+        QFETCH(QRect, anchorAfter);
+        QFETCH(bool, fits);
+        const formstyle::Beside beside = formstyle::PlacedBeside(window, anchor, QRect(0, 0, 1280, 1000));
+        QCOMPARE(beside.Fits, fits);
+        QCOMPARE(beside.Window, placed);
+        QCOMPARE(beside.Anchor, anchorAfter);
+    }
+
     void labelTakesItsTextsSize_data()
     {
         QTest::addColumn<QString>("text");

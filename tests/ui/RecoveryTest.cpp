@@ -118,6 +118,45 @@ private slots:
         QCOMPARE(MainForm()->windowTitle(), QString("Mosaikon V2.0 - game.mosaikon *"));
     }
 
+    // A crash with the designer open brings it back on the screen that was current, placing
+    // in the colour it placed in; a file of before the windows were kept opens no window.
+    void theDesignerComesBackAsItWas_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the designer open in colour 0x35") << true;
+        QTest::newRow("a file of before") << false;
+    }
+
+    void theDesignerComesBackAsItWas()
+    {
+        QFETCH(bool, kept);
+        FormsFixture forms;
+        const QString folder = RecoveryStore::DefaultFolder();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        recovery::Snapshot work;
+        work.Screens = {{"Title", screen::BlankScreen(40, 25, 1, 2, 3), false},
+                        {"Level", screen::BlankScreen(4, 4, 4, 5, 6), false}};
+        work.Current = 1;
+        work.HasProject = true;
+        if (kept)
+            work.Windows = recovery::WindowWork{.DesignerShown = true, .CharColor = 0x35};
+        const std::vector<std::uint8_t> file = recovery::BuildRecoveryFile(work);
+        QVERIFY(WriteWholeFile(folder + "/4242-1.recovery",
+                               QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()))));
+        forms.dialogs.confirmAnswers.push_back(true);
+
+        MainForm()->OfferRecovery();
+
+        QCOMPARE(TheProject().CurrentScreen(), 1);
+        const auto* designer = MainForm()->findChild<TDesignerForm*>();
+        QCOMPARE(designer != nullptr && designer->isVisible(), kept);
+        if (kept) {
+            QCOMPARE(designer->windowTitle(), QString("Screen designer - Untitled: Level *"));
+            QCOMPARE(ThePlacing().CharColor(), 0x35);
+        }
+    }
+
     void aMapComesBackAsAMapOfItsTiles()
     {
         FormsFixture forms;

@@ -136,6 +136,14 @@ private slots:
         QVERIFY(TheProject().ProjectModified());
         DesignerItem("UndoAction")->trigger();
         QVERIFY(!TheProject().ProjectModified());
+        // A set not on show that is unsaved is asked about on quitting.
+        TheProject().SetCurrentScreen(1);
+        DrawInMainWindow();
+        TheProject().SetCurrentScreen(0);
+        forms.dialogs.confirmAnswers = {false};
+        MainItem("ExitAction")->trigger();
+        QCOMPARE(forms.dialogs.confirmations, QStringList("Current work is not saved. Do you realy want to quit?"));
+        QVERIFY(MainForm()->isVisible());
     }
 
     // A killed editor's recovery file brings back each set, which screen shows in which,

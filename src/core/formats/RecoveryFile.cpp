@@ -3,6 +3,7 @@
 #include "core/base/FileFormatError.h"
 #include "core/formats/ProjectFile.h"
 #include "core/formats/ScreenFile.h"
+#include "core/machine/Palette.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace {
 // Version 1 files, written before screens had display settings, end after the screen file;
 // version 2 files hold the display settings after it. Both hold one screen of 40 x 25.
 // Version 3 files hold every screen, inside a project file, and after it each set's but the
-// first's path and whether it was saved.
+// first's path and whether it was saved, and then what the windows showed.
 constexpr std::string_view FirstSignature = "MOSAIKON RECOVERY 1\n";
 constexpr std::string_view SecondSignature = "MOSAIKON RECOVERY 2\n";
 constexpr std::string_view Signature = "MOSAIKON RECOVERY 3\n";
@@ -23,6 +24,7 @@ constexpr std::uint8_t SetSavedFlag = 1;
 constexpr std::uint8_t ScreenSavedFlag = 2;
 constexpr std::uint8_t HasProjectFlag = 4;
 constexpr std::uint8_t ListSavedFlag = 8;
+constexpr std::size_t WindowBytes = 2;
 
 void AppendNumber(std::vector<std::uint8_t>& file, std::size_t number)
 {
@@ -71,6 +73,7 @@ public:
     }
 
     bool Complete() const { return !broken_ && rest_.empty(); }
+    std::size_t Left() const { return rest_.size(); }
 
 private:
     std::span<const std::uint8_t> rest_;
@@ -134,6 +137,13 @@ std::optional<Snapshot> ParseScreens(Reader& reader)
             return std::nullopt;
         snapshot.OtherSets.push_back({std::move(set), std::move(path), setSaved[0] == 1});
     }
+    // The windows' two bytes end the file; a file of before them ends without.
+    if (reader.Left() == WindowBytes) {
+        const std::span<const std::uint8_t> windows = reader.Take(WindowBytes);
+        if (windows[0] > 1 || windows[1] >= palette::PaletteSize)
+            return std::nullopt;
+        snapshot.Windows = WindowWork{windows[0] == 1, windows[1]};
+    }
     if (!reader.Complete() || snapshot.Current >= read.Screens.size())
         return std::nullopt;
     snapshot.SetSaved = (flags[0] & SetSavedFlag) != 0;
@@ -183,6 +193,10 @@ std::vector<std::uint8_t> BuildRecoveryFile(const Snapshot& snapshot)
     for (const SetWork& set : snapshot.OtherSets) {
         AppendText(file, set.Path);
         file.push_back(set.Saved ? 1 : 0);
+    }
+    if (snapshot.Windows) {
+        file.push_back(snapshot.Windows->DesignerShown ? 1 : 0);
+        file.push_back(snapshot.Windows->CharColor);
     }
     return file;
 }

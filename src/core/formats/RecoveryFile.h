@@ -36,6 +36,14 @@ struct SetWork {
     bool operator==(const SetWork&) const = default;
 };
 
+// What the windows showed: whether the designer was open, and the colour it placed.
+struct WindowWork {
+    bool DesignerShown = false;
+    std::uint8_t CharColor = 0;
+
+    bool operator==(const WindowWork&) const = default;
+};
+
 struct Snapshot {
     charset::Bytes CharSet{};
     std::string DocName;
@@ -52,6 +60,8 @@ struct Snapshot {
     std::vector<project::Chunk> Kept;
     tiles::TileSet Tiles = {};
     std::vector<SetWork> OtherSets = {};
+    // Files of before the windows were kept hold none.
+    std::optional<WindowWork> Windows = std::nullopt;
 
     bool operator==(const Snapshot&) const = default;
 };
