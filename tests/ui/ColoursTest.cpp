@@ -272,6 +272,13 @@ private slots:
             ChooseIn(MainForm(), palette::PaletteKind::Listed);
             QCOMPARE(settings::Read(settings::Palette), "listed");
         }
+        // A setting that names no palette, as a newer version might write, is the listed table.
+        settings::Write(settings::Palette, "secam");
+        {
+            FormsFixture forms;
+            QCOMPARE(TheView().Palette(), palette::PaletteKind::Listed);
+            QVERIFY(ActionOf(MainForm(), "ListedColoursAction")->isChecked());
+        }
     }
 };
 
