@@ -19,6 +19,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace projectfiles {
 
@@ -81,6 +82,20 @@ bool WriteProject(const CommandContext& context, const QString& path)
     return true;
 }
 
+// Nothing when the file could not be read, which a box has said.
+std::optional<projectimport::ImportedProject> Read(const CommandContext& context, Format kind, const QString& path)
+{
+    projectimport::ImportedProject read;
+    if (!RunFileCommand(context.Window, FileStep::Read, path, [&] {
+            const std::vector<std::uint8_t> file = ReadFilePrefix(path, formats::LargestFile + 1);
+            if (file.size() > formats::LargestFile)
+                throw FileFormatError("The file is larger than 64 MiB, too large for a project");
+            read = ReadProjectOf(kind, path, file, projectfiling::ProjectOf(context.Documents));
+        }))
+        return std::nullopt;
+    return read;
+}
+
 }  // namespace
 
 bool MayReplace(const CommandContext& context)
@@ -117,14 +132,10 @@ bool OpenFile(const CommandContext& context, const QString& path)
 {
     const Format kind = KindOf(path);
     const bool foreign = kind != Format::Project;
-    projectimport::ImportedProject read;
-    if (!RunFileCommand(context.Window, FileStep::Read, path, [&] {
-            const std::vector<std::uint8_t> file = ReadFilePrefix(path, formats::LargestFile + 1);
-            if (file.size() > formats::LargestFile)
-                throw FileFormatError("The file is larger than 64 MiB, too large for a project");
-            read = ReadProjectOf(kind, path, file, projectfiling::ProjectOf(context.Documents));
-        }))
+    const std::optional<projectimport::ImportedProject> opened = Read(context, kind, path);
+    if (!opened)
         return false;
+    const projectimport::ImportedProject& read = *opened;
     projectfiling::LoadProject(context.Documents, read.Project, foreign ? QString() : path);
     // Another editor's file is no project file: Save project asks where the project goes.
     if (foreign)
@@ -138,6 +149,16 @@ bool OpenFile(const CommandContext& context, const QString& path)
         CurrentDialogs().Inform(context.Window, notice);
     }
     return true;
+}
+
+// The project is the file's without its path, so that Save project asks where it goes
+// and the file itself is never written over; until it is edited, nothing is unsaved.
+bool OpenCopy(const CommandContext& context, const QString& path)
+{
+    const std::optional<projectimport::ImportedProject> read = Read(context, Format::Project, path);
+    if (read)
+        projectfiling::LoadProject(context.Documents, read->Project, QString());
+    return read.has_value();
 }
 
 bool Save(const CommandContext& context)

@@ -14,6 +14,8 @@ void Open(const CommandContext& context);
 // Reads a project or another editor's file over the set and the screens; false when it
 // could not be read, which a box has said.
 bool OpenFile(const CommandContext& context, const QString& path);
+// Opens a copy of the project at `path`: Save project asks where it goes; false as OpenFile.
+bool OpenCopy(const CommandContext& context, const QString& path);
 // True once the project is written, false when cancelled or refused.
 bool Save(const CommandContext& context);
 bool SaveAs(const CommandContext& context);

@@ -1,5 +1,5 @@
 // The File menu's commands on the set and the Project menu's, each with its Open
-// recent, wired to the commands' room.
+// recent, and Open example, wired to the commands' room.
 #include "main/MainForm.h"
 
 #include "commands/MachineCommands.h"
@@ -8,7 +8,9 @@
 #include "commands/SetExports.h"
 #include "commands/SetFiles.h"
 #include "core/charset/StarterFont.h"
+#include "designer/DesignerForm.h"
 #include "document/ProjectDocument.h"
+#include "platform/ExampleMenu.h"
 #include "platform/RecentMenu.h"
 #include "platform/Settings.h"
 
@@ -44,6 +46,11 @@ void TMainForm::ConnectFiles()
     // Declining to replace unsaved work keeps the file on the list.
     new RecentMenu(ui_.FileMenu, ui_.OpenRecentMenu, settings::RecentSets, [this](const QString& path) {
         return !setfiles::MayReplace(setCommands_) || setfiles::OpenFile(setCommands_, path);
+    });
+    // An example is a project, whose screens the designer shows.
+    new ExampleMenu(ui_.FileMenu, ui_.OpenExampleMenu, [this](const QString& path) {
+        if (projectfiles::MayReplace(commands_) && projectfiles::OpenCopy(commands_, path))
+            Designer().ShowBeside();
     });
     new RecentMenu(projectUi_.ProjectMenu, projectUi_.OpenRecentProjectMenu, settings::RecentProjects,
                    [this](const QString& path) {

@@ -73,6 +73,10 @@ void MainFormUi::SetUpUi(QMainWindow* window)
     OpenRecentMenu = Submenu(FileMenu, "OpenRecentMenu", "Open &recent");
     OpenRecentMenu->setToolTipsVisible(true);
     FileMenu->addMenu(OpenRecentMenu);
+    // Filled each time the File menu opens, from the examples installed with the program.
+    OpenExampleMenu = Submenu(FileMenu, "OpenExampleMenu", "Open exa&mple");
+    OpenExampleMenu->setToolTipsVisible(true);
+    FileMenu->addMenu(OpenExampleMenu);
     ImportPrgAction = MenuItem(FileMenu, "ImportPrgAction", "&Import prg...");
     SaveAction = MenuItem(FileMenu, "SaveAction", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     SaveAsAction = MenuItem(FileMenu, "SaveAsAction", "Save &as...");

@@ -43,6 +43,7 @@ struct MainFormUi {
     QAction* NewWithStarterFontAction = nullptr;
     QAction* OpenAction = nullptr;
     QMenu* OpenRecentMenu = nullptr;
+    QMenu* OpenExampleMenu = nullptr;
     QAction* ImportPrgAction = nullptr;
     QAction* SaveAction = nullptr;
     QAction* SaveAsAction = nullptr;

@@ -28,10 +28,16 @@ cmake --install "$work/build" --prefix "$prefix" >/dev/null
 
 for file in bin/mosaikon share/applications/mosaikon.desktop share/doc/mosaikon/LICENSE \
             share/mime/packages/mosaikon.xml share/metainfo/io.github.mosaikon.mosaikon.metainfo.xml \
-            share/icons/hicolor/32x32/apps/mosaikon.png share/icons/hicolor/scalable/apps/mosaikon.svg; do
+            share/icons/hicolor/32x32/apps/mosaikon.png share/icons/hicolor/scalable/apps/mosaikon.svg \
+            share/mosaikon/examples/framed-title.mosaikon share/mosaikon/examples/multicolour-logo.mosaikon \
+            share/mosaikon/examples/picture-within-a-budget.mosaikon share/mosaikon/examples/tile-level.mosaikon; do
     [ -s "$prefix/$file" ] || { echo "FAIL: $file was not installed"; exit 1; }
 done
 [ -x "$prefix/bin/mosaikon" ] || { echo "FAIL: the program is not executable"; exit 1; }
+# Each example is a project the installed converter reads.
+for example in "$prefix"/share/mosaikon/examples/*.mosaikon; do
+    "$prefix/bin/mosaikon-convert" "$example" --list >/dev/null || { echo "FAIL: $example does not open"; exit 1; }
+done
 desktop-file-validate "$prefix/share/applications/mosaikon.desktop"
 grep -qx 'Exec=mosaikon %F' "$prefix/share/applications/mosaikon.desktop"
 grep -qx 'MimeType=application/x-mosaikon-charset;application/x-mosaikon-screen;application/x-mosaikon-project;' \

@@ -59,7 +59,11 @@ expected_editor='/usr/bin/mosaikon
 /usr/share/icons/hicolor/scalable/apps/mosaikon.svg
 /usr/share/man/man1/mosaikon.1.gz
 /usr/share/metainfo/io.github.mosaikon.mosaikon.metainfo.xml
-/usr/share/mime/packages/mosaikon.xml'
+/usr/share/mime/packages/mosaikon.xml
+/usr/share/mosaikon/examples/framed-title.mosaikon
+/usr/share/mosaikon/examples/multicolour-logo.mosaikon
+/usr/share/mosaikon/examples/picture-within-a-budget.mosaikon
+/usr/share/mosaikon/examples/tile-level.mosaikon'
 expected_converter='/usr/bin/mosaikon-convert
 /usr/share/doc/mosaikon-convert/changelog.gz
 /usr/share/doc/mosaikon-convert/copyright
