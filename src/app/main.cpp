@@ -13,7 +13,11 @@ QStringList ParseCommandLine(const QCoreApplication& app)
     parser.setApplicationDescription("Draw hi-res character sets and text screens for the Commodore 16 and Plus/4.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("FILE", "A character set to open, or a .scr screen to open in the designer.",
+    parser.addPositionalArgument("FILE",
+                                 "A file to open: a character set (.chr, or a .prg program file; any file of "
+                                 "another kind is read as a set), a screen (.scr), a project (.mosaikon), a "
+                                 "Petmate workspace (.petmate), a CharPad map (.ctm) or a VChar64 project "
+                                 "(.vchar64proj); screens, projects and maps open in the designer.",
                                  "[FILE...]");
     parser.process(app);
     return parser.positionalArguments();

@@ -32,6 +32,8 @@ public:
 
     // What the tools place, which lives as long as the designer.
     PlacingState& Placing() { return placing_; }
+    // Its Help menu, which the main window gives the items of the help windows it owns.
+    QMenu* HelpMenu() const { return ui_.HelpMenu; }
 
     // Shows the designer beside the main window the first time, and brings it to the
     // front; both windows take input while it is open.

@@ -3,6 +3,7 @@
 #include "commands/ArrivingFiles.h"
 #include "commands/PaletteMenu.h"
 #include "designer/DesignerForm.h"
+#include "dialogs/HelpWindows.h"
 #include "dialogs/OptionsForm.h"
 #include "dialogs/TiledForm.h"
 #include "document/ProjectDocument.h"
@@ -36,6 +37,11 @@ TMainForm::TMainForm(ProjectDocument& project)
     connect(ui_.OptionsAction, &QAction::triggered, this, &TMainForm::ShowOptions);
     connect(ui_.PreviewButton, &QPushButton::clicked, this, &TMainForm::ShowPreview);
     connect(ui_.DesignerButton, &QPushButton::clicked, this, &TMainForm::ShowDesigner);
+    // The list of keys builds the designer, whose keys it lists too.
+    help_ = new HelpWindows(this, [this] {
+        return ShortcutsForm::Windows{{"Main window", this}, {"Screen designer", &Designer()}};
+    });
+    help_->AddTo(this, ui_.HelpMenu);
     ConnectDrawing();
     ConnectEditing();
     ConnectMulticolour();
@@ -68,8 +74,10 @@ void TMainForm::showEvent(QShowEvent* event)
 
 TDesignerForm& TMainForm::Designer()
 {
-    if (!designer_)
+    if (!designer_) {
         designer_ = new TDesignerForm(project_, viewState_, this);
+        help_->AddTo(designer_, designer_->HelpMenu());
+    }
     return *designer_;
 }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class HelpWindows;
 class ProjectDocument;
 class TDesignerForm;
 class TOptionsForm;
@@ -99,6 +100,7 @@ private:
     TOptionsForm* options_ = nullptr;
     TTiledForm* preview_ = nullptr;
     TDesignerForm* designer_ = nullptr;
+    HelpWindows* help_ = nullptr;
     ZoomedCharacter* zoomed_ = nullptr;
     TColor lastAcceptedColor_ = clBlack;
     bool shownOnce_ = false;

@@ -16,8 +16,11 @@ void MainViewUi::SetUpUi(QMainWindow* window, QAction* before)
     Multicolour2ColorAction = MenuItem(ViewMenu, "Multicolour2ColorAction", "Multicolour &2 colour...");
     const std::array<const char*, 4> penNames{"Pen00Action", "Pen01Action", "Pen10Action", "Pen11Action"};
     const std::array<Qt::Key, 4> penKeys{Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4};
+    // No menu shows them; the list of keyboard shortcuts names them so.
+    const std::array<const char*, 4> penCaptions{"Multicolour pen 00", "Multicolour pen 01", "Multicolour pen 10",
+                                                 "Multicolour pen 11"};
     for (std::size_t pen = 0; pen < PenActions.size(); ++pen) {
-        PenActions[pen] = Named(new QAction(window), penNames[pen]);
+        PenActions[pen] = Named(new QAction(penCaptions[pen], window), penNames[pen]);
         PenActions[pen]->setShortcut(QKeySequence(Qt::CTRL | penKeys[pen]));
         window->addAction(PenActions[pen]);
     }

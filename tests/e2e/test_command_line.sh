@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Files named on the command line: a set opens in the main window and a screen in the
 # designer, which is shown; a file that cannot be opened shows its error box and the
-# editor starts empty. --version answers without a display.
+# editor starts empty. --version and --help answer without a display.
 source "$(dirname "$0")/lib.sh"
 
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --version)
 [ "$version" = "mosaikon 2.0" ] || fail "--version printed '$version'"
+# --help names every kind of file the editor opens.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --help)
+for extension in .chr .prg .scr .mosaikon .petmate .ctm .vchar64proj; do
+    grep -qF -- "$extension" <<<"$help" || fail "--help does not name $extension files: $help"
+done
 
 start_x
 for i in $(seq 0 255); do printf "\\x$(printf %x $((i % 200 + 1)))%.0s" 1 2 3 4 5 6 7 8; done >"$E2E_TMP/font.chr"

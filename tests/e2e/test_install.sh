@@ -30,7 +30,8 @@ for file in bin/mosaikon share/applications/mosaikon.desktop share/doc/mosaikon/
             share/mime/packages/mosaikon.xml share/metainfo/io.github.mosaikon.mosaikon.metainfo.xml \
             share/icons/hicolor/32x32/apps/mosaikon.png share/icons/hicolor/scalable/apps/mosaikon.svg \
             share/mosaikon/examples/framed-title.mosaikon share/mosaikon/examples/multicolour-logo.mosaikon \
-            share/mosaikon/examples/picture-within-a-budget.mosaikon share/mosaikon/examples/tile-level.mosaikon; do
+            share/mosaikon/examples/picture-within-a-budget.mosaikon share/mosaikon/examples/tile-level.mosaikon \
+            share/mosaikon/manual.html; do
     [ -s "$prefix/$file" ] || { echo "FAIL: $file was not installed"; exit 1; }
 done
 [ -x "$prefix/bin/mosaikon" ] || { echo "FAIL: the program is not executable"; exit 1; }

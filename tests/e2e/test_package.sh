@@ -63,7 +63,8 @@ expected_editor='/usr/bin/mosaikon
 /usr/share/mosaikon/examples/framed-title.mosaikon
 /usr/share/mosaikon/examples/multicolour-logo.mosaikon
 /usr/share/mosaikon/examples/picture-within-a-budget.mosaikon
-/usr/share/mosaikon/examples/tile-level.mosaikon'
+/usr/share/mosaikon/examples/tile-level.mosaikon
+/usr/share/mosaikon/manual.html'
 expected_converter='/usr/bin/mosaikon-convert
 /usr/share/doc/mosaikon-convert/changelog.gz
 /usr/share/doc/mosaikon-convert/copyright
