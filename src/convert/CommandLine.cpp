@@ -147,6 +147,8 @@ private:
                 NameOf(*from));
         if (!request.Screen.empty() || !request.Map.empty() || request.Tiles)
             return Outcome::Failure("--list names every screen and map; --screen, --map and --tiles are for an output");
+        if (!request.Animation.empty())
+            return Outcome::Failure("--list names every animation; --animation is for an output");
         if (!request.AddedScreens.empty())
             return Outcome::Failure("--add-screen is for a project written with -o NAME.mosaikon");
         request.From = *from;
@@ -188,6 +190,25 @@ private:
         return std::nullopt;
     }
 
+    // What --animation asks of the input and the output.
+    static Problem AnimationProblem(const Request& request, Format from, Format to)
+    {
+        if (request.Animation.empty())
+            return std::nullopt;
+        if (from != Format::Project)
+            return "--animation is for an animation of a .mosaikon input, not of " + NameOf(from);
+        if (!request.Screen.empty() || !request.Map.empty())
+            return std::string("--animation and --") + (request.Screen.empty() ? "map" : "screen") +
+                " both pick what the output is made of; give one";
+        if (to != Format::Runnable && to != Format::Png)
+            return "--animation is for its runnable program (--to runnable) or its frames' pictures (-o FILE.png), "
+                   "not " +
+                NameOf(to);
+        if (to == Format::Png && request.Output == StandardStream)
+            return std::string("an animation's pictures are one a frame: name them with -o FILE.png");
+        return std::nullopt;
+    }
+
     Outcome FinishFormats()
     {
         Request& request = reading_.Asked;
@@ -216,6 +237,8 @@ private:
         if (Problem problem = ScreenProblem(request, *from, *to))
             return Outcome::Failure(std::move(*problem));
         if (Problem problem = MapProblem(request, *from, *to))
+            return Outcome::Failure(std::move(*problem));
+        if (Problem problem = AnimationProblem(request, *from, *to))
             return Outcome::Failure(std::move(*problem));
         if (WritesMap(request) && *to != Format::Asm && request.Output == StandardStream)
             return Outcome::Failure(

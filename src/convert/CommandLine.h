@@ -85,6 +85,9 @@ struct Request {
     // The map a map's output is made of, by its name or its number from 1 as --screen
     // counts; empty for the first map.
     std::string Map;
+    // The animation of a project input an animation's output is made of, by its name or
+    // its number from 1 as --list counts; empty when none is asked for.
+    std::string Animation;
     // How a map's tiles lie in its output; given only with a map's output.
     std::optional<mapexport::TileLayout> Tiles;
     // The .scr files a project output gets as screens after those of its input.

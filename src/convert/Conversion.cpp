@@ -3,6 +3,7 @@
 #include "convert/FileInput.h"
 #include "convert/ProjectInput.h"
 #include "core/base/FileFormatError.h"
+#include "core/exports/AnimationPrg.h"
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/BasicProgram.h"
 #include "core/exports/CharSetExport.h"
@@ -320,6 +321,49 @@ Result<screen::ScreenData> CellsOf(const project::Project& project, std::size_t 
     return tiles::ScreenFromMap(project.Tiles, *screen.Map, screen.Data.BackColor, screen.Data.Display);
 }
 
+// The chosen animation's runnable program, with the project's character cycles, or a
+// picture of each frame in the set as the cycles stand when it first shows.
+Outcome WriteAnimation(const Request& request, const project::Project& read,
+                       const std::optional<charset::Bytes>& namedSet, Converted converted)
+{
+    const Result<std::size_t> chosen = ChosenAnimation(read, request.Animation, request.Input);
+    if (!chosen)
+        return Outcome::Failure(Refusal(chosen.error(), true));
+    const project::ProjectAnimation& played = read.Animations[*chosen];
+    const charset::Bytes& set = namedSet ? *namedSet
+        : played.SetNumber == 0          ? read.Set
+                                         : read.OtherSets[played.SetNumber - 1].Set;
+    if (request.To == Format::Runnable) {
+        Result<runnable::AnimationProgram> program = runnable::BuildAnimationPrg(set, played.Animation, read.Cycles);
+        if (!program)
+            return Outcome::Failure(request.Input + ": " + program.error());
+        converted.Notes.push_back(request.Output + ": " + runnable::SizeReport(*program));
+        converted.Outputs = {{request.Output, std::move(program->File)}};
+        return converted;
+    }
+    const palette::PaletteTable& colors = palette::TableOf(request.Palette);
+    const std::size_t dot = request.Output.rfind('.');
+    const std::string stem = request.Output.substr(0, dot == std::string::npos ? request.Output.size() : dot);
+    const std::vector<animation::Frame>& frames = played.Animation.Frames;
+    std::vector<long> firstShown(frames.size(), -1);
+    long tick = 0;
+    for (const int index : animation::PlayOrder(played.Animation)) {
+        if (firstShown[std::size_t(index)] < 0)
+            firstShown[std::size_t(index)] = tick;
+        tick += frames[std::size_t(index)].Time;
+    }
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        const screen::ScreenData& frame = frames[index].Screen;
+        const charset::Bytes cycled = animation::CycledSet(set, read.Cycles, firstShown[index]);
+        converted.Outputs.push_back(
+            {stem + "-" + std::to_string(index + 1) + ".png",
+             png::EncodePng(request.WithBorder ? screenpicture::RenderScreenWithBorder(frame, cycled, request.Scale,
+                                                                                       render::FlashPhase::On, colors)
+                                               : screenpicture::RenderScreen(frame, cycled, request.Scale, colors))});
+    }
+    return converted;
+}
+
 Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> input,
                        const std::optional<charset::Bytes>& namedSet,
                        std::span<const std::vector<std::uint8_t>> addedScreens, Converted converted)
@@ -331,6 +375,8 @@ Outcome ConvertProject(const Request& request, std::span<const std::uint8_t> inp
         converted.Outputs = {{std::string(StandardStream), Bytes(ScreenList(*read))}};
         return converted;
     }
+    if (!request.Animation.empty())
+        return WriteAnimation(request, *read, namedSet, std::move(converted));
     if (WritesEveryScreen(request))
         return WriteProjectOutput(request, *read, addedScreens, std::move(converted));
     if (request.To == Format::Chr) {

@@ -215,6 +215,14 @@ Problem ReadMapChoice(Reading& reading, std::string_view, const std::string& val
     return std::nullopt;
 }
 
+Problem ReadAnimationChoice(Reading& reading, std::string_view, const std::string& value)
+{
+    if (value.empty())
+        return std::string("--animation needs an animation's name or its number from 1");
+    reading.Asked.Animation = value;
+    return std::nullopt;
+}
+
 constexpr std::array<std::pair<std::string_view, mapexport::TileLayout>, 2> TileLayoutNames = {{
     {"major", mapexport::TileLayout::TileAfterTile},
     {"split", mapexport::TileLayout::SplitByCell},
@@ -236,7 +244,7 @@ Problem ReadAddedScreen(Reading& reading, std::string_view, const std::string& v
     return std::nullopt;
 }
 
-constexpr std::array<Option, 32> Table = {{
+constexpr std::array<Option, 33> Table = {{
     {"-o", "FILE", ReadFileName<&Request::Output>, "the output file (required)", ""},
     {"--from", "FORMAT", ReadFormatName<&Reading::FromFormat>,
      "read INPUT as chr, prg, scr, seq, png, mosaikon, petmate, ctm\n"
@@ -349,7 +357,8 @@ constexpr std::array<Option, 32> Table = {{
      "WIDTHxHEIGHT and mode, a tab between; a map's line adds a fifth\n"
      "field, map of WIDTHxHEIGHT tiles, and its WIDTHxHEIGHT counts cells;\n"
      "in a project of several sets each line ends with set NAME, the set\n"
-     "the screen is shown in",
+     "the screen is shown in; each animation follows on a line of its own,\n"
+     "animation NUMBER, NAME, WIDTHxHEIGHT and FRAMES frames",
      "The LISTING section gives its lines, which stay one line a screen whatever the screen's name."},
     {"--screen", "NAME|NUMBER", ReadScreenChoice,
      "the screen of a .mosaikon or .petmate INPUT the output is made of:\n"
@@ -374,6 +383,17 @@ constexpr std::array<Option, 32> Table = {{
      "cursor key moves them a cell that way; it holds the tiles and the map from $2000, and a map that needs more "
      "memory than the machine has there ends with exit status 1 and the bytes it needs.\n"
      "A screen that is no map, or an input without maps, ends with exit status 2, as a wrong command line does."},
+    {"--animation", "NAME|NUMBER", ReadAnimationChoice,
+     "the animation of a .mosaikon INPUT the output is made of: its\n"
+     "number as --list counts, or its name; --to runnable writes the\n"
+     "program that plays it with the project's character cycles, -o\n"
+     "FILE.png a picture of each frame, FILE-1.png, FILE-2.png and on",
+     "The runnable program plays the frames in their own display modes and colours, each for its time in TV "
+     "frames, counted by the machine's raster interrupt, and looping as the animation says, until a key gives the "
+     "machine back at READY.; the note after it says the size of each part, the total, and whether it fits a C16 "
+     "(16 KB) and a Plus/4 (64 KB). An animation that fits neither ends with exit status 1 and the sizes.\n"
+     "Each frame's picture shows it in the set with the character cycles as they stand when the frame first shows.\n"
+     "A name or number the input has no animation for ends with exit status 2, as a wrong command line does."},
     {"--tiles", "LAYOUT", ReadTileLayout,
      "how a map's tiles lie in its export: major (each tile's cells\n"
      "together) or split (one array per tile cell) (default major)",

@@ -116,6 +116,19 @@ std::string ScreenList(const project::Project& project)
             list.append("\tset ").append(Escaped(project::SetNameOf(project, screen.SetNumber)));
         list.append(1, '\n');
     }
+    for (std::size_t i = 0; i < project.Animations.size(); ++i) {
+        const animation::Animation& played = project.Animations[i].Animation;
+        const screen::ScreenData& first = played.Frames.front().Screen;
+        list.append("animation ")
+            .append(std::to_string(i + 1))
+            .append(1, '\t')
+            .append(Escaped(played.Name))
+            .append(1, '\t')
+            .append(SizeText(first.Width, first.Height))
+            .append(1, '\t')
+            .append(std::to_string(played.Frames.size()))
+            .append(played.Frames.size() == 1 ? " frame\n" : " frames\n");
+    }
     return list;
 }
 
@@ -152,6 +165,27 @@ Result<std::size_t> ChosenMap(const project::Project& project, const std::string
         return Result<std::size_t>::Failure("--map " + choice + ": " + ScreenLabel(project, *chosen) + " of " + input +
                                             " is no map");
     return chosen;
+}
+
+Result<std::size_t> ChosenAnimation(const project::Project& project, const std::string& choice,
+                                    const std::string& input)
+{
+    const std::size_t count = project.Animations.size();
+    if (count == 0)
+        return Result<std::size_t>::Failure("--animation " + choice + ": " + input + " has no animation");
+    const std::optional<unsigned> number =
+        numbertext::IsDigits(choice, 10) ? numbertext::ParseNumber(choice, 10, unsigned(count)) : std::nullopt;
+    if (number && *number >= 1)
+        return std::size_t{*number - 1};
+    for (std::size_t i = 0; i < count; ++i)
+        if (project.Animations[i].Animation.Name == choice)
+            return i;
+    if (numbertext::IsDigits(choice, 10))
+        return Result<std::size_t>::Failure("--animation " + choice + ": " + input + " has " + std::to_string(count) +
+                                            (count == 1 ? " animation" : " animations") + ", numbered 1 to " +
+                                            std::to_string(count));
+    return Result<std::size_t>::Failure("--animation '" + choice + "': " + input +
+                                        " has no animation of that name; --list names them");
 }
 
 std::string ScreenLabel(const project::Project& project, std::size_t index)

@@ -31,6 +31,8 @@ Result<project::Project> ReadProjectInput(const Request& request, std::span<cons
 // as \\, \t, \n or \r; a map's line has its size in cells and a fifth field,
 // "\tmap of WIDTHxHEIGHT tiles", before the line feed. In a project of several sets each
 // line ends with "\tset NAME", the set the screen is shown in, its name written likewise.
+// After the screens, "animation NUMBER\tNAME\tWIDTHxHEIGHT\tFRAMES frames\n" for each
+// animation, numbered from 1.
 std::string ScreenList(const project::Project& project);
 
 // The place of the screen `choice` names, a number from 1 or a name; the first screen
@@ -41,6 +43,11 @@ Result<std::size_t> ChosenScreen(const project::Project& project, const std::str
 // The place of the map `choice` names as ChosenScreen does; the first map when it is
 // empty. Fails also for a screen that is no map, and for a project without maps.
 Result<std::size_t> ChosenMap(const project::Project& project, const std::string& choice, const std::string& input);
+
+// The place of the animation `choice` names, a number from 1 or a name, as ChosenScreen
+// finds a screen. Fails for a project without animations too.
+Result<std::size_t> ChosenAnimation(const project::Project& project, const std::string& choice,
+                                    const std::string& input);
 
 // "screen 2 "level"", for a message about one screen.
 std::string ScreenLabel(const project::Project& project, std::size_t index);

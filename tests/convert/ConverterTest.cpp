@@ -2,6 +2,7 @@
 // trips, standard input and output, and each failure's exit status and message with no
 // output file left behind.
 #include "../core/Assemblers.h"
+#include "core/exports/AnimationPrg.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/formats/ProjectFile.h"
 #include "core/machine/Palette.h"
@@ -1270,6 +1271,82 @@ private slots:
 
     // A --map the input has no map for is a wrong command line; an input that is no
     // map file fails with its reason; neither writes an output.
+    // A project of a screen, an animation of three frames in a set of its own and a
+    // cycle: listed, played as a runnable program and drawn frame by frame.
+    void animationOfAProject()
+    {
+        project::Project moving;
+        moving.SetName = "font";
+        moving.Screens.push_back({.Name = "title", .Data = screen::FreshScreen()});
+        moving.OtherSets.push_back({.Set = {}, .Name = "moving", .ExportAddress = "3000"});
+        for (std::size_t i = 0; i < 8; ++i)
+            moving.OtherSets.back().Set[8 + i] = 0xFF;
+        animation::Animation ball{"ball", {}, animation::Looping::Loop};
+        for (int frame = 0; frame < 3; ++frame) {
+            screen::ScreenData data = screen::BlankScreen(40, 25, 0, 0x71, 0x12);
+            data.ScreenCodes[std::size_t(frame)] = 1;
+            ball.Frames.push_back({data, 5});
+        }
+        moving.Animations.push_back({ball, 1});
+        moving.Cycles.push_back({"blink", 1, 2, animation::Direction::Forwards, 5});
+        Write(At("moving.mosaikon"), Bytes(project::WriteProject(moving)));
+
+        const Run list = Convert({"moving.mosaikon", "--list"});
+        QCOMPARE(list.out, QByteArray("1\ttitle\t40x25\tstandard\tset font\nanimation 1\tball\t40x25\t3 frames\n"));
+
+        const Run program = Convert({"moving.mosaikon", "--animation", "ball", "--to", "runnable", "-o", "ball.prg"});
+        QCOMPARE(program.status, 0);
+        const Result<runnable::AnimationProgram> expected =
+            runnable::BuildAnimationPrg(moving.OtherSets.back().Set, ball, moving.Cycles);
+        QVERIFY(expected);
+        QCOMPARE(Read(At("ball.prg")),
+                 QByteArray(reinterpret_cast<const char*>(expected->File.data()), qsizetype(expected->File.size())));
+        QCOMPARE(program.err,
+                 "mosaikon-convert: ball.prg: " + QString::fromStdString(runnable::SizeReport(*expected)) + "\n");
+
+        // The third frame first shows after ten TV frames, when the cycle has made two
+        // steps and code 1 shows its own shape again; the second after one step.
+        QCOMPARE(Convert({"moving.mosaikon", "--animation", "1", "-o", "ball.png", "--scale", "1"}).status, 0);
+        for (int frame = 1; frame <= 3; ++frame) {
+            const QImage picture(At(QString("ball-%1.png").arg(frame)));
+            QCOMPARE(picture.size(), QSize(320, 200));
+            const bool inked = picture.pixel(8 * (frame - 1), 0) != picture.pixel(319, 199);
+            QCOMPARE(inked, frame != 2);
+        }
+        QVERIFY(!QFile::exists(At("ball-4.png")));
+    }
+
+    void animationRefusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("number past the last")
+            << QStringList{"game.mosaikon", "--animation", "2", "--to", "runnable", "-o", "out.prg"}
+            << "mosaikon-convert: --animation 2: game.mosaikon has no animation\n";
+        QTest::newRow("not of a project") << QStringList{"font.chr", "--animation", "1", "-o", "out.png"}
+                                          << "mosaikon-convert: --animation is for an animation of a .mosaikon input";
+        QTest::newRow("an output it has not")
+            << QStringList{"game.mosaikon", "--animation", "1", "-o", "out.s"}
+            << "mosaikon-convert: --animation is for its runnable program (--to runnable) or its frames' pictures";
+        QTest::newRow("with a screen") << QStringList{"game.mosaikon", "--animation", "1", "--screen", "1", "-o",
+                                                      "out.png"}
+                                       << "mosaikon-convert: --animation and --screen both pick what the output is "
+                                          "made of; give one\n";
+        QTest::newRow("listed") << QStringList{"game.mosaikon", "--animation", "1", "--list"}
+                                << "mosaikon-convert: --list names every animation; --animation is for an output\n";
+    }
+    void animationRefusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        Write(At("game.petmate"), Workspace({{"title", 40, 25}}));
+        QCOMPARE(Convert({"game.petmate", "-o", "game.mosaikon"}).status, 0);
+        const Run run = Convert(args);
+        QVERIFY2(run.err.startsWith(message), qPrintable(run.err));
+        QCOMPARE(run.status, 2);
+        QVERIFY(!args.contains("-o") || !QFile::exists(At(args.at(args.indexOf("-o") + 1))));
+    }
+
     void mapRefusals_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -41,7 +41,7 @@ const QStringList ProjectPicture{"game.mosaikon", "-o", "t.png"};
 const QStringList PictureScreen{"t.png", "-o", "t.scr", "--charset-out", "f.chr"};
 const QStringList OptimisedScreen{"t.scr", "-o", "u.scr", "--charset", "f.chr", "--charset-out", "g.chr"};
 
-const std::array<OptionCase, 32> OptionCases{{
+const std::array<OptionCase, 33> OptionCases{{
     {"-o", "u.png", ScreenPicture, [](convert::Request& r) { r.Output = "u.png"; }},
     {"--from", "scr", {"t.prg", "-o", "t.scr"}, [](convert::Request& r) { r.From = convert::Format::Scr; }},
     {"--to", "runnable", ScreenPicture, [](convert::Request& r) { r.To = convert::Format::Runnable; }},
@@ -86,6 +86,7 @@ const std::array<OptionCase, 32> OptionCases{{
      {"-o", "t.png"}},
     {"--screen", "level 2", ProjectPicture, [](convert::Request& r) { r.Screen = "level 2"; }},
     {"--map", "2", {"game.mosaikon", "-o", "level.s"}, [](convert::Request& r) { r.Map = "2"; }},
+    {"--animation", "ball", ProjectPicture, [](convert::Request& r) { r.Animation = "ball"; }},
     {"--tiles",
      "SPLIT",
      {"game.mosaikon", "-o", "level.c"},
@@ -327,6 +328,17 @@ private slots:
                                             << "--list names every screen and map; --screen, --map and --tiles";
         QTest::newRow("list of one map") << QStringList{"g.ctm", "--list", "--map", "1"} << "--list names every";
         QTest::newRow("list of tiles") << QStringList{"g.ctm", "--list", "--tiles", "split"} << "--list names every";
+        QTest::newRow("list of an animation") << QStringList{"g.mosaikon", "--list", "--animation", "1"}
+                                              << "--list names every animation; --animation is for an output";
+        QTest::newRow("animation of no name") << QStringList{"g.mosaikon", "-o", "m.png", "--animation="}
+                                              << "--animation needs an animation's name or its number from 1";
+        QTest::newRow("animation of a map") << QStringList{"g.ctm", "-o", "m.png", "--animation", "1"}
+                                            << "--animation is for an animation of a .mosaikon input, not of ctm";
+        QTest::newRow("animation and map") << QStringList{"g.mosaikon", "-o", "m.png", "--animation", "1", "--map", "2"}
+                                           << "--map is for a map's source";
+        QTest::newRow("animation's pictures to standard output")
+            << QStringList{"g.mosaikon", "-o", "-", "--to", "png", "--animation", "1"}
+            << "an animation's pictures are one a frame: name them with -o FILE.png";
         QTest::newRow("map of no name") << QStringList{"g.mosaikon", "-o", "m.s", "--map="}
                                         << "--map needs a map's name or its number from 1";
         QTest::newRow("unknown tile layout")
