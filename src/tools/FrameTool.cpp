@@ -4,20 +4,24 @@ namespace tools {
 
 namespace {
 
-std::optional<screentools::Brush> FrameSource(const ToolContext& context)
+bool HasCopiedFrame(const ToolContext& context)
 {
-    std::optional<screentools::Brush> copied = context.CopiedRegion();
-    if (copied && screentools::IsFrameBrush(*copied))
-        return copied;
-    return std::nullopt;
+    const std::optional<screentools::Brush> copied = context.CopiedRegion();
+    return copied && screentools::IsFrameBrush(*copied);
+}
+
+// A frame copied from the screen, or else one of single lines, so that a first frame
+// takes one drag.
+screentools::Brush FrameSource(const ToolContext& context)
+{
+    return HasCopiedFrame(context) ? *context.CopiedRegion() : screentools::SingleLineFrame(context.PlacedColor());
 }
 
 }  // namespace
 
 void FrameTool::Press(const PointerEvent& event)
 {
-    if (std::optional<screentools::Brush> source = FrameSource(context_))
-        drag_ = Drag{event.Button, event.Cell, event.Cell, std::move(*source)};
+    drag_ = Drag{event.Button, event.Cell, event.Cell, FrameSource(context_), !HasCopiedFrame(context_)};
 }
 
 void FrameTool::Move(const PointerEvent& event)
@@ -40,14 +44,14 @@ screentools::Patch FrameTool::Preview() const
     if (!drag_)
         return {};
     return screentools::Framed(context_.Grid(), drag_->Anchor, drag_->Hovered, drag_->Source,
-                               context_.BrushOptions().TransparentSpaces);
+                               drag_->Ready || context_.BrushOptions().TransparentSpaces);
 }
 
 QString FrameTool::Status() const
 {
-    if (drag_ || FrameSource(context_))
+    if (drag_ || HasCopiedFrame(context_))
         return {};
-    return "Frames are cut from a 3 x 3 region: select one and choose Edit > Copy";
+    return "A frame of single lines; to frame with your own, copy a 3 x 3 region with Edit > Copy";
 }
 
 }  // namespace tools

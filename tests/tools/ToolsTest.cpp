@@ -236,24 +236,35 @@ private slots:
         QCOMPARE(bench.Picture(), picture);
     }
 
-    void aFrameNeedsACopiedThreeByThreeRegion_data()
+    // With no 3 x 3 region copied, the frame is of single lines in the placed colour, in
+    // the codes the starter font and the machine's sets keep them at, and keeps what it
+    // encloses.
+    void aFrameWithoutACopiedThreeByThreeRegionIsOfSingleLines_data()
     {
         QTest::addColumn<QString>("copied");
         QTest::newRow("nothing copied") << QString();
         QTest::newRow("a region of another size") << "AB|CD";
     }
 
-    void aFrameNeedsACopiedThreeByThreeRegion()
+    void aFrameWithoutACopiedThreeByThreeRegionIsOfSingleLines()
     {
         QFETCH(QString, copied);
         Bench bench;
         bench.box.Context().SetCopiedRegionSource(
             [copied] { return copied.isEmpty() ? std::nullopt : std::optional(BrushOf(copied)); });
+        bench.Run("move 1 1; press left; release left");
         bench.Run("tool FrameToolAction");
-        QVERIFY(bench.box.State().Status.contains("3 x 3"));
+        QVERIFY(bench.box.State().Status.contains("single lines"));
         bench.Run("move 0 0; press left; move 3 3; release left");
-        QCOMPARE(bench.Picture(), Blank);
-        QCOMPARE(bench.Steps(), 0);
+        QCOMPARE(bench.Picture(), "####....|#A.#....|#..#....|####....|........");
+        const screen::ScreenData& data = bench.project.ScreenAt(0).Data();
+        const auto code = [&](int column, int row) {
+            return int(data.ScreenCodes[std::size_t(data.Index(column, row))]);
+        };
+        QCOMPARE(QList<int>({code(0, 0), code(1, 0), code(3, 0), code(0, 1), code(0, 3), code(3, 3)}),
+                 QList<int>({112, 64, 110, 93, 109, 125}));
+        QCOMPARE(data.ColorCodes[0], bench.placing.PlacedColor());
+        QCOMPARE(bench.Steps(), 2);
     }
 
     void aBrushFollowsThePointerAndStampsWithTheLeftButton()

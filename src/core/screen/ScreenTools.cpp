@@ -3,6 +3,7 @@
 #include "core/screen/GridLine.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -261,6 +262,15 @@ Patch Framed(const CellGrid& grid, screen::Cell from, screen::Cell to, const Bru
             Write(patch, grid, {column, row}, piece);
         }
     return patch;
+}
+
+Brush SingleLineFrame(std::uint8_t color)
+{
+    constexpr std::array<std::uint8_t, 9> codes{112, 64, 110, 93, SpaceCode, 93, 109, 64, 125};
+    Brush frame{.Width = 3, .Height = 3, .Cells = {}};
+    for (const std::uint8_t code : codes)
+        frame.Cells.push_back({code, color});
+    return frame;
 }
 
 std::vector<std::uint8_t> BrushBytes(const Brush& brush)

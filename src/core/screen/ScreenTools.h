@@ -122,6 +122,9 @@ Patch Stamped(const CellGrid& grid, const Brush& brush, screen::Cell at, const B
 
 // Whether a brush can cut frames: exactly 3 x 3 cells.
 bool IsFrameBrush(const Brush& brush);
+// A frame of single lines with square corners, in the codes the starter font and the
+// machine's own sets keep them at, in `color`, a space at its centre.
+Brush SingleLineFrame(std::uint8_t color);
 // The box with corners `from` and `to` (any order) cut from a 3 x 3 `brush` (nine-slice):
 // the four corners once, the edge cells repeated along the edges, the centre cell inside;
 // the centre is skipped when it is a space and `transparentCentre`. A box one cell wide
