@@ -17,11 +17,10 @@ public:
     // `html` is the whole manual.
     ManualForm(const QString& html, QWidget* parent);
 
+private:
     // The search from the field: the next place the words are found, or the one before.
     void FindNext();
     void FindPrevious();
-
-private:
     void FillContents();
     void ShowHeading(QListWidgetItem* item);
     void Find(bool backward);

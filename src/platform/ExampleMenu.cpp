@@ -8,18 +8,23 @@
 
 #include <utility>
 
-ExampleMenu::ExampleMenu(QMenu* above, QMenu* menu, std::function<void(const QString&)> open)
-    : QObject(menu), menu_(menu), open_(std::move(open))
-{
-    connect(above, &QMenu::aboutToShow, this, &ExampleMenu::Fill);
-}
+namespace {
 
-QString ExampleMenu::Caption(const QString& fileName)
+// "framed-title.mosaikon" as the menu names it: "Framed title".
+QString Caption(const QString& fileName)
 {
     QString words = QFileInfo(fileName).completeBaseName().replace('-', ' ').replace('&', "&&");
     if (!words.isEmpty())
         words[0] = words[0].toUpper();
     return words;
+}
+
+}  // namespace
+
+ExampleMenu::ExampleMenu(QMenu* above, QMenu* menu, std::function<void(const QString&)> open)
+    : QObject(menu), menu_(menu), open_(std::move(open))
+{
+    connect(above, &QMenu::aboutToShow, this, &ExampleMenu::Fill);
 }
 
 void ExampleMenu::Fill()

@@ -15,9 +15,6 @@ class ExampleMenu : public QObject {
 public:
     ExampleMenu(QMenu* above, QMenu* menu, std::function<void(const QString&)> open);
 
-    // "framed-title.mosaikon" as the menu names it: "Framed title".
-    static QString Caption(const QString& fileName);
-
 private:
     void Fill();
 
