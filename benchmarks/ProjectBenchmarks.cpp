@@ -111,8 +111,7 @@ void OpenProject(benchmark::State& state, const project::Project& saved, const c
     const std::string path = Folder().File(name);
     filebytes::WriteFileAtomically(path, project::WriteProject(saved));
     for (auto _ : state) {
-        const project::Project opened =
-            project::ReadProject(filebytes::ReadFilePrefix(path, formats::LargestFile));
+        const project::Project opened = project::ReadProject(filebytes::ReadFilePrefix(path, formats::LargestFile));
         benchmark::DoNotOptimize(opened.Screens.data());
     }
 }

@@ -20,8 +20,8 @@ namespace {
 // rose.png), which need more than the machine shows: a photograph, a drawing and a logo.
 pixels::Image BenchPicture(const std::string& name)
 {
-    const Result<pixels::Image> image = png::DecodePng(
-        filebytes::ReadFilePrefix(MOSAIKON_BENCH_PICTURES "/" + name + ".png", formats::LargestFile));
+    const Result<pixels::Image> image =
+        png::DecodePng(filebytes::ReadFilePrefix(MOSAIKON_BENCH_PICTURES "/" + name + ".png", formats::LargestFile));
     if (!image)
         throw std::runtime_error(name + ": " + image.error());
     return *image;
