@@ -1,26 +1,15 @@
 #include "convert/ManualHtml.h"
 
+#include "core/base/MarkupText.h"
+
 #include <sstream>
 #include <string_view>
 
 namespace manual {
 
-std::string Escaped(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 namespace {
+
+using markup::Escaped;
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 

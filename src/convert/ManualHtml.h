@@ -3,7 +3,6 @@
 #include "core/base/Result.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The user's manual as one HTML document, written at build time from the README's
@@ -21,9 +20,6 @@ Result<std::string> MarkdownSections(const std::string& markdown, const std::vec
 // subsection a third, tagged paragraphs a definition list. An error names an escape or
 // request it does not know, so that nothing is dropped unsaid.
 Result<std::string> ManualPage(const std::string& roff);
-
-// `text` with HTML's special characters written as references.
-std::string Escaped(std::string_view text);
 
 // The whole document around `body`, titled `title`.
 std::string Document(const std::string& title, const std::string& body);

@@ -1,6 +1,8 @@
 // The manual page's macros as HTML: the few requests and escapes our pages use.
 #include "convert/ManualHtml.h"
 
+#include "core/base/MarkupText.h"
+
 #include <cctype>
 #include <map>
 #include <sstream>
@@ -10,6 +12,8 @@
 namespace manual {
 
 namespace {
+
+using markup::Escaped;
 
 // What a page holds that this writer does not know.
 class Unknown : public std::runtime_error {

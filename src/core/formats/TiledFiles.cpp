@@ -1,5 +1,6 @@
 #include "core/formats/TiledFiles.h"
 
+#include "core/base/MarkupText.h"
 #include "core/base/NumberText.h"
 #include "core/machine/Palette.h"
 #include "core/render/ScreenPicture.h"
@@ -159,24 +160,9 @@ struct Contents {
     int TileHeight() const { return Cells.BlockHeight * PixelsPerCell; }
 };
 
-std::string Escaped(std::string_view text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string Attribute(std::string_view name, const std::string& value)
 {
-    return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
+    return " " + std::string(name) + "=\"" + markup::Escaped(value) + "\"";
 }
 
 std::string Attribute(std::string_view name, long value) { return Attribute(name, std::to_string(value)); }
