@@ -4,9 +4,12 @@
 #include "commands/ExportPlaces.h"
 #include "commands/MachineCommands.h"
 #include "commands/ScreenChecks.h"
+#include "commands/SetExports.h"
 #include "core/exports/BasicProgram.h"
 #include "core/exports/CharSetExport.h"
+#include "core/exports/DiskExport.h"
 #include "core/exports/RunnablePrg.h"
+#include "core/formats/DiskImage.h"
 #include "core/formats/SeqFile.h"
 #include "core/render/ScreenPicture.h"
 #include "document/ProjectDocument.h"
@@ -31,6 +34,7 @@ namespace {
 
 const FileDialogSpec ExportRunnableDialog = FormatDialog(formats::Format::Prg, "Export runnable program");
 const FileDialogSpec ExportCDialog = FormatDialog(formats::Format::C, "Export screen as C source");
+const FileDialogSpec ExportDiskDialog = FormatDialog(formats::Format::Disk, "Export as disk image");
 const FileDialogSpec ExportSeqDialog = FormatDialog(formats::Format::Seq, "Export as SEQ");
 const FileDialogSpec ExportBasicDialog = FormatDialog(formats::Format::Prg, "Export as BASIC program");
 
@@ -155,6 +159,30 @@ void ExportSeq(const CommandContext& context)
     if (exportplaces::SaveBytes(context, exportplaces::AtScreen(context.Documents, ExportSeqDialog), stream.Bytes) &&
         !stream.Unsaid.empty())
         CurrentDialogs().Inform(context.Window, QString::fromStdString(seq::UnsaidText(stream)) + ".");
+}
+
+void ExportDiskImage(const CommandContext& context)
+{
+    const ProjectDocument& editor = context.Documents;
+    context.EndGestures();
+    if (!screenchecks::FitsMachineScreen(context, "a disk image"))
+        return;
+    const std::optional<std::uint16_t> address = setexports::CheckedExportAddress(context);
+    if (!address)
+        return;
+    // The disk's name names its files too: "NAME", "NAME SET" and "NAME SCREEN".
+    const std::optional<QString> name = CurrentDialogs().EditText(
+        context.Window, "Export as disk image",
+        "Name of the disk and its program:", editor.Screen().Name().left(int(d64::MostNameCharacters)));
+    if (!name)
+        return;
+    const Result<std::vector<std::uint8_t>> image =
+        diskexport::BuildScreenDisk(name->toStdString(), editor.Set().Bytes(), editor.Screen().ShownCells(), *address);
+    if (!image) {
+        CurrentDialogs().Error(context.Window, QString::fromStdString(image.error()));
+        return;
+    }
+    exportplaces::SaveBytes(context, exportplaces::AtScreen(editor, ExportDiskDialog), *image);
 }
 
 }  // namespace screenexports

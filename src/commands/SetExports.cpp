@@ -28,17 +28,6 @@ const FileDialogSpec ExportPrgSaveDialog = FormatDialog(formats::Format::Prg, "E
 const FileDialogSpec ExportRunnableSaveDialog = FormatDialog(formats::Format::Prg, "Export runnable program");
 const FileDialogSpec ExportCSaveDialog = FormatDialog(formats::Format::C, "Export C source");
 
-std::optional<std::uint16_t> CheckedExportAddress(const CommandContext& context)
-{
-    // A pasted address may hold any text; only plain hex digits make a load address, so
-    // no file ever loads at a place the user did not ask for.
-    const std::optional<std::uint16_t> address =
-        exportaddress::ParseExportAddress(context.Documents.Set().ExportAddress().toStdString());
-    if (!address)
-        CurrentDialogs().Error(context.Window, "Wrong save address. Check it in the options!");
-    return address;
-}
-
 std::optional<QString> AskSavePath(const CommandContext& context, const FileDialogSpec& dialog)
 {
     return CurrentDialogs().SaveFile(context.Window, exportplaces::AtSet(context.Documents, dialog));
@@ -50,6 +39,17 @@ std::vector<std::uint8_t> SheetProgram(const CommandContext& context)
 }
 
 }  // namespace
+
+std::optional<std::uint16_t> CheckedExportAddress(const CommandContext& context)
+{
+    // A pasted address may hold any text; only plain hex digits make a load address, so
+    // no file ever loads at a place the user did not ask for.
+    const std::optional<std::uint16_t> address =
+        exportaddress::ParseExportAddress(context.Documents.Set().ExportAddress().toStdString());
+    if (!address)
+        CurrentDialogs().Error(context.Window, "Wrong save address. Check it in the options!");
+    return address;
+}
 
 void ExportPrg(const CommandContext& context)
 {

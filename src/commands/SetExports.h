@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 struct CommandContext;
 
 // The set's exports from the main window's File menu: a program file the machine loads
@@ -16,5 +19,7 @@ void ExportAssembler(const CommandContext& context);
 void RunInEmulator(const CommandContext& context);
 void ImportImage(const CommandContext& context);
 void ExportPng(const CommandContext& context);
+// The set's export address, or nothing once the user was told it is wrong.
+std::optional<std::uint16_t> CheckedExportAddress(const CommandContext& context);
 
 }  // namespace setexports

@@ -14,7 +14,7 @@ namespace {
 using Outcome = Result<Request>;
 
 // Each input format with the outputs it turns into.
-constexpr std::array<std::pair<Format, Format>, 26> Conversions = {{
+constexpr std::array<std::pair<Format, Format>, 27> Conversions = {{
     {Format::Chr, Format::Prg},     {Format::Chr, Format::C},        {Format::Chr, Format::Asm},
     {Format::Chr, Format::Png},     {Format::Chr, Format::Runnable}, {Format::Chr, Format::Project},
     {Format::Chr, Format::Petmate}, {Format::Prg, Format::Chr},      {Format::Prg, Format::Scr},
@@ -23,14 +23,14 @@ constexpr std::array<std::pair<Format, Format>, 26> Conversions = {{
     {Format::Scr, Format::Png},     {Format::Scr, Format::Runnable}, {Format::Scr, Format::Tiled},
     {Format::Scr, Format::Basic},   {Format::Scr, Format::Seq},      {Format::Seq, Format::Scr},
     {Format::Seq, Format::Prg},     {Format::Seq, Format::C},        {Format::Seq, Format::Asm},
-    {Format::Seq, Format::Png},     {Format::Seq, Format::Seq},
+    {Format::Seq, Format::Png},     {Format::Seq, Format::Seq},      {Format::Scr, Format::Disk},
 }};
 
 // What a project or a workspace turns into: its set, one of its screens, one of its
 // maps' raw files, a project or a workspace of them all, or a Tiled map of one.
-constexpr std::array<Format, 13> ProjectOutputs = {
+constexpr std::array<Format, 14> ProjectOutputs = {
     Format::Chr,      Format::Prg,     Format::C,       Format::Asm,   Format::Scr,   Format::Png, Format::Raw,
-    Format::Runnable, Format::Project, Format::Petmate, Format::Tiled, Format::Basic, Format::Seq};
+    Format::Runnable, Format::Project, Format::Petmate, Format::Tiled, Format::Basic, Format::Seq, Format::Disk};
 
 bool HoldsScreens(Format format) { return formats::FormatOf(format).HoldsScreens; }
 
@@ -40,6 +40,7 @@ std::string ScreenOutputName(Format to)
     switch (to) {
     case Format::Png: return "picture";
     case Format::Tiled: return "Tiled map";
+    case Format::Disk: return "disk image";
     default: return "runnable program";
     }
 }
@@ -223,7 +224,8 @@ private:
         if (!Converts(*from, *to))
             return Outcome::Failure("cannot convert " + NameOf(*from) + " to " + NameOf(*to));
         if ((*from == Format::Scr || *from == Format::Seq) &&
-            (*to == Format::Png || *to == Format::Runnable || *to == Format::Tiled) && request.Charset.empty())
+            (*to == Format::Png || *to == Format::Runnable || *to == Format::Tiled || *to == Format::Disk) &&
+            request.Charset.empty())
             return Outcome::Failure(std::string("a screen becomes a ") + ScreenOutputName(*to) +
                                     " only with its set: add --charset FILE");
         if (request.WithSet && *to != Format::Basic)

@@ -7,6 +7,7 @@
 #include "core/exports/AssemblerSource.h"
 #include "core/exports/BasicProgram.h"
 #include "core/exports/CharSetExport.h"
+#include "core/exports/DiskExport.h"
 #include "core/exports/MapExport.h"
 #include "core/exports/RunnablePrg.h"
 #include "core/formats/CharSetFile.h"
@@ -167,6 +168,17 @@ Outcome WriteBasicOutput(const Request& request, const Document& document, Conve
     return converted;
 }
 
+// The screen's disk, named after the output, its set at --address.
+Outcome WriteDiskOutput(const Request& request, const Document& document, Converted converted)
+{
+    Result<std::vector<std::uint8_t>> image =
+        diskexport::BuildScreenDisk(NameOfFile(request.Output), document.Set, *document.Screen, request.Address);
+    if (!image)
+        return Outcome::Failure(request.Output + ": " + image.error());
+    converted.Outputs = {{request.Output, std::move(*image)}};
+    return converted;
+}
+
 Outcome WriteDocument(const Request& request, Document document, Converted converted)
 {
     TakeDisplay(request, request.Input, document, converted.Notes);
@@ -187,6 +199,8 @@ Outcome WriteDocument(const Request& request, Document document, Converted conve
     }
     if (request.To == Format::Basic)
         return WriteBasicOutput(request, document, std::move(converted));
+    if (request.To == Format::Disk)
+        return WriteDiskOutput(request, document, std::move(converted));
     if (request.To == Format::Seq) {
         seq::Written stream = seq::WriteSeq(*document.Screen);
         if (!stream.Unsaid.empty())

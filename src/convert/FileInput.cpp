@@ -203,7 +203,8 @@ Read ReadInput(const Request& request, std::span<const std::uint8_t> input, cons
     case Format::VChar64:
     case Format::Raw:
     case Format::Tiled:
-    case Format::Basic: break;
+    case Format::Basic:
+    case Format::Disk: break;
     }
     return Read::Failure("this format cannot be read");
 }

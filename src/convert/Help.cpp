@@ -18,7 +18,7 @@ constexpr std::string_view Usage = R"(Usage: mosaikon-convert INPUT -o OUTPUT [o
 Converts Mosaikon's character sets, screens, maps and projects between their files,
 without a display, to the very bytes the editor writes. Formats follow the file names'
 extensions (.chr, .prg, .c, .s, .asm or .a, .scr, .png, .mosaikon, .petmate, .ctm,
-.vchar64proj, .tmx, .tmj, .seq); "-" is standard input or output.
+.vchar64proj, .tmx, .tmj, .seq, .d64); "-" is standard input or output.
 A .chr set has at most 2048 bytes; a shorter one leaves the rest of the set empty and
 is reported, unless it has the 1024 bytes of 128 characters. A .scr screen has 2001.
 A project (.mosaikon, or a Petmate workspace read as one) holds sets and screens of
@@ -36,6 +36,8 @@ beside it.
 (with --with-set, its set too), its listing as text beside it with the extension .bas.
 A SEQ stream (.seq) is read as the Plus/4 prints it onto a new screen, and a screen of
 40 x 25 written as one; a note names the cells whose colour no colour key gives.
+-o NAME.d64 writes a 1541 disk image of a screen of 40 x 25: the runnable program
+"NAME", the set "NAME SET" at --address and the screen program "NAME SCREEN".
 A CharPad (.ctm) or VChar64 (.vchar64proj) file is read as a project of its one map.
 A map's export (--map, --tiles, --to raw, or a source of a .ctm or .vchar64proj) is
 its set, colours, materials, tiles and map as a source, a C source with its FILE.h,

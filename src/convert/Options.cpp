@@ -251,7 +251,7 @@ constexpr std::array<Option, 33> Table = {{
      "(CharPad) or vchar64proj (VChar64), whatever its name",
      "An input whose name tells no format is read as a project when it begins as one, with MOSAIKON."},
     {"--to", "FORMAT", ReadFormatName<&Reading::ToFormat>,
-     "write OUTPUT as chr, prg, c, asm, scr, seq, png, runnable, basic,\n"
+     "write OUTPUT as chr, prg, c, asm, scr, seq, d64, png, runnable, basic,\n"
      "mosaikon, petmate, tiled or raw, whatever its name; runnable is the\n"
      ".prg file that shows the set or the screen when RUN, basic a BASIC\n"
      "program of DATA lines that does so, raw a folder of a map's binary\n"

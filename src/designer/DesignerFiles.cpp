@@ -41,6 +41,7 @@ void TDesignerForm::ConnectFiles()
     command(ui_.ExportTiledAction, projectexports::ExportTiledMap);
     command(ui_.ExportBasicAction, screenexports::ExportBasic);
     command(ui_.ExportSeqAction, screenexports::ExportSeq);
+    command(ui_.ExportDiskAction, screenexports::ExportDiskImage);
     command(ui_.RunInEmulatorAction, screenexports::RunInEmulator);
     connect(ui_.EmulatorCommandAction, &QAction::triggered, this, [this] { EditEmulatorCommand(this); });
 }

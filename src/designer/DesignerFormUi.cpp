@@ -202,6 +202,7 @@ void DesignerFormUi::SetUpUi(QMainWindow* window)
     ExportTiledAction = MenuItem(FileMenu, "ExportTiledAction", "Export as Ti&led map...");
     ExportBasicAction = MenuItem(FileMenu, "ExportBasicAction", "Export as BASIC pr&ogram...");
     ExportSeqAction = MenuItem(FileMenu, "ExportSeqAction", "Export as SE&Q...");
+    ExportDiskAction = MenuItem(FileMenu, "ExportDiskAction", "Export as dis&k image (.d64)...");
     FileMenu->addSeparator();
     RunInEmulatorAction = MenuItem(FileMenu, "RunInEmulatorAction", "R&un in emulator", QKeySequence(Qt::Key_F9));
     EmulatorCommandAction = MenuItem(FileMenu, "EmulatorCommandAction", "Emulator comman&d...");

@@ -81,6 +81,7 @@ struct DesignerFormUi {
     QAction* ExportTiledAction = nullptr;
     QAction* ExportBasicAction = nullptr;
     QAction* ExportSeqAction = nullptr;
+    QAction* ExportDiskAction = nullptr;
     QAction* CloseAction = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* UndoAction = nullptr;

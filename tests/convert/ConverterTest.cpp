@@ -976,6 +976,27 @@ private slots:
         QVERIFY2(unsaid.err.startsWith("mosaikon-convert: title.seq: The colours of "), qPrintable(unsaid.err));
     }
 
+    // A disk image holds the screen's runnable program, its set and its screen program, each
+    // as the converter writes it alone, under names made from the image's.
+    void screenBecomesADiskImage()
+    {
+        QCOMPARE(Convert({"title.scr", "-o", "game.d64", "--charset", "font.chr", "--address", "3000"}).status, 0);
+        const QString extract = QStandardPaths::findExecutable("cbmconvert");
+        if (extract.isEmpty())
+            QSKIP("cbmconvert is not installed");
+        QDir(folder_.path()).mkdir("disk");
+        QProcess tool;
+        tool.setWorkingDirectory(At("disk"));
+        tool.start(extract, {"-N", "-d", At("game.d64")});
+        QVERIFY(tool.waitForFinished(30000) && tool.exitCode() == 0);
+        QCOMPARE(Convert({"title.scr", "-o", "show.prg", "--to", "runnable", "--charset", "font.chr"}).status, 0);
+        QCOMPARE(Convert({"font.chr", "-o", "font.prg", "--address", "3000"}).status, 0);
+        QCOMPARE(Convert({"title.scr", "-o", "title.prg"}).status, 0);
+        QCOMPARE(Read(At("disk/game.prg")), Read(At("show.prg")));
+        QCOMPARE(Read(At("disk/game set.prg")), Read(At("font.prg")));
+        QCOMPARE(Read(At("disk/game screen.prg")), Read(At("title.prg")));
+    }
+
     // What a project's screen cannot be written as, and a --screen it does not have.
     void projectRefusals_data()
     {

@@ -460,7 +460,7 @@ private slots:
         for (const char* entry :
              {"\n.TP\n\\fB\\-\\-charset\\-out\\fR \\fIFILE\\fR\nWhere the set made from a screen picture, or made "
               "smaller by \\-\\-optimise, is written.\n",
-              "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, seq, png, runnable, "
+              "\n.TP\n\\fB\\-\\-to\\fR \\fIFORMAT\\fR\nWrite OUTPUT as chr, prg, c, asm, scr, seq, d64, png, runnable, "
               "basic, mosaikon, petmate, tiled or raw, whatever its name; runnable is the .prg file that shows the "
               "set or the screen when RUN, basic a BASIC program of DATA lines that does so, raw a folder of a "
               "map's binary files.\nWith \\-\\-to raw, OUTPUT is a folder, made "

@@ -26,6 +26,7 @@ struct DialogPlace {
     const char* Action;
     bool AsksAssembler = false;
     bool AsksScale = false;
+    bool AsksText = false;
 };
 
 std::optional<DialogPlace> DialogOf(Format format)
@@ -43,6 +44,7 @@ std::optional<DialogPlace> DialogOf(Format format)
     case Format::VChar64: return DialogPlace{false, "OpenProjectAction"};
     case Format::Tiled: return DialogPlace{true, "ExportTiledAction"};
     case Format::Seq: return DialogPlace{true, "ExportSeqAction"};
+    case Format::Disk: return DialogPlace{true, "ExportDiskAction", false, false, true};
     case Format::Runnable:
     case Format::Basic:
     case Format::Raw: break;
@@ -55,7 +57,7 @@ bool WritesScreen(Format format)
 {
     return format == Format::Prg || format == Format::C || format == Format::Asm || format == Format::Scr ||
         format == Format::Png || format == Format::Runnable || format == Format::Tiled || format == Format::Basic ||
-        format == Format::Seq;
+        format == Format::Seq || format == Format::Disk;
 }
 
 Result<convert::Request> Parsed(const std::vector<std::string>& args) { return convert::ParseCommandLine(args); }
@@ -150,6 +152,8 @@ private slots:
             forms.dialogs.choiceAnswers.push_back(0);
         if (place->AsksScale)
             forms.dialogs.numberAnswers.push_back(2);
+        if (place->AsksText)
+            forms.dialogs.textAnswers.push_back("disk");
         if (place->InDesigner)
             OpenDesigner();
         ActionOf(place->InDesigner ? static_cast<QObject*>(DesignerForm()) : MainForm(), place->Action)->trigger();

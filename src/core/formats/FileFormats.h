@@ -25,7 +25,24 @@ inline constexpr std::size_t LargestFile = std::size_t{64} << 20;
 inline constexpr std::size_t MostScreens = 4096;
 inline constexpr std::size_t MostCells = std::size_t{8} << 20;
 
-enum class Format { Chr, Prg, C, Asm, Scr, Png, Runnable, Project, Petmate, CharPad, VChar64, Raw, Tiled, Basic, Seq };
+enum class Format {
+    Chr,
+    Prg,
+    C,
+    Asm,
+    Scr,
+    Png,
+    Runnable,
+    Project,
+    Petmate,
+    CharPad,
+    VChar64,
+    Raw,
+    Tiled,
+    Basic,
+    Seq,
+    Disk
+};
 
 struct FileFormat {
     Format Kind;
@@ -50,7 +67,7 @@ struct FileFormat {
     bool HoldsScreens = false;
 };
 
-inline constexpr std::array<FileFormat, 15> Formats = {{
+inline constexpr std::array<FileFormat, 16> Formats = {{
     {.Kind = Format::Chr, .Name = "chr", .Extensions = {"chr"}, .Files = "Character set", .MachineScreenHolder = {}},
     {.Kind = Format::Prg,
      .Name = "prg",
@@ -115,6 +132,12 @@ inline constexpr std::array<FileFormat, 15> Formats = {{
      .Files = {},
      .MachineScreenHolder = "a BASIC program",
      .ScreenLoadAddress = 0x1001},
+    // The runnable program, the set and the screen as files of a 1541 disk image.
+    {.Kind = Format::Disk,
+     .Name = "d64",
+     .Extensions = {"d64"},
+     .Files = "Disk images",
+     .MachineScreenHolder = "a disk image"},
     {.Kind = Format::Seq,
      .Name = "seq",
      .Extensions = {"seq"},
