@@ -43,11 +43,6 @@ std::vector<std::string> ScreenNames(const ProjectDocument& project)
     return names;
 }
 
-std::span<const std::uint8_t> BytesOf(const std::string& text)
-{
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 void ExportAllScreens(const CommandContext& context)
@@ -75,12 +70,14 @@ void ExportAllScreens(const CommandContext& context)
     const QString sourceName = exportplaces::ProjectStem(project, "screens") + "." +
         QString::fromUtf8(extension.data(), qsizetype(extension.size()));
     const bool written = RunFileCommand(context.Window, FileStep::Write, into.path(), [&] {
+        std::vector<OutputFile> files;
         for (int index = 0; index < project.ScreenCount(); ++index)
-            WriteFileAtomically(into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
-                                png::EncodePng(screenpicture::RenderScreen(project.ScreenAt(index).Data(),
-                                                                           project.SetOfScreen(index).Bytes(), *scale,
-                                                                           context.View.Colors())));
-        WriteFileAtomically(into.filePath(sourceName), BytesOf(asmsource::BuildScreensSource(*assembler, labelled)));
+            files.push_back({into.filePath(QString::fromStdString(stems[std::size_t(index)]) + ".png"),
+                             png::EncodePng(screenpicture::RenderScreen(project.ScreenAt(index).Data(),
+                                                                        project.SetOfScreen(index).Bytes(), *scale,
+                                                                        context.View.Colors()))});
+        files.push_back({into.filePath(sourceName), BytesOfText(asmsource::BuildScreensSource(*assembler, labelled))});
+        WriteFilesAtomically(files);
     });
     if (written)
         CurrentDialogs().Inform(context.Window,
@@ -170,9 +167,9 @@ void ExportTiledMap(const CommandContext& context)
                           {project.Screen().Name().toStdString(), tileset.toStdString(), picture.toStdString()},
                           json ? tiled::Encoding::Json : tiled::Encoding::Xml, context.View.Colors());
     RunFileCommand(context.Window, FileStep::Write, *path, [&] {
-        WriteFileAtomically(*path, BytesOf(files.Map));
-        WriteFileAtomically(map.dir().filePath(tileset), BytesOf(files.Tileset));
-        WriteFileAtomically(map.dir().filePath(picture), png::EncodePng(files.Picture));
+        WriteFilesAtomically({{*path, BytesOfText(files.Map)},
+                              {map.dir().filePath(tileset), BytesOfText(files.Tileset)},
+                              {map.dir().filePath(picture), png::EncodePng(files.Picture)}});
     });
 }
 

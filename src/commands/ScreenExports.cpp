@@ -139,10 +139,7 @@ void ExportBasic(const CommandContext& context)
     const QFileInfo file(*path);
     const QString listing = file.dir().filePath(file.completeBaseName() + ".bas");
     const bool written = RunFileCommand(context.Window, FileStep::Write, *path, [&] {
-        WriteFileAtomically(*path, program->Prg);
-        WriteFileAtomically(
-            listing,
-            std::span(reinterpret_cast<const std::uint8_t*>(program->Listing.data()), program->Listing.size()));
+        WriteFilesAtomically({{*path, program->Prg}, {listing, BytesOfText(program->Listing)}});
     });
     if (written)
         CurrentDialogs().Inform(context.Window,

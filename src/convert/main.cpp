@@ -40,15 +40,28 @@ std::vector<std::uint8_t> ReadInputFile(const std::string& path)
     }
 }
 
-void WriteOutputFile(const convert::OutputFile& output)
+// The outputs to files are written all or none; one to standard output follows them.
+void WriteOutputs(const std::vector<convert::OutputFile>& outputs)
 {
+    std::vector<filebytes::FileToWrite> files;
+    for (const convert::OutputFile& output : outputs)
+        if (output.Path != convert::StandardStream)
+            files.push_back({output.Path, output.Bytes});
     try {
-        if (output.Path == convert::StandardStream)
-            filebytes::WriteTo(STDOUT_FILENO, output.Bytes);
-        else
-            filebytes::WriteFileAtomically(output.Path, output.Bytes);
+        filebytes::WriteFilesAtomically(files);
     } catch (const IoError& error) {
-        throw FileFailure{output.Path, error.text() + "."};
+        const std::string untouched = files.size() > 1
+            ? " None of the " + std::to_string(files.size()) + " files is written; those there are as they were."
+            : "";
+        throw FileFailure{error.path(), error.text() + "." + untouched};
+    }
+    for (const convert::OutputFile& output : outputs) {
+        try {
+            if (output.Path == convert::StandardStream)
+                filebytes::WriteTo(STDOUT_FILENO, output.Bytes);
+        } catch (const IoError& error) {
+            throw FileFailure{output.Path, error.text() + "."};
+        }
     }
 }
 
@@ -63,13 +76,14 @@ bool BeginsAsProject(const std::string& path)
     }
 }
 
-// The folder raw files go to, with the folders it is in.
-void MakeFolder(const std::string& path)
+// The folder raw files go to, with the folders it is in; whether it was made now.
+bool MakeFolder(const std::string& path)
 {
     std::error_code error;
-    std::filesystem::create_directories(path, error);
+    const bool made = std::filesystem::create_directories(path, error);
     if (error)
         throw FileFailure{path, IoError::FromErrno(error.value(), FileStep::Write, path).text() + "."};
+    return made;
 }
 
 int Run(const convert::Request& request)
@@ -86,10 +100,18 @@ int Run(const convert::Request& request)
         return converted.error().ByCommandLine ? WrongCommandLine : ConversionFailed;
     }
     // Everything is made before anything is written, so a refused input writes nothing.
-    if (request.To == convert::Format::Raw && request.What == convert::Action::Convert)
-        MakeFolder(request.Output);
-    for (const convert::OutputFile& output : converted->Outputs)
-        WriteOutputFile(output);
+    const bool madeFolder =
+        request.To == convert::Format::Raw && request.What == convert::Action::Convert && MakeFolder(request.Output);
+    try {
+        WriteOutputs(converted->Outputs);
+    } catch (const FileFailure&) {
+        // A folder made for files none of which was written goes too.
+        if (madeFolder) {
+            std::error_code ignored;
+            std::filesystem::remove(request.Output, ignored);
+        }
+        throw;
+    }
     for (const std::string& note : converted->Notes)
         Say(note);
     return 0;

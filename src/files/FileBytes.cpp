@@ -1,12 +1,16 @@
 #include "files/FileBytes.h"
 
+#include "files/Temporaries.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -99,8 +103,7 @@ void RefuseSpecialFile(const struct stat& info, FileStep step, const std::string
 // save can bring back the old file.
 void SyncFolderOf(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = filebytes::FolderOf(path);
     FileHandle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), FileStep::Write, path);
     if (handle.fd() < 0)
         ThrowErrno(FileStep::Write, path);
@@ -125,6 +128,21 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes, const std::string& pa
             ThrowErrno(FileStep::Write, path);
         done += static_cast<std::size_t>(n);
     }
+}
+
+// Where a write to `path` lands, once it is known to be a place a file may be written to.
+std::string TargetOf(const std::string& path)
+{
+    std::string followed = FollowLinks(CheckedPath(path, FileStep::Write));
+    struct stat existing {};
+    if (::stat(followed.c_str(), &existing) == 0)
+        RefuseSpecialFile(existing, FileStep::Write, path);
+    // Writing in place fails on a file the user may not write to; renaming over it
+    // would not, so such a file is refused here instead of silently replaced.
+    if (::access(followed.c_str(), W_OK) != 0 && errno != ENOENT)
+        throw errno == EACCES ? IoError(Fault::FileNotWritable, FileStep::Write, path)
+                              : IoError::FromErrno(errno, FileStep::Write, path);
+    return followed;
 }
 
 // Reads up to `maxBytes` into a buffer of `firstSize` bytes that doubles whenever it fills.
@@ -174,35 +192,37 @@ std::vector<std::uint8_t> ReadFilePrefix(const std::string& path, std::size_t ma
     return buffer;
 }
 
+void WriteFilesAtomically(std::span<const FileToWrite> files)
+{
+    std::vector<std::string> targets;
+    for (const FileToWrite& file : files)
+        targets.push_back(TargetOf(file.Path));
+    for (const std::string& target : targets)
+        RemoveLeftOverTemporaries(FolderOf(target));
+    std::vector<std::unique_ptr<Temporary>> temporaries;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& path = files[i].Path;
+        auto temporary = std::make_unique<Temporary>(FolderOf(targets[i]), path);
+        TakeOverPermissions(temporary->fd(), targets[i].c_str(), path);
+        WriteAll(temporary->fd(), files[i].Bytes, path);
+        if (::fsync(temporary->fd()) != 0)
+            ThrowErrno(FileStep::Write, path);
+        temporaries.push_back(std::move(temporary));
+    }
+    // Only once every file is on disk does any take its name, so a failure before leaves
+    // every target as it was.
+    for (const std::unique_ptr<Temporary>& temporary : temporaries)
+        temporary->Name();
+    for (std::size_t i = 0; i < files.size(); ++i)
+        temporaries[i]->RenameOver(targets[i]);
+    for (const std::string& target : targets)
+        SyncFolderOf(target);
+}
+
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    const std::string followed = FollowLinks(CheckedPath(path, FileStep::Write));
-    const char* target = followed.c_str();
-    struct stat existing {};
-    if (::stat(target, &existing) == 0)
-        RefuseSpecialFile(existing, FileStep::Write, path);
-    // Writing in place fails on a file the user may not write to; renaming over it
-    // would not, so such a file is refused here instead of silently replaced.
-    if (::access(target, W_OK) != 0 && errno != ENOENT)
-        throw errno == EACCES ? IoError(Fault::FileNotWritable, FileStep::Write, path)
-                              : IoError::FromErrno(errno, FileStep::Write, path);
-    std::string temporary = followed + ".XXXXXX";
-    FileHandle file(::mkstemp(temporary.data()), FileStep::Write, path);
-    if (file.fd() < 0)
-        ThrowErrno(FileStep::Write, path);
-    try {
-        TakeOverPermissions(file.fd(), target, path);
-        WriteAll(file.fd(), bytes, path);
-        if (::fsync(file.fd()) != 0)
-            ThrowErrno(FileStep::Write, path);
-        file.Close();
-        if (::rename(temporary.c_str(), target) != 0)
-            ThrowErrno(FileStep::Write, path);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolderOf(followed);
+    const FileToWrite file{path, bytes};
+    WriteFilesAtomically({&file, 1});
 }
 
 }  // namespace filebytes

@@ -78,4 +78,14 @@ void WriteTo(int fd, std::span<const std::uint8_t> bytes);
 // an existing file and no temporary behind on failure.
 void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+struct FileToWrite {
+    std::string Path;
+    std::span<const std::uint8_t> Bytes;
+};
+
+// Writes all the files or none: each goes to its temporary as above, and all take their
+// names only once every one is on disk, so a failure leaves every target as it was and
+// no temporary behind. Throws IoError naming the file that failed.
+void WriteFilesAtomically(std::span<const FileToWrite> files);
+
 }  // namespace filebytes

@@ -64,8 +64,7 @@ QStringList WriteMapExport(const MapExportChoice& choice, const mapexport::MapSo
         const QString header = HeaderPathOf(path);
         const mapexport::CSources sources =
             mapexport::BuildMapCSources(source, choice.Layout, QFileInfo(header).fileName().toStdString());
-        WriteFileAtomically(header, std::string_view(sources.Header));
-        WriteFileAtomically(path, std::string_view(sources.Source));
+        WriteFilesAtomically({{header, BytesOfText(sources.Header)}, {path, BytesOfText(sources.Source)}});
         return {header, path};
     }
     case MapOutput::RawFiles: break;
@@ -73,10 +72,12 @@ QStringList WriteMapExport(const MapExportChoice& choice, const mapexport::MapSo
     MakeFolder(path);
     const QDir folder(path);
     QStringList written;
+    std::vector<OutputFile> files;
     for (const mapexport::RawFile& file : mapexport::BuildMapRawFiles(source, choice.Layout)) {
         written << folder.filePath(QString::fromStdString(file.Name));
-        WriteFileAtomically(written.back(), file.Bytes);
+        files.push_back({written.back(), file.Bytes});
     }
+    WriteFilesAtomically(files);
     return written;
 }
 

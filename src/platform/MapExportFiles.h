@@ -18,9 +18,9 @@ std::size_t MapExportBytes(const MapExportChoice& choice, const mapexport::MapSo
 
 // Writes the choice's files: an assembler source at `path`; a C source at `path` and
 // its header beside it (the same name with the extension .h), which the source includes
-// by its file name; or the raw files into the folder `path`, made when missing. Each
-// file is written atomically; a failure throws IoError, and the files written before it
-// stay. Returns the paths written, in their order.
+// by its file name; or the raw files into the folder `path`, made when missing. The
+// files are written all or none; a failure throws IoError and leaves every file there as
+// it was. Returns the paths written, in their order.
 QStringList WriteMapExport(const MapExportChoice& choice, const mapexport::MapSource& source, const QString& path);
 
 // The choice accepted last (its assembler the one the user works with), or an ca65

@@ -12,9 +12,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -725,6 +727,7 @@ private slots:
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::System),
                  (QStringList{"font.chr", "loop.chr", "loop2.chr", "title.scr"}));
         QVERIFY(QDir(At("sub.prg")).isEmpty());
+        QVERIFY(QDir(At("sub.prg")).removeRecursively());
     }
 
     // A set file is read up to a whole set and a screen file must hold a whole screen; a
@@ -1257,6 +1260,87 @@ private slots:
     }
 
     // A map's C source comes with its header, named after it, which it includes.
+    // A conversion of several outputs writes all or none: a fault in any leaves every
+    // existing target as it was, no temporary and no folder made for them.
+    void severalOutputsAreWrittenAllOrNone_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("targets");
+        QTest::newRow("map's C source and header")
+            << QStringList{"level.ctm", "-o", "level.c"} << QStringList{"level.c", "level.h"};
+        QTest::newRow("screen picture and its set")
+            << QStringList{"blank.png", "-o", "blank.scr", "--charset-out", "blank.chr"}
+            << QStringList{"blank.chr", "blank.scr"};
+        QTest::newRow("raw files into a new folder")
+            << QStringList{"level.ctm", "-o", "raw", "--to", "raw"} << QStringList{};
+    }
+
+    void severalOutputsAreWrittenAllOrNone()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, targets);
+        Write(At("level.ctm"), CharPadLevel);
+        QImage blank(320, 200, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        QVERIFY(blank.save(At("blank.png")));
+        for (const QString& target : targets)
+            Write(At(target), "as it was");
+        const QDir folder(folder_.path());
+        const auto entries = [&] { return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+        const QStringList before = entries();
+
+        const Run run = Convert(args, {}, Fault::FullFileSystem);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QString("The file is larger than its file system allows. None of the ")),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(" files is written; those there are as they were.\n"), qPrintable(run.err));
+        QCOMPARE(entries(), before);
+        for (const QString& target : targets)
+            QCOMPARE(Read(At(target)), QByteArray("as it was"));
+
+        QCOMPARE(Convert(args).status, 0);
+        for (const QString& target : targets)
+            QVERIFY(Read(At(target)) != QByteArray("as it was"));
+        QDir(At("raw")).removeRecursively();
+    }
+
+    // A target of the longest name the file system takes is written, the temporary's
+    // name being short whatever the target's.
+    void longestNameIsWritten()
+    {
+        const QString name = QString(251, 'n') + ".prg";
+        const Run run = Convert({"font.chr", "-o", name});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(Read(At(name)).size(), 2050);
+    }
+
+    // Killed at any moment of a write, the converter leaves the old file or the whole new
+    // one, and nothing else beside it.
+    void killedWriteLeavesOldOrNewWhole()
+    {
+        project::Project large;
+        large.Screens.assign(3, {.Name = "L", .Data = screen::BlankScreen(screen::MaxSide, screen::MaxSide, 1, 2, 0)});
+        const std::vector<std::uint8_t> file = project::WriteProject(large);
+        const QByteArray whole(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+        Write(At("large.mosaikon"), whole);
+        Write(At("copy.mosaikon"), "old");
+        const QDir folder(folder_.path());
+        const QString expected = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ');
+        QRandomGenerator random(38);
+        for (int kill = 0; kill < 30; ++kill) {
+            QProcess process;
+            process.setWorkingDirectory(folder_.path());
+            process.start(MOSAIKON_CONVERT, {"large.mosaikon", "-o", "copy.mosaikon"});
+            QVERIFY(process.waitForStarted());
+            QThread::usleep(random.bounded(60000));
+            ::kill(pid_t(process.processId()), SIGKILL);
+            process.waitForFinished();
+            const QByteArray copy = Read(At("copy.mosaikon"));
+            QVERIFY(copy == "old" || copy == whole);
+            QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' '), expected);
+        }
+    }
+
     void mapCSourcePair()
     {
         Write(At("level.ctm"), CharPadLevel);

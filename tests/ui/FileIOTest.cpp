@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,6 +158,26 @@ private slots:
         QCOMPARE(FaultOf([&] { WriteFileAtomically(folder.filePath("one"), Bytes("x")); }), int(Fault::LinkLoop));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  (QStringList{"one", "two"}));
+    }
+
+    // A temporary a killed write left is removed by the next write to its folder; one of
+    // a process still running is its own, and stays.
+    void temporariesOfEndedWritesAreRemoved()
+    {
+        QTemporaryDir folder;
+        const pid_t ended = ::fork();
+        if (ended == 0)
+            ::_exit(0);
+        ::waitpid(ended, nullptr, 0);
+        const QString left = QString(".mosaikon-%1-abcdefgh.tmp").arg(ended);
+        const QString running = QString(".mosaikon-%1-abcdefgh.tmp").arg(::getpid());
+        const QString alike = QString(".mosaikon-%1-abcdefgh.txt").arg(ended);
+        for (const QString& name : {left, running, alike})
+            QVERIFY(WriteWholeFile(folder.filePath(name), "x"));
+        WriteFileAtomically(folder.filePath("target"), Bytes("new"));
+        QStringList kept{alike, running, "target"};
+        kept.sort();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kept);
     }
 
     void replacedFileKeepsItsPermissions()
