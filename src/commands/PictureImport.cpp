@@ -67,11 +67,17 @@ reduction::CharacterMarks ShownByOthers(const ProjectDocument& project, const Sc
     return reduction::CharactersShown(others);
 }
 
-std::optional<CharactersGo> AskWhereCharactersGo(const CommandContext& context, const ScreenDocument& screen)
+int UnusedCount(const reduction::CharacterMarks& usedByOthers)
+{
+    return charset::CharCount - int(usedByOthers.count());
+}
+
+std::optional<CharactersGo> AskWhereCharactersGo(const CommandContext& context, const ScreenDocument& screen,
+                                                 const reduction::CharacterMarks& usedByOthers)
 {
     if (!context.Documents.SetIsShared(screen))
         return CharactersGo::IntoTheSet;
-    const int unused = charset::CharCount - int(ShownByOthers(context.Documents, screen).count());
+    const int unused = UnusedCount(usedByOthers);
     const std::optional<int> chosen = CurrentDialogs().ChooseItem(
         context.Window, "Import picture",
         "Other screens are shown in the set \"" + screen.ShownIn().Name() + "\". The picture's characters go",
@@ -95,10 +101,11 @@ void ImportIntoOwnSet(const CommandContext& context, ScreenDocument& screen, con
     screen.History().endMacro();
 }
 
-void ImportIntoUnused(const CommandContext& context, ScreenDocument& screen, const reduction::Reduced& result)
+void ImportIntoUnused(const CommandContext& context, ScreenDocument& screen, const reduction::Reduced& result,
+                      const reduction::CharacterMarks& usedByOthers)
 {
-    const Result<reduction::PlacedPicture> placed = reduction::PlaceInUnused(
-        result.Screen, result.Set, screen.ShownIn().Bytes(), ShownByOthers(context.Documents, screen));
+    const Result<reduction::PlacedPicture> placed =
+        reduction::PlaceInUnused(result.Screen, result.Set, screen.ShownIn().Bytes(), usedByOthers);
     if (!placed) {
         CurrentDialogs().Error(context.Window, QString::fromStdString(placed.error()));
         return;
@@ -126,13 +133,15 @@ void ImportImage(const CommandContext& context)
                                    .arg(screen::MaxSide));
         return;
     }
-    const std::optional<CharactersGo> into = AskWhereCharactersGo(context, *screen);
+    // The other screens keep their cells while the dialogs are open, so what they show is
+    // read once.
+    const reduction::CharacterMarks usedByOthers = ShownByOthers(context.Documents, *screen);
+    const std::optional<CharactersGo> into = AskWhereCharactersGo(context, *screen, usedByOthers);
     if (!into)
         return;
     reduction::Settings start = RememberedImportSettings();
     if (*into == CharactersGo::IntoUnused)
-        start.Characters = std::clamp(charset::CharCount - int(ShownByOthers(context.Documents, *screen).count()), 1,
-                                      start.Characters);
+        start.Characters = std::clamp(UnusedCount(usedByOthers), 1, start.Characters);
     start.Palette = context.View.Palette();
     const std::optional<PictureImport> imported = CurrentDialogs().AskPictureImport(context.Window, *picture, start);
     if (!imported)
@@ -147,7 +156,7 @@ void ImportImage(const CommandContext& context)
         if (*into == CharactersGo::IntoOwnSet)
             ImportIntoOwnSet(context, *screen, imported->Result);
         else
-            ImportIntoUnused(context, *screen, imported->Result);
+            ImportIntoUnused(context, *screen, imported->Result, usedByOthers);
         return;
     }
     if (project.Set().IsModified() &&
