@@ -24,11 +24,6 @@ namespace {
 
 using namespace layout;
 
-using chunks::ByteCount;
-using chunks::ChunkHeadSize;
-using chunks::ChunkTag;
-using chunks::NumberAt;
-
 std::size_t SetChunkSize(const std::string& name, const std::string& exportAddress)
 {
     return TextSize(name) + TextSize(exportAddress) + charset::SetSize;

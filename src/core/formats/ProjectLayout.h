@@ -13,7 +13,10 @@
 // chunks of sets and screens, and the sizes of their fields.
 namespace project::layout {
 
+using chunks::ByteCount;
+using chunks::ChunkHeadSize;
 using chunks::ChunkTag;
+using chunks::NumberAt;
 
 inline constexpr std::array<std::uint8_t, MagicSize> Magic{'M', 'O', 'S', 'A', 'I', 'K', 'O', 'N'};
 inline constexpr std::size_t HeaderSize = Magic.size() + 2 + 2;

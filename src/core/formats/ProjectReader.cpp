@@ -24,11 +24,6 @@ namespace {
 
 using namespace layout;
 
-using chunks::ByteCount;
-using chunks::ChunkHeadSize;
-using chunks::ChunkTag;
-using chunks::NumberAt;
-
 bool IsPrintable(std::uint8_t byte) { return byte >= 0x20 && byte <= 0x7E; }
 
 std::string HexBytes(std::span<const std::uint8_t> bytes)
