@@ -325,27 +325,32 @@ void ProjectDocument::ReplaceScreens(const std::vector<NamedScreen>& screens, co
     emit screenStateChanged();
 }
 
-void ProjectDocument::FollowSet(QObject* owner, const std::function<void(SetDocument& set, QObject* context)>& link)
+template <typename Document>
+void ProjectDocument::Follow(QObject* owner, void (ProjectDocument::*changed)(),
+                             const std::function<Document&()>& current,
+                             const std::function<void(Document& document, QObject* context)>& link)
 {
     auto* context = new QObject(owner);
-    link(Set(), context);
-    connect(this, &ProjectDocument::currentSetChanged, context, [this, owner, link, context] {
+    link(current(), context);
+    connect(this, changed, context, [this, owner, changed, current, link, context] {
+        // Qt keeps this call's captures alive until it returns, so the context may go now,
+        // before the next document's connections are made.
         const auto follow = link;
+        const auto followed = current;
         delete context;
-        FollowSet(owner, follow);
+        Follow(owner, changed, followed, follow);
     });
+}
+
+void ProjectDocument::FollowSet(QObject* owner, const std::function<void(SetDocument& set, QObject* context)>& link)
+{
+    Follow<SetDocument>(
+        owner, &ProjectDocument::currentSetChanged, [this]() -> SetDocument& { return Set(); }, link);
 }
 
 void ProjectDocument::FollowScreen(QObject* owner,
                                    const std::function<void(GridDocument& screen, QObject* context)>& link)
 {
-    auto* context = new QObject(owner);
-    link(Screen(), context);
-    connect(this, &ProjectDocument::currentScreenChanged, context, [this, owner, link, context] {
-        // Qt keeps this call's captures alive until it returns, so the context may go now,
-        // before the next screen's connections are made.
-        const auto follow = link;
-        delete context;
-        FollowScreen(owner, follow);
-    });
+    Follow<GridDocument>(
+        owner, &ProjectDocument::currentScreenChanged, [this]() -> GridDocument& { return Screen(); }, link);
 }

@@ -150,6 +150,11 @@ signals:
     void projectChanged();
 
 private:
+    // Calls `link` with `current()` now and whenever `changed` is emitted; what `link`
+    // connects with the context it is given ends at the next change.
+    template <typename Document>
+    void Follow(QObject* owner, void (ProjectDocument::*changed)(), const std::function<Document&()>& current,
+                const std::function<void(Document& document, QObject* context)>& link);
     void Adopt(ScreenDocument& screen);
     void AdoptSet(SetDocument& set);
     // Says so when the current screen's set is another than last said.
